@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One edit field of a parameter form: its control id, the model variable it
+// exchanges, its inclusive range and its two messages.
+struct FieldRule {
+    int controlId;
+    double* variable;
+    double minimum;
+    double maximum;
+    const char* syntaxMessage;
+    const char* rangeMessage;
+};
+
+// One entry of a form's order of checks: a field, or the zero check of the
+// position and velocity fields named by their ids.
+struct CheckEntry {
+    bool zeroCheck;
+    FieldRule field;        // valid when !zeroCheck
+    int positionId;         // valid when zeroCheck
+    int velocityId;         // valid when zeroCheck
+};
+
+enum class MessageIcon { None, Error, Warning };
+
+struct ValidationResult {
+    bool ok = true;
+    std::string message;    // empty when ok
+    MessageIcon icon = MessageIcon::None;
+    int controlId = 0;      // the failing field, 0 for the zero check
+};
+
+inline constexpr const char* kInputErrorCaption = "Ошибка входных данных";
+inline constexpr const char* kZeroStateMessage = "Начальное положение и скорость груза равны 0";
+
+// The form's order of checks and stores, for system types 1..5; empty otherwise.
+const std::vector<CheckEntry>& CheckOrder(int systemType);
+
+// The fields of the form in order of checks (zero check left out).
+std::vector<FieldRule> FormFields(int systemType);
+
+// Checks the texts (looked up by control id) in the form's order and reports
+// the first failure. Stores nothing.
+ValidationResult ValidateFieldTexts(int systemType, const std::function<std::string(int controlId)>& textOf);
+
+// Validates and, only when everything passes, stores every value in order.
+ValidationResult ValidateAndStore(int systemType, const std::function<std::string(int controlId)>& textOf);
+
+// The C library's atof of the text, independent of the locale.
+double FieldValue(std::string_view text);

@@ -1,0 +1,77 @@
+#include "command.h"
+
+#include <QAction>
+
+CCmdUI::CCmdUI(int id, QAction* action) : m_nID(id), m_action(action) {}
+
+void CCmdUI::Enable(bool on)
+{
+    m_enabled = on;
+    if (m_action)
+        m_action->setEnabled(on);
+}
+
+void CCmdUI::SetCheck(int check)
+{
+    m_check = check;
+    m_radio = false;
+    if (m_action) {
+        m_action->setCheckable(true);
+        m_action->setChecked(check != 0);
+    }
+}
+
+void CCmdUI::SetRadio(bool on)
+{
+    m_check = on ? 1 : 0;
+    m_radio = true;
+    if (m_action) {
+        m_action->setCheckable(true);
+        m_action->setChecked(on);
+    }
+}
+
+void CCmdUI::SetText(const QString& text)
+{
+    if (m_action)
+        m_action->setText(text);
+}
+
+bool CCmdTarget::HasCommand(int id) const { return m_commands.count(id) != 0; }
+
+bool CCmdTarget::OnCmdMsg(int id)
+{
+    const auto it = m_commands.find(id);
+    if (it == m_commands.end())
+        return false;
+    it->second(id);
+    return true;
+}
+
+bool CCmdTarget::OnUpdateCmdUI(CCmdUI& ui)
+{
+    const auto it = m_updates.find(ui.m_nID);
+    if (it == m_updates.end())
+        return false;
+    it->second(ui);
+    return true;
+}
+
+void CCmdTarget::MapCommand(int id, std::function<void()> handler)
+{
+    m_commands[id] = [h = std::move(handler)](int) { h(); };
+}
+
+void CCmdTarget::MapCommandRange(int first, int last, std::function<void(int)> handler)
+{
+    for (int id = first; id <= last; ++id)
+        m_commands[id] = handler;
+}
+
+void CCmdTarget::MapUpdate(int id, std::function<void(CCmdUI&)> handler) { m_updates[id] = std::move(handler); }
+
+void CCmdTarget::MapUpdateRange(int first, int last, std::function<void(CCmdUI&)> handler)
+{
+    for (int id = first; id <= last; ++id)
+        m_updates[id] = handler;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+
+class QAction;
+
+// State handed to an update handler: enable, check and radio marks of one
+// command, applied to its action when one is bound.
+class CCmdUI {
+public:
+    explicit CCmdUI(int id, QAction* action = nullptr);
+
+    void Enable(bool on = true);
+    void SetCheck(int check = 1);
+    void SetRadio(bool on = true);
+    void SetText(const QString& text);
+
+    int m_nID;
+    bool m_enabled = true;
+    int m_check = 0;
+    bool m_radio = false;
+    QAction* m_action;
+};
+
+// A class that handles numbered commands and their update requests, each
+// registered once in its constructor (the message map).
+class CCmdTarget {
+public:
+    virtual ~CCmdTarget() = default;
+
+    bool HasCommand(int id) const;
+    // True when a handler took the command.
+    bool OnCmdMsg(int id);
+    // True when an update handler exists and ran.
+    bool OnUpdateCmdUI(CCmdUI& ui);
+
+protected:
+    void MapCommand(int id, std::function<void()> handler);
+    void MapCommandRange(int first, int last, std::function<void(int id)> handler);
+    void MapUpdate(int id, std::function<void(CCmdUI&)> handler);
+    void MapUpdateRange(int first, int last, std::function<void(CCmdUI&)> handler);
+
+private:
+    std::map<int, std::function<void(int)>> m_commands;
+    std::map<int, std::function<void(CCmdUI&)>> m_updates;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "command.h"
+#include "command_router.h"
+
+class CView;
+
+// The top-level window: owns the command router and the active view, and
+// routes commands active view → frame → application.
+class CFrameWnd : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+public:
+    explicit CFrameWnd(QWidget* parent = nullptr);
+
+    CView* GetActiveView() const { return m_activeView; }
+    // With notify, the old and the new view hear OnActivateView.
+    void SetActiveView(CView* view, bool notify = true);
+
+    void SetApplicationTarget(CCmdTarget* app) { m_app = app; }
+    CommandRouter* Router() const { return m_router; }
+
+private:
+    CView* m_activeView = nullptr;
+    CCmdTarget* m_app = nullptr;
+    CommandRouter* m_router;
+};
+
+// The frame that holds a view, or null.
+CFrameWnd* GetParentFrame(const QWidget* widget);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QMessageBox>
+#include <functional>
+
+// One modal message with a single OK, owned by the given widget.
+void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon);
+
+// While set, messages go to the observer instead of a dialog (tests, scripted runs).
+using MessageBoxObserver = std::function<void(const QString& caption, const QString& text, QMessageBox::Icon icon)>;
+void SetMessageBoxObserver(MessageBoxObserver observer);
