@@ -2,12 +2,12 @@
 
 int32_t g_systemType = 0;
 std::atomic<int32_t> g_runState{-1};
-double g_totalTime = 0.0;
+double g_totalTime = 20.0;
 int32_t g_diagramKind = 0;
 std::atomic<int32_t> g_frameIndex{0};
 AutoResetEvent g_stopEvent;
-bool g_paramsValid = false;
-bool g_skipValidation = false;
+bool g_paramsValid = true;
+bool g_skipValidation = true;
 
 double g_mass = 0.0;
 double g_stiffness = 0.0;

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <locale>
+#include <sstream>
 
 #include "model_state.h"
 #include "number_syntax.h"
@@ -131,18 +134,16 @@ double FieldValue(std::string_view text)
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Overflow gives HUGE_VAL as atof does; underflow gives 0.
-        const bool negative = !text.empty() && text.front() == '-';
-        std::string_view rest(text);
-        const auto e = rest.find_first_of("eE");
-        const bool underflow = e != std::string_view::npos && e + 1 < rest.size() && rest[e + 1] == '-';
-        if (underflow)
-            return negative ? -0.0 : 0.0;
-        return negative ? -HUGE_VAL : HUGE_VAL;
-    }
-    (void)end;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc::result_out_of_range)
+        return value;
+    // from_chars leaves the value alone when it is out of range. The classic
+    // stream tells the two cases apart: an overflow saturates to the largest
+    // double (atof gives HUGE_VAL), an underflow comes back as 0.
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    in >> value;
+    if (std::fabs(value) == std::numeric_limits<double>::max())
+        return std::copysign(HUGE_VAL, value);
     return value;
 }
 
