@@ -7,6 +7,7 @@ CCmdUI::CCmdUI(int id, QAction* action) : m_nID(id), m_action(action) {}
 void CCmdUI::Enable(bool on)
 {
     m_enabled = on;
+    m_enableChanged = true;
     if (m_action)
         m_action->setEnabled(on);
 }

@@ -7,7 +7,8 @@
 class QAction;
 
 // State handed to an update handler: enable, check and radio marks of one
-// command, applied to its action when one is bound.
+// command, applied to its action when one is bound. A mark the handler does
+// not set stays as it was.
 class CCmdUI {
 public:
     explicit CCmdUI(int id, QAction* action = nullptr);
@@ -19,6 +20,7 @@ public:
 
     int m_nID;
     bool m_enabled = true;
+    bool m_enableChanged = false;
     int m_check = 0;
     bool m_radio = false;
     QAction* m_action;

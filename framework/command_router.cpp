@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMetaObject>
 #include <QTimer>
+
+#include "document.h"
 
 CommandRouter::CommandRouter(Chain chain, QObject* parent) : QObject(parent), m_chain(std::move(chain))
 {
@@ -21,7 +24,13 @@ QAction* CommandRouter::Action(int id)
         return it->second;
     auto* action = new QAction(this);
     action->setData(id);
-    connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
+    connect(action, &QAction::triggered, this, [this, action, id](bool checked) {
+        // Qt flips a checkable action before it reports the trigger; the marks
+        // belong to the update handlers, so undo the flip.
+        if (action->isCheckable())
+            action->setChecked(!checked);
+        Execute(id);
+    });
     m_actions[id] = action;
     return action;
 }
@@ -35,26 +44,23 @@ CCmdUI CommandRouter::QueryState(int id) const
     return ui;
 }
 
-void CommandRouter::RouteUpdate(CCmdUI& ui) const
+bool CommandRouter::AnyTargetHandles(int id) const
 {
-    bool handled = false;
-    for (CCmdTarget* target : m_chain()) {
-        if (!target)
-            continue;
-        if (target->OnUpdateCmdUI(ui))
-            return;
-        handled = handled || target->HasCommand(ui.m_nID);
-    }
-    // A command that nobody handles is shown unavailable.
-    if (!handled)
-        ui.Enable(false);
+    for (CCmdTarget* target : m_chain())
+        if (target && target->HasCommand(id))
+            return true;
+    return false;
 }
 
-void CommandRouter::Update(int id, QAction* action) const
+void CommandRouter::RouteUpdate(CCmdUI& ui) const
 {
-    // The handlers act on the action itself, so a mark they leave alone stays.
-    CCmdUI ui(id, action);
-    RouteUpdate(ui);
+    for (CCmdTarget* target : m_chain()) {
+        if (target && target->OnUpdateCmdUI(ui))
+            break;
+    }
+    // A command that nobody handles is shown unavailable.
+    if (!ui.m_enableChanged)
+        ui.Enable(AnyTargetHandles(ui.m_nID));
 }
 
 bool CommandRouter::Execute(int id)
@@ -76,11 +82,33 @@ bool CommandRouter::Execute(int id)
 
 void CommandRouter::UpdateAll()
 {
-    for (const auto& [id, action] : m_actions)
-        Update(id, action);
+    m_updatePending = false;
+    for (const auto& [id, action] : m_actions) {
+        // The handlers act on the action itself, so a mark they leave alone stays.
+        CCmdUI ui(id, action);
+        RouteUpdate(ui);
+    }
+}
+
+void CommandRouter::RequestUpdate()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_updatePending)
+                return;
+            m_updatePending = true;
+            QTimer::singleShot(0, this, &CommandRouter::UpdateAll);
+        },
+        Qt::AutoConnection);
 }
 
 void CommandRouter::WatchMenu(QMenu* menu)
 {
     connect(menu, &QMenu::aboutToShow, this, &CommandRouter::UpdateAll);
+}
+
+void CommandRouter::WatchDocument(CDocument* document)
+{
+    connect(document, &CDocument::ViewsUpdated, this, &CommandRouter::RequestUpdate);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "command.h"
 
+class CDocument;
 class QAction;
 class QMenu;
 class QTimer;
@@ -15,6 +15,11 @@ class QTimer;
 // Binds command ids to actions and routes commands and update requests along
 // a chain of targets (active view, frame, application). A command reaches the
 // first target that maps it, and only when its update left it enabled.
+//
+// Availability: the first target with an update handler decides; when that
+// handler leaves the enabled state alone, or no target has one, the command is
+// available exactly when some target handles it. Check and radio marks change
+// only through update handlers.
 class CommandRouter : public QObject {
     Q_OBJECT
 public:
@@ -35,15 +40,21 @@ public:
 
     // Runs the update handlers of every bound action.
     void UpdateAll();
+    // Runs UpdateAll once on the next turn of the event loop, however often it
+    // is asked; safe to call from any thread.
+    void RequestUpdate();
 
     // Updates the menu's actions right before it opens.
     void WatchMenu(QMenu* menu);
+    // Updates the actions after every broadcast of the document.
+    void WatchDocument(CDocument* document);
 
 private:
     void RouteUpdate(CCmdUI& ui) const;
-    void Update(int id, QAction* action) const;
+    bool AnyTargetHandles(int id) const;
 
     Chain m_chain;
     std::map<int, QAction*> m_actions;
     QTimer* m_idleTimer;
+    bool m_updatePending = false;
 };

@@ -39,6 +39,7 @@ void CDocument::UpdateAllViews(CView* sender, int hint, void* hintObject)
             continue;
         view->OnUpdate(sender, hint, hintObject);
     }
+    emit ViewsUpdated(hint);
 }
 
 void CDocument::PostUpdateAllViews(int hint)

@@ -27,12 +27,17 @@ public:
     // The view at a position (0 is the first), or null.
     CView* GetView(int position) const;
 
-    // Tells every view except the sender; views removed during the walk are skipped.
+    // Tells every view except the sender, in list order; views removed during
+    // the walk are skipped. Interface thread only.
     void UpdateAllViews(CView* sender, int hint, void* hintObject = nullptr);
 
     // The same broadcast, run later on the document's (interface) thread; safe
     // to call from any thread, never blocks.
     void PostUpdateAllViews(int hint);
+
+signals:
+    // After every broadcast, so that command states can follow the model.
+    void ViewsUpdated(int hint);
 
 private:
     std::vector<CView*> m_views;

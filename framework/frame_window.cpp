@@ -6,14 +6,14 @@ CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent)
 {
     m_router = new CommandRouter(
         [this] {
-            return std::vector<CCmdTarget*>{m_activeView, static_cast<CCmdTarget*>(this), m_app};
+            return std::vector<CCmdTarget*>{m_activeView.data(), static_cast<CCmdTarget*>(this), m_app};
         },
         this);
 }
 
 void CFrameWnd::SetActiveView(CView* view, bool notify)
 {
-    CView* previous = m_activeView;
+    CView* previous = m_activeView.data();
     m_activeView = view;
     if (!notify || previous == view)
         return;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "command.h"
 #include "command_router.h"
-
-class CView;
+#include "view.h"
 
 // The top-level window: owns the command router and the active view, and
 // routes commands active view → frame → application.
@@ -22,7 +22,8 @@ public:
     CommandRouter* Router() const { return m_router; }
 
 private:
-    CView* m_activeView = nullptr;
+    // A destroyed view drops out of the chain by itself.
+    QPointer<CView> m_activeView;
     CCmdTarget* m_app = nullptr;
     CommandRouter* m_router;
 };

@@ -32,11 +32,13 @@ void CSurfaceView::paintEvent(QPaintEvent* event)
 void CSurfaceView::resizeEvent(QResizeEvent* event)
 {
     {
+        // Under one hold of the lock, so a worker never steps a frame onto the
+        // blank new surface before the full redraw.
         std::lock_guard<std::recursive_mutex> guard(m_lock);
         const QSize size = event->size().expandedTo(QSize(1, 1));
         m_surface = QImage(size, QImage::Format_RGB32);
         m_surface.fill(Qt::white);
+        OnUpdate(nullptr, 1, nullptr);
     }
-    OnUpdate(nullptr, 1, nullptr);
     update();
 }

@@ -1,6 +1,8 @@
 #include "view.h"
 
+#include <QMetaObject>
 #include <QPainter>
+#include <QThread>
 
 #include "document.h"
 
@@ -18,7 +20,14 @@ CView::~CView()
 
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 
-void CView::OnUpdate(CView*, int, void*) { update(); }
+void CView::OnUpdate(CView*, int, void*)
+{
+    // A worker may broadcast too; widgets are touched on their own thread only.
+    if (QThread::currentThread() == thread())
+        update();
+    else
+        QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+}
 
 void CView::OnDraw(QPainter*) {}
 

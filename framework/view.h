@@ -19,7 +19,7 @@ public:
     void DetachDocument() { m_document = nullptr; }
 
     virtual void OnInitialUpdate();
-    // Default: schedule a repaint.
+    // Default: schedule a repaint (from any thread).
     virtual void OnUpdate(CView* sender, int hint, void* hintObject);
     virtual void OnDraw(QPainter* painter);
     // Called by the frame when the active view changes.

@@ -1,0 +1,534 @@
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "command.h"
+#include "command_router.h"
+#include "dialog_units.h"
+#include "document.h"
+#include "form_view.h"
+#include "frame_window.h"
+#include "message_box.h"
+
+namespace {
+
+struct UpdateRecord {
+    QString view;
+    CView* sender;
+    int hint;
+    void* object;
+    bool guiThread;
+};
+
+// A view that writes down every update it hears, and can run one action
+// the first time it hears one.
+class RecordingView : public CView {
+public:
+    RecordingView(CDocument* document, QString name, std::vector<UpdateRecord>& log)
+        : CView(document), m_name(std::move(name)), m_log(log)
+    {
+    }
+    void OnUpdate(CView* sender, int hint, void* object) override
+    {
+        m_log.push_back({m_name, sender, hint, object, QThread::currentThread() == thread()});
+        if (m_onUpdate)
+            std::exchange(m_onUpdate, nullptr)();
+    }
+    std::function<void()> m_onUpdate;
+
+private:
+    QString m_name;
+    std::vector<UpdateRecord>& m_log;
+};
+
+// A command target whose handlers write their own name into a log.
+class Target : public CCmdTarget {
+public:
+    Target(QString name, QStringList& log) : m_name(std::move(name)), m_log(log) {}
+    void Handle(int id) { MapCommand(id, [this] { m_log << m_name; }); }
+    void HandleUpdate(int id, std::function<void(CCmdUI&)> fn) { MapUpdate(id, std::move(fn)); }
+    void HandleRange(int first, int last)
+    {
+        MapCommandRange(first, last, [this](int id) { m_log << m_name + QString::number(id); });
+    }
+
+private:
+    QString m_name;
+    QStringList& m_log;
+};
+
+// A view that is also a command target, for the frame's chain.
+class CommandView : public CView {
+public:
+    CommandView(CDocument* document, QStringList& log) : CView(document), m_log(log) {}
+    void Handle(int id) { MapCommand(id, [this] { m_log << "view"; }); }
+
+private:
+    QStringList& m_log;
+};
+
+class Frame : public CFrameWnd {
+public:
+    explicit Frame(QStringList& log) : m_log(log) {}
+    void Handle(int id) { MapCommand(id, [this] { m_log << "frame"; }); }
+    void HandleUpdate(int id, std::function<void(CCmdUI&)> fn) { MapUpdate(id, std::move(fn)); }
+
+private:
+    QStringList& m_log;
+};
+
+// A form with one field exchanged with one double.
+class OneFieldForm : public CFormView {
+public:
+    OneFieldForm() : CFormView(nullptr), m_field(new QLineEdit(this)) { RegisterControl(1003, m_field); }
+    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, m_field, m_value); }
+    QLineEdit* m_field;
+    double m_value = 0.0;
+};
+
+} // namespace
+
+class FrameworkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void updateAllViewsWalksInOrderAndSkipsSender();
+    void viewDestroyedDuringUpdateIsSkipped();
+    void viewsLeaveTheListWhenDestroyed();
+    void postUpdateFromWorkerArrivesOnInterfaceThread();
+    void broadcastRequestsCommandUpdate();
+    void routingOrder_data();
+    void routingOrder();
+    void commandRangeHandsOverTheId();
+    void updateHandlersSetTheActions();
+    void markLeftAloneStays();
+    void executeRefusesUnavailableCommand();
+    void triggeringCheckableActionKeepsHandlerMark();
+    void destroyedActiveViewLeavesChain();
+    void formatDouble_data();
+    void formatDouble();
+    void ddxTextReadsOnlyWholeNumbers_data();
+    void ddxTextReadsOnlyWholeNumbers();
+    void dialogUnitsScaleWithFont();
+    void messageObserverCapturesMessages();
+};
+
+void FrameworkTest::updateAllViewsWalksInOrderAndSkipsSender()
+{
+    CDocument document;
+    std::vector<UpdateRecord> log;
+    RecordingView a(&document, "a", log), b(&document, "b", log), c(&document, "c", log);
+    QCOMPARE(document.GetView(0), &a);
+    QCOMPARE(document.GetView(2), &c);
+    QCOMPARE(document.GetView(3), nullptr);
+    QCOMPARE(document.GetView(-1), nullptr);
+
+    int object = 0;
+    document.UpdateAllViews(nullptr, 2, &object);
+    document.UpdateAllViews(&b, 1);
+    QCOMPARE(log.size(), std::size_t(5));
+    const QStringList expected{"a", "b", "c", "a", "c"};
+    for (std::size_t i = 0; i < log.size(); ++i)
+        QCOMPARE(log[i].view, expected[int(i)]);
+    QCOMPARE(log[0].hint, 2);
+    QCOMPARE(log[0].object, &object);
+    QCOMPARE(log[3].hint, 1);
+    QCOMPARE(log[3].sender, &b);
+}
+
+void FrameworkTest::viewDestroyedDuringUpdateIsSkipped()
+{
+    CDocument document;
+    std::vector<UpdateRecord> log;
+    auto* a = new RecordingView(&document, "a", log);
+    auto* b = new RecordingView(&document, "b", log);
+    auto* c = new RecordingView(&document, "c", log);
+    // The first view destroys the second (as a pane replacement would), and
+    // the second destroys itself when it hears the next broadcast.
+    a->m_onUpdate = [&] { delete b; };
+    document.UpdateAllViews(nullptr, 0);
+    QCOMPARE(log.size(), std::size_t(2));
+    QCOMPARE(log[0].view, QString("a"));
+    QCOMPARE(log[1].view, QString("c"));
+    QCOMPARE(document.Views().size(), std::size_t(2));
+
+    log.clear();
+    c->m_onUpdate = [&] { delete c; };
+    document.UpdateAllViews(nullptr, 1);
+    document.UpdateAllViews(nullptr, 1);
+    QCOMPARE(log.size(), std::size_t(3));
+    QCOMPARE(document.Views(), std::vector<CView*>{a});
+    delete a;
+    QVERIFY(document.Views().empty());
+}
+
+void FrameworkTest::viewsLeaveTheListWhenDestroyed()
+{
+    // A new view goes to the end: a replaced form becomes the last view.
+    CDocument document;
+    std::vector<UpdateRecord> log;
+    RecordingView first(&document, "first", log);
+    auto form = std::make_unique<RecordingView>(&document, "form", log);
+    RecordingView third(&document, "third", log);
+    form.reset();
+    RecordingView newForm(&document, "new form", log);
+    QCOMPARE(document.Views(), (std::vector<CView*>{&first, &third, &newForm}));
+
+    // A view that outlives its document stops referring to it.
+    auto doc = std::make_unique<CDocument>();
+    RecordingView orphan(doc.get(), "orphan", log);
+    doc.reset();
+    QCOMPARE(orphan.GetDocument(), nullptr);
+}
+
+void FrameworkTest::postUpdateFromWorkerArrivesOnInterfaceThread()
+{
+    CDocument document;
+    std::vector<UpdateRecord> log;
+    RecordingView a(&document, "a", log), b(&document, "b", log);
+    std::thread worker([&] { document.PostUpdateAllViews(2); });
+    worker.join();
+    QVERIFY(log.empty()); // queued, never run on the worker
+    QTRY_COMPARE(log.size(), std::size_t(2));
+    QCOMPARE(log[0].view, QString("a"));
+    QCOMPARE(log[1].view, QString("b"));
+    QCOMPARE(log[0].hint, 2);
+    QVERIFY(log[0].guiThread && log[1].guiThread);
+    QCOMPARE(log[0].sender, nullptr);
+}
+
+void FrameworkTest::broadcastRequestsCommandUpdate()
+{
+    CDocument document;
+    bool available = false;
+    QStringList log;
+    Target app("app", log);
+    app.Handle(7);
+    app.HandleUpdate(7, [&](CCmdUI& ui) { ui.Enable(available); });
+    CommandRouter router([&] { return std::vector<CCmdTarget*>{&app}; });
+    router.WatchDocument(&document);
+    QAction* action = router.Action(7);
+    router.UpdateAll();
+    QVERIFY(!action->isEnabled());
+
+    available = true;
+    std::thread worker([&] { document.PostUpdateAllViews(2); });
+    worker.join();
+    // Well before the 100 ms idle refresh.
+    QTRY_VERIFY_WITH_TIMEOUT(action->isEnabled(), 50);
+}
+
+void FrameworkTest::routingOrder_data()
+{
+    QTest::addColumn<bool>("view");
+    QTest::addColumn<bool>("frame");
+    QTest::addColumn<bool>("app");
+    QTest::addColumn<QString>("handler");
+    QTest::newRow("all three") << true << true << true << "view";
+    QTest::newRow("frame and application") << false << true << true << "frame";
+    QTest::newRow("view and application") << true << false << true << "view";
+    QTest::newRow("application only") << false << false << true << "app";
+    QTest::newRow("nobody") << false << false << false << "";
+}
+
+void FrameworkTest::routingOrder()
+{
+    QFETCH(bool, view);
+    QFETCH(bool, frame);
+    QFETCH(bool, app);
+    QFETCH(QString, handler);
+    const int id = 32890;
+    QStringList log;
+    CDocument document;
+    Frame frameWnd(log);
+    auto* activeView = new CommandView(&document, log);
+    activeView->setParent(&frameWnd);
+    auto* otherView = new CommandView(&document, log); // not active: never asked
+    otherView->setParent(&frameWnd);
+    otherView->Handle(id);
+    Target application("app", log);
+    frameWnd.SetApplicationTarget(&application);
+    frameWnd.SetActiveView(activeView);
+    if (view)
+        activeView->Handle(id);
+    if (frame)
+        frameWnd.Handle(id);
+    if (app)
+        application.Handle(id);
+
+    QCOMPARE(GetParentFrame(activeView), &frameWnd);
+    QCOMPARE(frameWnd.Router()->QueryState(id).m_enabled, !handler.isEmpty());
+    QCOMPARE(frameWnd.Router()->Execute(id), !handler.isEmpty());
+    QCOMPARE(log, handler.isEmpty() ? QStringList{} : QStringList{handler});
+}
+
+void FrameworkTest::commandRangeHandsOverTheId()
+{
+    QStringList log;
+    Target app("app", log);
+    app.HandleRange(32781, 32783);
+    CommandRouter router([&] { return std::vector<CCmdTarget*>{&app}; });
+    QVERIFY(router.Execute(32782));
+    QVERIFY(router.Execute(32783));
+    QVERIFY(!router.Execute(32784));
+    QCOMPARE(log, (QStringList{"app32782", "app32783"}));
+}
+
+void FrameworkTest::updateHandlersSetTheActions()
+{
+    QStringList log;
+    Target view("view", log), frame("frame", log);
+    int step = 2;
+    bool running = false;
+    view.HandleRange(1, 3);
+    view.HandleUpdate(1, [&](CCmdUI& ui) { ui.SetRadio(step == 1); });
+    view.HandleUpdate(2, [&](CCmdUI& ui) { ui.SetRadio(step == 2); });
+    view.HandleUpdate(3, [&](CCmdUI& ui) {
+        ui.Enable(!running);
+        ui.SetRadio(step == 3);
+    });
+    frame.Handle(10);
+    frame.HandleUpdate(10, [&](CCmdUI& ui) { ui.SetCheck(running ? 1 : 0); });
+    // The view's update handler hides the frame's for the same command.
+    frame.HandleUpdate(3, [&](CCmdUI& ui) { ui.Enable(true); });
+    // An update handler without any command handler: disabled unless enabled.
+    frame.HandleUpdate(20, [](CCmdUI& ui) { ui.SetCheck(1); });
+    CommandRouter router([&] { return std::vector<CCmdTarget*>{&view, &frame}; });
+    QAction* a1 = router.Action(1);
+    QAction* a2 = router.Action(2);
+    QAction* a3 = router.Action(3);
+    QAction* a10 = router.Action(10);
+    QAction* a20 = router.Action(20);
+    QAction* unhandled = router.Action(99);
+    unhandled->setEnabled(true);
+
+    router.UpdateAll();
+    QVERIFY(a1->isCheckable() && !a1->isChecked() && a1->isEnabled());
+    QVERIFY(a2->isChecked());
+    QVERIFY(a3->isEnabled() && !a3->isChecked());
+    QVERIFY(a10->isCheckable() && !a10->isChecked() && a10->isEnabled());
+    QVERIFY(!a20->isEnabled() && a20->isChecked());
+    QVERIFY(!unhandled->isEnabled());
+    QCOMPARE(router.QueryState(2).m_radio, true);
+    QCOMPARE(router.QueryState(10).m_radio, false);
+
+    running = true;
+    step = 3;
+    QVERIFY(router.Execute(1)); // available: its handler leaves it enabled
+    QCOMPARE(log, QStringList{"view1"});
+    // Execute refreshed every action.
+    QVERIFY(!a3->isEnabled() && a3->isChecked());
+    QVERIFY(!a1->isChecked());
+    QVERIFY(a10->isChecked());
+
+    // Menus are refreshed right before they open.
+    running = false;
+    QMenu menu;
+    menu.addAction(a3);
+    router.WatchMenu(&menu);
+    QVERIFY(!a3->isEnabled());
+    emit menu.aboutToShow();
+    QVERIFY(a3->isEnabled());
+}
+
+void FrameworkTest::markLeftAloneStays()
+{
+    QStringList log;
+    Target app("app", log);
+    bool decide = true;
+    app.Handle(5);
+    app.HandleUpdate(5, [&](CCmdUI& ui) {
+        if (decide)
+            ui.SetCheck(1);
+    });
+    CommandRouter router([&] { return std::vector<CCmdTarget*>{&app}; });
+    QAction* action = router.Action(5);
+    router.UpdateAll();
+    QVERIFY(action->isChecked());
+    decide = false;
+    router.UpdateAll();
+    QVERIFY(action->isChecked());
+    QVERIFY(action->isEnabled());
+}
+
+void FrameworkTest::executeRefusesUnavailableCommand()
+{
+    QStringList log;
+    Target view("view", log), app("app", log);
+    bool running = true;
+    view.Handle(32890);
+    view.HandleUpdate(32890, [&](CCmdUI& ui) { ui.Enable(!running); });
+    app.Handle(32890); // further down the chain: must not take over
+    CommandRouter router([&] { return std::vector<CCmdTarget*>{&view, &app}; });
+    QAction* action = router.Action(32890);
+    action->setEnabled(true); // stale state from before the run
+    QVERIFY(!router.Execute(32890));
+    QVERIFY(log.isEmpty());
+    QVERIFY(!action->isEnabled());
+    running = false;
+    QVERIFY(router.Execute(32890));
+    QCOMPARE(log, QStringList{"view"});
+}
+
+void FrameworkTest::triggeringCheckableActionKeepsHandlerMark()
+{
+    QStringList log;
+    Target app("app", log);
+    bool decide = true;
+    app.Handle(59392);
+    app.HandleUpdate(59392, [&](CCmdUI& ui) {
+        if (decide)
+            ui.SetCheck(1);
+    });
+    CommandRouter router([&] { return std::vector<CCmdTarget*>{&app}; });
+    QAction* toggle = router.Action(59392);
+    router.UpdateAll();
+    QVERIFY(toggle->isCheckable() && toggle->isChecked());
+
+    // Qt's own flip on a click must not outlive the command.
+    decide = false;
+    toggle->trigger();
+    QCOMPARE(log, QStringList{"app"});
+    QVERIFY(toggle->isChecked());
+}
+
+void FrameworkTest::destroyedActiveViewLeavesChain()
+{
+    QStringList log;
+    CDocument document;
+    Frame frame(log);
+    frame.Handle(1);
+    auto* view = new CommandView(&document, log);
+    view->Handle(1);
+    frame.SetActiveView(view);
+    delete view;
+    QCOMPARE(frame.GetActiveView(), nullptr);
+    QVERIFY(frame.Router()->Execute(1));
+    QCOMPARE(log, QStringList{"frame"});
+}
+
+void FrameworkTest::formatDouble_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0.5") << 0.5 << "0.5";
+    QTest::newRow("1") << 1.0 << "1";
+    QTest::newRow("5") << 5.0 << "5";
+    QTest::newRow("3") << 3.0 << "3";
+    QTest::newRow("0.3") << 0.3 << "0.3";
+    QTest::newRow("0.1+0.2") << 0.1 + 0.2 << "0.3";
+    QTest::newRow("1/3") << 1.0 / 3.0 << "0.333333333333333";
+    QTest::newRow("-50") << -50.0 << "-50";
+    QTest::newRow("0.01") << 0.01 << "0.01";
+    QTest::newRow("15 digits") << 123456789.012345 << "123456789.012345";
+    QTest::newRow("large") << 1e20 << "1e+20";
+    QTest::newRow("small") << 1e-5 << "1e-05";
+}
+
+void FrameworkTest::formatDouble()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(FormatDouble(value), text);
+
+    // Loading a form writes this text into the field.
+    OneFieldForm form;
+    form.m_value = value;
+    QVERIFY(form.UpdateData(false));
+    QCOMPARE(form.m_field->text(), text);
+    QCOMPARE(form.GetDlgItem(1003), form.m_field);
+    QCOMPARE(form.GetDlgItem(1004), nullptr);
+}
+
+void FrameworkTest::ddxTextReadsOnlyWholeNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    QTest::newRow("plain") << "0.5" << true << 0.5;
+    QTest::newRow("plus") << "+5" << true << 5.0;
+    QTest::newRow("blanks around") << " 2.5 " << true << 2.5;
+    QTest::newRow("exponent") << "1e1" << true << 10.0;
+    QTest::newRow("trailing garbage") << "5abc" << false << 7.0;
+    QTest::newRow("comma") << "5,5" << false << 7.0;
+    QTest::newRow("empty") << "" << false << 7.0;
+    QTest::newRow("plus minus") << "+-5" << false << 7.0;
+    QTest::newRow("overflow") << "1e400" << false << 7.0;
+}
+
+void FrameworkTest::ddxTextReadsOnlyWholeNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    OneFieldForm form;
+    form.m_value = 7.0;
+    form.m_field->setText(text);
+    QCOMPARE(form.UpdateData(true), ok);
+    QCOMPARE(form.m_value, value);
+}
+
+void FrameworkTest::dialogUnitsScaleWithFont()
+{
+    QFont small("Liberation Sans");
+    small.setPixelSize(11);
+    QFont large = small;
+    large.setPixelSize(22);
+    const DialogUnits s(small), l(large);
+    const QFontMetrics m(small);
+    // Four horizontal units make one average character, eight vertical one line.
+    const int cx = s.X(4);
+    QVERIFY(cx > 3 && cx < 9);
+    QCOMPARE(s.Y(8), m.height());
+    QCOMPARE(s.ToPixels(4, 8, 40, 14), QRect(s.X(4), s.Y(8), s.X(40), s.Y(14)));
+    QVERIFY(l.X(240) > s.X(240) * 3 / 2);
+    QVERIFY(l.Y(200) > s.Y(200) * 3 / 2);
+}
+
+void FrameworkTest::messageObserverCapturesMessages()
+{
+    struct Message {
+        QString caption, text;
+        QMessageBox::Icon icon;
+    };
+    std::vector<Message> seen;
+    SetMessageBoxObserver([&](const QString& c, const QString& t, QMessageBox::Icon i) { seen.push_back({c, t, i}); });
+    ShowMessageBox(nullptr, "Ошибка входных данных", "Неверно задана масса груза", QMessageBox::Critical);
+    SetMessageBoxObserver(nullptr);
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].caption, QString("Ошибка входных данных"));
+    QCOMPARE(seen[0].text, QString("Неверно задана масса груза"));
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+
+    // Without an observer a real modal box appears, owned by the widget.
+    QWidget owner;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* parent = nullptr;
+    qsizetype buttons = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                title = box->windowTitle();
+                icon = box->icon();
+                parent = box->parentWidget();
+                buttons = box->buttons().size();
+                box->done(0);
+            }
+        }
+    });
+    ShowMessageBox(&owner, "Ошибка входных данных", "x", QMessageBox::Warning);
+    QCOMPARE(title, QString("Ошибка входных данных"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(parent, &owner);
+    QCOMPARE(buttons, qsizetype(1));
+}
+
+QTEST_MAIN(FrameworkTest)
+#include "framework_test.moc"
