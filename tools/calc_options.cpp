@@ -1,0 +1,170 @@
+#include "calc_options.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string_view>
+
+#include "model_state.h"
+#include "number_syntax.h"
+#include "parameter_table.h"
+
+const char* const kCalcUsage =
+    "usage: resotron-calc --system N [parameter options] [--step S] [--time T] [--diagram K]\n"
+    "                     (--series NAME | --summary)\n"
+    "  --system N        1 to 5, the oscillating system\n"
+    "  parameters        --mass --stiffness --friction --x0 --v0 --force --frequency\n"
+    "                    --damper-mass --damper-stiffness --damper-friction --damper-x0 --damper-v0\n"
+    "                    (only those on the system's form; defaults as in the program)\n"
+    "  --step S          0.01, 0.05 or 0.1 (default 0.05)\n"
+    "  --time T          whole number 5 ... 400 (default 20)\n"
+    "  --diagram K       1 amplitude, 2 phase, 3 amplitude-phase (default 1)\n"
+    "  --series NAME     load, natural, forced, diagram, amplitude, phase or nyquist:\n"
+    "                    one point a line, first,second\n"
+    "  --summary         derived quantities and the count of every series, key=value\n";
+
+namespace {
+
+struct ParameterOption {
+    std::string_view name;
+    double* variable;
+};
+
+const ParameterOption kParameterOptions[] = {
+    {"mass", &g_mass},
+    {"stiffness", &g_stiffness},
+    {"friction", &g_friction},
+    {"x0", &g_initialPosition},
+    {"v0", &g_initialVelocity},
+    {"force", &g_forceAmplitude},
+    {"frequency", &g_driveFrequency},
+    {"damper-mass", &g_damperMass},
+    {"damper-stiffness", &g_damperStiffness},
+    {"damper-friction", &g_damperFriction},
+    {"damper-x0", &g_damperInitialPosition},
+    {"damper-v0", &g_damperInitialVelocity},
+};
+
+const std::set<std::string_view> kSeriesNames{"load", "natural", "forced", "diagram", "amplitude", "phase", "nyquist"};
+
+bool ParseWhole(std::string_view text, int low, int high, int& value)
+{
+    if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    value = std::stoi(std::string(text));
+    return value >= low && value <= high;
+}
+
+bool ParseStep(std::string_view text, double& step)
+{
+    if (!IsValidNumber(text))
+        return false;
+    const double value = FieldValue(text);
+    for (const double allowed : {0.01, 0.05, 0.1})
+        if (value == allowed) {
+            step = value;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& request, std::string& error)
+{
+    std::set<std::string> seen;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h")
+            return ParseOutcome::Help;
+        if (arg.substr(0, 2) != "--") {
+            error = "unexpected argument '" + std::string(arg) + "'";
+            return ParseOutcome::UsageError;
+        }
+        std::string name(arg.substr(2));
+        std::string value;
+        bool hasValue = false;
+        if (const auto eq = name.find('='); eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.erase(eq);
+            hasValue = true;
+        }
+        if (!seen.insert(name).second) {
+            error = "--" + name + " given twice";
+            return ParseOutcome::UsageError;
+        }
+        if (name == "summary") {
+            if (hasValue) {
+                error = "--summary takes no value";
+                return ParseOutcome::UsageError;
+            }
+            request.summary = true;
+            continue;
+        }
+        if (!hasValue) {
+            if (i + 1 >= argc) {
+                error = "--" + name + " needs a value";
+                return ParseOutcome::UsageError;
+            }
+            value = argv[++i];
+        }
+
+        if (name == "system") {
+            if (!ParseWhole(value, 1, 5, request.systemType)) {
+                error = "--system must be 1, 2, 3, 4 or 5";
+                return ParseOutcome::UsageError;
+            }
+        } else if (name == "step") {
+            if (!ParseStep(value, request.step)) {
+                error = "--step must be 0.01, 0.05 or 0.1";
+                return ParseOutcome::UsageError;
+            }
+        } else if (name == "time") {
+            if (!ParseWhole(value, 5, 400, request.totalTime)) {
+                error = "--time must be a whole number from 5 to 400";
+                return ParseOutcome::UsageError;
+            }
+        } else if (name == "diagram") {
+            if (!ParseWhole(value, 1, 3, request.diagramKind)) {
+                error = "--diagram must be 1, 2 or 3";
+                return ParseOutcome::UsageError;
+            }
+        } else if (name == "series") {
+            if (!kSeriesNames.count(value)) {
+                error = "unknown series '" + value + "'";
+                return ParseOutcome::UsageError;
+            }
+            request.series = value;
+        } else {
+            const auto option = std::find_if(std::begin(kParameterOptions), std::end(kParameterOptions),
+                                             [&](const ParameterOption& p) { return p.name == name; });
+            if (option == std::end(kParameterOptions)) {
+                error = "unknown option --" + name;
+                return ParseOutcome::UsageError;
+            }
+            request.parameterTexts[option->variable] = value;
+        }
+    }
+
+    if (request.systemType == 0) {
+        error = "--system is required";
+        return ParseOutcome::UsageError;
+    }
+    if (request.summary == !request.series.empty()) {
+        error = "give exactly one of --series and --summary";
+        return ParseOutcome::UsageError;
+    }
+    // Only the fields of the chosen system's form can be set.
+    const std::vector<FieldRule> fields = FormFields(request.systemType);
+    for (const ParameterOption& option : kParameterOptions) {
+        if (!request.parameterTexts.count(option.variable))
+            continue;
+        const bool onForm = std::any_of(fields.begin(), fields.end(),
+                                        [&](const FieldRule& f) { return f.variable == option.variable; });
+        if (!onForm) {
+            error = "system " + std::to_string(request.systemType) + " has no --" + std::string(option.name);
+            return ParseOutcome::UsageError;
+        }
+    }
+    return ParseOutcome::Run;
+}
