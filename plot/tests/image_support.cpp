@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "image_support.h"
+
+#include <QDir>
+#include <cmath>
+
+void ModelStateTest::SetUp()
+{
+    ReleaseAllSeries();
+    ApplyModelDefaults();
+    g_diagramKind = 0;
+    g_frameIndex = 0;
+    g_runState = 0;
+    g_naturalFrequency = 0.0;
+    g_dampingFactor = 0.0;
+    g_dampedFrequency = 0.0;
+    g_forcePerMass = 0.0;
+}
+
+void ModelStateTest::TearDown()
+{
+    ReleaseAllSeries();
+    g_systemType = 0;
+    g_diagramKind = 0;
+    g_frameIndex = 0;
+}
+
+QImage BlankImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+bool IsColour(const QImage& image, QPoint p, const QColor& colour)
+{
+    return image.valid(p) && image.pixelColor(p).rgb() == colour.rgb();
+}
+
+bool HasColourNear(const QImage& image, QPoint p, const QColor& colour, int radius)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (IsColour(image, p + QPoint(dx, dy), colour))
+                return true;
+    return false;
+}
+
+int CountColour(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int count = 0;
+    const QRect clipped = area & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            count += IsColour(image, QPoint(x, y), colour);
+    return count;
+}
+
+void SaveTestImage(const QImage& image, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    EXPECT_TRUE(image.save(QDir(dir).filePath(name + ".png"))) << name.toStdString();
+}
+
+void FillSine(Series& series, int count, double amplitude)
+{
+    double t = 0.0;
+    for (int i = 0; i < count; ++i, t += 0.1)
+        series.Append(t, amplitude * std::sin(t));
+}
