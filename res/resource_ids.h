@@ -46,3 +46,22 @@ enum CommandId : int {
     ID_HELP_CONTENTS = 57670,
     ID_APP_ABOUT = 57664,
 };
+
+// Menus, toolbars, dialogs and their controls.
+enum ResourceId : int {
+    IDR_MAINFRAME = 128,       // main menu, main toolbar, program icon
+    IDR_STYLEBAR = 4,          // style toolbar
+    IDR_TOTAL_TIME_MENU = 144, // drop-down menu of the total-time button
+    IDD_ABOUTBOX = 100,
+    IDD_TIME_SEL = 145,
+    IDC_TIME_SLIDER = 1025,
+    IDC_TIME_VALUE = 1026,
+    IDW_SPLITTER = 59648,      // the pane layout
+};
+
+// Status bar indicators.
+enum IndicatorId : int {
+    ID_INDICATOR_CAPS = 59137,
+    ID_INDICATOR_NUM = 59138,
+    ID_INDICATOR_SCRL = 59139,
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+
+// One line of a menu resource. A popup opens with kPopup (its text is the
+// popup's title) and closes with kEnd; items carry their command number.
+struct MenuEntry {
+    enum Kind { kItem, kSeparator, kPopup, kEnd };
+    Kind kind;
+    const char* text; // UTF-8
+    int id;
+};
+
+// Menu 128: the main menu, top-level popups in menu-bar order.
+std::span<const MenuEntry> MainMenuResource();
+// Menu 144: one popup "Общее время расчета" with the total times.
+std::span<const MenuEntry> TotalTimeMenuResource();

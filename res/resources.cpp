@@ -1,0 +1,8 @@
+#include "resources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void InitResotronResources() { Q_INIT_RESOURCE(resotron); }
+
+void InitResources() { InitResotronResources(); }
