@@ -1,0 +1,280 @@
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "dialog_builder.h"
+#include "dialog_units.h"
+#include "form_factory.h"
+#include "form_fixture.h"
+
+namespace {
+
+struct Row {
+    const char* label;
+    int id;
+};
+struct Box {
+    const char* title;
+    int x, y, width, height;
+    int labelX, fieldX, fieldWidth;
+    std::vector<Row> rows;
+};
+struct Heading {
+    const char* text;
+    int x, y;
+    bool centred;
+};
+struct FormSpec {
+    int width, height;
+    std::vector<Heading> texts;
+    std::vector<Box> boxes;
+    std::vector<int> tabOrder;
+};
+
+// The dialog templates as the forms must show them.
+const FormSpec& SpecOf(int type)
+{
+    static const std::vector<FormSpec> specs{
+        {240, 200,
+         {{"Для начала работы с программой", 63, 31, false}, {"выберите тип системы", 83, 44, false}},
+         {{"", 4, 14, 231, 54, 0, 0, 0, {}}},
+         {}},
+        {240, 200,
+         {{"Автономный консервативный линейный осциллятор", 30, 7, false}},
+         {{"", 25, 26, 187, 86, 37, 158, 40,
+           {{"Масса груза", 1003}, {"Жесткость пружины", 1004}, {"Начальное положение", 1005},
+            {"Начальная скорость", 1006}}}},
+         {1003, 1004, 1005, 1006}},
+        {240, 200,
+         {{"Затухающий гармонический осциллятор", 46, 7, false}},
+         {{"", 25, 26, 187, 104, 37, 158, 40,
+           {{"Масса груза", 1013}, {"Жесткость пружины", 1014}, {"Коэффициент трения", 1017},
+            {"Начальное положение", 1015}, {"Начальная скорость", 1016}}}},
+         {1013, 1014, 1015, 1016, 1017}},
+        {240, 200,
+         {{"Периодически возмущаемый консервативный осциллятор", 21, 7, false}},
+         {{"", 28, 26, 184, 128, 38, 158, 40,
+           {{"Масса груза", 1009}, {"Жесткость пружины", 1010}, {"Начальное положение", 1011},
+            {"Начальная скорость", 1012}, {"Внешняя сила", 1007}, {"Частота воздействия", 1008}}}},
+         {1009, 1010, 1012, 1007, 1008, 1011}},
+        {240, 212,
+         {{"Периодически возмущаемый затухающий осциллятор", 27, 7, true}},
+         {{"", 28, 26, 184, 144, 37, 158, 40,
+           {{"Масса груза", 1027}, {"Жесткость пружины", 1028}, {"Коэффициент трения", 1033},
+            {"Начальное положение", 1029}, {"Начальная скорость", 1030}, {"Внешняя сила", 1031},
+            {"Частота воздействия", 1032}}}},
+         {1027, 1028, 1029, 1030, 1031, 1032, 1033}},
+        {240, 200,
+         {{"Линейный динамический демпфер", 58, 7, true}},
+         {{"Параметры груза", 3, 26, 114, 152, 10, 88, 25,
+           {{"Масса груза", 1019}, {"Жесткость пружины", 1020}, {"Коэффициент трения", 1013},
+            {"Начальное положение", 1021}, {"Начальная скорость", 1022}, {"Внешняя сила", 1023},
+            {"Частота воздействия", 1024}}},
+          {"Параметры демпфера", 121, 26, 115, 111, 127, 204, 25,
+           {{"Масса демпфера", 1025}, {"Жесткость пружины", 1026}, {"Коэффициент трения", 1038},
+            {"Начальное положение", 1027}, {"Начальная скорость", 1028}}}},
+         {1019, 1020, 1021, 1022, 1023, 1024, 1013, 1025, 1026, 1027, 1028, 1038}},
+    };
+    return specs[std::size_t(type)];
+}
+
+// The label with this text whose top is at y and, unless x < 0, whose left is at x.
+QLabel* FindLabel(const CFormView& form, const QString& text, int y, int x = -1)
+{
+    for (QLabel* label : form.Canvas()->findChildren<QLabel*>())
+        if (label->text() == text && label->y() == y && (x < 0 || label->x() == x))
+            return label;
+    return nullptr;
+}
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ResetModel(); }
+    void placedFromTemplate_data();
+    void placedFromTemplate();
+    void nothingClippedOrOverlapping_data();
+    void nothingClippedOrOverlapping();
+    void tabOrderAsTemplate_data();
+    void tabOrderAsTemplate();
+    void smallPaneScrolls();
+    void renderForms();
+
+private:
+    void addTypes();
+};
+
+void LayoutTest::addTypes()
+{
+    QTest::addColumn<int>("type");
+    for (int type = 0; type <= 5; ++type)
+        QTest::newRow(type == 0 ? "Note" : qPrintable(QString("CType%1").arg(type))) << type;
+}
+
+void LayoutTest::placedFromTemplate_data() { addTypes(); }
+
+void LayoutTest::placedFromTemplate()
+{
+    QFETCH(int, type);
+    const FormSpec& spec = SpecOf(type);
+    std::unique_ptr<CFormView> form(static_cast<CFormView*>(CreateParameterForm(type, nullptr, nullptr)));
+    const DialogUnits du(DialogFont());
+    QCOMPARE(form->Canvas()->font(), DialogFont());
+    QCOMPARE(form->FormSize(), du.ToPixels(0, 0, spec.width, spec.height).size());
+
+    const auto boxes = form->Canvas()->findChildren<QGroupBox*>();
+    QCOMPARE(boxes.size(), qsizetype(spec.boxes.size()));
+    int fieldCount = 0;
+    for (std::size_t b = 0; b < spec.boxes.size(); ++b) {
+        const Box& box = spec.boxes[b];
+        QCOMPARE(boxes[qsizetype(b)]->title(), QString::fromUtf8(box.title));
+        QCOMPARE(boxes[qsizetype(b)]->geometry(), du.ToPixels(box.x, box.y, box.width, box.height));
+        for (const Row& row : box.rows) {
+            auto* field = qobject_cast<QLineEdit*>(form->GetDlgItem(row.id));
+            QVERIFY2(field, qPrintable(QString::number(row.id)));
+            QCOMPARE(field->objectName(), QString("field%1").arg(row.id));
+            const QRect g = field->geometry();
+            QCOMPARE(g.left(), du.X(box.fieldX));
+            QCOMPARE(g.width(), du.X(box.fieldWidth));
+            QCOMPARE(g.height(), du.Y(14));
+            QVERIFY(field->hasFrame());
+            QVERIFY(field->focusPolicy() & Qt::TabFocus);
+            QVERIFY2(FindLabel(*form, QString::fromUtf8(row.label), g.top(), du.X(box.labelX)), row.label);
+            ++fieldCount;
+        }
+    }
+    QCOMPARE(form->Canvas()->findChildren<QLineEdit*>().size(), qsizetype(fieldCount));
+
+    for (const Heading& h : spec.texts) {
+        QLabel* label = FindLabel(*form, QString::fromUtf8(h.text), du.Y(h.y));
+        QVERIFY2(label, h.text);
+        if (h.centred)
+            QCOMPARE(label->geometry().center().x(), (du.X(spec.width) - 1) / 2);
+        else
+            QCOMPARE(label->geometry().left(), du.X(h.x));
+    }
+}
+
+void LayoutTest::nothingClippedOrOverlapping_data() { addTypes(); }
+
+void LayoutTest::nothingClippedOrOverlapping()
+{
+    QFETCH(int, type);
+    std::unique_ptr<CFormView> form(static_cast<CFormView*>(CreateParameterForm(type, nullptr, nullptr)));
+    // The form pane is 360 × 350.
+    QVERIFY(form->FormSize().width() <= 360);
+    QVERIFY(form->FormSize().height() <= 350);
+    const QRect canvas(QPoint(0, 0), form->FormSize());
+    const auto labels = form->Canvas()->findChildren<QLabel*>();
+    const auto fields = form->Canvas()->findChildren<QLineEdit*>();
+    const auto boxes = form->Canvas()->findChildren<QGroupBox*>();
+
+    std::vector<QWidget*> items;
+    for (QLabel* label : labels) {
+        const QFontMetrics metrics(label->font());
+        for (const QChar c : label->text())
+            QVERIFY2(metrics.inFont(c), qPrintable(label->text()));
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+        QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
+        items.push_back(label);
+    }
+    for (QLineEdit* field : fields) {
+        // A field shows a whole line of text.
+        QVERIFY(field->fontMetrics().height() + 4 <= field->height());
+        // Every field lies inside a box, below its title.
+        bool inside = false;
+        for (QGroupBox* box : boxes) {
+            const int titleBottom = box->title().isEmpty() ? box->y() : box->y() + box->fontMetrics().height();
+            inside = inside || (box->geometry().contains(field->geometry()) && field->y() > titleBottom);
+        }
+        QVERIFY2(inside, qPrintable(field->objectName()));
+        items.push_back(field);
+    }
+    for (QGroupBox* box : boxes)
+        QVERIFY(canvas.contains(box->geometry()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        QVERIFY(canvas.contains(items[i]->geometry()));
+        for (std::size_t j = i + 1; j < items.size(); ++j)
+            QVERIFY2(!items[i]->geometry().intersects(items[j]->geometry()),
+                     qPrintable(items[i]->objectName() + items[j]->objectName()));
+    }
+    // Labels left, fields right, on one row.
+    for (QLineEdit* field : fields) {
+        int beside = 0;
+        for (QLabel* label : labels) {
+            const int gap = field->x() - label->geometry().right();
+            if (label->geometry().center().y() == field->geometry().center().y() && gap > 0 && gap <= 8)
+                ++beside;
+        }
+        QCOMPARE(beside, 1);
+    }
+}
+
+void LayoutTest::tabOrderAsTemplate_data() { addTypes(); }
+
+void LayoutTest::tabOrderAsTemplate()
+{
+    QFETCH(int, type);
+    if (type == 0)
+        return;
+    const std::vector<int>& order = SpecOf(type).tabOrder;
+    std::unique_ptr<CFormView> form(static_cast<CFormView*>(CreateParameterForm(type, nullptr, nullptr)));
+    QWidget* first = form->GetDlgItem(order.front());
+    std::vector<int> seen{order.front()};
+    for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain()) {
+        if (auto* field = qobject_cast<QLineEdit*>(w))
+            seen.push_back(field->objectName().mid(5).toInt());
+        else
+            QVERIFY2(!(w->focusPolicy() & Qt::TabFocus) || w == form.get(), w->metaObject()->className());
+    }
+    QCOMPARE(seen, order);
+}
+
+void LayoutTest::smallPaneScrolls()
+{
+    std::unique_ptr<CFormView> form(static_cast<CFormView*>(CreateParameterForm(4, nullptr, nullptr)));
+    form->resize(200, 150);
+    form->show();
+    QTest::qWait(0);
+    const QSize before = form->FormSize();
+    QCOMPARE(form->Canvas()->size(), before); // not squeezed into the pane
+    auto* scroll = form->findChild<QAbstractScrollArea*>();
+    QVERIFY(scroll);
+    QVERIFY(scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    form->resize(360, 350);
+    QTest::qWait(0);
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+}
+
+void LayoutTest::renderForms()
+{
+    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
+    if (dir.isEmpty())
+        QSKIP("RESOTRON_TEST_IMAGES not set");
+    QDir().mkpath(dir);
+    for (int type = 0; type <= 5; ++type) {
+        std::unique_ptr<CView> view(CreateParameterForm(type, nullptr, nullptr));
+        if (auto* form = dynamic_cast<CParameterForm*>(view.get()))
+            LoadForm(*form);
+        view->resize(360, 350);
+        QVERIFY(view->grab().save(QDir(dir).filePath(QString("form_type%1.png").arg(type))));
+    }
+    // A form during a playback.
+    g_runState = 1;
+    auto locked = MakeForm(4);
+    LoadForm(*locked);
+    locked->OnUpdate(nullptr, kHintPlayback, nullptr);
+    locked->resize(360, 350);
+    QVERIFY(locked->grab().save(QDir(dir).filePath("form_type4_locked.png")));
+}
+
+QObject* NewLayoutTest() { return new LayoutTest; }
+
+#include "layout_test.moc"
