@@ -1,23 +1,34 @@
 #include "closed_forms.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "free_motion.h"
 #include "model_state.h"
 
 namespace {
 
+// Room for the samples 0, step, ... up to the first past T.
+void ReserveSamples(double step, std::initializer_list<Series*> series)
+{
+    const auto count = static_cast<std::size_t>(g_totalTime / step) + 3;
+    for (Series* s : series)
+        s->Reserve(count);
+}
+
 // Types 1 and 2 record the position over time and the phase portrait.
 void SampleFreeMotion(const FreeMotion& motion, double step, double& time)
 {
+    ReserveSamples(step, {&g_seriesLoad, &g_seriesDiagram});
     time = 0.0;
     g_seriesLoad.Append(0.0, g_initialPosition);
     g_seriesDiagram.Append(g_initialPosition, g_initialVelocity);
     while (time <= g_totalTime) {
         time += step;
-        const double x = motion.Position(time);
+        double x = 0.0, v = 0.0;
+        motion.Evaluate(time, x, v);
         g_seriesLoad.Append(time, x);
-        g_seriesDiagram.Append(x, motion.Velocity(time));
+        g_seriesDiagram.Append(x, v);
     }
 }
 
@@ -57,6 +68,7 @@ void ComputeType3(double step, double& time)
     const double a = g_initialPosition - p;
     const double b = g_initialVelocity / w0;
 
+    ReserveSamples(step, {&g_seriesLoad, &g_seriesNatural, &g_seriesForced});
     time = 0.0;
     g_seriesNatural.Append(0.0, a);
     g_seriesForced.Append(0.0, p);
@@ -93,6 +105,7 @@ void ComputeType4(double step, double& time)
     if (natural.regime() == FreeMotion::Regime::UnderDamped)
         g_dampedFrequency = natural.dampedFrequency();
 
+    ReserveSamples(step, {&g_seriesLoad, &g_seriesNatural, &g_seriesForced});
     time = 0.0;
     g_seriesLoad.Append(0.0, g_initialPosition);
     g_seriesNatural.Append(0.0, g_initialPosition - ap);

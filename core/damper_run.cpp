@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "model_state.h"
 
@@ -33,6 +34,12 @@ const RightHandSide kDamperEquations{LoadPosition, LoadVelocity, DamperPosition,
 
 void ComputeDamperRun(double maxStep)
 {
+    // Samples lie more than kSampleSpacing apart; reserving untouched room
+    // costs nothing and saves regrowing.
+    const auto most = static_cast<std::size_t>(g_totalTime / kSampleSpacing) + 2;
+    g_seriesLoad.Reserve(most);
+    g_seriesNatural.Reserve(most);
+
     double y[4] = {g_initialPosition, g_initialVelocity, g_damperInitialPosition, g_damperInitialVelocity};
     g_seriesLoad.Append(0.0, y[0]);
     g_seriesNatural.Append(0.0, y[2]);

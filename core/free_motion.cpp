@@ -41,20 +41,30 @@ double FreeMotion::Position(double t) const
     return 0.0;
 }
 
-double FreeMotion::Velocity(double t) const
+void FreeMotion::Evaluate(double t, double& x, double& v) const
 {
     switch (m_regime) {
     case Regime::UnderDamped: {
         const double e = std::exp(-m_delta * t);
         const double wd = m_dampedFrequency;
-        return e * ((m_b * wd - m_a * m_delta) * std::cos(wd * t) - (m_a * wd + m_b * m_delta) * std::sin(wd * t));
+        const double c = std::cos(wd * t);
+        const double s = std::sin(wd * t);
+        x = e * (m_a * c + m_b * s);
+        v = e * ((m_b * wd - m_a * m_delta) * c - (m_a * wd + m_b * m_delta) * s);
+        return;
     }
-    case Regime::OverDamped:
-        return m_a * m_lambda1 * std::exp(m_lambda1 * t) + m_b * m_lambda2 * std::exp(m_lambda2 * t);
+    case Regime::OverDamped: {
+        const double e1 = m_a * std::exp(m_lambda1 * t);
+        const double e2 = m_b * std::exp(m_lambda2 * t);
+        x = e1 + e2;
+        v = e1 * m_lambda1 + e2 * m_lambda2;
+        return;
+    }
     case Regime::Critical: {
         const double e = std::exp(-m_delta * t);
-        return e * (m_b - m_delta * m_a) - m_delta * m_b * t * e;
+        x = e * (m_a + m_b * t);
+        v = e * (m_b - m_delta * m_a) - m_delta * m_b * t * e;
+        return;
     }
     }
-    return 0.0;
 }

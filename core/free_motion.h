@@ -15,7 +15,8 @@ public:
     double dampedFrequency() const { return m_dampedFrequency; }
 
     double Position(double t) const;
-    double Velocity(double t) const;
+    // Position and velocity at t, sharing the transcendental calls.
+    void Evaluate(double t, double& x, double& v) const;
 
 private:
     Regime m_regime;
