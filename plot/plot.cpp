@@ -6,10 +6,10 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "model_state.h"
 #include "plot_text.h"
+#include "wide_stroke.h"
 
 namespace {
 
@@ -17,10 +17,6 @@ constexpr int kTitleLength = 40;
 
 bool IsFinite(const SeriesPoint& p) { return std::isfinite(p.first) && std::isfinite(p.second); }
 
-QPen SolidPen(const QColor& colour, int width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
 
 QPen DottedPen()
 {
@@ -102,23 +98,41 @@ void CPlot::Draw(QImage& target, bool fullRedraw, bool square, int curveSet, boo
     m_cy = m_height / 2;
     if (square)
         m_width = m_height = std::min(m_width, m_height);
+    if (target.isNull())
+        return;
 
-    // The scale spans every curve drawn, not the attached series alone: the
-    // parts of a driven motion can swing far wider than the motion itself.
-    std::vector<const Series*> extent{m_series};
-    if (!wholeDiagram) {
-        Curve curves[kMaxCurves];
-        const int count = CollectCurves(curveSet, curves);
-        for (int i = 0; i < count; ++i)
-            if (curves[i].series != m_series && !curves[i].series->Empty())
-                extent.push_back(curves[i].series);
-    }
-    ComputeScales(extent, square, wholeDiagram && g_systemType == 3, m_x, m_y);
+    const bool frameStep = !fullRedraw && frameIndex != 0;
+    UpdateScales(target, frameStep, square, curveSet, wholeDiagram);
 
     QPainter painter(&target);
     if (frameIndex == 0 || fullRedraw)
         DrawBackground(painter, legend);
     DrawCurves(painter, fullRedraw, curveSet, wholeDiagram, frameIndex);
+}
+
+void CPlot::UpdateScales(const QImage& target, bool frameStep, bool square, int curveSet, bool wholeDiagram)
+{
+    // The scale spans every curve drawn, not the attached series alone: the
+    // parts of a driven motion can swing far wider than the motion itself.
+    std::array<const Series*, kMaxCurves + 1> extent{m_series};
+    std::size_t count = 1;
+    if (!wholeDiagram) {
+        Curve curves[kMaxCurves];
+        const int curveCount = CollectCurves(curveSet, curves);
+        for (int i = 0; i < curveCount; ++i)
+            if (curves[i].series != m_series && !curves[i].series->Empty())
+                extent[count++] = curves[i].series;
+    }
+
+    ScaleSource source{target.width(), target.height(), square, wholeDiagram && g_systemType == 3};
+    for (std::size_t i = 0; i < count; ++i) {
+        source.data[i] = extent[i]->Data();
+        source.counts[i] = extent[i]->Count();
+    }
+    if (frameStep && source == m_scaleSource)
+        return;
+    ComputeScales(std::span(extent.data(), count), square, source.clampPeak, m_x, m_y);
+    m_scaleSource = source;
 }
 
 void CPlot::Clear(QImage& target) { target.fill(Qt::white); }
@@ -167,10 +181,9 @@ void CPlot::DrawGridAndAxes(QPainter& painter, int& px0, int& py0)
 
     px0 = MapX(m_x, 0.0, m_cx, m_width);
     py0 = MapY(m_y, 0.0, m_cy, m_height);
-    painter.setPen(SolidPen(Qt::black, 2));
-    painter.drawLine(px0, std::max(py0, bottom), px0, top);
-    painter.drawLine(px0, top, px0 + 3, top + 15);
-    painter.drawLine(px0, top, px0 - 4, top + 15);
+    StrokeLine(painter, QPoint(px0, std::max(py0, bottom)), QPoint(px0, top), 2, Qt::black);
+    StrokeLine(painter, QPoint(px0, top), QPoint(px0 + 3, top + 15), 2, Qt::black);
+    StrokeLine(painter, QPoint(px0, top), QPoint(px0 - 4, top + 15), 2, Qt::black);
 
     for (double v = m_y.firstTick; v <= m_y.lastTick; v += m_y.step) {
         const int py = MapTickY(m_y, v, m_cy, m_height);
@@ -181,10 +194,9 @@ void CPlot::DrawGridAndAxes(QPainter& painter, int& px0, int& py0)
                    TextAlign::Right);
     }
 
-    painter.setPen(SolidPen(Qt::black, 2));
-    painter.drawLine(left, py0, right, py0);
-    painter.drawLine(right, py0, right - 15, py0 + 3);
-    painter.drawLine(right, py0, right - 15, py0 - 4);
+    StrokeLine(painter, QPoint(left, py0), QPoint(right, py0), 2, Qt::black);
+    StrokeLine(painter, QPoint(right, py0), QPoint(right - 15, py0 + 3), 2, Qt::black);
+    StrokeLine(painter, QPoint(right, py0), QPoint(right - 15, py0 - 4), 2, Qt::black);
 }
 
 void CPlot::DrawTexts(QPainter& painter, int px0, int py0)
@@ -274,24 +286,41 @@ void CPlot::DrawCurves(QPainter& painter, bool fullRedraw, int curveSet, bool wh
     }
 }
 
-// Points 0 .. endIndex joined in order. Consecutive points on the same pixel
-// add nothing, and a long run maps many samples to one pixel, so they are
-// dropped; an undefined point breaks the line.
+// Points 0 .. endIndex joined in order; an undefined point breaks the line.
+// A long run puts hundreds of consecutive samples on one pixel column, where
+// they can only draw a vertical stroke from their lowest to their highest
+// pixel: each such run is reduced to its first, lowest, highest and last
+// point, which covers the same pixels.
 void CPlot::DrawPolyline(QPainter& painter, const Series& series, int endIndex, const QColor& colour)
 {
     if (endIndex < 1)
         return;
-    painter.setPen(SolidPen(colour, m_penWidth));
     QPolygon line;
-    line.reserve(std::min(endIndex + 1, 4 * m_width + 16));
+    auto add = [&line](QPoint q) {
+        if (line.isEmpty() || line.constLast() != q)
+            line.append(q);
+    };
+    bool inRun = false;
+    QPoint first, low, high, last;
+    auto closeRun = [&] {
+        if (!inRun)
+            return;
+        add(first);
+        add(low);
+        add(high);
+        add(last);
+        inRun = false;
+    };
     auto flush = [&] {
+        closeRun();
         // A run that never leaves its pixel still shows as a dot.
         if (line.size() == 1)
-            line.append(line.constFirst());
-        if (!line.isEmpty())
-            painter.drawPolyline(line);
+            StrokeLine(painter, line[0], line[0], m_penWidth, colour);
+        else if (!line.isEmpty())
+            StrokePolyline(painter, line, m_penWidth, colour);
         line.clear();
     };
+
     const SeriesPoint* p = series.Data();
     for (int i = 0; i <= endIndex; ++i) {
         if (!IsFinite(p[i])) {
@@ -299,8 +328,17 @@ void CPlot::DrawPolyline(QPainter& painter, const Series& series, int endIndex, 
             continue;
         }
         const QPoint q = ToPixel(p[i].first, p[i].second);
-        if (line.isEmpty() || line.constLast() != q)
-            line.append(q);
+        if (inRun && q.x() == first.x()) {
+            if (q.y() < low.y())
+                low = q;
+            if (q.y() > high.y())
+                high = q;
+            last = q;
+            continue;
+        }
+        closeRun();
+        inRun = true;
+        first = low = high = last = q;
     }
     flush();
 }
@@ -308,14 +346,14 @@ void CPlot::DrawPolyline(QPainter& painter, const Series& series, int endIndex, 
 void CPlot::DrawSegment(QPainter& painter, double x1, double y1, double x2, double y2, int width,
                         const QColor& colour)
 {
-    painter.setPen(SolidPen(colour, width));
-    painter.drawLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
+    StrokeLine(painter, QPoint(static_cast<int>(x1), static_cast<int>(y1)),
+               QPoint(static_cast<int>(x2), static_cast<int>(y2)), width, colour);
 }
 
 void CPlot::DrawMarker(QPainter& painter, double x, double y, const QColor& colour)
 {
     const QPoint p = ToPixel(x, y);
-    painter.setPen(SolidPen(colour, 4));
+    painter.setPen(QPen(colour, 4));
     painter.setBrush(colour);
     painter.drawEllipse(QRect(p.x() - 2, p.y() - 2, 4, 4));
     painter.setBrush(Qt::NoBrush);
@@ -325,6 +363,5 @@ void CPlot::DrawWorldSegment(QPainter& painter, double xa, double ya, double xb,
 {
     const QPoint a = ToPixel(xa, ya);
     const QPoint b = ToPixel(xb, yb);
-    painter.setPen(SolidPen(kGreen, width));
-    painter.drawLine(a, b);
+    StrokeLine(painter, a, b, width, kGreen);
 }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
 
 #include "axis_scale.h"
 
@@ -54,6 +55,20 @@ private:
     };
     static constexpr int kMaxCurves = 3;
 
+    // What the scales were computed from. A frame step onto the same picture
+    // with the same data reuses them instead of scanning every point again.
+    struct ScaleSource {
+        int width = 0;
+        int height = 0;
+        bool square = false;
+        bool clampPeak = false;
+        std::array<const SeriesPoint*, kMaxCurves + 1> data{};
+        std::array<int, kMaxCurves + 1> counts{};
+        bool operator==(const ScaleSource&) const = default;
+    };
+
+    void UpdateScales(const QImage& target, bool frameStep, bool square, int curveSet, bool wholeDiagram);
+
     int CollectCurves(int curveSet, Curve curves[kMaxCurves]) const;
     void DrawBackground(QPainter& painter, bool legend);
     void DrawGridAndAxes(QPainter& painter, int& px0, int& py0);
@@ -81,4 +96,5 @@ private:
     int m_textHeight = 0;
     int m_penWidth = 2;
     QColor m_penColor = kBlue;
+    ScaleSource m_scaleSource;
 };
