@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <numbers>
 
@@ -118,6 +119,7 @@ void ComputeType4PhaseResponse()
     const double end = PhaseEndFrequency();
     if (end / step + 2.0 > kMaxPhasePoints)
         step = end / (kMaxPhasePoints - 10);
+    g_seriesPhaseResponse.Reserve(static_cast<std::size_t>(end / step) + 3);
 
     double w = 0.0;
     double phase = 0.0;
