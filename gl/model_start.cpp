@@ -1,0 +1,4 @@
+#include "my_view.h"
+
+// The run and its playback are wired by the playback layer.
+void CMyView::OnModelStart() {}
