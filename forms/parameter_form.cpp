@@ -43,6 +43,14 @@ CParameterForm::CParameterForm(int systemType, bool& inputsLocked, CDocument* do
     ToggleInputs();
 }
 
+CParameterForm::~CParameterForm()
+{
+    // Deleting the form (a system change) moves the focus out of the field;
+    // the text typed there is dropped, not validated.
+    if (m_frequencyField)
+        m_frequencyField->removeEventFilter(this);
+}
+
 QLineEdit* CParameterForm::Field(int controlId) const { return qobject_cast<QLineEdit*>(GetDlgItem(controlId)); }
 
 void CParameterForm::DoDataExchange(CDataExchange* dx)

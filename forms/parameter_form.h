@@ -13,6 +13,8 @@ class QLineEdit;
 class CParameterForm : public CFormView {
     Q_OBJECT
 public:
+    ~CParameterForm() override;
+
     int SystemType() const { return m_systemType; }
     QLineEdit* Field(int controlId) const;
     // Every field, in the form's order of checks.

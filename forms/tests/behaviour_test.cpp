@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QTest>
+#include <QTimer>
 #include <thread>
 
 #include "form_factory.h"
@@ -116,6 +117,9 @@ private slots:
     void killFocusWithBadFieldReportsAndReleases();
     void runDisablingFocusedFieldKeepsSeries();
     void messageBoxTakingFocusGivesOneMessage();
+    void realMessageBoxAppearsOnce_data();
+    void realMessageBoxAppearsOnce();
+    void replacingFormDropsTypedText();
     void formsWithoutFrequencyIgnoreFocus();
     void popupKeepsFocus();
 };
@@ -353,6 +357,55 @@ void BehaviourTest::messageBoxTakingFocusGivesOneMessage()
     QCOMPARE(capture.messages.size(), std::size_t(1));
     QVERIFY(TimeSeriesKept());
     QVERIFY(scene.plot->hints.empty());
+}
+
+void BehaviourTest::realMessageBoxAppearsOnce_data()
+{
+    QTest::addColumn<bool>("byRun");
+    QTest::newRow("the run validates") << true;
+    QTest::newRow("a click into another field") << false;
+}
+
+void BehaviourTest::realMessageBoxAppearsOnce()
+{
+    // No observer: a real modal box comes up and takes the focus.
+    QFETCH(bool, byRun);
+    KillFocusScene scene(3);
+    QVERIFY(scene.FocusFrequency());
+    scene.form->Field(1009)->setText("abc");
+    int boxes = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                ++boxes;
+                box->done(0);
+            }
+    });
+    closer.start(20);
+    if (byRun)
+        scene.form->UpdateData(true);
+    else
+        QTest::mouseClick(scene.other, Qt::LeftButton);
+    QTest::qWait(100);
+    QCOMPARE(boxes, 1);
+    QVERIFY(!g_paramsValid);
+    QCOMPARE(scene.plot->hints, byRun ? std::vector<int>{} : std::vector<int>{kHintRedraw});
+}
+
+void BehaviourTest::replacingFormDropsTypedText()
+{
+    // A system change deletes the form while its field may hold the focus;
+    // the typed text is lost, nothing is validated or released.
+    KillFocusScene scene(3);
+    QVERIFY(scene.FocusFrequency());
+    scene.frequency->setText("abc");
+    MessageCapture capture;
+    scene.form.reset();
+    QVERIFY(capture.messages.empty());
+    QVERIFY(TimeSeriesKept());
+    QVERIFY(scene.plot->hints.empty());
+    QCOMPARE(g_driveFrequency, 1.0);
 }
 
 void BehaviourTest::formsWithoutFrequencyIgnoreFocus()
