@@ -1,12 +1,15 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <cstdio>
+
+#include "my_app.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QString::fromUtf8(
-        "Лабораторная работа по дифференциальным уравнениям \"Резонанс в линейных колебательных системах\""));
-    window.showMaximized();
-    return app.exec();
+    QApplication application(argc, argv);
+    CMyApp app;
+    if (!app.InitInstance()) {
+        std::fputs("resotron: the main window could not be created (no OpenGL rendering context?)\n", stderr);
+        return 1;
+    }
+    return application.exec();
 }

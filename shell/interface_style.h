@@ -1,0 +1,16 @@
+#pragma once
+
+// The four looks of the interface. One is installed for the whole
+// application at any time; installing another replaces it.
+enum class InterfaceStyle {
+    kStudio2005,
+    kOffice2003,
+    kOfficeXP,
+    kOffice2000,
+};
+
+// Installs the look (widget style, palette and style sheet) even when it is
+// the current one; the frame decides when a change is needed.
+void InstallInterfaceStyle(InterfaceStyle style);
+// The look installed last; kStudio2005 before any.
+InterfaceStyle CurrentInterfaceStyle();

@@ -1,0 +1,6 @@
+#pragma once
+
+enum class LockKey { kCaps, kNum, kScroll };
+
+// Whether the lock key is on now. False where the platform cannot tell.
+bool IsLockKeyOn(LockKey key);

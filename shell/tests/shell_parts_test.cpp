@@ -1,0 +1,462 @@
+// The shell's parts on their own: the grid splitter, the total-time and About
+// dialogs, the help window, the interface looks and the resources.
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QtTest>
+#include <set>
+
+#include "about_dialog.h"
+#include "command_strings.h"
+#include "grid_splitter.h"
+#include "help_window.h"
+#include "interface_style.h"
+#include "menus.h"
+#include "model_state.h"
+#include "resource_ids.h"
+#include "resources.h"
+#include "time_sel.h"
+#include "toolbars.h"
+
+namespace {
+
+// The text and the number of the commands of a menu resource.
+std::vector<std::pair<QString, int>> Items(std::span<const MenuEntry> menu)
+{
+    std::vector<std::pair<QString, int>> items;
+    for (const MenuEntry& entry : menu)
+        if (entry.kind == MenuEntry::kItem)
+            items.emplace_back(QString::fromUtf8(entry.text), entry.id);
+    return items;
+}
+
+void SaveTestImage(const QImage& image, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
+    if (!dir.isEmpty() && QDir().mkpath(dir))
+        image.save(QDir(dir).filePath(name));
+}
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Share of the image's pixels that differ from its corner pixel.
+double InkShare(const QImage& image)
+{
+    const QRgb background = image.pixel(0, 0);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixel(x, y) != background;
+    return double(ink) / (image.width() * image.height());
+}
+
+struct SplitterFixture {
+    CGridSplitter splitter;
+    QWidget* panes[2][2];
+
+    explicit SplitterFixture(QSize size = QSize(1000, 800))
+    {
+        splitter.resize(size);
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 2; ++column) {
+                panes[row][column] = new QWidget;
+                splitter.SetPane(row, column, panes[row][column],
+                                 QSize(column == 0 ? 360 : 400, row == 0 ? 350 : 300));
+            }
+        splitter.show();
+        splitter.RecalcLayout();
+    }
+};
+
+} // namespace
+
+class ShellPartsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitResources(); }
+
+    void splitterGivesTheFirstColumnAndRowTheirIdealSizes();
+    void splitterDragSetsTheIdealSizeOnRelease_data();
+    void splitterDragSetsTheIdealSizeOnRelease();
+    void splitterEscapeCancelsTheDrag();
+    void splitterReplacedPaneRestoresIdealSizes();
+    void splitterTooSmallForTheIdealSizes();
+
+    void timeDialogOpensAtTheTotalTime_data();
+    void timeDialogOpensAtTheTotalTime();
+    void timeDialogLabelFollowsTheSlider();
+    void timeDialogOkStoresCancelAndEscapeKeep_data();
+    void timeDialogOkStoresCancelAndEscapeKeep();
+
+    void aboutDialogShowsNameAndVersion();
+    void helpWindowShowsTheContentsOrFails();
+
+    void looksAreDistinct();
+
+    void everyMenuCommandHasItsPrompt();
+    void promptAndTooltipSplitAtTheLastBreak();
+    void toolbarsHaveSixteenAndFourButtonsWithImages();
+};
+
+void ShellPartsTest::splitterGivesTheFirstColumnAndRowTheirIdealSizes()
+{
+    SplitterFixture f;
+    const int b = CGridSplitter::kBorder;
+    const int gap = CGridSplitter::kGap;
+    QCOMPARE(f.panes[0][0]->geometry(), QRect(b, b, 360, 350));
+    QCOMPARE(f.panes[1][0]->geometry().width(), 360);
+    QCOMPARE(f.panes[0][1]->geometry().height(), 350);
+    // The second column and row take everything that remains.
+    const int x1 = 360 + 2 * b + gap + b;
+    const int y1 = 350 + 2 * b + gap + b;
+    QCOMPARE(f.panes[1][1]->geometry(), QRect(x1, y1, 1000 - x1 - b, 800 - y1 - b));
+    // One bar across both rows, one across both columns.
+    QCOMPARE(f.splitter.ColumnBar(), QRect(360 + 2 * b, 0, gap, 800));
+    QCOMPARE(f.splitter.RowBar(), QRect(0, 350 + 2 * b, 1000, gap));
+}
+
+void ShellPartsTest::splitterDragSetsTheIdealSizeOnRelease_data()
+{
+    QTest::addColumn<QPoint>("grab");  // relative to the crossing of the bars
+    QTest::addColumn<QPoint>("move");
+    QTest::addColumn<QSize>("pane");   // of pane (0, 0) afterwards
+    QTest::newRow("column bar") << QPoint(1, 100) << QPoint(140, 70) << QSize(500, 350);
+    QTest::newRow("row bar") << QPoint(100, 1) << QPoint(-60, -150) << QSize(360, 200);
+    QTest::newRow("crossing") << QPoint(1, 1) << QPoint(-60, 50) << QSize(300, 400);
+    QTest::newRow("column bar beyond the edge") << QPoint(1, 100) << QPoint(5000, 0)
+                                                << QSize(1000 - CGridSplitter::kGap - 4 * CGridSplitter::kBorder, 350);
+}
+
+void ShellPartsTest::splitterDragSetsTheIdealSizeOnRelease()
+{
+    QFETCH(QPoint, grab);
+    QFETCH(QPoint, move);
+    QFETCH(QSize, pane);
+    SplitterFixture f;
+    const QPoint crossing(f.splitter.ColumnBar().left(), f.splitter.RowBar().top());
+    const QPoint start = crossing + grab;
+    QTest::mousePress(&f.splitter, Qt::LeftButton, {}, start);
+    QMouseEvent moveEvent(QEvent::MouseMove, start + move, f.splitter.mapToGlobal(start + move), Qt::NoButton,
+                          Qt::LeftButton, {});
+    QApplication::sendEvent(&f.splitter, &moveEvent);
+    // Only a tracker moves while dragging.
+    QCOMPARE(f.panes[0][0]->size(), QSize(360, 350));
+    QTest::mouseRelease(&f.splitter, Qt::LeftButton, {}, start + move);
+    QCOMPARE(f.panes[0][0]->size(), pane);
+    QCOMPARE(f.splitter.IdealColumnWidth(), pane.width());
+    QCOMPARE(f.splitter.IdealRowHeight(), pane.height());
+}
+
+void ShellPartsTest::splitterEscapeCancelsTheDrag()
+{
+    SplitterFixture f;
+    const QPoint start = f.splitter.ColumnBar().center();
+    QTest::mousePress(&f.splitter, Qt::LeftButton, {}, start);
+    QMouseEvent moveEvent(QEvent::MouseMove, start + QPoint(100, 0), f.splitter.mapToGlobal(start + QPoint(100, 0)),
+                          Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&f.splitter, &moveEvent);
+    QTest::keyClick(&f.splitter, Qt::Key_Escape);
+    QTest::mouseRelease(&f.splitter, Qt::LeftButton, {}, start + QPoint(100, 0));
+    QCOMPARE(f.panes[0][0]->size(), QSize(360, 350));
+}
+
+void ShellPartsTest::splitterReplacedPaneRestoresIdealSizes()
+{
+    SplitterFixture f;
+    QPointer<QWidget> old = f.panes[0][0];
+    const QPoint start = f.splitter.ColumnBar().topLeft() + QPoint(1, 1);
+    QTest::mousePress(&f.splitter, Qt::LeftButton, {}, start);
+    QTest::mouseRelease(&f.splitter, Qt::LeftButton, {}, start + QPoint(200, 200));
+    QVERIFY(f.panes[0][0]->width() > 500);
+
+    f.splitter.DeletePane(0, 0);
+    QVERIFY(old.isNull()); // destroyed at once
+    QVERIFY(!f.splitter.Pane(0, 0));
+    auto* fresh = new QWidget;
+    f.splitter.SetPane(0, 0, fresh, QSize(360, 350));
+    f.splitter.RecalcLayout();
+    QCOMPARE(fresh->size(), QSize(360, 350));
+    QCOMPARE(f.panes[1][0]->width(), 360);
+    QCOMPARE(f.panes[0][1]->height(), 350);
+    QVERIFY(fresh->isVisible());
+}
+
+void ShellPartsTest::splitterTooSmallForTheIdealSizes()
+{
+    SplitterFixture f(QSize(200, 150));
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column) {
+            const QRect r = f.panes[row][column]->geometry();
+            QVERIFY2(r.width() >= 0 && r.height() >= 0, qPrintable(QString("%1,%2").arg(row).arg(column)));
+            QVERIFY(QRect(0, 0, 200, 150).contains(r.topLeft()));
+        }
+    QCOMPARE(f.panes[0][0]->geometry().right() + 1 + CGridSplitter::kBorder + CGridSplitter::kGap + 2 * CGridSplitter::kBorder
+                 + f.panes[0][1]->width(),
+             200);
+    // Growing again brings the ideal sizes back.
+    f.splitter.resize(1000, 800);
+    QCOMPARE(f.panes[0][0]->size(), QSize(360, 350));
+}
+
+void ShellPartsTest::timeDialogOpensAtTheTotalTime_data()
+{
+    QTest::addColumn<double>("total");
+    QTest::addColumn<int>("position");
+    QTest::newRow("default") << 20.0 << 20;
+    QTest::newRow("truncated") << 37.9 << 37;
+    QTest::newRow("lowest") << 5.0 << 5;
+    QTest::newRow("highest") << 400.0 << 400;
+}
+
+void ShellPartsTest::timeDialogOpensAtTheTotalTime()
+{
+    QFETCH(double, total);
+    QFETCH(int, position);
+    g_totalTime = total;
+    CTimeSel dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Выберите общее время расчета:"));
+    QCOMPARE(dialog.Slider()->minimum(), 5);
+    QCOMPARE(dialog.Slider()->maximum(), 400);
+    QCOMPARE(dialog.Slider()->orientation(), Qt::Horizontal);
+    QCOMPARE(dialog.Slider()->tickPosition(), QSlider::NoTicks);
+    QCOMPARE(dialog.Slider()->value(), position);
+    QCOMPARE(dialog.ValueLabel()->text(), QString::number(position));
+    QCOMPARE(g_totalTime, total); // opening changes nothing
+}
+
+void ShellPartsTest::timeDialogLabelFollowsTheSlider()
+{
+    g_totalTime = 20;
+    CTimeSel dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.Slider()->setFocus();
+    QTest::keyClick(dialog.Slider(), Qt::Key_End);
+    QCOMPARE(dialog.ValueLabel()->text(), QStringLiteral("400"));
+    QTest::keyClick(dialog.Slider(), Qt::Key_Home);
+    QCOMPARE(dialog.ValueLabel()->text(), QStringLiteral("5"));
+    QTest::keyClick(dialog.Slider(), Qt::Key_Right);
+    QCOMPARE(dialog.ValueLabel()->text(), QString::number(dialog.Slider()->value()));
+    QVERIFY(dialog.Slider()->value() > 5);
+    // A click in the channel pages towards it.
+    const int before = dialog.Slider()->value();
+    QTest::mouseClick(dialog.Slider(), Qt::LeftButton, {}, QPoint(dialog.Slider()->width() - 3, dialog.Slider()->height() / 2));
+    QVERIFY(dialog.Slider()->value() > before);
+    QCOMPARE(dialog.ValueLabel()->text(), QString::number(dialog.Slider()->value()));
+    QCOMPARE(g_totalTime, 20.0);
+}
+
+void ShellPartsTest::timeDialogOkStoresCancelAndEscapeKeep_data()
+{
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("OK") << "OK" << 400.0;
+    QTest::newRow("Enter") << "Enter" << 400.0;
+    QTest::newRow("Cancel") << "Cancel" << 20.0;
+    QTest::newRow("Esc") << "Esc" << 20.0;
+    QTest::newRow("close box") << "close" << 20.0;
+}
+
+void ShellPartsTest::timeDialogOkStoresCancelAndEscapeKeep()
+{
+    QFETCH(QString, close);
+    QFETCH(double, expected);
+    g_totalTime = 20;
+    CTimeSel dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.Slider()->setValue(400);
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        (button->text() == "OK" ? ok : cancel) = button;
+    QVERIFY(ok && cancel && ok->isDefault());
+    if (close == "OK")
+        QTest::mouseClick(ok, Qt::LeftButton);
+    else if (close == "Cancel")
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    else if (close == "Enter")
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    else if (close == "Esc")
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        dialog.close();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(g_totalTime, expected);
+}
+
+void ShellPartsTest::aboutDialogShowsNameAndVersion()
+{
+    CAboutDlg dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("О программе"));
+    QStringList texts;
+    const QLabel* icon = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        texts << label->text();
+        if (!label->pixmap().isNull())
+            icon = label;
+    }
+    QVERIFY(texts.contains(QStringLiteral("Resotron beta 2 (17.04.2005)")));
+    QVERIFY(icon);
+    QVERIFY(InkShare(icon->pixmap().toImage()) > 0.2);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void ShellPartsTest::helpWindowShowsTheContentsOrFails()
+{
+    QWidget owner;
+    auto* help = new CHelpWindow(&owner);
+    QVERIFY(!help->ShowPage(QStringLiteral(":/help/missing.html")));
+    QVERIFY(!help->isVisible());
+    QVERIFY(help->ShowPage(QString::fromLatin1(kHelpContentsPath)));
+    QVERIFY(help->isVisible());
+    QVERIFY(help->isWindow());
+    const QString text = help->Browser()->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("Резонанс в линейных колебательных системах")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("руководство пользователя")));
+}
+
+void ShellPartsTest::looksAreDistinct()
+{
+    // A small window with bars, rendered in each look: every two renders
+    // differ in a good share of their pixels.
+    QMainWindow window;
+    auto* bar = window.addToolBar(QStringLiteral("Standart"));
+    for (const int id : StyleToolbarResource()) {
+        QAction* action = bar->addAction(QIcon(QString::fromLatin1(CommandImage(id))), QString::fromUtf8(ToolbarLabel(id)));
+        action->setCheckable(true);
+        action->setChecked(id == ID_STYLE_OFFICE2003);
+    }
+    window.menuBar()->addMenu(QStringLiteral("Тип системы"));
+    window.menuBar()->addMenu(QStringLiteral("Настройки"));
+    window.statusBar()->showMessage(QStringLiteral("Ready"));
+    window.setCentralWidget(new QLineEdit(QStringLiteral("0.5")));
+    window.resize(420, 160);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    std::vector<QImage> renders;
+    for (InterfaceStyle style : {InterfaceStyle::kStudio2005, InterfaceStyle::kOffice2003, InterfaceStyle::kOfficeXP,
+                                 InterfaceStyle::kOffice2000}) {
+        const QStyle* before = QApplication::style();
+        InstallInterfaceStyle(style);
+        QVERIFY(QApplication::style() != before); // a new style every time
+        QCOMPARE(CurrentInterfaceStyle(), style);
+        QApplication::processEvents();
+        renders.push_back(window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        SaveTestImage(renders.back(), QStringLiteral("look_%1.png").arg(renders.size()));
+    }
+    for (std::size_t i = 0; i < renders.size(); ++i)
+        for (std::size_t j = i + 1; j < renders.size(); ++j) {
+            QCOMPARE(renders[i].size(), renders[j].size());
+            int differing = 0;
+            for (int y = 0; y < renders[i].height(); ++y)
+                for (int x = 0; x < renders[i].width(); ++x)
+                    differing += renders[i].pixel(x, y) != renders[j].pixel(x, y);
+            const double share = double(differing) / (renders[i].width() * renders[i].height());
+            QVERIFY2(share > 0.1, qPrintable(QString("looks %1 and %2 differ in %3").arg(i).arg(j).arg(share)));
+        }
+}
+
+void ShellPartsTest::everyMenuCommandHasItsPrompt()
+{
+    std::set<int> ids;
+    for (const auto& [text, id] : Items(MainMenuResource())) {
+        QVERIFY2(!text.isEmpty(), qPrintable(QString::number(id)));
+        QVERIFY2(!CommandPrompt(id).empty(), qPrintable(text));
+        QVERIFY2(ids.insert(id).second, qPrintable(text)); // each command once in the main menu
+    }
+    QCOMPARE(ids.size(), std::size_t(35));
+    // Menu 144 holds the same eleven items as "Время расчета".
+    const auto popup = Items(TotalTimeMenuResource());
+    QCOMPARE(popup.size(), std::size_t(11));
+    QCOMPARE(QString::fromUtf8(TotalTimeMenuResource().front().text), QStringLiteral("Общее время расчета"));
+    const auto main = Items(MainMenuResource());
+    const auto first = std::find_if(main.begin(), main.end(), [](const auto& item) { return item.second == ID_TOTAL_TIME_5; });
+    QVERIFY(first != main.end());
+    QVERIFY(std::equal(popup.begin(), popup.end(), first));
+    // The text with two blanks stands in the menu; its prompt has one.
+    const auto damped = std::find_if(main.begin(), main.end(), [](const auto& item) { return item.second == ID_SYSTEM_TYPE2; });
+    QCOMPARE(damped->first, QStringLiteral("Затухающий  осциллятор"));
+    QCOMPARE(Utf8(CommandPrompt(ID_SYSTEM_TYPE2)), QStringLiteral("Затухающий осциллятор"));
+}
+
+void ShellPartsTest::promptAndTooltipSplitAtTheLastBreak()
+{
+    struct Case {
+        int id;
+        const char* prompt;
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        {ID_STYLE_OFFICEXP, "Интерфейс в стиле Microsoft Office XP", "Стиль Office XP"},
+        {ID_SYSTEM_TYPE5, "Линейный резонансный динамический демпфер", "Линейный резонансный динамический демпфер"},
+        {ID_TOTAL_TIME_150, "Общее время расчета: 150 сек", ""},
+        {ID_TOTAL_TIME_OTHER, "Выбрать другое общее время расчета", ""},
+        {ID_VIEW_STYLEBAR, "Отображать панель стилей интерфейса?", ""},
+        {ID_APP_EXIT, "Выход из программы", ""},
+        {ID_TOTAL_TIME_BUTTON, "Выбрать общее время расчета", "Выбрать общее время расчета"},
+        {12345, "", ""},
+    };
+    for (const Case& c : cases) {
+        QCOMPARE(Utf8(CommandPrompt(c.id)), QString::fromUtf8(c.prompt));
+        QCOMPARE(Utf8(CommandTooltip(c.id)), QString::fromUtf8(c.tooltip));
+    }
+}
+
+void ShellPartsTest::toolbarsHaveSixteenAndFourButtonsWithImages()
+{
+    int buttons = 0;
+    int groups = 1;
+    for (const int id : MainToolbarResource())
+        id == 0 ? ++groups : ++buttons;
+    QCOMPARE(buttons, 16);
+    QCOMPARE(groups, 6);
+    QCOMPARE(StyleToolbarResource().size(), std::size_t(4));
+
+    std::vector<int> all(MainToolbarResource().begin(), MainToolbarResource().end());
+    all.insert(all.end(), StyleToolbarResource().begin(), StyleToolbarResource().end());
+    std::set<QByteArray> renders;
+    for (const int id : all) {
+        if (id == 0)
+            continue;
+        QVERIFY2(CommandImage(id), qPrintable(QString::number(id)));
+        QVERIFY2(!CommandTooltip(id).empty(), qPrintable(QString::number(id)));
+        const QIcon icon(QString::fromLatin1(CommandImage(id)));
+        for (const int size : {16, 24}) {
+            QImage image(size, size, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            icon.paint(&painter, image.rect());
+            painter.end();
+            QVERIFY2(InkShare(image) > 0.1, qPrintable(QString("%1 at %2").arg(id).arg(size)));
+            if (size == 16)
+                renders.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+        }
+    }
+    QCOMPARE(renders.size(), std::size_t(20)); // twenty different images
+    QCOMPARE(QString::fromUtf8(ToolbarLabel(ID_STYLE_STUDIO2005)), QStringLiteral("2005"));
+    QCOMPARE(QString::fromUtf8(ToolbarLabel(ID_STYLE_OFFICE2000)), QStringLiteral("2000"));
+}
+
+QTEST_MAIN(ShellPartsTest)
+#include "shell_parts_test.moc"
