@@ -17,13 +17,7 @@ constexpr int kTitleLength = 40;
 
 bool IsFinite(const SeriesPoint& p) { return std::isfinite(p.first) && std::isfinite(p.second); }
 
-
-QPen DottedPen()
-{
-    QPen pen(Qt::black, 0, Qt::DotLine);
-    pen.setCosmetic(true);
-    return pen;
-}
+QPen DottedPen() { return QPen(Qt::black, 0, Qt::DotLine); }
 
 int CurveCount(int curveSet)
 {
@@ -54,6 +48,7 @@ CPlot::CPlot(const Series* series, const QString& title, const QString& xName, c
       m_title(title),
       m_xName(xName),
       m_yName(yName),
+      // A thin weight asked of these faces shows as their regular one.
       m_titleFont(MakeFontWithCellHeight(QStringLiteral("Times New Roman"), QFont::Serif, 20)),
       m_labelFont(MakeFontWithCellHeight(QStringLiteral("Arial"), QFont::SansSerif, 16))
 {

@@ -20,6 +20,8 @@ struct RunCase {
     void (*adjust)();
 };
 
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+
 class RunImagesTest : public ModelStateTest, public ::testing::WithParamInterface<RunCase> {
 protected:
     void SetUp() override
