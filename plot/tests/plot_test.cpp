@@ -335,3 +335,24 @@ TEST_F(PlotTest, BackgroundCoversTheWholePane)
     plot.Draw(image, true, true, 1, false, false);
     EXPECT_EQ(CountColour(image, image.rect(), CPlot::kRed), 0);
 }
+
+// A pane not laid out yet is one pixel, or none, in size.
+TEST_F(PlotTest, DegeneratePanesDrawWithoutHarm)
+{
+    g_systemType = 4;
+    FillSine(g_seriesLoad, 101, 3.0);
+    FillSine(g_seriesNatural, 101, 5.0);
+    FillSine(g_seriesForced, 101, -2.0);
+    for (QSize size : {QSize(1, 1), QSize(3, 2), QSize(40, 1000)}) {
+        QImage image = BlankImage(size.width(), size.height());
+        g_frameIndex = 50;
+        m_oscillogram.Draw(image, true, false, 0, true, false);
+        g_frameIndex = 51;
+        m_oscillogram.Draw(image, false, false, 0, true, false);
+        EXPECT_EQ(image.size(), size);
+    }
+    QImage none;
+    m_oscillogram.Draw(none, true, false, 0, true, false);
+    m_oscillogram.Clear(none);
+    EXPECT_TRUE(none.isNull());
+}
