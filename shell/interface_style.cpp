@@ -79,17 +79,19 @@ const Look kOfficeXP = {
 };
 
 // Office 2000 (classic): grey three-dimensional bars, navy selection.
+constexpr const char* kRaised = "1px solid; border-color: #FFFFFF #808080 #808080 #FFFFFF";
+constexpr const char* kSunken = "1px solid; border-color: #808080 #FFFFFF #FFFFFF #808080";
 const Look kOffice2000 = {
     "Windows",
     QColor(0xD4, 0xD0, 0xC8), QColor(0xD4, 0xD0, 0xC8), QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0),
     QColor(0x0A, 0x24, 0x6A), QColor(0xFF, 0xFF, 0xFF),
     "#D4D0C8",
     "#D4D0C8",
-    "2px outset #D4D0C8", "0px", "#808080",
-    "#D4D0C8", "1px outset #FFFFFF",
-    "#E8E6E1", "1px inset #808080",
+    kRaised, "0px", "#808080",
+    "#D4D0C8", kRaised,
+    "#E8E6E1", kSunken,
     "#C8C4BC",
-    "#D4D0C8", "2px outset #D4D0C8",
+    "#D4D0C8", "2px solid; border-color: #FFFFFF #404040 #404040 #FFFFFF",
     "#0A246A", "1px solid #0A246A", "#FFFFFF",
     "#D4D0C8",
 };
@@ -140,6 +142,7 @@ QToolBar QToolButton:pressed { background: %10; border: %7; }
 QToolBar QToolButton[popupMode="1"] { padding-right: 13px; }
 QToolBar QToolButton::menu-button { border: 1px solid transparent; width: 11px; }
 QToolBar QToolButton::menu-button:hover { background: %6; border: %7; }
+QToolBar QToolButton[popupMode="2"]::menu-indicator { image: none; }
 QMenuBar { background: transparent; }
 QMenuBar::item { background: transparent; padding: 3px 7px; border: 1px solid transparent; }
 QMenuBar::item:selected { background: %6; border: %7; }
@@ -148,6 +151,7 @@ QMenu { background: %11; border: %12; }
 QMenu::item { padding: 4px 28px 4px 30px; border: 1px solid transparent; }
 QMenu::item:selected { background: %13; border: %14; color: %15; }
 QMenu::item:disabled { color: #8D8D8D; }
+QMenu::icon:checked { background: %8; border: %9; }
 QMenu::separator { height: 1px; background: %5; margin: 3px 4px 3px 30px; }
 QStatusBar { background: %16; }
 QStatusBar::item { border: none; }

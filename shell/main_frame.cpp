@@ -68,13 +68,23 @@ bool CMainFrame::CreateBars()
     m_menuBar = new QMenuBar(m_menuBarBar);
     m_menuBar->setNativeMenuBar(false);
     BuildMenuBar(router, m_menuBar, MainMenuResource());
-    m_menuBarBar->addWidget(m_menuBar);
-    // Docked on a side, the menu titles stack instead of running off the bar.
-    connect(m_menuBarBar, &QToolBar::orientationChanged, m_menuBar, [this](Qt::Orientation orientation) {
-        int widest = 0;
-        for (QAction* action : m_menuBar->actions())
-            widest = std::max(widest, m_menuBar->actionGeometry(action).width());
-        m_menuBar->setMaximumWidth(orientation == Qt::Vertical ? widest : QWIDGETSIZE_MAX);
+    QAction* horizontalMenu = m_menuBarBar->addWidget(m_menuBar);
+    // A menu bar cannot stack its titles, so on a side the same menus open
+    // from a column of buttons instead.
+    QList<QAction*> verticalMenu;
+    for (QAction* title : m_menuBar->actions()) {
+        auto* button = new QToolButton(m_menuBarBar);
+        button->setText(title->text());
+        button->setMenu(title->menu());
+        button->setPopupMode(QToolButton::InstantPopup);
+        QAction* place = m_menuBarBar->addWidget(button);
+        place->setVisible(false);
+        verticalMenu << place;
+    }
+    connect(m_menuBarBar, &QToolBar::orientationChanged, this, [horizontalMenu, verticalMenu](Qt::Orientation o) {
+        horizontalMenu->setVisible(o == Qt::Horizontal);
+        for (QAction* button : verticalMenu)
+            button->setVisible(o == Qt::Vertical);
     });
 
     m_toolBar = MakeBar(this, ID_VIEW_TOOLBAR, QStringLiteral("Standart"));

@@ -142,6 +142,7 @@ private slots:
     void totalTimeDialogFromTheMenu();
     void stylesRadioMarksAndSameStyleTwice();
     void barTogglesAndTheBarsMenu();
+    void barsDockOnEverySide();
     void aboutHelpAndExit();
     void screenshots();
 };
@@ -702,6 +703,43 @@ void ShellFrameTest::barTogglesAndTheBarsMenu()
     QVERIFY(!menuAt(m_frame->Splitter()->Pane(1, 1), QPoint(20, 20)));
 }
 
+void ShellFrameTest::barsDockOnEverySide()
+{
+    m_frame->addToolBar(Qt::LeftToolBarArea, m_frame->MenuBarBar());
+    m_frame->addToolBar(Qt::RightToolBarArea, m_frame->ToolBar());
+    m_frame->addToolBar(Qt::BottomToolBarArea, m_frame->StyleBar());
+    QApplication::processEvents();
+    QCOMPARE(m_frame->toolBarArea(m_frame->MenuBarBar()), Qt::LeftToolBarArea);
+    QCOMPARE(m_frame->MenuBarBar()->orientation(), Qt::Vertical);
+    QCOMPARE(m_frame->ToolBar()->orientation(), Qt::Vertical);
+    // On a side the menus open from a narrow column of buttons, one per title.
+    QTRY_VERIFY(m_frame->MenuBarBar()->width() < 250);
+    SaveTestImage(m_frame->grab().toImage(), QStringLiteral("window_docked.png"));
+    QVERIFY(!m_frame->MainMenu()->isVisible());
+    int previousBottom = 0;
+    for (QAction* title : m_frame->MainMenu()->actions()) {
+        QToolButton* button = nullptr;
+        for (QToolButton* candidate : m_frame->MenuBarBar()->findChildren<QToolButton*>())
+            if (candidate->isVisible() && candidate->menu() == title->menu())
+                button = candidate;
+        QVERIFY2(button, qPrintable(title->text()));
+        QCOMPARE(button->text(), title->text());
+        QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
+        QVERIFY(button->isEnabled());
+        QVERIFY(button->geometry().top() >= previousBottom);
+        previousBottom = button->geometry().bottom();
+    }
+    QVERIFY(m_frame->Splitter()->geometry().left() >= m_frame->MenuBarBar()->geometry().right());
+    QCOMPARE(m_frame->Splitter()->Pane(0, 0)->size(), QSize(360, 350));
+
+    // And back on top, in one row again.
+    m_frame->addToolBar(Qt::TopToolBarArea, m_frame->MenuBarBar());
+    QCOMPARE(m_frame->MenuBarBar()->orientation(), Qt::Horizontal);
+    QTRY_VERIFY(m_frame->MainMenu()->isVisible());
+    for (QToolButton* button : m_frame->MenuBarBar()->findChildren<QToolButton*>())
+        QVERIFY(!button->isVisible() || !button->menu());
+}
+
 void ShellFrameTest::aboutHelpAndExit()
 {
     QStringList about;
@@ -743,10 +781,29 @@ void ShellFrameTest::screenshots()
         QVERIFY(Run(kSystemIds[i]));
         QVERIFY(shoot(QStringLiteral("window_system%1.png").arg(i + 1)) != start);
     }
+    // Each look with its menus open: check marks, radio marks, disabled items.
+    QMenu* settings = nullptr;
+    QMenu* time = nullptr;
+    for (QAction* action : m_frame->MainMenu()->actions()) {
+        if (action->text() == QStringLiteral("Настройки"))
+            settings = action->menu();
+        if (action->text() == QStringLiteral("Время расчета"))
+            time = action->menu();
+    }
+    QVERIFY(settings && time);
+    QMenu* styles = settings->actions().front()->menu();
+    QVERIFY(styles);
     const char* names[] = {"2005", "2003", "xp", "2000"};
     for (int i = 0; i < 4; ++i) {
         QVERIFY(Run(kStyleIds[(i + 1) % 4]));
+        const QPoint origin = m_frame->mapToGlobal(QPoint(0, 0));
+        time->popup(origin + QPoint(900, 120));
+        settings->popup(origin + QPoint(400, 120));
+        styles->popup(origin + QPoint(400 + settings->sizeHint().width(), 120));
         shoot(QStringLiteral("window_style_%1.png").arg(names[(i + 1) % 4]));
+        styles->close();
+        settings->close();
+        time->close();
     }
 }
 
