@@ -200,14 +200,17 @@ void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
 void CMainFrame::ApplySizeLimits()
 {
     // The window always covers the screen's work area: it can be neither
-    // shrunk nor enlarged by dragging its border.
+    // shrunk nor enlarged by dragging its border. The limits are for the
+    // client area, so the window manager's decoration is taken off.
     QScreen* screen = this->screen();
     if (!screen)
         return;
     const QSize decoration = frameGeometry().size() - geometry().size();
     const QSize limit = screen->availableGeometry().size() - decoration;
-    setMinimumSize(limit);
-    setMaximumSize(limit);
+    if (minimumSize() != limit || maximumSize() != limit) {
+        setMinimumSize(limit);
+        setMaximumSize(limit);
+    }
 }
 
 void CMainFrame::showEvent(QShowEvent* event)
@@ -216,6 +219,13 @@ void CMainFrame::showEvent(QShowEvent* event)
     ApplySizeLimits();
     if (QWindow* window = windowHandle())
         connect(window, &QWindow::screenChanged, this, &CMainFrame::ApplySizeLimits, Qt::UniqueConnection);
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event)
+{
+    CFrameWnd::moveEvent(event);
+    // The decoration is known only once the window manager has framed the window.
+    ApplySizeLimits();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

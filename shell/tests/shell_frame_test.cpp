@@ -647,7 +647,7 @@ void ShellFrameTest::stylesRadioMarksAndSameStyleTwice()
         const QStyle* installed = QApplication::style();
         const QString sheet = qApp->styleSheet();
         QVERIFY(Run(chosen));
-        QCOMPARE(QApplication::style(), installed);
+        QVERIFY(QApplication::style() == installed); // not QCOMPARE: a replaced style is gone
         QCOMPARE(qApp->styleSheet(), sheet);
         QCOMPARE(Action(chosen)->isChecked(), true);
     }
