@@ -2,8 +2,6 @@
 // interface styles and the bar toggles.
 #include "main_frame.h"
 
-#include <QStatusBar>
-#include <QToolBar>
 #include <QWidget>
 
 #include "form_factory.h"
@@ -244,11 +242,8 @@ void CMainFrame::OnStyle(int id)
     const InterfaceStyle style = StyleOf(id);
     if (CurrentInterfaceStyle() == style)
         return;
+    // Qt lays the bars out again and repaints every window for the new style.
     InstallInterfaceStyle(style);
-    // Bar sizes depend on the look.
-    for (QToolBar* bar : {m_menuBarBar, m_toolBar, m_styleBar})
-        bar->adjustSize();
-    update();
 }
 
 void CMainFrame::OnUpdateStyle(CCmdUI& ui)
