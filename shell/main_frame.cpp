@@ -113,8 +113,8 @@ bool CMainFrame::CreateBars()
 
     auto* status = statusBar();
     status->setObjectName(QString::number(ID_VIEW_STATUS_BAR));
-    m_idleMessage = new QLabel(QStringLiteral("Ready"), status);
-    status->addWidget(m_idleMessage, 1);
+    // The prompt pane: prompts show over it, "Ready" when there is none.
+    status->addWidget(new QLabel(QStringLiteral("Ready"), status), 1);
     status->addPermanentWidget(new CIndicatorPane(ID_INDICATOR_CAPS, LockKey::kCaps, QStringLiteral("CAP"), status));
     status->addPermanentWidget(new CIndicatorPane(ID_INDICATOR_NUM, LockKey::kNum, QStringLiteral("NUM"), status));
     status->addPermanentWidget(new CIndicatorPane(ID_INDICATOR_SCRL, LockKey::kScroll, QStringLiteral("SCRL"), status));

@@ -8,7 +8,6 @@
 
 class CDocument;
 class CGridSplitter;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QToolBar;
@@ -77,7 +76,6 @@ private:
     QToolBar* m_styleBar = nullptr;
     QToolButton* m_totalTimeButton = nullptr;
     QMenu* m_totalTimeMenu = nullptr;
-    QLabel* m_idleMessage = nullptr;
     CGridSplitter* m_splitter = nullptr;
     QPointer<CHelpWindow> m_help;
 };

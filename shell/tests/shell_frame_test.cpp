@@ -781,6 +781,22 @@ void ShellFrameTest::screenshots()
         QVERIFY(Run(kSystemIds[i]));
         QVERIFY(shoot(QStringLiteral("window_system%1.png").arg(i + 1)) != start);
     }
+    // The dialogs and the help window.
+    for (const auto& [id, name] : {std::pair{int(ID_APP_ABOUT), "dialog_about.png"},
+                                   std::pair{int(ID_TOTAL_TIME_OTHER), "dialog_time.png"}}) {
+        QString shotName = QString::fromLatin1(name);
+        WhenModal([shotName](QWidget* modal) {
+            QTest::qWait(50);
+            SaveTestImage(modal->grab().toImage(), shotName);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QVERIFY(Run(id));
+    }
+    QVERIFY(Run(ID_HELP_CONTENTS));
+    QTest::qWait(50);
+    SaveTestImage(m_frame->HelpWindow()->grab().toImage(), QStringLiteral("help.png"));
+    m_frame->HelpWindow()->close();
+
     // Each look with its menus open: check marks, radio marks, disabled items.
     QMenu* settings = nullptr;
     QMenu* time = nullptr;
