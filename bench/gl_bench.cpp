@@ -12,6 +12,7 @@
 #include "model_state.h"
 #include "my_view.h"
 #include "playback_state.h"
+#include "scene_common.h"
 #include "single_mass_scene.h"
 #include "spring_tube.h"
 
@@ -74,8 +75,46 @@ void BM_SingleMassFrameLargePane(benchmark::State& state) { RunFrames(state, 4, 
 void BM_DamperFrame(benchmark::State& state) { RunFrames(state, 5, QSize(400, 400)); }
 void BM_DamperFrameLargePane(benchmark::State& state) { RunFrames(state, 5, QSize(1000, 800)); }
 
-// The parts of a frame on their own: one spring (unlit), the readback.
-void BM_SpringGeometry(benchmark::State& state)
+// The parts of a frame on their own: drawing (geometry and rasterisation,
+// waited for), one spring alone under the scene's camera (unlit), the
+// readback.
+void RunDrawOnly(benchmark::State& state, int systemType)
+{
+    FillSeries(systemType);
+    CurrentView current(QSize(400, 400));
+    if (!current.Ready()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    SingleMassFrame single;
+    single.systemType = systemType;
+    single.forceAmplitude = 3;
+    single.driveFrequency = 1;
+    DamperFrame damper;
+    damper.forceAmplitude = 3;
+    damper.driveFrequency = 1;
+    int frame = 0;
+    for (auto _ : state) {
+        const SeriesPoint& p = g_seriesLoad[static_cast<std::size_t>(frame)];
+        if (systemType == 5) {
+            damper.t = p.first;
+            damper.x = p.second;
+            damper.y = g_seriesNatural[static_cast<std::size_t>(frame)].second;
+            DrawDamperScene(damper);
+        } else {
+            single.t = p.first;
+            single.x = p.second;
+            DrawSingleMassScene(single);
+        }
+        glFinish();
+        frame = (frame + 1) % g_seriesLoad.Count();
+    }
+}
+
+void BM_SingleMassDrawOnly(benchmark::State& state) { RunDrawOnly(state, 4); }
+void BM_DamperDrawOnly(benchmark::State& state) { RunDrawOnly(state, 5); }
+
+void BM_SpringAlone(benchmark::State& state)
 {
     CurrentView current(QSize(400, 400));
     if (!current.Ready()) {
@@ -84,6 +123,8 @@ void BM_SpringGeometry(benchmark::State& state)
     }
     float x = 0;
     for (auto _ : state) {
+        glLoadIdentity();
+        LookAtScene();
         benchmark::DoNotOptimize(DrawSpringTube<float>(x + 20, 1800, 0.0f));
         glFinish();
         x = x > 10 ? -10 : x + 0.5f;
@@ -109,7 +150,9 @@ BENCHMARK(BM_SingleMassFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SingleMassFrameLargePane)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DamperFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DamperFrameLargePane)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SpringGeometry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SingleMassDrawOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DamperDrawOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpringAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Present)->Args({400, 400})->Args({1000, 800})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

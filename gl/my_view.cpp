@@ -4,12 +4,14 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
 #include "box_primitives.h"
 #include "frame_window.h"
 #include "model_state.h"
+#include "playback.h"
 #include "resource_ids.h"
 
 namespace {
@@ -31,6 +33,7 @@ double StepOfCommand(int id)
 CMyView::CMyView(CDocument* document, QWidget* parent) : CView(document, parent)
 {
     ApplyModelDefaults();
+    SetPreviousPlaybackWaiter(&WaitForPlaybackEnd);
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateRenderingContext();
     MapCommands();
@@ -38,6 +41,8 @@ CMyView::CMyView(CDocument* document, QWidget* parent) : CView(document, parent)
 
 CMyView::~CMyView()
 {
+    // The worker draws with this view and its context.
+    StopPlaybackAndWait();
     ForgetShapeLists();
     m_hRC.reset();
     m_surface.reset();
@@ -60,6 +65,13 @@ QSurfaceFormat CMyView::SetupPixelFormat()
 
 void CMyView::CreateRenderingContext()
 {
+    // Mesa's software rasteriser hands every frame to helper threads by
+    // default; for frames as small as ours the hand-over and the wait for it
+    // cost more than they save (and the helpers compete with the interface
+    // thread for the cores), so unless told otherwise it rasterises on the
+    // drawing thread. Other drivers ignore the setting.
+    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", "0");
     // The platform's nearest match to our format first, then whatever it
     // offers by default.
     for (const QSurfaceFormat& format : {SetupPixelFormat(), QSurfaceFormat::defaultFormat()}) {
@@ -131,15 +143,25 @@ void CMyView::RequestRepaint()
     QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
 }
 
-void CMyView::paintEvent(QPaintEvent*)
+void CMyView::RequestFrameRepaint(QSize frame)
+{
+    QMetaObject::invokeMethod(
+        this, [this, frame] { update(QRect(QPoint(0, height() - frame.height()), frame)); }, Qt::QueuedConnection);
+}
+
+void CMyView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
     std::lock_guard<std::mutex> guard(m_frontLock);
     // The viewport is anchored at the pane's lower-left corner; beyond the
     // frame there is only the clear colour, white.
+    QRect frame;
     if (!m_frontImage.isNull())
-        painter.drawImage(QPoint(0, height() - m_frontImage.height()), m_frontImage);
+        frame = QRect(QPoint(0, height() - m_frontImage.height()), m_frontImage.size());
+    for (const QRect& blank : event->region().subtracted(frame))
+        painter.fillRect(blank, Qt::white);
+    if (!frame.isEmpty())
+        painter.drawImage(frame.topLeft(), m_frontImage);
 }
 
 void CMyView::resizeEvent(QResizeEvent* event)

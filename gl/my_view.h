@@ -59,6 +59,8 @@ private:
     void CreateRenderingContext();
     void MapCommands();
     void RequestRepaint();
+    // Only the pane's lower-left corner, where a presented frame lands.
+    void RequestFrameRepaint(QSize frame);
 
     // Replaces the window's device context: the surface the context is made
     // current on.

@@ -5,7 +5,6 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-#include <cstring>
 
 #include "damper_scene.h"
 #include "model_state.h"
@@ -31,8 +30,9 @@ std::unique_ptr<QOpenGLFramebufferObject> NewFramebuffer(QSize size)
 {
     QOpenGLFramebufferObjectFormat format;
     format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    // No alpha, as the pixel format asks: read back, it is opaque.
-    format.setInternalTextureFormat(GL_RGB8);
+    // Four bytes a pixel read back with a plain copy; the alpha the scenes
+    // clear to is dropped on the way to the front image.
+    format.setInternalTextureFormat(GL_RGBA8);
     auto fbo = std::make_unique<QOpenGLFramebufferObject>(size, format);
     if (!fbo->isValid() || !fbo->bind())
         return nullptr;
@@ -72,18 +72,25 @@ void CMyView::PresentFrame()
         std::lock_guard<std::mutex> guard(m_frontLock);
         if (m_frontImage.size() != m_fbo->size() || m_frontImage.format() != QImage::Format_RGB32)
             m_frontImage = QImage(m_fbo->size(), QImage::Format_RGB32);
-        // GL rows run bottom-up.
-        for (int y = 0; y < height; ++y)
-            std::memcpy(m_frontImage.scanLine(height - 1 - y), m_readBuffer.data() + rowBytes * y, rowBytes);
+        // GL rows run bottom-up; the picture is opaque.
+        for (int y = 0; y < height; ++y) {
+            const auto* source = reinterpret_cast<const quint32*>(m_readBuffer.data() + rowBytes * y);
+            auto* target = reinterpret_cast<quint32*>(m_frontImage.scanLine(height - 1 - y));
+            for (int x = 0; x < width; ++x)
+                target[x] = source[x] | 0xFF000000u;
+        }
         pane = m_paneSize;
     }
-    RequestRepaint();
+    RequestFrameRepaint(m_fbo->size());
 
     // A pane resized during playback gets a framebuffer to match from the
     // next frame on; the viewport stays where it is.
-    if (FramebufferSize(pane) != m_fbo->size())
+    if (FramebufferSize(pane) != m_fbo->size()) {
         if (auto fbo = NewFramebuffer(FramebufferSize(pane)))
             m_fbo = std::move(fbo);
+        else
+            m_fbo->bind();
+    }
 }
 
 void CMyView::ReleaseAfterPlayback()

@@ -1,0 +1,156 @@
+#include "playback.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QOpenGLContext>
+#include <QPointer>
+#include <QThread>
+#include <chrono>
+#include <thread>
+
+#include "document.h"
+#include "frame_window.h"
+#include "message_box.h"
+#include "model_state.h"
+#include "my_view.h"
+#include "playback_state.h"
+
+namespace {
+
+constexpr auto kFramePause = std::chrono::milliseconds(10);
+
+// The worker of the last run and its view; interface thread only.
+QThread* s_worker = nullptr;
+QPointer<CMyView> s_workerView;
+
+bool DrivenByFrequencyResponse(int systemType) { return systemType >= 3 && systemType <= 5; }
+
+int FrameCount(int systemType)
+{
+    // The damper scene reads the damper's series in step with the load's.
+    if (systemType == 5)
+        return std::min(g_seriesLoad.Count(), g_seriesNatural.Count());
+    return g_seriesLoad.Count();
+}
+
+// Asks the interface thread to put the 3D view back as the frame's active
+// view (with the keyboard focus when the window is active) and every view
+// to hear that the playback is over. Never waits for it.
+void AnnounceEnd(CMyView* view)
+{
+    QMetaObject::invokeMethod(
+        view,
+        [view] {
+            if (CFrameWnd* frame = GetParentFrame(view))
+                frame->SetActiveView(view, false);
+            view->OnActivateView(true, view, nullptr);
+        },
+        Qt::QueuedConnection);
+    if (CDocument* document = view->GetDocument())
+        document->PostUpdateAllViews(kHintPlayback);
+}
+
+int FailToStart(CMyView* view)
+{
+    view->ReleaseAfterPlayback();
+    g_stopEvent.Reset();
+    g_runState = 0;
+    QMetaObject::invokeMethod(
+        view,
+        [view] {
+            ShowMessageBox(view, QStringLiteral("Ошибка"),
+                           QStringLiteral("Не удалось запустить трёхмерное изображение: контекст OpenGL недоступен."),
+                           QMessageBox::Critical);
+        },
+        Qt::QueuedConnection);
+    AnnounceEnd(view);
+    return -1;
+}
+
+void JoinWorker()
+{
+    if (!s_worker)
+        return;
+    s_worker->wait();
+    delete s_worker;
+    s_worker = nullptr;
+}
+
+} // namespace
+
+int PlaybackThreadProc(CMyView* view)
+{
+    if (!view->MakeCurrentForPlayback())
+        return FailToStart(view);
+    ApplyPlaybackState();
+
+    // The view list is fixed while the run state is 1: the diagram first,
+    // the oscillogram third.
+    CDocument* document = view->GetDocument();
+    CView* diagram = document ? document->GetView(0) : nullptr;
+    CView* oscillogram = document ? document->GetView(2) : nullptr;
+    const int systemType = g_systemType;
+
+    g_frameIndex = 0;
+    // A frequency characteristic does not change during the playback.
+    if (diagram && DrivenByFrequencyResponse(systemType))
+        diagram->OnUpdate(view, kHintReleased, nullptr);
+
+    g_frameIndex = 0;
+    const int frames = FrameCount(systemType);
+    while (g_frameIndex < frames) {
+        if (diagram && !DrivenByFrequencyResponse(systemType))
+            diagram->OnUpdate(view, kHintReleased, nullptr);
+        if (oscillogram)
+            oscillogram->OnUpdate(view, kHintReleased, nullptr);
+        if (systemType == 5)
+            view->DrawDamperScene(g_frameIndex);
+        else
+            view->DrawSingleMassScene(g_frameIndex);
+        ++g_frameIndex;
+        std::this_thread::sleep_for(kFramePause);
+        if (g_stopEvent.TryWait())
+            break;
+    }
+
+    view->ReleaseAfterPlayback();
+    // A stop that comes now is too late for this playback and must not end
+    // the next one.
+    g_stopEvent.Reset();
+    g_runState = 0;
+    --g_frameIndex;
+    AnnounceEnd(view);
+    return 0;
+}
+
+void StartPlayback(CMyView* view)
+{
+    JoinWorker();
+    s_worker = QThread::create([view] { PlaybackThreadProc(view); });
+    s_workerView = view;
+    // The context is made current only on the thread that owns it.
+    if (QOpenGLContext* context = view->RenderingContext())
+        context->moveToThread(s_worker);
+    s_worker->start();
+}
+
+void WaitForPlaybackEnd()
+{
+    if (!s_worker)
+        return;
+    JoinWorker();
+    // Its end notices go out before anything else happens, so that the
+    // views hear of the end before, say, the next start.
+    if (CMyView* view = s_workerView) {
+        QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);
+        if (CDocument* document = view->GetDocument())
+            QCoreApplication::sendPostedEvents(document, QEvent::MetaCall);
+    }
+}
+
+void StopPlaybackAndWait()
+{
+    if (s_worker && s_worker->isRunning())
+        g_stopEvent.Set();
+    JoinWorker();
+}
