@@ -5,6 +5,7 @@
 //  - the largest run (T = 400, step 0.01): time from the start command to the
 //    first presented frame.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QWidget>
@@ -42,6 +43,15 @@ public:
 
     CMyView& View() { return *m_view; }
 
+    // With RESOTRON_TEST_IMAGES set, the panes as they are now, for a person
+    // to compare the 3D pane with the plots.
+    void Save(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
+        if (!dir.isEmpty())
+            m_window.grab().save(QDir(dir).filePath(name + ".png"));
+    }
+
     // What the system-type command does.
     void ChooseSystem(int type)
     {
@@ -76,9 +86,17 @@ void WholePlayback(Panes& panes, int type)
     QElapsedTimer timer;
     timer.start();
     panes.View().OnModelStart();
-    while (g_runState == 1)
+    bool savedMiddle = false;
+    while (g_runState == 1) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        if (!savedMiddle && g_frameIndex >= g_seriesLoad.Count() / 2) {
+            panes.Save(QStringLiteral("playback_middle_type%1").arg(type));
+            savedMiddle = true;
+        }
+    }
     const double wall = timer.nsecsElapsed() / 1e6;
+    WaitForPreviousPlayback();
+    panes.Save(QStringLiteral("playback_end_type%1").arg(type));
     const int frames = g_seriesLoad.Count();
     std::printf("type %d: %5d frames, playback %8.0f ms, ratio to N x 10 ms %.2f\n", type, frames, wall,
                 wall / (frames * 10.0));
