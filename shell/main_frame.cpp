@@ -22,6 +22,7 @@
 #include "my_view.h"
 #include "my_view_2d1.h"
 #include "my_view_2d2.h"
+#include "playback.h"
 #include "resource_ids.h"
 #include "status_indicators.h"
 #include "toolbars.h"
@@ -56,7 +57,12 @@ CMainFrame::CMainFrame(CDocument* document) : m_document(document)
     MapFrameCommands();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // Deleted without being closed first (the application going away): the
+    // worker draws into the panes, so it ends before they do.
+    StopPlaybackAndWait();
+}
 
 bool CMainFrame::Create() { return CreateBars() && CreateClient(); }
 
@@ -230,6 +236,8 @@ void CMainFrame::moveEvent(QMoveEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // A running playback ends, and its worker is joined, before any view goes.
+    StopPlaybackAndWait();
     if (m_help)
         m_help->close();
     event->accept();

@@ -144,6 +144,7 @@ private slots:
     void barTogglesAndTheBarsMenu();
     void barsDockOnEverySide();
     void aboutHelpAndExit();
+    void closingDuringPlaybackStopsIt();
     void screenshots();
 };
 
@@ -765,6 +766,32 @@ void ShellFrameTest::aboutHelpAndExit()
     QVERIFY(Run(ID_APP_EXIT));
     QTRY_VERIFY(frame.isNull());
     QVERIFY(!m_app->MainFrame());
+}
+
+void ShellFrameTest::closingDuringPlaybackStopsIt()
+{
+    // Closed by the exit command, and destroyed without a close, each while a
+    // long playback runs: the worker is stopped and joined first.
+    for (const bool viaExit : {true, false}) {
+        QVERIFY(Run(ID_SYSTEM_TYPE1));
+        QVERIFY(Run(ID_TOTAL_TIME_400));
+        QVERIFY(Run(ID_MODEL_START));
+        QCOMPARE(g_runState.load(), 1);
+        QTRY_VERIFY(g_frameIndex > 2);
+        QVERIFY(Action(ID_APP_EXIT)->isEnabled());
+        QPointer<CMainFrame> frame = m_frame;
+        if (viaExit) {
+            QVERIFY(Run(ID_APP_EXIT));
+            QTRY_VERIFY(frame.isNull());
+        } else {
+            m_app.reset();
+            QVERIFY(frame.isNull());
+        }
+        QCOMPARE(g_runState.load(), 0);
+        QVERIFY(g_frameIndex < g_seriesLoad.Count() - 1); // stopped, not played out
+        if (viaExit)
+            init(); // a second start for the other way
+    }
 }
 
 void ShellFrameTest::screenshots()
