@@ -808,6 +808,16 @@ void ShellFrameTest::screenshots()
         QVERIFY(Run(kSystemIds[i]));
         QVERIFY(shoot(QStringLiteral("window_system%1.png").arg(i + 1)) != start);
     }
+    // During a playback of system 4, and after it was stopped.
+    QVERIFY(Run(ID_SYSTEM_TYPE4));
+    QVERIFY(Run(ID_MODEL_START));
+    QTRY_VERIFY(g_frameIndex > 150);
+    shoot(QStringLiteral("window_playing.png"));
+    QVERIFY(Run(ID_MODEL_STOP));
+    QTRY_COMPARE(g_runState.load(), 0);
+    QVERIFY(Run(ID_DIAGRAM_NYQUIST));
+    shoot(QStringLiteral("window_stopped_nyquist.png"));
+
     // The dialogs and the help window.
     for (const auto& [id, name] : {std::pair{int(ID_APP_ABOUT), "dialog_about.png"},
                                    std::pair{int(ID_TOTAL_TIME_OTHER), "dialog_time.png"}}) {
