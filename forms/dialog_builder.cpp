@@ -28,6 +28,7 @@ namespace {
 void PlaceText(QWidget* canvas, const DialogUnits& du, const DialogTemplate& dialog, const StaticText& text)
 {
     auto* label = new QLabel(QString::fromUtf8(text.text), canvas);
+    label->setFont(canvas->font());
     const QSize hint = label->sizeHint();
     const int x = du.X(text.x);
     const int y = du.Y(text.y);
@@ -74,6 +75,11 @@ BuiltDialog BuildDialog(QWidget* canvas, const DialogTemplate& dialog)
             y += group.rowPitch;
         }
     }
+
+    // An application style sheet turns off font propagation, so every control
+    // gets the dialog font itself.
+    for (QWidget* child : canvas->findChildren<QWidget*>())
+        child->setFont(canvas->font());
 
     QLineEdit* previous = nullptr;
     for (const int id : dialog.tabOrder) {

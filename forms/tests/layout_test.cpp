@@ -103,6 +103,7 @@ private slots:
     void tabOrderAsTemplate_data();
     void tabOrderAsTemplate();
     void smallPaneScrolls();
+    void fontKeptUnderApplicationStyleSheet();
     void renderForms();
 
 private:
@@ -233,6 +234,22 @@ void LayoutTest::tabOrderAsTemplate()
             QVERIFY2(!(w->focusPolicy() & Qt::TabFocus) || w == form.get(), w->metaObject()->className());
     }
     QCOMPARE(seen, order);
+}
+
+void LayoutTest::fontKeptUnderApplicationStyleSheet()
+{
+    // The interface styles install an application style sheet, which stops
+    // fonts from propagating to children: the labels must still fit.
+    qApp->setStyleSheet(QStringLiteral("QToolBar { padding: 1px; }"));
+    std::unique_ptr<CFormView> form(static_cast<CFormView*>(CreateParameterForm(5, nullptr, nullptr)));
+    form->resize(360, 350);
+    form->show();
+    QCoreApplication::processEvents();
+    for (QWidget* child : form->Canvas()->findChildren<QWidget*>())
+        QCOMPARE(child->font(), form->Canvas()->font());
+    for (QLabel* label : form->Canvas()->findChildren<QLabel*>())
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+    qApp->setStyleSheet(QString());
 }
 
 void LayoutTest::smallPaneScrolls()
