@@ -17,7 +17,10 @@
 
 namespace {
 
-constexpr auto kFramePause = std::chrono::milliseconds(10);
+// Each frame lasts 10 ms from its start: drawing time is taken out of the
+// pause, so a playback of N frames takes N × 10 ms whenever a frame draws
+// faster than that.
+constexpr auto kFramePeriod = std::chrono::milliseconds(10);
 
 // The worker of the last run and its view; interface thread only.
 QThread* s_worker = nullptr;
@@ -99,6 +102,7 @@ int PlaybackThreadProc(CMyView* view)
     g_frameIndex = 0;
     const int frames = FrameCount(systemType);
     while (g_frameIndex < frames) {
+        const auto frameStart = std::chrono::steady_clock::now();
         if (diagram && !DrivenByFrequencyResponse(systemType))
             diagram->OnUpdate(view, kHintReleased, nullptr);
         if (oscillogram)
@@ -108,7 +112,7 @@ int PlaybackThreadProc(CMyView* view)
         else
             view->DrawSingleMassScene(g_frameIndex);
         ++g_frameIndex;
-        std::this_thread::sleep_for(kFramePause);
+        std::this_thread::sleep_until(frameStart + kFramePeriod);
         if (g_stopEvent.TryWait())
             break;
     }
