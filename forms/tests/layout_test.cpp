@@ -27,7 +27,7 @@ struct Heading {
     int x, y;
     bool centred;
 };
-struct FormSpec {
+struct ExpectedLayout {
     int width, height;
     std::vector<Heading> texts;
     std::vector<Box> boxes;
@@ -35,9 +35,9 @@ struct FormSpec {
 };
 
 // The dialog templates as the forms must show them.
-const FormSpec& SpecOf(int type)
+const ExpectedLayout& ExpectedLayoutOf(int type)
 {
-    static const std::vector<FormSpec> specs{
+    static const std::vector<ExpectedLayout> layouts{
         {240, 200,
          {{"Для начала работы с программой", 63, 31, false}, {"выберите тип системы", 83, 44, false}},
          {{"", 4, 14, 231, 54, 0, 0, 0, {}}},
@@ -78,7 +78,7 @@ const FormSpec& SpecOf(int type)
             {"Начальное положение", 1027}, {"Начальная скорость", 1028}}}},
          {1019, 1020, 1021, 1022, 1023, 1024, 1013, 1025, 1026, 1027, 1028, 1038}},
     };
-    return specs[std::size_t(type)];
+    return layouts[std::size_t(type)];
 }
 
 // The label with this text whose top is at y and, unless x < 0, whose left is at x.
@@ -122,17 +122,17 @@ void LayoutTest::placedFromTemplate_data() { addTypes(); }
 void LayoutTest::placedFromTemplate()
 {
     QFETCH(int, type);
-    const FormSpec& spec = SpecOf(type);
+    const ExpectedLayout& expected = ExpectedLayoutOf(type);
     std::unique_ptr<CFormView> form(static_cast<CFormView*>(CreateParameterForm(type, nullptr, nullptr)));
     const DialogUnits du(DialogFont());
     QCOMPARE(form->Canvas()->font(), DialogFont());
-    QCOMPARE(form->FormSize(), du.ToPixels(0, 0, spec.width, spec.height).size());
+    QCOMPARE(form->FormSize(), du.ToPixels(0, 0, expected.width, expected.height).size());
 
     const auto boxes = form->Canvas()->findChildren<QGroupBox*>();
-    QCOMPARE(boxes.size(), qsizetype(spec.boxes.size()));
+    QCOMPARE(boxes.size(), qsizetype(expected.boxes.size()));
     int fieldCount = 0;
-    for (std::size_t b = 0; b < spec.boxes.size(); ++b) {
-        const Box& box = spec.boxes[b];
+    for (std::size_t b = 0; b < expected.boxes.size(); ++b) {
+        const Box& box = expected.boxes[b];
         QCOMPARE(boxes[qsizetype(b)]->title(), QString::fromUtf8(box.title));
         QCOMPARE(boxes[qsizetype(b)]->geometry(), du.ToPixels(box.x, box.y, box.width, box.height));
         for (const Row& row : box.rows) {
@@ -151,11 +151,11 @@ void LayoutTest::placedFromTemplate()
     }
     QCOMPARE(form->Canvas()->findChildren<QLineEdit*>().size(), qsizetype(fieldCount));
 
-    for (const Heading& h : spec.texts) {
+    for (const Heading& h : expected.texts) {
         QLabel* label = FindLabel(*form, QString::fromUtf8(h.text), du.Y(h.y));
         QVERIFY2(label, h.text);
         if (h.centred)
-            QCOMPARE(label->geometry().center().x(), (du.X(spec.width) - 1) / 2);
+            QCOMPARE(label->geometry().center().x(), (du.X(expected.width) - 1) / 2);
         else
             QCOMPARE(label->geometry().left(), du.X(h.x));
     }
@@ -223,7 +223,7 @@ void LayoutTest::tabOrderAsTemplate()
     QFETCH(int, type);
     if (type == 0)
         return;
-    const std::vector<int>& order = SpecOf(type).tabOrder;
+    const std::vector<int>& order = ExpectedLayoutOf(type).tabOrder;
     std::unique_ptr<CFormView> form(static_cast<CFormView*>(CreateParameterForm(type, nullptr, nullptr)));
     QWidget* first = form->GetDlgItem(order.front());
     std::vector<int> seen{order.front()};
