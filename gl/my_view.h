@@ -36,7 +36,7 @@ public:
     // "Запуск модели".
     void OnModelStart();
 
-    // Worker side, with the context moved to the calling thread: make it
+    // Worker side: take the context over to the calling thread and make it
     // current with a framebuffer for the pane; present one frame (to the
     // front image that repaints show); give the context back to the
     // interface thread.

@@ -5,6 +5,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QThread>
 
 #include "damper_scene.h"
 #include "model_state.h"
@@ -43,7 +44,12 @@ std::unique_ptr<QOpenGLFramebufferObject> NewFramebuffer(QSize size)
 
 bool CMyView::MakeCurrentForPlayback()
 {
-    if (!m_hRC || !m_surface || !m_hRC->makeCurrent(m_surface.get()))
+    if (!m_hRC)
+        return false;
+    // Taken over from no thread (see StartPlayback); on the owning thread
+    // this changes nothing.
+    m_hRC->moveToThread(QThread::currentThread());
+    if (!m_surface || !m_hRC->makeCurrent(m_surface.get()))
         return false;
     QSize pane;
     {

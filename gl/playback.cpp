@@ -4,7 +4,6 @@
 #include <QMetaObject>
 #include <QOpenGLContext>
 #include <QPointer>
-#include <QThread>
 #include <chrono>
 #include <thread>
 
@@ -22,8 +21,10 @@ namespace {
 // faster than that.
 constexpr auto kFramePeriod = std::chrono::milliseconds(10);
 
-// The worker of the last run and its view; interface thread only.
-QThread* s_worker = nullptr;
+// The worker of the last run and its view; interface thread only. A plain
+// thread rather than a QThread: its join is an ordinary thread join, which
+// race detectors see, where QThread::wait synchronises inside Qt.
+std::jthread s_worker;
 QPointer<CMyView> s_workerView;
 
 bool DrivenByFrequencyResponse(int systemType) { return systemType >= 3 && systemType <= 5; }
@@ -72,11 +73,8 @@ int FailToStart(CMyView* view)
 
 void JoinWorker()
 {
-    if (!s_worker)
-        return;
-    s_worker->wait();
-    delete s_worker;
-    s_worker = nullptr;
+    if (s_worker.joinable())
+        s_worker.join();
 }
 
 } // namespace
@@ -130,17 +128,17 @@ int PlaybackThreadProc(CMyView* view)
 void StartPlayback(CMyView* view)
 {
     JoinWorker();
-    s_worker = QThread::create([view] { PlaybackThreadProc(view); });
-    s_workerView = view;
-    // The context is made current only on the thread that owns it.
+    // The context is made current only on the thread that owns it; left
+    // without one, it is taken over by the worker (MakeCurrentForPlayback).
     if (QOpenGLContext* context = view->RenderingContext())
-        context->moveToThread(s_worker);
-    s_worker->start();
+        context->moveToThread(nullptr);
+    s_workerView = view;
+    s_worker = std::jthread([view] { PlaybackThreadProc(view); });
 }
 
 void WaitForPlaybackEnd()
 {
-    if (!s_worker)
+    if (!s_worker.joinable())
         return;
     JoinWorker();
     // Its end notices go out before anything else happens, so that the
@@ -154,7 +152,11 @@ void WaitForPlaybackEnd()
 
 void StopPlaybackAndWait()
 {
-    if (s_worker && s_worker->isRunning())
-        g_stopEvent.Set();
+    if (!s_worker.joinable())
+        return;
+    g_stopEvent.Set();
     JoinWorker();
+    // A worker that had already ended left the request unread; it was meant
+    // for that worker alone.
+    g_stopEvent.Reset();
 }
