@@ -308,8 +308,9 @@ void PlaybackWindowTest::playsEachSystemToTheEnd()
     QCOMPARE(g_runState.load(), 0);
     QCOMPARE(EnabledFields(), FieldCount());
     QVERIFY(Available(ID_MODEL_START));
-    QVERIFY(m_frame->Router()->Action(ID_MODEL_START)->isEnabled());
-    QVERIFY(!m_frame->Router()->Action(ID_MODEL_STOP)->isEnabled());
+    // The bars follow a broadcast on the next turn of the event loop.
+    QTRY_VERIFY(m_frame->Router()->Action(ID_MODEL_START)->isEnabled());
+    QTRY_VERIFY(!m_frame->Router()->Action(ID_MODEL_STOP)->isEnabled());
     QVERIFY(m_messages.isEmpty());
     // Hint 2 twice, on the interface thread: from the run while it runs, and
     // from the worker's end once the program is idle again.
@@ -342,7 +343,11 @@ void PlaybackWindowTest::stopDuringAFrameEndsThereAndTheNextRunPlaysAll()
     QFETCH(bool, twice);
     Choose(systemType);
     QVERIFY(Run(ID_MODEL_START));
-    QTRY_VERIFY_WITH_TIMEOUT(g_frameIndex >= stopFrom, kPlaybackTimeoutMs);
+    // Not painting meanwhile, which can take longer than the frames left.
+    QElapsedTimer timer;
+    timer.start();
+    while (g_frameIndex < stopFrom && g_runState == 1 && timer.elapsed() < kPlaybackTimeoutMs)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 
     // Holding the oscillogram's lock, as its painting does, keeps the worker
     // inside its next frame, so the stop lands during a known frame.
@@ -429,15 +434,18 @@ void PlaybackWindowTest::closingDuringPlayback_data()
 {
     QTest::addColumn<int>("systemType");
     QTest::addColumn<bool>("atTheEnd");
-    QTest::newRow("type 1, long run") << 1 << false;
-    QTest::newRow("type 5, long run") << 5 << false;
-    QTest::newRow("type 3, as the playback ends") << 3 << true;
+    QTest::addColumn<bool>("withoutClose");
+    QTest::newRow("type 1, long run") << 1 << false << false;
+    QTest::newRow("type 5, long run") << 5 << false << false;
+    QTest::newRow("type 3, as the playback ends") << 3 << true << false;
+    QTest::newRow("type 2, destroyed as the playback ends") << 2 << true << true;
 }
 
 void PlaybackWindowTest::closingDuringPlayback()
 {
     QFETCH(int, systemType);
     QFETCH(bool, atTheEnd);
+    QFETCH(bool, withoutClose);
     Choose(systemType);
     if (!atTheEnd) {
         QVERIFY(Run(ID_TOTAL_TIME_400));
@@ -445,19 +453,27 @@ void PlaybackWindowTest::closingDuringPlayback()
     }
     QVERIFY(Run(ID_MODEL_START));
     if (atTheEnd) {
-        // Closed the moment the worker gives the run state back, its end
-        // notices still on their way.
+        // The worker has given the run state back and ended, its notices
+        // not yet delivered: this thread was busy meanwhile.
         QElapsedTimer timer;
         timer.start();
         while (g_runState == 1 && timer.elapsed() < kPlaybackTimeoutMs)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(g_frameIndex > 3, kPlaybackTimeoutMs);
     }
     QPointer<CMainFrame> frame = m_frame;
-    QVERIFY(frame->close());
-    QTRY_VERIFY(frame.isNull());
-    QVERIFY(!m_app->MainFrame());
+    if (withoutClose) {
+        // The application going away deletes the window without closing it.
+        m_recorder.reset();
+        m_app.reset();
+        QVERIFY(frame.isNull());
+    } else {
+        QVERIFY(frame->close());
+        QTRY_VERIFY(frame.isNull());
+        QVERIFY(!m_app->MainFrame());
+    }
     QCOMPARE(g_runState.load(), 0);
     if (!atTheEnd)
         QVERIFY(g_frameIndex < LastFrame());
