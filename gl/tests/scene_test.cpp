@@ -12,7 +12,8 @@ constexpr double kLoadCentreAtRest = 24.04283;     // zEnd + 3.7 with x = 0
 constexpr double kPlateCentreAtRest = 21.34283;    // zLoad + 1
 constexpr double kBlockCentreAtRest = 41.68566;    // zLoad + zDamper + 1
 
-class SingleMassSceneTest : public ::testing::Test {
+// A shown 3D view and the model defaults, with a force large enough to see.
+class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -24,6 +25,8 @@ protected:
 
     ShownView m_shown;
 };
+
+class SingleMassSceneTest : public SceneTest {};
 
 TEST_F(SingleMassSceneTest, LoadHangsWhereItsDisplacementPutsIt)
 {
@@ -114,18 +117,7 @@ TEST_F(SingleMassSceneTest, ViewportStaysAtTheLowerLeftOfALargerPane)
     EXPECT_EQ(image.copy(0, 120, 400, 400), square);
 }
 
-class DamperSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ApplyModelDefaults();
-        g_forceAmplitude = 10;
-        g_driveFrequency = 1;
-    }
-    void TearDown() override { ReleaseAllSeries(); }
-
-    ShownView m_shown;
-};
+class DamperSceneTest : public SceneTest {};
 
 struct DamperCase {
     double x, y;

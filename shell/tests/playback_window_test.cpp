@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "document.h"
+#include "fresh_window.h"
 #include "grid_splitter.h"
 #include "main_frame.h"
 #include "message_box.h"
@@ -201,15 +202,7 @@ private slots:
 
 void PlaybackWindowTest::init()
 {
-    g_runState = -1;
-    g_diagramKind = 0;
-    g_frameIndex = 0;
-    ReleaseAllSeries();
-    m_messages.clear();
-    SetMessageBoxObserver([this](const QString&, const QString& text, QMessageBox::Icon) { m_messages << text; });
-    m_app = std::make_unique<CMyApp>();
-    QVERIFY(m_app->InitInstance());
-    m_frame = m_app->MainFrame();
+    m_frame = StartFreshWindow(m_app, m_messages);
     QVERIFY(m_frame);
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
 }

@@ -25,6 +25,7 @@
 
 #include "command_strings.h"
 #include "form_view.h"
+#include "fresh_window.h"
 #include "grid_splitter.h"
 #include "help_window.h"
 #include "main_frame.h"
@@ -150,16 +151,7 @@ private slots:
 
 void ShellFrameTest::init()
 {
-    // Every start begins in the same state; the state at load is that of a fresh process.
-    g_runState = -1;
-    g_diagramKind = 0;
-    g_frameIndex = 0;
-    ReleaseAllSeries();
-    m_messages.clear();
-    SetMessageBoxObserver([this](const QString&, const QString& text, QMessageBox::Icon) { m_messages << text; });
-    m_app = std::make_unique<CMyApp>();
-    QVERIFY(m_app->InitInstance());
-    m_frame = m_app->MainFrame();
+    m_frame = StartFreshWindow(m_app, m_messages);
     QVERIFY(m_frame);
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
 }
