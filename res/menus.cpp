@@ -1,93 +1,102 @@
 #include "menus.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "resource_ids.h"
+#include "total_times.h"
 
 namespace {
 
 using E = MenuEntry;
 
-constexpr MenuEntry kMainMenu[] = {
-    {E::kPopup, "Тип системы", 0},
-    {E::kItem, "Автономный консервативный линейный осциллятор", ID_SYSTEM_TYPE1},
-    {E::kItem, "Затухающий  осциллятор", ID_SYSTEM_TYPE2},
-    {E::kItem, "Периодически возмущаемый консервативный осциллятор", ID_SYSTEM_TYPE3},
-    {E::kItem, "Периодически возмущаемый затухающий осциллятор", ID_SYSTEM_TYPE4},
-    {E::kItem, "Линейный динамический демпфер", ID_SYSTEM_TYPE5},
-    {E::kEnd, nullptr, 0},
+void Append(std::vector<MenuEntry>& menu, std::initializer_list<MenuEntry> entries)
+{
+    menu.insert(menu.end(), entries);
+}
 
-    {E::kPopup, "Шаг интегрирования", 0},
-    {E::kItem, "0.01 сек", ID_STEP_001},
-    {E::kItem, "0.05 сек", ID_STEP_005},
-    {E::kItem, "0.1 сек", ID_STEP_01},
-    {E::kEnd, nullptr, 0},
+// A popup with the preset total times, a separator and "Другое...".
+void AppendTotalTimePopup(std::vector<MenuEntry>& menu, const char* title)
+{
+    menu.push_back({E::kPopup, title, 0});
+    for (const TotalTimePreset& preset : TotalTimePresets())
+        menu.push_back({E::kItem, preset.text, preset.id});
+    Append(menu, {{E::kSeparator, nullptr, 0}, {E::kItem, "Другое...", ID_TOTAL_TIME_OTHER}, {E::kEnd, nullptr, 0}});
+}
 
-    {E::kPopup, "Время расчета", 0},
-    {E::kItem, "5 сек", ID_TOTAL_TIME_5},
-    {E::kItem, "10 сек", ID_TOTAL_TIME_10},
-    {E::kItem, "15 сек", ID_TOTAL_TIME_15},
-    {E::kItem, "20 сек", ID_TOTAL_TIME_20},
-    {E::kItem, "50 сек", ID_TOTAL_TIME_50},
-    {E::kItem, "75 сек", ID_TOTAL_TIME_75},
-    {E::kItem, "100 сек", ID_TOTAL_TIME_100},
-    {E::kItem, "150 сек", ID_TOTAL_TIME_150},
-    {E::kItem, "200 сек", ID_TOTAL_TIME_200},
-    {E::kItem, "400 сек", ID_TOTAL_TIME_400},
-    {E::kSeparator, nullptr, 0},
-    {E::kItem, "Другое...", ID_TOTAL_TIME_OTHER},
-    {E::kEnd, nullptr, 0},
+std::vector<MenuEntry> MakeMainMenu()
+{
+    std::vector<MenuEntry> menu;
+    Append(menu, {
+        {E::kPopup, "Тип системы", 0},
+        {E::kItem, "Автономный консервативный линейный осциллятор", ID_SYSTEM_TYPE1},
+        {E::kItem, "Затухающий  осциллятор", ID_SYSTEM_TYPE2},
+        {E::kItem, "Периодически возмущаемый консервативный осциллятор", ID_SYSTEM_TYPE3},
+        {E::kItem, "Периодически возмущаемый затухающий осциллятор", ID_SYSTEM_TYPE4},
+        {E::kItem, "Линейный динамический демпфер", ID_SYSTEM_TYPE5},
+        {E::kEnd, nullptr, 0},
 
-    {E::kPopup, "Диаграммы", 0},
-    {E::kItem, "АЧХ", ID_DIAGRAM_AMPLITUDE},
-    {E::kItem, "ФЧХ", ID_DIAGRAM_PHASE},
-    {E::kItem, "АФЧХ", ID_DIAGRAM_NYQUIST},
-    {E::kEnd, nullptr, 0},
+        {E::kPopup, "Шаг интегрирования", 0},
+        {E::kItem, "0.01 сек", ID_STEP_001},
+        {E::kItem, "0.05 сек", ID_STEP_005},
+        {E::kItem, "0.1 сек", ID_STEP_01},
+        {E::kEnd, nullptr, 0},
+    });
+    AppendTotalTimePopup(menu, "Время расчета");
+    Append(menu, {
+        {E::kPopup, "Диаграммы", 0},
+        {E::kItem, "АЧХ", ID_DIAGRAM_AMPLITUDE},
+        {E::kItem, "ФЧХ", ID_DIAGRAM_PHASE},
+        {E::kItem, "АФЧХ", ID_DIAGRAM_NYQUIST},
+        {E::kEnd, nullptr, 0},
 
-    {E::kPopup, "Старт/Стоп", 0},
-    {E::kItem, "Запуск модели", ID_MODEL_START},
-    {E::kItem, "Останов модели", ID_MODEL_STOP},
-    {E::kEnd, nullptr, 0},
+        {E::kPopup, "Старт/Стоп", 0},
+        {E::kItem, "Запуск модели", ID_MODEL_START},
+        {E::kItem, "Останов модели", ID_MODEL_STOP},
+        {E::kEnd, nullptr, 0},
 
-    {E::kPopup, "Настройки", 0},
-    {E::kPopup, "Стиль интерфейса", 0},
-    {E::kItem, "Visual Studio 2005", ID_STYLE_STUDIO2005},
-    {E::kItem, "MS Office 2003", ID_STYLE_OFFICE2003},
-    {E::kItem, "MS Office XP", ID_STYLE_OFFICEXP},
-    {E::kItem, "MS Office 2000 (обычный)", ID_STYLE_OFFICE2000},
-    {E::kEnd, nullptr, 0},
-    {E::kSeparator, nullptr, 0},
-    {E::kItem, "Отображать главное меню", ID_VIEW_MENUBAR},
-    {E::kItem, "Отображать панель инструментов", ID_VIEW_TOOLBAR},
-    {E::kItem, "Отображать панель стилей интерфейса", ID_VIEW_STYLEBAR},
-    {E::kItem, "Отображать строку состояния", ID_VIEW_STATUS_BAR},
-    {E::kSeparator, nullptr, 0},
-    {E::kItem, "Выход", ID_APP_EXIT},
-    {E::kEnd, nullptr, 0},
+        {E::kPopup, "Настройки", 0},
+        {E::kPopup, "Стиль интерфейса", 0},
+        {E::kItem, "Visual Studio 2005", ID_STYLE_STUDIO2005},
+        {E::kItem, "MS Office 2003", ID_STYLE_OFFICE2003},
+        {E::kItem, "MS Office XP", ID_STYLE_OFFICEXP},
+        {E::kItem, "MS Office 2000 (обычный)", ID_STYLE_OFFICE2000},
+        {E::kEnd, nullptr, 0},
+        {E::kSeparator, nullptr, 0},
+        {E::kItem, "Отображать главное меню", ID_VIEW_MENUBAR},
+        {E::kItem, "Отображать панель инструментов", ID_VIEW_TOOLBAR},
+        {E::kItem, "Отображать панель стилей интерфейса", ID_VIEW_STYLEBAR},
+        {E::kItem, "Отображать строку состояния", ID_VIEW_STATUS_BAR},
+        {E::kSeparator, nullptr, 0},
+        {E::kItem, "Выход", ID_APP_EXIT},
+        {E::kEnd, nullptr, 0},
 
-    {E::kPopup, "Справка", 0},
-    {E::kItem, "Описание работы и руководство пользователя", ID_HELP_CONTENTS},
-    {E::kSeparator, nullptr, 0},
-    {E::kItem, "О программе", ID_APP_ABOUT},
-    {E::kEnd, nullptr, 0},
-};
+        {E::kPopup, "Справка", 0},
+        {E::kItem, "Описание работы и руководство пользователя", ID_HELP_CONTENTS},
+        {E::kSeparator, nullptr, 0},
+        {E::kItem, "О программе", ID_APP_ABOUT},
+        {E::kEnd, nullptr, 0},
+    });
+    return menu;
+}
 
-constexpr MenuEntry kTotalTimeMenu[] = {
-    {E::kPopup, "Общее время расчета", 0},
-    {E::kItem, "5 сек", ID_TOTAL_TIME_5},
-    {E::kItem, "10 сек", ID_TOTAL_TIME_10},
-    {E::kItem, "15 сек", ID_TOTAL_TIME_15},
-    {E::kItem, "20 сек", ID_TOTAL_TIME_20},
-    {E::kItem, "50 сек", ID_TOTAL_TIME_50},
-    {E::kItem, "75 сек", ID_TOTAL_TIME_75},
-    {E::kItem, "100 сек", ID_TOTAL_TIME_100},
-    {E::kItem, "150 сек", ID_TOTAL_TIME_150},
-    {E::kItem, "200 сек", ID_TOTAL_TIME_200},
-    {E::kItem, "400 сек", ID_TOTAL_TIME_400},
-    {E::kSeparator, nullptr, 0},
-    {E::kItem, "Другое...", ID_TOTAL_TIME_OTHER},
-    {E::kEnd, nullptr, 0},
-};
+std::vector<MenuEntry> MakeTotalTimeMenu()
+{
+    std::vector<MenuEntry> menu;
+    AppendTotalTimePopup(menu, "Общее время расчета");
+    return menu;
+}
 
 } // namespace
 
-std::span<const MenuEntry> MainMenuResource() { return kMainMenu; }
-std::span<const MenuEntry> TotalTimeMenuResource() { return kTotalTimeMenu; }
+std::span<const MenuEntry> MainMenuResource()
+{
+    static const std::vector<MenuEntry> menu = MakeMainMenu();
+    return menu;
+}
+
+std::span<const MenuEntry> TotalTimeMenuResource()
+{
+    static const std::vector<MenuEntry> menu = MakeTotalTimeMenu();
+    return menu;
+}

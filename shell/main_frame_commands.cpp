@@ -14,15 +14,13 @@
 #include "resource_ids.h"
 #include "resources.h"
 #include "time_sel.h"
+#include "total_times.h"
 
 namespace {
 
 constexpr int kSystemTypeCommands[] = {ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4,
                                        ID_SYSTEM_TYPE5};
 constexpr int kDiagramCommands[] = {ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST};
-constexpr int kTotalTimeCommands[] = {ID_TOTAL_TIME_5,   ID_TOTAL_TIME_10,  ID_TOTAL_TIME_15,  ID_TOTAL_TIME_20,
-                                      ID_TOTAL_TIME_50,  ID_TOTAL_TIME_75,  ID_TOTAL_TIME_100, ID_TOTAL_TIME_150,
-                                      ID_TOTAL_TIME_200, ID_TOTAL_TIME_400, ID_TOTAL_TIME_OTHER};
 constexpr int kStyleCommands[] = {ID_STYLE_STUDIO2005, ID_STYLE_OFFICE2003, ID_STYLE_OFFICEXP, ID_STYLE_OFFICE2000};
 constexpr int kBarCommands[] = {ID_VIEW_MENUBAR, ID_VIEW_TOOLBAR, ID_VIEW_STYLEBAR, ID_VIEW_STATUS_BAR};
 
@@ -61,30 +59,18 @@ int DiagramKindOf(int id)
 // Seconds of a preset total time; 0 for "Другое...".
 double TotalTimeOf(int id)
 {
-    switch (id) {
-    case ID_TOTAL_TIME_5:
-        return 5;
-    case ID_TOTAL_TIME_10:
-        return 10;
-    case ID_TOTAL_TIME_15:
-        return 15;
-    case ID_TOTAL_TIME_20:
-        return 20;
-    case ID_TOTAL_TIME_50:
-        return 50;
-    case ID_TOTAL_TIME_75:
-        return 75;
-    case ID_TOTAL_TIME_100:
-        return 100;
-    case ID_TOTAL_TIME_150:
-        return 150;
-    case ID_TOTAL_TIME_200:
-        return 200;
-    case ID_TOTAL_TIME_400:
-        return 400;
-    default:
-        return 0;
-    }
+    for (const TotalTimePreset& preset : TotalTimePresets())
+        if (preset.id == id)
+            return preset.seconds;
+    return 0;
+}
+
+bool IsPresetTotalTime(double seconds)
+{
+    for (const TotalTimePreset& preset : TotalTimePresets())
+        if (seconds == preset.seconds)
+            return true;
+    return false;
 }
 
 InterfaceStyle StyleOf(int id)
@@ -113,10 +99,12 @@ void CMainFrame::MapFrameCommands()
         MapCommand(id, [this, id] { OnDiagram(id); });
         MapUpdate(id, [this](CCmdUI& ui) { OnUpdateDiagram(ui); });
     }
-    for (const int id : kTotalTimeCommands) {
-        MapCommand(id, [this, id] { OnTotalTime(id); });
-        MapUpdate(id, [this](CCmdUI& ui) { OnUpdateTotalTime(ui); });
+    for (const TotalTimePreset& preset : TotalTimePresets()) {
+        MapCommand(preset.id, [this, id = preset.id] { OnTotalTime(id); });
+        MapUpdate(preset.id, [this](CCmdUI& ui) { OnUpdateTotalTime(ui); });
     }
+    MapCommand(ID_TOTAL_TIME_OTHER, [this] { OnTotalTime(ID_TOTAL_TIME_OTHER); });
+    MapUpdate(ID_TOTAL_TIME_OTHER, [this](CCmdUI& ui) { OnUpdateTotalTime(ui); });
     for (const int id : kStyleCommands) {
         MapCommand(id, [this, id] { OnStyle(id); });
         MapUpdate(id, [this](CCmdUI& ui) { OnUpdateStyle(ui); });
@@ -214,15 +202,9 @@ void CMainFrame::OnTotalTime(int id)
 
 void CMainFrame::OnUpdateTotalTime(CCmdUI& ui)
 {
-    bool marked = false;
-    if (ui.m_nID == ID_TOTAL_TIME_OTHER) {
-        marked = true;
-        for (const int id : kTotalTimeCommands)
-            if (id != ID_TOTAL_TIME_OTHER && g_totalTime == TotalTimeOf(id))
-                marked = false;
-    } else {
-        marked = g_totalTime == TotalTimeOf(ui.m_nID);
-    }
+    // Exact comparison: a preset is marked only at its own value.
+    const bool marked = ui.m_nID == ID_TOTAL_TIME_OTHER ? !IsPresetTotalTime(g_totalTime)
+                                                         : g_totalTime == TotalTimeOf(ui.m_nID);
     ui.SetCheck(marked ? 1 : 0);
     ui.Enable(g_runState != 1);
 }
