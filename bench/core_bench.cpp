@@ -1,49 +1,52 @@
 // The model run as the start command computes it, at its largest sizes.
+#include <cmath>
+
 #include <benchmark/benchmark.h>
 
+#include "compute_run.h"
 #include "frequency_response.h"
-#include "model_run.h"
-#include "model_state.h"
 
 namespace {
 
-void PrepareLargestRun(int systemType)
-{
-    ApplyModelDefaults();
-    ReleaseAllSeries();
-    g_systemType = systemType;
-    g_totalTime = 400;
-    g_diagramKind = 1;
-}
-
-void Measure(benchmark::State& state)
-{
-    double time = 0.0;
-    for (auto _ : state) {
-        ReleaseAllSeries();
-        ComputeModelRun(0.01, time);
-        benchmark::DoNotOptimize(g_seriesLoad.Data());
-    }
-    state.counters["samples"] = g_seriesLoad.Count();
-    ReleaseAllSeries();
-}
-
 // T = 400 with step 0.01, the defaults otherwise.
+RunSettings LargestRun(SystemType system) { return {system, 0.01, 400.0, DiagramKind::Amplitude}; }
+
+// Runs into one result, as the controller does between runs.
+void Measure(benchmark::State& state, const Parameters& parameters, const RunSettings& settings)
+{
+    RunResult result;
+    for (auto _ : state) {
+        ComputeRun(parameters, settings, result);
+        benchmark::DoNotOptimize(result.load.Data());
+    }
+    state.counters["samples"] = result.load.Count();
+}
+
 void BM_LargestRun(benchmark::State& state)
 {
-    PrepareLargestRun(static_cast<int>(state.range(0)));
-    Measure(state);
+    Measure(state, Parameters{}, LargestRun(static_cast<SystemType>(state.range(0))));
 }
 BENCHMARK(BM_LargestRun)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+
+// A fresh result every time: the storage is allocated anew.
+void BM_LargestRunFreshResult(benchmark::State& state)
+{
+    const RunSettings settings = LargestRun(static_cast<SystemType>(state.range(0)));
+    for (auto _ : state) {
+        const RunResult result = ComputeRun(Parameters{}, settings);
+        benchmark::DoNotOptimize(result.load.Data());
+    }
+}
+BENCHMARK(BM_LargestRunFreshResult)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 
 // Strongly over-damped load: the phase sweep runs into its cap.
 void BM_LargestRunType4OverDamped(benchmark::State& state)
 {
-    PrepareLargestRun(4);
-    g_mass = 0.1;
-    g_stiffness = 0.01;
-    g_friction = 10;
-    Measure(state);
+    Parameters p;
+    p.mass = 0.1;
+    p.stiffness = 0.01;
+    p.friction = 10;
+    Measure(state, p, LargestRun(SystemType::DrivenDamped));
 }
 BENCHMARK(BM_LargestRunType4OverDamped)->Unit(benchmark::kMillisecond);
 
@@ -51,35 +54,60 @@ BENCHMARK(BM_LargestRunType4OverDamped)->Unit(benchmark::kMillisecond);
 // chosen step.
 void BM_LargestRunType5Stiff(benchmark::State& state)
 {
-    PrepareLargestRun(5);
-    g_mass = 0.1;
-    g_stiffness = 10;
-    g_friction = 10;
-    g_damperMass = 0.1;
-    g_damperStiffness = 10;
-    g_damperFriction = 10;
-    Measure(state);
+    Parameters p;
+    p.mass = 0.1;
+    p.stiffness = 10;
+    p.friction = 10;
+    p.damperMass = 0.1;
+    p.damperStiffness = 10;
+    p.damperFriction = 10;
+    Measure(state, p, LargestRun(SystemType::DynamicDamper));
 }
 BENCHMARK(BM_LargestRunType5Stiff)->Unit(benchmark::kMillisecond);
+
+// The characteristics alone, for the defaults.
+const DrivenOscillator kDefaultOscillator{1.4142135623730951, 0.3, 6.0};
+
+template <void (*Sweep)(const DrivenOscillator&, Series&)>
+void BM_Characteristic(benchmark::State& state)
+{
+    Series out;
+    for (auto _ : state) {
+        out.Clear();
+        Sweep(kDefaultOscillator, out);
+        benchmark::DoNotOptimize(out.Data());
+    }
+    state.counters["points"] = out.Count();
+}
+BENCHMARK(BM_Characteristic<ComputeAmplitudeResponse>)->Name("BM_AmplitudeResponse")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Characteristic<ComputePhaseResponse>)->Name("BM_PhaseResponse")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Characteristic<ComputeNyquist>)->Name("BM_Nyquist")->Unit(benchmark::kMicrosecond);
+
+void BM_DamperAmplitudeResponse(benchmark::State& state)
+{
+    Series out;
+    for (auto _ : state) {
+        out.Clear();
+        ComputeDamperAmplitudeResponse(Parameters{}, out);
+        benchmark::DoNotOptimize(out.Data());
+    }
+    state.counters["points"] = out.Count();
+}
+BENCHMARK(BM_DamperAmplitudeResponse)->Unit(benchmark::kMicrosecond);
 
 // The phase sweep alone for m = 0.1, k = 0.01, c = 10 (about 1.4·10⁸ points
 // without the cap).
 void BM_WorstPhaseSweep(benchmark::State& state)
 {
-    PrepareLargestRun(4);
-    g_mass = 0.1;
-    g_stiffness = 0.01;
-    g_friction = 10;
-    g_totalTime = 5;
-    double time = 0.0;
-    ComputeModelRun(0.1, time);  // derived quantities
+    // ω₀ = √(k/m), δ = c/(2m), h = F₀/m with the default force.
+    const DrivenOscillator oscillator{std::sqrt(0.01 / 0.1), 10 / (2 * 0.1), 3.0 / 0.1};
+    Series out;
     for (auto _ : state) {
-        g_seriesPhaseResponse.Release();
-        ComputeType4PhaseResponse();
-        benchmark::DoNotOptimize(g_seriesPhaseResponse.Data());
+        out.Clear();
+        ComputePhaseResponse(oscillator, out);
+        benchmark::DoNotOptimize(out.Data());
     }
-    state.counters["points"] = g_seriesPhaseResponse.Count();
-    ReleaseAllSeries();
+    state.counters["points"] = out.Count();
 }
 BENCHMARK(BM_WorstPhaseSweep)->Unit(benchmark::kMillisecond);
 

@@ -1,135 +1,157 @@
-// Playback timing with the program's real panes (forms, plot views, 3D view)
-// under an X display (run under xvfb-run):
-//  - a default run of each system type: wall time of the whole playback
+// Playback timing in the program's real main window, driven through its
+// commands (run under xvfb-run):
+//  - a default run (T = 20 s, step 0.05 s) of each system: the wall time from
+//    the start command to the end of the playback reaching the window,
 //    against N frames × 10 ms;
-//  - the largest run (T = 400, step 0.01): time from the start command to the
-//    first presented frame.
+//  - the largest run (system 4, T = 400 s, step 0.01 s): the time from the
+//    start command to its first frame reaching the window.
+// With RESOTRON_TEST_IMAGES set, the window is saved midway and at the end of
+// each playback, for a person to compare the 3D pane with the plots.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGridLayout>
-#include <QWidget>
+#include <QEventLoop>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
-#include "document.h"
-#include "form_factory.h"
-#include "form_view.h"
-#include "model_state.h"
-#include "my_view.h"
-#include "my_view_2d1.h"
-#include "my_view_2d2.h"
-#include "playback.h"
+#include "application.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "resource_ids.h"
+#include "run_controller.h"
+#include "scene_view.h"
 
 namespace {
 
-// The four panes in the program's creation order, the form last.
-class Panes {
-public:
-    Panes()
-    {
-        m_window.resize(1600, 1140);
-        m_grid = new QGridLayout(&m_window);
-        auto* diagram = new CMyView2D2(&m_document, &m_window);
-        m_view = new CMyView(&m_document, &m_window);
-        auto* oscillogram = new CMyView2D1(&m_document, &m_window);
-        m_grid->addWidget(m_view, 0, 1);
-        m_grid->addWidget(diagram, 1, 0);
-        m_grid->addWidget(oscillogram, 1, 1);
-        m_window.show();
-        if (!QTest::qWaitForWindowExposed(&m_window))
-            std::fprintf(stderr, "the window was not shown\n");
-    }
+constexpr int kSystemIds[] = {ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5};
+constexpr int kLatencyRepeats = 5;
 
-    CMyView& View() { return *m_view; }
-
-    // With RESOTRON_TEST_IMAGES set, the panes as they are now, for a person
-    // to compare the 3D pane with the plots.
-    void Save(const QString& name)
-    {
-        const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
-        if (!dir.isEmpty())
-            m_window.grab().save(QDir(dir).filePath(name + ".png"));
-    }
-
-    // What the system-type command does.
-    void ChooseSystem(int type)
-    {
-        WaitForPreviousPlayback();
-        ReleaseAllSeries();
-        g_systemType = type;
-        delete m_form;
-        m_form = CreateParameterForm(type, &m_document, &m_window);
-        m_grid->addWidget(m_form, 0, 0);
-        m_document.UpdateAllViews(nullptr, 0);
-        if (auto* form = qobject_cast<CFormView*>(m_form)) {
-            g_skipValidation = true;
-            form->UpdateData(false);
-            g_skipValidation = false;
-        }
-        g_diagramKind = 1;
-        g_runState = 0;
-        QCoreApplication::processEvents();
-    }
-
-private:
-    QWidget m_window;
-    QGridLayout* m_grid;
-    CDocument m_document;
-    CMyView* m_view;
-    CView* m_form = nullptr;
-};
-
-void WholePlayback(Panes& panes, int type)
+void SaveWindow(MainWindow& window, const QString& name)
 {
-    panes.ChooseSystem(type);
-    QElapsedTimer timer;
-    timer.start();
-    panes.View().OnModelStart();
-    bool savedMiddle = false;
-    while (g_runState == 1) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        if (!savedMiddle && g_frameIndex >= g_seriesLoad.Count() / 2) {
-            panes.Save(QStringLiteral("playback_middle_type%1").arg(type));
-            savedMiddle = true;
-        }
-    }
-    const double wall = timer.nsecsElapsed() / 1e6;
-    WaitForPreviousPlayback();
-    panes.Save(QStringLiteral("playback_end_type%1").arg(type));
-    const int frames = g_seriesLoad.Count();
-    std::printf("type %d: %5d frames, playback %8.0f ms, ratio to N x 10 ms %.2f\n", type, frames, wall,
-                wall / (frames * 10.0));
+    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
+    if (!dir.isEmpty() && QDir().mkpath(dir))
+        window.grab().save(QDir(dir).filePath(name + ".png"));
 }
 
-void FirstFrame(Panes& panes, int type)
+bool Execute(MainWindow& window, int id)
 {
-    panes.ChooseSystem(type);
-    g_totalTime = 400;
-    panes.View().m_step = 0.01;
+    if (window.Router()->Execute(id))
+        return true;
+    std::fprintf(stderr, "command %d refused\n", id);
+    return false;
+}
+
+// Runs the event loop until the controller emits `signal`.
+template <typename Signal>
+void WaitFor(RunController& controller, Signal signal)
+{
+    QEventLoop loop;
+    QObject::connect(&controller, signal, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void WholePlayback(MainWindow& window, int index)
+{
+    RunController& controller = window.Controller();
+    const int type = index + 1;
+    if (!Execute(window, kSystemIds[index]) || !Execute(window, ID_TOTAL_TIME_20) || !Execute(window, ID_STEP_005))
+        return;
+    QObject receiver;
     QElapsedTimer timer;
+    double wall = 0;
+    // The longest gap between two frames reaching the window.
+    double lastArrival = 0;
+    double longestGap = 0;
+    QObject::connect(&controller, &RunController::runEnded, &receiver, [&] { wall = timer.nsecsElapsed() / 1e6; });
+    QObject::connect(&controller, &RunController::frameChanged, &receiver, [&](int frame) {
+        const double now = timer.nsecsElapsed() / 1e6;
+        if (frame > 0)
+            longestGap = std::max(longestGap, now - lastArrival);
+        lastArrival = now;
+        if (frame == controller.Result()->FrameCount() / 2)
+            SaveWindow(window, QStringLiteral("playback_middle_type%1").arg(type));
+    });
     timer.start();
-    panes.View().OnModelStart();
-    const double computed = timer.nsecsElapsed() / 1e6;
-    while (g_frameIndex < 1 && g_runState == 1)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    const double first = timer.nsecsElapsed() / 1e6;
-    StopPlaybackAndWait();
-    std::printf("type %d, T = 400, step 0.01: %d points, start handler %.1f ms, first frame at %.1f ms\n", type,
-                g_seriesLoad.Count(), computed, first);
-    g_totalTime = 20;
-    panes.View().m_step = 0.05;
+    if (!Execute(window, ID_MODEL_START))
+        return;
+    if (controller.IsPlaying())
+        WaitFor(controller, &RunController::runEnded);
+    QCoreApplication::processEvents();
+    SaveWindow(window, QStringLiteral("playback_end_type%1").arg(type));
+    const int frames = controller.Result()->FrameCount();
+    const bool complete = controller.FrameIndex() == frames - 1;
+    std::printf("type %d: %5d frames, playback %7.0f ms, ratio to N x 10 ms %.3f, longest gap %.1f ms%s\n", type,
+                frames, wall, wall / (frames * 10.0), longestGap, complete ? "" : " (not played to the end)");
+}
+
+struct Latency {
+    double startCommand = 0; // the command handler's own time: the run computed, the worker started
+    double firstImage = 0;   // frameRendered reaching the window
+    double firstFrame = 0;   // frameChanged reaching the window
+};
+
+Latency FirstFrame(MainWindow& window)
+{
+    RunController& controller = window.Controller();
+    Latency latency;
+    QObject receiver;
+    QElapsedTimer timer;
+    QObject::connect(&controller, &RunController::frameRendered, &receiver, [&] {
+        if (latency.firstImage == 0)
+            latency.firstImage = timer.nsecsElapsed() / 1e6;
+    });
+    QObject::connect(&controller, &RunController::frameChanged, &receiver, [&] {
+        if (latency.firstFrame == 0)
+            latency.firstFrame = timer.nsecsElapsed() / 1e6;
+    });
+    timer.start();
+    if (!Execute(window, ID_MODEL_START))
+        return latency;
+    latency.startCommand = timer.nsecsElapsed() / 1e6;
+    if (controller.IsPlaying() && latency.firstFrame == 0)
+        WaitFor(controller, &RunController::frameChanged);
+    Execute(window, ID_MODEL_STOP);
+    QCoreApplication::processEvents();
+    return latency;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    Panes panes;
-    for (int type = 1; type <= 5; ++type)
-        WholePlayback(panes, type);
-    for (int type = 1; type <= 5; ++type)
-        FirstFrame(panes, type);
+    QApplication qtApp(argc, argv);
+    SetMessageBoxObserver([](const QString&, const QString& text, QMessageBox::Icon) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    });
+    Application program;
+    if (!program.InitInstance()) {
+        std::fprintf(stderr, "the main window could not be made\n");
+        return 1;
+    }
+    MainWindow& window = *program.Window();
+    if (!QTest::qWaitForWindowExposed(&window))
+        std::fprintf(stderr, "the window was not shown\n");
+    std::printf("window %dx%d, 3D pane %dx%d\n", window.width(), window.height(), window.Scene()->width(),
+                window.Scene()->height());
+
+    for (int index = 0; index < 5; ++index)
+        WholePlayback(window, index);
+
+    if (!Execute(window, ID_SYSTEM_TYPE4) || !Execute(window, ID_TOTAL_TIME_400) || !Execute(window, ID_STEP_001))
+        return 1;
+    std::vector<double> firstFrames;
+    for (int repeat = 0; repeat < kLatencyRepeats; ++repeat) {
+        const Latency latency = FirstFrame(window);
+        std::printf("type 4, T = 400, step 0.01: %d frames, start command %.1f ms, first image at %.1f ms, "
+                    "first frame at %.1f ms\n",
+                    window.Controller().Result() ? window.Controller().Result()->FrameCount() : 0,
+                    latency.startCommand, latency.firstImage, latency.firstFrame);
+        firstFrames.push_back(latency.firstFrame);
+    }
+    std::sort(firstFrames.begin(), firstFrames.end());
+    std::printf("first frame: median %.1f ms, worst %.1f ms\n", firstFrames[firstFrames.size() / 2],
+                firstFrames.back());
     return 0;
 }

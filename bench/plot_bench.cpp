@@ -1,77 +1,64 @@
 // The oscillogram of the longest run (type 4, 400 s at step 0.01: about
-// 40 000 points in each of its three curves): a playback frame step and a
-// full redraw.
+// 40 000 points in each of its three curves): a playback frame step, a step
+// over frames the interface fell behind on, and a full redraw.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 
-#include "model_run.h"
-#include "model_state.h"
+#include "compute_run.h"
 #include "plot.h"
 
 namespace {
 
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "plot_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
-}
-
-void EnsureLongRun()
-{
-    if (g_seriesLoad.Count() > 0)
-        return;
-    ApplyModelDefaults();
-    g_systemType = 4;
-    g_diagramKind = 1;
-    g_totalTime = 400;
-    double time = 0.0;
-    ComputeModelRun(0.01, time);
-}
-
-struct Setup {
-    Setup()
+struct Fixture {
+    Fixture()
     {
-        EnsureApplication();
-        EnsureLongRun();
+        RunSettings settings;
+        settings.system = SystemType::DrivenDamped;
+        settings.step = 0.01;
+        settings.totalTime = 400;
+        run = ComputeRun(Parameters{}, settings);
+        plot.SetSystem(run.system);
+        plot.SetCurves({&run.load, &run.natural, &run.forced});
     }
-};
 
-struct Fixture : Setup {
+    RunResult run;
     QImage image{800, 500, QImage::Format_RGB32};
-    CPlot plot{&g_seriesLoad, QStringLiteral("Осциллограмма движения груза, собственные и вынужденные колебания"),
-               QStringLiteral("t"), QStringLiteral("X(t)")};
+    Plot plot{PlotStyle::Oscillogram, QStringLiteral("Осциллограмма движения груза, собственные и вынужденные колебания"),
+              QStringLiteral("t"), QStringLiteral("X(t)")};
 };
 
+// `state.range(0)` frames per step: 1 in a playback the interface keeps up
+// with, more when it has fallen behind.
 void BM_FrameStep(benchmark::State& state)
 {
     Fixture f;
-    const int count = g_seriesLoad.Count();
-    g_frameIndex = 0;
-    f.plot.Draw(f.image, true, false, 0, true, false);
-    int frame = 1;
+    const int count = f.run.load.Count();
+    const int advance = static_cast<int>(state.range(0));
+    f.plot.Draw(f.image, 0);
+    int frame = 0;
     for (auto _ : state) {
-        g_frameIndex = frame;
-        f.plot.Draw(f.image, false, false, 0, true, false);
-        frame = frame + 1 < count ? frame + 1 : 1;
+        if (frame + advance >= count) {
+            state.PauseTiming();
+            frame = 0;
+            f.plot.Draw(f.image, 0);
+            state.ResumeTiming();
+        }
+        f.plot.DrawStep(f.image, frame, frame + advance);
+        frame += advance;
     }
     state.counters["points_per_curve"] = count;
 }
-BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameStep)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_FullRedraw(benchmark::State& state)
 {
     Fixture f;
-    g_frameIndex = g_seriesLoad.Count() - 1;
+    const int last = f.run.load.Count() - 1;
     for (auto _ : state)
-        f.plot.Draw(f.image, true, false, 0, true, false);
-    state.counters["points_per_curve"] = g_seriesLoad.Count();
+        f.plot.Draw(f.image, last);
+    state.counters["points_per_curve"] = f.run.load.Count();
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 
@@ -79,10 +66,21 @@ BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 void BM_Background(benchmark::State& state)
 {
     Fixture f;
-    g_frameIndex = 0;
     for (auto _ : state)
-        f.plot.Draw(f.image, false, false, 0, true, false);
+        f.plot.Draw(f.image, 0);
 }
 BENCHMARK(BM_Background)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Text drawing needs a GUI application; nothing is shown on a screen.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

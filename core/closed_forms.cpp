@@ -1,121 +1,171 @@
 #include "closed_forms.h"
 
 #include <cmath>
-#include <initializer_list>
+#include <cstddef>
 
 #include "free_motion.h"
-#include "model_state.h"
+#include "phasor_sequence.h"
+#include "transfer_function.h"
 
 namespace {
 
-// Room for the samples 0, step, ... up to the first past T.
-void ReserveSamples(double step, std::initializer_list<Series*> series)
+// Room for the samples 0, step, ... up to the first past totalTime, with
+// some to spare: repeated addition drifts by far less than a step.
+std::size_t SampleRoom(double step, double totalTime) { return static_cast<std::size_t>(totalTime / step) + 4; }
+
+// The free systems record the position over time and the phase portrait.
+double SampleFreeMotion(const FreeMotion& motion, const Parameters& p, double step, double totalTime,
+                        RunResult& result)
 {
-    const auto count = static_cast<std::size_t>(g_totalTime / step) + 3;
-    for (Series* s : series)
-        s->Reserve(count);
+    const std::size_t room = SampleRoom(step, totalTime);
+    // The points share no storage with anything else the loop touches.
+    SeriesPoint* __restrict const load = result.load.Extend(room);
+    SeriesPoint* __restrict const portrait = result.diagram.Extend(room);
+    FreeMotionSequence sequence(motion);
+    double time = 0.0;
+    load[0] = {0.0, p.initialPosition};
+    portrait[0] = {p.initialPosition, p.initialVelocity};
+    std::size_t n = 1;
+    while (time <= totalTime && n < room) {
+        time += step;
+        sequence.Advance(time);
+        const double x = sequence.Position();
+        load[n] = {time, x};
+        portrait[n] = {x, sequence.Velocity()};
+        ++n;
+    }
+    result.load.Truncate(n);
+    result.diagram.Truncate(n);
+    return time;
 }
 
-// Types 1 and 2 record the position over time and the phase portrait.
-void SampleFreeMotion(const FreeMotion& motion, double step, double& time)
-{
-    ReserveSamples(step, {&g_seriesLoad, &g_seriesDiagram});
-    time = 0.0;
-    g_seriesLoad.Append(0.0, g_initialPosition);
-    g_seriesDiagram.Append(g_initialPosition, g_initialVelocity);
-    while (time <= g_totalTime) {
-        time += step;
-        double x = 0.0, v = 0.0;
-        motion.Evaluate(time, x, v);
-        g_seriesLoad.Append(time, x);
-        g_seriesDiagram.Append(x, v);
+// The three motion series of a driven load, written in place.
+struct DrivenSamples {
+    DrivenSamples(RunResult& result, double step, double totalTime)
+        : room(SampleRoom(step, totalTime)),
+          load(result.load.Extend(room)),
+          natural(result.natural.Extend(room)),
+          forced(result.forced.Extend(room))
+    {
     }
-}
+    void Write(std::size_t i, double t, double naturalPart, double forcedPart)
+    {
+        // The points share no storage with anything else the loop touches.
+        SeriesPoint* __restrict const n = natural;
+        SeriesPoint* __restrict const f = forced;
+        SeriesPoint* __restrict const l = load;
+        n[i] = {t, naturalPart};
+        f[i] = {t, forcedPart};
+        l[i] = {t, naturalPart + forcedPart};
+    }
+    static void Finish(RunResult& result, std::size_t count)
+    {
+        result.load.Truncate(count);
+        result.natural.Truncate(count);
+        result.forced.Truncate(count);
+    }
+
+    const std::size_t room;
+    SeriesPoint* const load;
+    SeriesPoint* const natural;
+    SeriesPoint* const forced;
+};
+
+double NaturalFrequency(const Parameters& p) { return std::sqrt(p.stiffness / p.mass); }
+double DampingFactor(const Parameters& p) { return p.friction / (2.0 * p.mass); }
+double ForcePerMass(const Parameters& p) { return p.forceAmplitude / p.mass; }
 
 } // namespace
 
-void ComputeType1(double step, double& time)
+double ComputeFreeMotion(const Parameters& p, double step, double totalTime, RunResult& result)
 {
-    const double w0 = std::sqrt(g_stiffness / g_mass);
-    g_naturalFrequency = w0;
+    const double w0 = NaturalFrequency(p);
+    result.derived.naturalFrequency = w0;
     // Without damping the free motion is A·cos(ω₀t) + B·sin(ω₀t), B = v₀/ω₀.
-    SampleFreeMotion(FreeMotion(w0, 0.0, g_initialPosition, g_initialVelocity), step, time);
+    return SampleFreeMotion(FreeMotion(w0, 0.0, p.initialPosition, p.initialVelocity), p, step, totalTime, result);
 }
 
-void ComputeType2(double step, double& time)
+double ComputeDampedMotion(const Parameters& p, double step, double totalTime, RunResult& result)
 {
-    const double w0 = std::sqrt(g_stiffness / g_mass);
-    const double delta = g_friction / (2.0 * g_mass);
-    g_naturalFrequency = w0;
-    g_dampingFactor = delta;
-    const FreeMotion motion(w0, delta, g_initialPosition, g_initialVelocity);
-    g_dampedFrequency = motion.dampedFrequency();
-    SampleFreeMotion(motion, step, time);
+    const double w0 = NaturalFrequency(p);
+    const double delta = DampingFactor(p);
+    const FreeMotion motion(w0, delta, p.initialPosition, p.initialVelocity);
+    result.derived.naturalFrequency = w0;
+    result.derived.dampingFactor = delta;
+    result.derived.dampedFrequency = motion.dampedFrequency();
+    return SampleFreeMotion(motion, p, step, totalTime, result);
 }
 
-void ComputeType3(double step, double& time)
+double ComputeDrivenMotion(const Parameters& p, double step, double totalTime, RunResult& result)
 {
-    const double w0 = std::sqrt(g_stiffness / g_mass);
-    const double h = g_forceAmplitude / g_mass;
-    const double w = g_driveFrequency;
-    g_naturalFrequency = w0;
-    g_forcePerMass = h;
+    const double w0 = NaturalFrequency(p);
+    const double h = ForcePerMass(p);
+    const double w = p.driveFrequency;
+    result.derived.naturalFrequency = w0;
+    result.derived.forcePerMass = h;
 
     // At resonance the forced part grows linearly: h·t·sin(ωt)/(2ω), which
     // starts at 0 with zero velocity, so the natural part carries x₀ and v₀.
     const bool resonant = !(std::fabs(w0 - w) > 1e-8);
-    const double p = resonant ? 0.0 : h / (w0 * w0 - w * w);
-    const double a = g_initialPosition - p;
-    const double b = g_initialVelocity / w0;
+    const double amplitude = resonant ? 0.0 : h / (w0 * w0 - w * w);
+    const double a = p.initialPosition - amplitude;
+    const double b = p.initialVelocity / w0;
 
-    ReserveSamples(step, {&g_seriesLoad, &g_seriesNatural, &g_seriesForced});
-    time = 0.0;
-    g_seriesNatural.Append(0.0, a);
-    g_seriesForced.Append(0.0, p);
-    g_seriesLoad.Append(0.0, g_initialPosition);
-    while (time <= g_totalTime) {
+    DrivenSamples samples(result, step, totalTime);
+    PhasorSequence own(0.0, w0);
+    PhasorSequence drive(0.0, w);
+    double time = 0.0;
+    samples.natural[0] = {0.0, a};
+    samples.forced[0] = {0.0, amplitude};
+    samples.load[0] = {0.0, p.initialPosition};
+    std::size_t n = 1;
+    while (time <= totalTime && n < samples.room) {
         time += step;
-        const double natural = a * std::cos(w0 * time) + b * std::sin(w0 * time);
-        const double forced = resonant ? h * time * std::sin(w * time) / (2.0 * w) : p * std::cos(w * time);
-        g_seriesNatural.Append(time, natural);
-        g_seriesForced.Append(time, forced);
-        g_seriesLoad.Append(time, natural + forced);
+        own.Advance(time);
+        drive.Advance(time);
+        const double natural = a * own.Re() + b * own.Im();
+        const double forced = resonant ? h * time * drive.Im() / (2.0 * w) : amplitude * drive.Re();
+        samples.Write(n++, time, natural, forced);
     }
+    DrivenSamples::Finish(result, n);
+    return time;
 }
 
-void ComputeType4(double step, double& time)
+double ComputeDrivenDampedMotion(const Parameters& p, double step, double totalTime, RunResult& result)
 {
-    const double w0 = std::sqrt(g_stiffness / g_mass);
-    const double delta = g_friction / (2.0 * g_mass);
-    const double h = g_forceAmplitude / g_mass;
-    const double w = g_driveFrequency;
-    g_naturalFrequency = w0;
-    g_dampingFactor = delta;
-    g_forcePerMass = h;
+    const DrivenOscillator oscillator{NaturalFrequency(p), DampingFactor(p), ForcePerMass(p)};
+    const double w0 = oscillator.naturalFrequency;
+    const double delta = oscillator.dampingFactor;
+    const double w = p.driveFrequency;
 
-    // Steady state Ap·cos(ωt) + Bp·sin(ωt); δ ≥ 0.0001 keeps D away from 0.
-    const double detuning = w0 * w0 - w * w;
-    const double d = detuning * detuning + 4.0 * delta * delta * w * w;
-    const double bp = 2.0 * delta * h * w / d;
-    const double ap = h * detuning / d;
+    // Steady state Re(K(iω)·e^{iωt}) = Ap·cos(ωt) + Bp·sin(ωt) with Ap = Re K,
+    // Bp = −Im K; δ ≥ 0.0001 keeps K finite.
+    const DrivenOscillator::Complex k = oscillator.TransferFunction(w);
+    const double ap = k.re;
+    const double bp = -k.im;
 
     // The natural part is the free motion that makes up the difference
     // between the initial state and the steady state's at t = 0.
-    const FreeMotion natural(w0, delta, g_initialPosition - ap, g_initialVelocity - w * bp);
-    if (natural.regime() == FreeMotion::Regime::UnderDamped)
-        g_dampedFrequency = natural.dampedFrequency();
+    const FreeMotion natural(w0, delta, p.initialPosition - ap, p.initialVelocity - w * bp);
+    result.derived.naturalFrequency = w0;
+    result.derived.dampingFactor = delta;
+    result.derived.dampedFrequency = natural.dampedFrequency();
+    result.derived.forcePerMass = oscillator.forcePerMass;
 
-    ReserveSamples(step, {&g_seriesLoad, &g_seriesNatural, &g_seriesForced});
-    time = 0.0;
-    g_seriesLoad.Append(0.0, g_initialPosition);
-    g_seriesNatural.Append(0.0, g_initialPosition - ap);
-    g_seriesForced.Append(0.0, ap);
-    while (time <= g_totalTime) {
+    DrivenSamples samples(result, step, totalTime);
+    FreeMotionSequence free(natural);
+    PhasorSequence drive(0.0, w);
+    double time = 0.0;
+    samples.load[0] = {0.0, p.initialPosition};
+    samples.natural[0] = {0.0, p.initialPosition - ap};
+    samples.forced[0] = {0.0, ap};
+    std::size_t n = 1;
+    while (time <= totalTime && n < samples.room) {
         time += step;
-        const double forced = ap * std::cos(w * time) + bp * std::sin(w * time);
-        const double n = natural.Position(time);
-        g_seriesLoad.Append(time, forced + n);
-        g_seriesNatural.Append(time, n);
-        g_seriesForced.Append(time, forced);
+        free.Advance(time);
+        drive.Advance(time);
+        samples.Write(n++, time, free.Position(), ap * drive.Re() + bp * drive.Im());
     }
+    DrivenSamples::Finish(result, n);
+    return time;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
-// Closed-form motion of the single-mass systems 1..4. Each fills the derived
-// quantities and the time series from the model state. The samples lie at
-// 0, step, 2·step, ... with time advanced by repeated addition of step;
-// the last one is the first past g_totalTime. The series must be empty.
-void ComputeType1(double step, double& time);
-void ComputeType2(double step, double& time);
-void ComputeType3(double step, double& time);
-void ComputeType4(double step, double& time);
+#include "parameters.h"
+#include "run_result.h"
+
+// Closed-form motion of the single-mass systems. Each sets the derived
+// quantities of its system and fills its motion series (and, for the free
+// systems, the phase portrait), which must be empty. The samples lie at
+// 0, step, 2·step, ... with the time advanced by repeated addition of step;
+// the last one is the first past totalTime, and its time is returned.
+double ComputeFreeMotion(const Parameters& p, double step, double totalTime, RunResult& result);
+double ComputeDampedMotion(const Parameters& p, double step, double totalTime, RunResult& result);
+double ComputeDrivenMotion(const Parameters& p, double step, double totalTime, RunResult& result);
+double ComputeDrivenDampedMotion(const Parameters& p, double step, double totalTime, RunResult& result);

@@ -1,13 +1,42 @@
 #pragma once
 
-#include "merson.h"
+#include <cmath>
+#include <limits>
 
-// The load and the damper as y′ = f(t, y) over (x₁, v₁, x₂, v₂), with the
-// parameters read from the model state.
-extern const RightHandSide kDamperEquations;
+#include "parameters.h"
+#include "series.h"
 
-// Integrates the dynamic damper from the model state up to g_totalTime and
-// records (t, x₁) into g_seriesLoad and (t, x₂) into g_seriesNatural, samples
-// more than 0.01 apart. The step handed from one Merson step to the next
-// never exceeds maxStep. Both series must be empty; derived quantities stay.
-void ComputeDamperRun(double maxStep);
+// The load and the damper as y′ = f(t, y) over (x₁, v₁, x₂, v₂), for one
+// run: it keeps the drive force of the last time it was evaluated at, since
+// two stages of every Merson step share their time.
+class DamperEquations {
+public:
+    explicit DamperEquations(const Parameters& p) : m_p(p) {}
+
+    void operator()(double t, const double* y, double* dydt)
+    {
+        if (t != m_driveTime) {
+            m_driveTime = t;
+            m_drive = m_p.forceAmplitude * std::cos(m_p.driveFrequency * t);
+        }
+        dydt[0] = y[1];
+        dydt[1] = (m_drive - m_p.friction * y[1] - (m_p.stiffness + m_p.damperStiffness) * y[0] +
+                   m_p.damperStiffness * y[2]) /
+                  m_p.mass;
+        dydt[2] = y[3];
+        // The damper's friction is a force on the damper mass, as in the
+        // amplitude response of the load.
+        dydt[3] = (m_p.damperStiffness * (y[0] - y[2]) - m_p.damperFriction * y[3]) / m_p.damperMass;
+    }
+
+private:
+    const Parameters& m_p;
+    double m_driveTime = std::numeric_limits<double>::quiet_NaN();  // none yet
+    double m_drive = 0.0;
+};
+
+// Integrates the dynamic damper from the entered state up to totalTime and
+// records (t, x₁) into `load` and (t, x₂) into `damper`, samples more than
+// 0.01 apart. The step handed from one Merson step to the next never exceeds
+// maxStep. Both series must be empty.
+void ComputeDamperRun(const Parameters& p, double maxStep, double totalTime, Series& load, Series& damper);

@@ -1,19 +1,21 @@
 #include "free_motion.h"
 
 #include <cmath>
+#include <limits>
 
 FreeMotion::FreeMotion(double naturalFrequency, double dampingFactor, double x0, double v0)
     : m_delta(dampingFactor)
 {
     const double w0Squared = naturalFrequency * naturalFrequency;
     const double deltaSquared = dampingFactor * dampingFactor;
-    m_dampedFrequency = std::sqrt(w0Squared - deltaSquared);
     if (deltaSquared < w0Squared) {
         m_regime = Regime::UnderDamped;
+        m_dampedFrequency = std::sqrt(w0Squared - deltaSquared);
         m_a = x0;
         m_b = (m_delta * x0 + v0) / m_dampedFrequency;
     } else if (deltaSquared > w0Squared) {
         m_regime = Regime::OverDamped;
+        m_dampedFrequency = std::numeric_limits<double>::quiet_NaN();
         const double s = std::sqrt(deltaSquared - w0Squared);
         m_lambda1 = s - m_delta;
         m_lambda2 = -m_delta - s;
@@ -21,6 +23,7 @@ FreeMotion::FreeMotion(double naturalFrequency, double dampingFactor, double x0,
         m_b = x0 - m_a;
     } else {
         m_regime = Regime::Critical;
+        m_dampedFrequency = 0.0;
         m_a = x0;
         m_b = m_delta * x0 + v0;
     }

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// One edit field of a parameter form: its control id, the model variable it
+#include "parameters.h"
+#include "system_type.h"
+
+// One edit field of a parameter form: its control id, the parameter it
 // exchanges, its inclusive range and its two messages.
 struct FieldRule {
     int controlId;
-    double* variable;
+    double Parameters::*member;
     double minimum;
     double maximum;
     const char* syntaxMessage;
@@ -37,18 +41,20 @@ struct ValidationResult {
 inline constexpr const char* kInputErrorCaption = "Ошибка входных данных";
 inline constexpr const char* kZeroStateMessage = "Начальное положение и скорость груза равны 0";
 
-// The form's order of checks and stores, for system types 1..5; empty otherwise.
-const std::vector<CheckEntry>& CheckOrder(int systemType);
+// The form's order of checks and stores; empty for SystemType::None.
+std::span<const CheckEntry> CheckOrder(SystemType system);
 
 // The fields of the form in order of checks (zero check left out).
-std::vector<FieldRule> FormFields(int systemType);
+std::vector<FieldRule> FormFields(SystemType system);
 
 // Checks the texts (looked up by control id) in the form's order and reports
 // the first failure. Stores nothing.
-ValidationResult ValidateFieldTexts(int systemType, const std::function<std::string(int controlId)>& textOf);
+ValidationResult ValidateFieldTexts(SystemType system, const std::function<std::string(int controlId)>& textOf);
 
-// Validates and, only when everything passes, stores every value in order.
-ValidationResult ValidateAndStore(int systemType, const std::function<std::string(int controlId)>& textOf);
+// Validates and, only when everything passes, stores every value of the form
+// into `parameters`; on failure `parameters` is left as it was.
+ValidationResult ValidateAndStore(SystemType system, const std::function<std::string(int controlId)>& textOf,
+                                  Parameters& parameters);
 
 // The C library's atof of the text, independent of the locale.
 double FieldValue(std::string_view text);

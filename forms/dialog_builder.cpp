@@ -9,8 +9,9 @@
 
 QFont DialogFont()
 {
-    // Arial's metrics at 11 pixels give the original's average width of 6;
-    // the condensed DejaVu is the fallback with the same width.
+    // At 11 pixels Arial's metrics give an average width of 6 pixels, so one
+    // horizontal dialog unit of this font is 1.5 pixels; the condensed DejaVu
+    // is the fallback with the same width.
     for (const char* family : {"Liberation Sans", "Arial", "DejaVu Sans Condensed"}) {
         QFont font(QString::fromLatin1(family));
         font.setPixelSize(11);

@@ -9,8 +9,8 @@
 class QLineEdit;
 class QWidget;
 
-// The forms' font, standing in for "MS Sans Serif" 9: a sans-serif face whose
-// dialog base units come out near the original's 6 × 13 pixels, so that a
+// The forms' font: a sans-serif face at 11 pixels whose dialog base units
+// (average character width × height) come out at 6 × 13 pixels, so that a
 // 240-unit template fills the 360-pixel form pane.
 QFont DialogFont();
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "system_type.h"
+
 // A dialog template in dialog units: static texts, group boxes and, inside
 // each box, rows of a label on the left and an edit field on the right.
 
@@ -35,12 +37,12 @@ struct DialogTemplate {
     std::vector<StaticText> texts;
     std::vector<GroupTemplate> groups;
     std::vector<int> tabOrder; // control ids of the fields
-    int frequencyFieldId;      // 0 when the form has no drive frequency
 };
 
 inline constexpr int kFieldHeight = 14;
 
 // Dialog 103, the start prompt.
-const DialogTemplate& NoteTemplate();
-// Dialogs 131, 133, 132, 157, 139 for system types 1..5; null otherwise.
-const DialogTemplate* ParameterTemplate(int systemType);
+const DialogTemplate& StartPromptTemplate();
+// Dialogs 131, 133, 132, 157, 139, the parameter forms of the five systems;
+// null for SystemType::None.
+const DialogTemplate* ParameterTemplate(SystemType system);

@@ -3,20 +3,19 @@
 // Row positions: the fields of a box are spread evenly inside it; titled
 // boxes start below their title. Labels share the field's row.
 
-const DialogTemplate& NoteTemplate()
+const DialogTemplate& StartPromptTemplate()
 {
-    static const DialogTemplate note{
+    static const DialogTemplate prompt{
         103, 240, 200,
         {{"Для начала работы с программой", 63, 31, false}, {"выберите тип системы", 83, 44, false}},
         {{"", 4, 14, 231, 54, 0, 0, 0, 0, 0, {}}},
-        {},
-        0};
-    return note;
+        {}};
+    return prompt;
 }
 
-const DialogTemplate* ParameterTemplate(int systemType)
+const DialogTemplate* ParameterTemplate(SystemType system)
 {
-    static const DialogTemplate type1{
+    static const DialogTemplate freeOscillator{
         131, 240, 200,
         {{"Автономный консервативный линейный осциллятор", 30, 7, false}},
         {{"", 25, 26, 187, 86, 37, 158, 40, 35, 18,
@@ -24,9 +23,8 @@ const DialogTemplate* ParameterTemplate(int systemType)
            {"Жесткость пружины", 1004},
            {"Начальное положение", 1005},
            {"Начальная скорость", 1006}}}},
-        {1003, 1004, 1005, 1006},
-        0};
-    static const DialogTemplate type2{
+        {1003, 1004, 1005, 1006}};
+    static const DialogTemplate damped{
         133, 240, 200,
         {{"Затухающий гармонический осциллятор", 46, 7, false}},
         {{"", 25, 26, 187, 104, 37, 158, 40, 35, 18,
@@ -35,9 +33,8 @@ const DialogTemplate* ParameterTemplate(int systemType)
            {"Коэффициент трения", 1017},
            {"Начальное положение", 1015},
            {"Начальная скорость", 1016}}}},
-        {1013, 1014, 1015, 1016, 1017},
-        0};
-    static const DialogTemplate type3{
+        {1013, 1014, 1015, 1016, 1017}};
+    static const DialogTemplate driven{
         132, 240, 200,
         {{"Периодически возмущаемый консервативный осциллятор", 21, 7, false}},
         {{"", 28, 26, 184, 128, 38, 158, 40, 35, 19,
@@ -47,9 +44,8 @@ const DialogTemplate* ParameterTemplate(int systemType)
            {"Начальная скорость", 1012},
            {"Внешняя сила", 1007},
            {"Частота воздействия", 1008}}}},
-        {1009, 1010, 1012, 1007, 1008, 1011},
-        1008};
-    static const DialogTemplate type4{
+        {1009, 1010, 1012, 1007, 1008, 1011}};
+    static const DialogTemplate drivenDamped{
         157, 240, 212,
         {{"Периодически возмущаемый затухающий осциллятор", 27, 7, true}},
         {{"", 28, 26, 184, 144, 37, 158, 40, 37, 18,
@@ -60,9 +56,8 @@ const DialogTemplate* ParameterTemplate(int systemType)
            {"Начальная скорость", 1030},
            {"Внешняя сила", 1031},
            {"Частота воздействия", 1032}}}},
-        {1027, 1028, 1029, 1030, 1031, 1032, 1033},
-        1032};
-    static const DialogTemplate type5{
+        {1027, 1028, 1029, 1030, 1031, 1032, 1033}};
+    static const DialogTemplate dynamicDamper{
         139, 240, 200,
         {{"Линейный динамический демпфер", 58, 7, true}},
         {{"Параметры груза", 3, 26, 114, 152, 10, 88, 25, 40, 20,
@@ -79,14 +74,14 @@ const DialogTemplate* ParameterTemplate(int systemType)
            {"Коэффициент трения", 1038},
            {"Начальное положение", 1027},
            {"Начальная скорость", 1028}}}},
-        {1019, 1020, 1021, 1022, 1023, 1024, 1013, 1025, 1026, 1027, 1028, 1038},
-        1024};
-    switch (systemType) {
-    case 1: return &type1;
-    case 2: return &type2;
-    case 3: return &type3;
-    case 4: return &type4;
-    case 5: return &type5;
-    default: return nullptr;
+        {1019, 1020, 1021, 1022, 1023, 1024, 1013, 1025, 1026, 1027, 1028, 1038}};
+    switch (system) {
+    case SystemType::Free: return &freeOscillator;
+    case SystemType::Damped: return &damped;
+    case SystemType::Driven: return &driven;
+    case SystemType::DrivenDamped: return &drivenDamped;
+    case SystemType::DynamicDamper: return &dynamicDamper;
+    case SystemType::None: break;
     }
+    return nullptr;
 }

@@ -1,21 +1,14 @@
 #include "form_factory.h"
 
-#include "note.h"
-#include "type1_form.h"
-#include "type2_form.h"
-#include "type3_form.h"
-#include "type4_form.h"
-#include "type5_form.h"
+#include "dialog_template.h"
+#include "parameter_form.h"
+#include "start_prompt.h"
 
-CView* CreateParameterForm(int systemType, CDocument* document, QWidget* parent)
+CView* CreateParameterForm(SystemType system, RunController& controller, CDocument* document, QWidget* parent)
 {
-    switch (systemType) {
-    case 0: return new Note(document, parent);
-    case 1: return new CType1(document, parent);
-    case 2: return new CType2(document, parent);
-    case 3: return new CType3(document, parent);
-    case 4: return new CType4(document, parent);
-    case 5: return new CType5(document, parent);
-    default: return nullptr;
-    }
+    if (system == SystemType::None)
+        return new StartPrompt(document, parent);
+    if (!ParameterTemplate(system))
+        return nullptr;
+    return new ParameterForm(system, controller, document, parent);
 }

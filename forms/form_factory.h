@@ -1,10 +1,14 @@
 #pragma once
 
+#include "system_type.h"
+
 class CDocument;
 class CView;
 class QWidget;
+class RunController;
 
-// The form of a system type: 0 gives the start prompt `Note`, 1..5 give
-// `CType1` .. `CType5`; any other type gives null. The view appends itself to
-// the document's view list.
-CView* CreateParameterForm(int systemType, CDocument* document, QWidget* parent);
+// The form of a system: the start prompt `StartPrompt` for SystemType::None,
+// a `ParameterForm` for each of the five systems, null for any other value.
+// The view appends itself to the document's view list; a parameter form must
+// not outlive the controller.
+CView* CreateParameterForm(SystemType system, RunController& controller, CDocument* document, QWidget* parent);

@@ -3,16 +3,13 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QScopedValueRollback>
-#include <QThread>
 
 #include "dialog_builder.h"
-#include "document.h"
 #include "message_box.h"
-#include "model_state.h"
 #include "number_syntax.h"
 #include "parameter_table.h"
+#include "run_controller.h"
 
 namespace {
 
@@ -25,111 +22,96 @@ QMessageBox::Icon IconOf(MessageIcon icon)
 
 } // namespace
 
-CParameterForm::CParameterForm(int systemType, bool& inputsLocked, CDocument* document, QWidget* parent)
-    : CFormView(document, parent), m_systemType(systemType), m_inputsLocked(inputsLocked)
+ParameterForm::ParameterForm(SystemType system, RunController& controller, CDocument* document, QWidget* parent)
+    : CFormView(document, parent), m_system(system), m_controller(controller)
 {
-    const DialogTemplate& dialog = *ParameterTemplate(systemType);
     Canvas()->setFont(DialogFont());
-    const BuiltDialog built = BuildDialog(Canvas(), dialog);
+    const BuiltDialog built = BuildDialog(Canvas(), *ParameterTemplate(system));
     SetFormSize(built.size);
     for (const auto& [id, field] : built.fields)
         RegisterControl(id, field);
-    for (const FieldRule& rule : FormFields(systemType))
-        m_fields.push_back(built.fields.at(rule.controlId));
-    if (dialog.frequencyFieldId != 0) {
-        m_frequencyField = built.fields.at(dialog.frequencyFieldId);
-        m_frequencyField->installEventFilter(this);
+    for (const FieldRule& rule : FormFields(system)) {
+        QLineEdit* field = built.fields.at(rule.controlId);
+        m_fields.push_back(field);
+        if (rule.member == &Parameters::driveFrequency)
+            m_frequencyField = field;
     }
-    ToggleInputs();
+    if (m_frequencyField)
+        m_frequencyField->installEventFilter(this);
+
+    // Both re-read the state rather than flip: a signal may come late or
+    // twice, and the fields must still follow the playback.
+    connect(&m_controller, &RunController::runStarted, this, &ParameterForm::FollowRunState);
+    connect(&m_controller, &RunController::runEnded, this, &ParameterForm::FollowRunState);
+    FollowRunState();
 }
 
-CParameterForm::~CParameterForm()
+ParameterForm::~ParameterForm()
 {
     // Deleting the form (a system change) moves the focus out of the field;
-    // the text typed there is dropped, not validated.
+    // the text typed there is dropped, not read.
     if (m_frequencyField)
         m_frequencyField->removeEventFilter(this);
 }
 
-QLineEdit* CParameterForm::Field(int controlId) const { return qobject_cast<QLineEdit*>(GetDlgItem(controlId)); }
+QLineEdit* ParameterForm::Field(int controlId) const { return qobject_cast<QLineEdit*>(GetDlgItem(controlId)); }
 
-void CParameterForm::DoDataExchange(CDataExchange* dx)
+std::optional<Parameters> ParameterForm::ReadParameters()
 {
     const QScopedValueRollback<bool> busy(m_exchanging, true);
-    const std::vector<FieldRule> rules = FormFields(m_systemType);
-    if (g_skipValidation) {
-        for (const FieldRule& rule : rules)
-            DDX_Text(dx, Field(rule.controlId), *rule.variable);
-        g_paramsValid = true;
-        return;
-    }
-    // The checks run in either direction; only a save stores.
-    const auto textOf = [this](int id) { return TextOf(Field(id)); };
+    Parameters parameters = m_controller.CurrentParameters();
     const ValidationResult result =
-        dx->m_bSaveAndValidate ? ValidateAndStore(m_systemType, textOf) : ValidateFieldTexts(m_systemType, textOf);
+        ValidateAndStore(m_system, [this](int id) { return TextOf(Field(id)); }, parameters);
     if (!result.ok) {
-        g_paramsValid = false;
-        dx->Fail();
         ShowMessageBox(this, QString::fromUtf8(kInputErrorCaption), QString::fromStdString(result.message),
                        IconOf(result.icon));
-        return;
+        return std::nullopt;
     }
-    if (!dx->m_bSaveAndValidate)
-        for (const FieldRule& rule : rules)
-            DDX_Text(dx, Field(rule.controlId), *rule.variable);
-    g_paramsValid = true;
+    return parameters;
 }
 
-void CParameterForm::OnUpdate(CView*, int hint, void*)
+void ParameterForm::LoadParameters(const Parameters& parameters)
 {
-    if (hint != kHintPlayback)
-        return;
-    if (QThread::currentThread() != thread())
-        QMetaObject::invokeMethod(this, [this] { ToggleInputs(); }, Qt::QueuedConnection);
-    else
-        ToggleInputs();
+    for (const FieldRule& rule : FormFields(m_system))
+        Field(rule.controlId)->setText(FormatDouble(parameters.*rule.member));
 }
 
-void CParameterForm::ToggleInputs()
+void ParameterForm::FollowRunState()
 {
-    // Reads the run state instead of flipping: the worker's end-of-playback
-    // message may arrive after the next run has already started.
-    const bool enable = g_runState.load() != 1;
+    m_inputsLocked = m_controller.IsPlaying();
     for (QLineEdit* field : m_fields)
-        field->setEnabled(enable);
-    m_inputsLocked = !enable;
+        field->setEnabled(!m_inputsLocked);
 }
 
-bool CParameterForm::TextsDifferFromModel() const
+bool ParameterForm::TextsDifferFrom(const Parameters& parameters) const
 {
-    for (const FieldRule& rule : FormFields(m_systemType)) {
+    for (const FieldRule& rule : FormFields(m_system)) {
         const std::string text = TextOf(Field(rule.controlId));
-        if (!IsValidNumber(text) || FieldValue(text) != *rule.variable)
+        if (!IsValidNumber(text) || FieldValue(text) != parameters.*rule.member)
             return true;
     }
     return false;
 }
 
-void CParameterForm::OnFrequencyKillFocus()
+void ParameterForm::OnFrequencyFocusLost()
 {
-    // A run disables the focused field when its playback starts, and a plain
-    // click elsewhere changes nothing: neither may throw the last run away.
-    if (!m_frequencyField || m_exchanging || g_runState.load() == 1 || !TextsDifferFromModel())
+    // A playback disables the focused field when it starts, and a plain click
+    // elsewhere changes nothing: neither may throw the last motion away.
+    if (m_exchanging || m_controller.IsPlaying() || !TextsDifferFrom(m_controller.CurrentParameters()))
         return;
-    UpdateData(true);
-    WaitForPreviousPlayback();
-    g_seriesLoad.Release();
-    g_seriesNatural.Release();
-    g_seriesForced.Release();
-    if (CDocument* document = GetDocument())
-        document->UpdateAllViews(nullptr, kHintRedraw);
+    // A refused text has been told about and stored nothing; the motion goes
+    // all the same, as the texts no longer describe it.
+    if (const std::optional<Parameters> parameters = ReadParameters())
+        m_controller.SetParameters(*parameters);
+    // The motion was computed for the old drive; the characteristics stay.
+    m_controller.DiscardMotion();
 }
 
-bool CParameterForm::eventFilter(QObject* watched, QEvent* event)
+bool ParameterForm::eventFilter(QObject* watched, QEvent* event)
 {
     // A context menu of the field is no loss of focus.
     if (watched == m_frequencyField && event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-        OnFrequencyKillFocus();
+        OnFrequencyFocusLost();
     return CFormView::eventFilter(watched, event);
 }

@@ -1,51 +1,53 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "form_view.h"
+#include "parameters.h"
+#include "system_type.h"
 
 class QLineEdit;
+class RunController;
 
-// The parameter form of one system: its fields, their exchange with the model
-// variables through the core's parameter table, their locking during a
-// playback and, on forms with a drive frequency, the reaction to that field
-// losing the focus.
-class CParameterForm : public CFormView {
+// The parameter form of one system: its fields in the parameter table's order
+// of checks, reading and showing the values the controller holds, locked
+// while a playback runs, and on a driven system the reaction to the drive
+// frequency field losing the focus. The form must not outlive the controller.
+class ParameterForm : public CFormView {
     Q_OBJECT
 public:
-    ~CParameterForm() override;
+    ParameterForm(SystemType system, RunController& controller, CDocument* document, QWidget* parent = nullptr);
+    ~ParameterForm() override;
 
-    int SystemType() const { return m_systemType; }
+    SystemType System() const { return m_system; }
     QLineEdit* Field(int controlId) const;
     // Every field, in the form's order of checks.
     const std::vector<QLineEdit*>& Fields() const { return m_fields; }
+    // True while the fields are disabled, that is while a playback runs.
+    bool InputsLocked() const { return m_inputsLocked; }
 
-    // Only hint 2 (playback starts or ends) does anything: it sets the fields.
-    void OnUpdate(CView* sender, int hint, void* hintObject) override;
-    // The fields become enabled exactly when no playback runs, whatever the
-    // order in which the run and the worker's messages arrive.
-    void ToggleInputs();
-    // The drive-frequency field lost the focus. Acts only when no run is
-    // starting or playing and a text differs from its stored value: then
-    // validates and stores, and throws the time series of the last run away.
-    void OnFrequencyKillFocus();
+    // Checks the texts in the form's order. The first failure is reported in
+    // one message box and gives nothing; otherwise the controller's current
+    // parameters with this form's values in place. Stores nothing.
+    std::optional<Parameters> ReadParameters();
+    // Shows the values in the fields, unchecked.
+    void LoadParameters(const Parameters& parameters);
 
 protected:
-    // inputsLocked: the form class's own flag, true while its fields are
-    // disabled.
-    CParameterForm(int systemType, bool& inputsLocked, CDocument* document, QWidget* parent);
-
-    void DoDataExchange(CDataExchange* dx) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool TextsDifferFromModel() const;
+    void FollowRunState();
+    void OnFrequencyFocusLost();
+    bool TextsDifferFrom(const Parameters& parameters) const;
 
-    const int m_systemType;
-    bool& m_inputsLocked;
+    const SystemType m_system;
+    RunController& m_controller;
     std::vector<QLineEdit*> m_fields;
     QLineEdit* m_frequencyField = nullptr;
-    // True while an exchange runs: its message box takes the focus away from
-    // the field, and that loss must not start another exchange.
+    bool m_inputsLocked = false;
+    // True while the texts are being read: a message box takes the focus away
+    // from the field, and that loss must not start another reading.
     bool m_exchanging = false;
 };

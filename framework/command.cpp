@@ -32,12 +32,6 @@ void CCmdUI::SetRadio(bool on)
     }
 }
 
-void CCmdUI::SetText(const QString& text)
-{
-    if (m_action)
-        m_action->setText(text);
-}
-
 bool CCmdTarget::HasCommand(int id) const { return m_commands.count(id) != 0; }
 
 bool CCmdTarget::OnCmdMsg(int id)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <functional>
 #include <map>
 
@@ -16,7 +15,6 @@ public:
     void Enable(bool on = true);
     void SetCheck(int check = 1);
     void SetRadio(bool on = true);
-    void SetText(const QString& text);
 
     int m_nID;
     bool m_enabled = true;

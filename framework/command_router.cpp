@@ -5,7 +5,6 @@
 #include <QMetaObject>
 #include <QTimer>
 
-#include "document.h"
 
 CommandRouter::CommandRouter(Chain chain, QObject* parent) : QObject(parent), m_chain(std::move(chain))
 {
@@ -108,7 +107,3 @@ void CommandRouter::WatchMenu(QMenu* menu)
     connect(menu, &QMenu::aboutToShow, this, &CommandRouter::UpdateAll);
 }
 
-void CommandRouter::WatchDocument(CDocument* document)
-{
-    connect(document, &CDocument::ViewsUpdated, this, &CommandRouter::RequestUpdate);
-}

@@ -7,7 +7,6 @@
 
 #include "command.h"
 
-class CDocument;
 class QAction;
 class QMenu;
 class QTimer;
@@ -46,8 +45,6 @@ public:
 
     // Updates the menu's actions right before it opens.
     void WatchMenu(QMenu* menu);
-    // Updates the actions after every broadcast of the document.
-    void WatchDocument(CDocument* document);
 
 private:
     void RouteUpdate(CCmdUI& ui) const;

@@ -1,10 +1,7 @@
 #include "form_view.h"
 
-#include <QLineEdit>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <charconv>
-#include <string>
 
 CFormView::CFormView(CDocument* document, QWidget* parent)
     : CView(document, parent), m_scroll(new QScrollArea(this)), m_canvas(new QWidget)
@@ -28,15 +25,6 @@ void CFormView::resizeEvent(QResizeEvent* event)
     CView::resizeEvent(event);
 }
 
-bool CFormView::UpdateData(bool saveAndValidate)
-{
-    CDataExchange dx(saveAndValidate);
-    DoDataExchange(&dx);
-    return !dx.Failed();
-}
-
-void CFormView::DoDataExchange(CDataExchange*) {}
-
 QWidget* CFormView::GetDlgItem(int id) const
 {
     const auto it = m_controls.find(id);
@@ -50,22 +38,4 @@ QString FormatDouble(double value)
     // Qt formats independently of the C locale, which a Russian desktop sets
     // to a decimal comma.
     return QString::number(value, 'g', 15);
-}
-
-void DDX_Text(CDataExchange* dx, QLineEdit* field, double& value)
-{
-    if (!dx->m_bSaveAndValidate) {
-        field->setText(FormatDouble(value));
-        return;
-    }
-    std::string text = field->text().trimmed().toStdString();
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
-        text.erase(0, 1);
-    double parsed = 0.0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, parsed);
-    if (result.ec != std::errc() || result.ptr != end)
-        dx->Fail();
-    else
-        value = parsed;
 }

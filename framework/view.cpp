@@ -1,9 +1,5 @@
 #include "view.h"
 
-#include <QMetaObject>
-#include <QPainter>
-#include <QThread>
-
 #include "document.h"
 
 CView::CView(CDocument* document, QWidget* parent) : QWidget(parent), m_document(document)
@@ -18,23 +14,6 @@ CView::~CView()
         m_document->RemoveView(this);
 }
 
-void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
-
-void CView::OnUpdate(CView*, int, void*)
-{
-    // A worker may broadcast too; widgets are touched on their own thread only.
-    if (QThread::currentThread() == thread())
-        update();
-    else
-        QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
-}
-
-void CView::OnDraw(QPainter*) {}
+void CView::OnInitialUpdate() { update(); }
 
 void CView::OnActivateView(bool, CView*, CView*) {}
-
-void CView::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    OnDraw(&painter);
-}

@@ -5,9 +5,9 @@
 #include "command.h"
 
 class CDocument;
-class QPainter;
 
-// A pane of the document: told of model changes through OnUpdate.
+// A pane of the window: a command target in the routing chain while it is the
+// active view, listed in the document in the order of creation.
 class CView : public QWidget, public CCmdTarget {
     Q_OBJECT
 public:
@@ -18,15 +18,10 @@ public:
     CDocument* GetDocument() const { return m_document; }
     void DetachDocument() { m_document = nullptr; }
 
+    // Once the window is built. Default: schedule a repaint.
     virtual void OnInitialUpdate();
-    // Default: schedule a repaint (from any thread).
-    virtual void OnUpdate(CView* sender, int hint, void* hintObject);
-    virtual void OnDraw(QPainter* painter);
     // Called by the frame when the active view changes.
     virtual void OnActivateView(bool activate, CView* activated, CView* deactivated);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     CDocument* m_document;

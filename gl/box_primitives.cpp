@@ -1,38 +1,21 @@
 #include "box_primitives.h"
 
-#include <QOpenGLContext>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
 
-std::array<std::unique_ptr<ShapeList>, kShapeKindCount> g_shapeLists;
-
-namespace {
-
-// The context the cached lists were compiled in.
-const QOpenGLContext* s_listContext = nullptr;
-
-std::unique_ptr<ShapeList>& ChainHead(ShapeKind kind) { return g_shapeLists[static_cast<int>(kind)]; }
-
-void DrawCached(ShapeKind kind, GLenum primitive, std::initializer_list<double> sizes, double hx, double hy, double hz)
+void ShapeListCache::DrawCached(ShapeKind kind, GLenum primitive, std::initializer_list<double> sizes, double hx,
+                                double hy, double hz)
 {
-    // List names mean nothing in another context: a cache filled there is
-    // dropped (its lists die with their own context).
-    const QOpenGLContext* current = QOpenGLContext::currentContext();
-    if (current != s_listContext) {
-        ForgetShapeLists();
-        s_listContext = current;
-    }
-
     const int count = static_cast<int>(sizes.size());
     auto params = std::make_unique<double[]>(sizes.size());
     std::copy(sizes.begin(), sizes.end(), params.get());
 
-    if (const GLuint list = FindShapeList(kind, params.get(), count)) {
+    if (const GLuint list = Find(kind, params.get(), count)) {
         glCallList(list);
         return;
     }
-    const GLuint list = NewShapeList(kind, std::move(params), count);
+    const GLuint list = Add(kind, std::move(params), count);
     if (list == 0) {
         DrawBoxFaces(-hx, hx, -hy, hy, -hz, hz, primitive);
         return;
@@ -42,8 +25,6 @@ void DrawCached(ShapeKind kind, GLenum primitive, std::initializer_list<double> 
     glEndList();
 }
 
-} // namespace
-
 bool SameParams(const double* a, const double* b, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -52,15 +33,15 @@ bool SameParams(const double* a, const double* b, int count)
     return true;
 }
 
-GLuint FindShapeList(ShapeKind kind, const double* params, int count)
+GLuint ShapeListCache::Find(ShapeKind kind, const double* params, int count) const
 {
-    for (const ShapeList* r = ChainHead(kind).get(); r; r = r->next.get())
+    for (const ShapeList* r = Head(kind); r; r = r->next.get())
         if (r->count == count && SameParams(r->params.get(), params, count))
             return r->list;
     return 0;
 }
 
-GLuint NewShapeList(ShapeKind kind, std::unique_ptr<double[]> params, int count)
+GLuint ShapeListCache::Add(ShapeKind kind, std::unique_ptr<double[]> params, int count)
 {
     const GLuint list = glGenLists(1);
     if (list == 0)
@@ -69,15 +50,15 @@ GLuint NewShapeList(ShapeKind kind, std::unique_ptr<double[]> params, int count)
     record->list = list;
     record->count = count;
     record->params = std::move(params);
-    record->next = std::move(ChainHead(kind));
-    ChainHead(kind) = std::move(record);
+    std::unique_ptr<ShapeList>& head = m_heads[static_cast<int>(kind)];
+    record->next = std::move(head);
+    head = std::move(record);
     return list;
 }
 
-void ForgetShapeLists()
+void ShapeListCache::Forget()
 {
-    s_listContext = nullptr;
-    for (auto& head : g_shapeLists) {
+    for (auto& head : m_heads) {
         // Unlink iteratively so a long chain cannot exhaust the stack.
         while (head)
             head = std::move(head->next);
@@ -119,24 +100,24 @@ void DrawBoxFaces(double x0, double x1, double y0, double y1, double z0, double 
     }
 }
 
-void WireCube(double edge)
+void ShapeListCache::WireCube(double edge)
 {
     const double h = edge / 2;
     DrawCached(ShapeKind::WireCube, GL_LINE_LOOP, {edge}, h, h, h);
 }
 
-void SolidCube(double edge)
+void ShapeListCache::SolidCube(double edge)
 {
     const double h = edge / 2;
     DrawCached(ShapeKind::SolidCube, GL_QUADS, {edge}, h, h, h);
 }
 
-void WireBox(double width, double depth, double height)
+void ShapeListCache::WireBox(double width, double depth, double height)
 {
     DrawCached(ShapeKind::WireBox, GL_LINE_LOOP, {width, depth, height}, width / 2, depth / 2, height / 2);
 }
 
-void SolidBox(double width, double depth, double height)
+void ShapeListCache::SolidBox(double width, double depth, double height)
 {
     DrawCached(ShapeKind::SolidBox, GL_QUADS, {width, depth, height}, width / 2, depth / 2, height / 2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 #include <GL/gl.h>
@@ -20,22 +21,39 @@ struct ShapeList {
     std::unique_ptr<double[]> params;
 };
 
-// Chain heads, one per kind; the newest record first.
-extern std::array<std::unique_ptr<ShapeList>, kShapeKindCount> g_shapeLists;
-
 bool SameParams(const double* a, const double* b, int count);
-// The list compiled for these sizes, or 0.
-GLuint FindShapeList(ShapeKind kind, const double* params, int count);
-// Takes a new list name and records it with the sizes at the head of the
-// kind's chain; 0 (and nothing recorded) when the context gives no name.
-GLuint NewShapeList(ShapeKind kind, std::unique_ptr<double[]> params, int count);
-// Display lists live in one rendering context: the cache is dropped when a
-// shape is drawn in another one, and by the context's owner when it goes away.
-void ForgetShapeLists();
+
+// The compiled boxes of one rendering context: list names mean nothing in
+// another one, so whoever owns the context owns its cache, and uses it only
+// while that context is current.
+class ShapeListCache {
+public:
+    ShapeListCache() = default;
+    ShapeListCache(const ShapeListCache&) = delete;
+    ShapeListCache& operator=(const ShapeListCache&) = delete;
+    ~ShapeListCache() { Forget(); }
+
+    // The newest record of a kind, or null; the chain runs on through next.
+    const ShapeList* Head(ShapeKind kind) const { return m_heads[static_cast<int>(kind)].get(); }
+    // The list compiled for these sizes, or 0.
+    GLuint Find(ShapeKind kind, const double* params, int count) const;
+    // Takes a new list name and records it with the sizes at the head of the
+    // kind's chain; 0 (and nothing recorded) when the context gives no name.
+    GLuint Add(ShapeKind kind, std::unique_ptr<double[]> params, int count);
+    // Drops every record (the lists themselves die with their context).
+    void Forget();
+
+    void WireCube(double edge);
+    void SolidCube(double edge);
+    void WireBox(double width, double depth, double height);
+    void SolidBox(double width, double depth, double height);
+
+private:
+    void DrawCached(ShapeKind kind, GLenum primitive, std::initializer_list<double> sizes, double hx, double hy,
+                    double hz);
+
+    // Chain heads, one per kind; the newest record first.
+    std::array<std::unique_ptr<ShapeList>, kShapeKindCount> m_heads;
+};
 
 void DrawBoxFaces(double x0, double x1, double y0, double y1, double z0, double z1, GLenum primitive);
-
-void WireCube(double edge);
-void SolidCube(double edge);
-void WireBox(double width, double depth, double height);
-void SolidBox(double width, double depth, double height);

@@ -7,14 +7,14 @@
 #include "scene_common.h"
 #include "spring_tube.h"
 
-void DrawDamperScene(const DamperFrame& frame)
+void DrawDamperScene(const DamperFrame& frame, SceneCache& cache)
 {
     BeginSceneFrame();
     LookAtScene();
     SetSceneLighting(10, 40, 30);
 
     glColor3d(0.2, 0.7, 0.7);
-    const double zLoad = DrawSpringTube<double>(frame.x + 20, 1440, 5.0);
+    const double zLoad = DrawSpringTube<double>(cache.tube, frame.x + 20, 1440, 5.0);
 
     // Axis x of the load.
     glColor3d(0, 0, 255);
@@ -35,9 +35,9 @@ void DrawDamperScene(const DamperFrame& frame)
     glPushMatrix();
     glTranslated(6, -1, zLoad + 1);
     glColor3d(0, 0, 255);
-    SolidBox(20, 20, 5);
+    cache.shapes.SolidBox(20, 20, 5);
     glColor3d(0, 0, 1);
-    WireBox(20, 20, 5);
+    cache.shapes.WireBox(20, 20, 5);
     glPopMatrix();
 
     glPushMatrix();
@@ -51,12 +51,12 @@ void DrawDamperScene(const DamperFrame& frame)
     glPushMatrix();
     glTranslated(5, 2, zLoad);
         glColor3d(0.2, 0.7, 0.7);
-    const double zDamper = DrawSpringTube<double>((frame.y - frame.x) + 20, 1800, 0.0);
+    const double zDamper = DrawSpringTube<double>(cache.tube, (frame.y - frame.x) + 20, 1800, 0.0);
 
     glPushMatrix();
     glTranslated(1, 2, zDamper + 1);
     glColor3d(0.7, 0, 0);
-    SolidBox(10, 10, 5);
+    cache.shapes.SolidBox(10, 10, 5);
     glPopMatrix();
     glPopMatrix();
 }

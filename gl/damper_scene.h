@@ -1,6 +1,8 @@
 #pragma once
 
-// What one frame of the dynamic damper (type 5) shows.
+struct SceneCache;
+
+// What one frame of the dynamic damper shows.
 struct DamperFrame {
     double t = 0;   // time of the point
     double x = 0;   // load displacement
@@ -12,4 +14,4 @@ struct DamperFrame {
 // Draws the load on its spring, the damper on its own spring below it, both
 // axes with their marks and the force arrow. Needs the playback's
 // fixed-function state and a current context; does not present.
-void DrawDamperScene(const DamperFrame& frame);
+void DrawDamperScene(const DamperFrame& frame, SceneCache& cache);

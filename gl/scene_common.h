@@ -2,7 +2,17 @@
 
 #include <initializer_list>
 
+#include "box_primitives.h"
+#include "spring_tube.h"
+
 // Pieces shared by both scenes.
+
+// What the scenes keep from one frame to the next in one rendering context:
+// the compiled boxes and the spring's scratch arrays.
+struct SceneCache {
+    ShapeListCache shapes;
+    SpringTubeArrays tube;
+};
 
 // Clear to white, reset the model-view matrix.
 void BeginSceneFrame();

@@ -6,8 +6,9 @@
 #include "box_primitives.h"
 #include "scene_common.h"
 #include "spring_tube.h"
+#include "system_table.h"
 
-void DrawSingleMassScene(const SingleMassFrame& frame)
+void DrawSingleMassScene(const SingleMassFrame& frame, SceneCache& cache)
 {
     BeginSceneFrame();
     glColor3d(1, 0, 0);
@@ -20,7 +21,7 @@ void DrawSingleMassScene(const SingleMassFrame& frame)
 
     SetSceneLighting(0, 10, 10);
 
-    const float zEnd = DrawSpringTube<float>(static_cast<float>(frame.x + 20), 1800, 0.0f);
+    const float zEnd = DrawSpringTube<float>(cache.tube, static_cast<float>(frame.x + 20), 1800, 0.0f);
 
     glColor3d(1, 1, 1);
     DrawLines(1, {0, 0, -50, 0, 0, 50,  0, 0, 50, 0.7f, 0, 45,  0, 0, 50, -0.7f, 0, 45});
@@ -33,12 +34,12 @@ void DrawSingleMassScene(const SingleMassFrame& frame)
     glPushMatrix();
     glTranslated(2, -1, zEnd + 3.7);
     glColor3d(0, 0, 255);
-    SolidCube(10);
+    cache.shapes.SolidCube(10);
     glColor3d(0, 0, 1);
-    WireCube(10);
+    cache.shapes.WireCube(10);
     glPopMatrix();
 
-    if (frame.systemType == 3 || frame.systemType == 4) {
+    if (Describe(frame.system).driven) {
         glPushMatrix();
         glTranslated(2, -1, zEnd + 3.7);
         DrawForceArrow(10, frame.forceAmplitude * std::cos(frame.driveFrequency * frame.t));

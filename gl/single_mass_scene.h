@@ -1,10 +1,14 @@
 #pragma once
 
-// What one frame of the single-mass systems (types 1..4) shows.
+#include "system_type.h"
+
+struct SceneCache;
+
+// What one frame of the single-mass systems shows.
 struct SingleMassFrame {
     double t = 0;               // time of the point
     double x = 0;               // load displacement
-    int systemType = 1;         // 3 and 4 carry the external force
+    SystemType system = SystemType::Free; // a driven one carries the external force
     double forceAmplitude = 0;
     double driveFrequency = 0;
 };
@@ -12,4 +16,4 @@ struct SingleMassFrame {
 // Draws the spring, the load, the axis with its marks and, for the driven
 // systems, the force arrow; leaves clip plane 0 enabled. Needs the playback's
 // fixed-function state and a current context; does not present.
-void DrawSingleMassScene(const SingleMassFrame& frame);
+void DrawSingleMassScene(const SingleMassFrame& frame, SceneCache& cache);

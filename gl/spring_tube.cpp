@@ -28,12 +28,6 @@ Vec3<Real> Cross(const Vec3<Real>& a, const Vec3<Real>& b)
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-// Normals and corners as GL receives them, one normal per corner.
-struct TubeArrays {
-    std::vector<float> normals;
-    std::vector<float> corners;
-};
-
 template <typename Real>
 void Put(std::vector<float>& out, Real x, Real y, Real z)
 {
@@ -45,7 +39,7 @@ void Put(std::vector<float>& out, Real x, Real y, Real z)
 } // namespace
 
 template <typename Real>
-Real DrawSpringTube(Real length, int sweepDegrees, Real offsetX)
+Real DrawSpringTube(SpringTubeArrays& arrays, Real length, int sweepDegrees, Real offsetX)
 {
     // π is taken as 3.142 on purpose: the drawn helix is defined with it.
     const Real toRadians = Real(3.142) / Real(180);
@@ -68,7 +62,6 @@ Real DrawSpringTube(Real length, int sweepDegrees, Real offsetX)
     }
 
     const int thetaSpan = kQuadSpan / kThetaStep;
-    thread_local TubeArrays arrays;
     arrays.normals.clear();
     arrays.corners.clear();
     Real zEnd = 0;
@@ -107,5 +100,5 @@ Real DrawSpringTube(Real length, int sweepDegrees, Real offsetX)
     return zEnd;
 }
 
-template float DrawSpringTube<float>(float, int, float);
-template double DrawSpringTube<double>(double, int, double);
+template float DrawSpringTube<float>(SpringTubeArrays&, float, int, float);
+template double DrawSpringTube<double>(SpringTubeArrays&, double, int, double);

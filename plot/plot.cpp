@@ -7,32 +7,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model_state.h"
 #include "plot_text.h"
+#include "system_table.h"
 #include "wide_stroke.h"
 
 namespace {
 
 constexpr int kTitleLength = 40;
+constexpr int kPenWidth = 2;
 
 bool IsFinite(const SeriesPoint& p) { return std::isfinite(p.first) && std::isfinite(p.second); }
 
 QPen DottedPen() { return QPen(Qt::black, 0, Qt::DotLine); }
 
-int CurveCount(int curveSet)
-{
-    if (curveSet != 0)
-        return 1;
-    switch (g_systemType) {
-    case 3:
-    case 4:
-        return 3;
-    case 5:
-        return 2;
-    default:
-        return 1;
-    }
-}
+// The point a frame reaches on a series.
+int LastIndex(const Series& series, int frame) { return std::min(frame, series.Count() - 1); }
 
 struct LegendEntry {
     int x1, x2;
@@ -41,10 +30,20 @@ struct LegendEntry {
     int anchor;
 };
 
+constexpr LegendEntry kDamperLegend[] = {
+    {0, 20, Plot::kBlue, u"Колебания груза", 85},
+    {180, 200, Plot::kRed, u"Колебания демпфера", 280},
+};
+constexpr LegendEntry kDrivenLegend[] = {
+    {0, 20, Plot::kRed, u"Собственные колеб-я", 95},
+    {180, 200, Plot::kGreen, u"Вынужденные колеб-я", 280},
+    {360, 380, Plot::kBlue, u"Результирующие колеб-я", 470},
+};
+
 }  // namespace
 
-CPlot::CPlot(const Series* series, const QString& title, const QString& xName, const QString& yName)
-    : m_series(series),
+Plot::Plot(PlotStyle style, const QString& title, const QString& xName, const QString& yName)
+    : m_style(style),
       m_title(title),
       m_xName(xName),
       m_yName(yName),
@@ -55,84 +54,117 @@ CPlot::CPlot(const Series* series, const QString& title, const QString& xName, c
     m_textHeight = QFontMetrics(m_labelFont).height();
 }
 
-CPlot::~CPlot() = default;
+void Plot::SetCurves(std::initializer_list<const Series*> curves)
+{
+    m_curveCount = 0;
+    for (const Series* series : curves)
+        if (m_curveCount < kMaxCurves)
+            m_curves[static_cast<std::size_t>(m_curveCount++)] = series;
+}
 
-QRect CPlot::Frame() const
+// The newest segment of a playback is drawn apart from the rest of its curve.
+Plot::CurveColours Plot::ColoursOf(int curve) const
+{
+    if (m_style == PlotStyle::Characteristic)
+        return {kBrown, kBrown};
+    static constexpr CurveColours kByPlace[kMaxCurves] = {{kBlue, kBlue}, {kRed, kRed}, {kGreen, kGreen}};
+    return kByPlace[curve];
+}
+
+QRect Plot::Frame() const
 {
     const int dx = static_cast<int>(0.36 * m_width);
     const int dy = static_cast<int>(0.36 * m_height);
     return QRect(QPoint(m_cx - dx, m_cy - dy), QPoint(m_cx + dx, m_cy + dy));
 }
 
-QPoint CPlot::ToPixel(double x, double y) const
+QPoint Plot::ToPixel(double x, double y) const
 {
     return QPoint(MapX(m_x, x, m_cx, m_width), MapY(m_y, y, m_cy, m_height));
 }
 
-int CPlot::CollectCurves(int curveSet, Curve curves[kMaxCurves]) const
+bool Plot::BeginDrawing(const QImage& target)
 {
-    const int count = CurveCount(curveSet);
-    if (curveSet != 0) {
-        curves[0] = {&g_seriesDiagram, m_penColor, kBlue};
-        return count;
-    }
-    curves[0] = {&g_seriesLoad, m_penColor, kBlue};
-    curves[1] = {&g_seriesNatural, kRed, kRed};
-    curves[2] = {&g_seriesForced, kGreen, kGreen};
-    return count;
-}
-
-void CPlot::Draw(QImage& target, bool fullRedraw, bool square, int curveSet, bool legend, bool wholeDiagram)
-{
-    // One frame index for the whole call, however fast playback advances.
-    const int frameIndex = g_frameIndex.load();
-
     m_width = target.width();
     m_height = target.height();
     m_cx = m_width / 2;
     m_cy = m_height / 2;
-    if (square)
+    if (m_style == PlotStyle::PhasePortrait)
         m_width = m_height = std::min(m_width, m_height);
-    if (target.isNull())
-        return;
-
-    const bool frameStep = !fullRedraw && frameIndex != 0;
-    UpdateScales(target, frameStep, square, curveSet, wholeDiagram);
-
-    QPainter painter(&target);
-    if (frameIndex == 0 || fullRedraw)
-        DrawBackground(painter, legend);
-    DrawCurves(painter, fullRedraw, curveSet, wholeDiagram, frameIndex);
+    return !target.isNull() && m_curveCount > 0;
 }
 
-void CPlot::UpdateScales(const QImage& target, bool frameStep, bool square, int curveSet, bool wholeDiagram)
+void Plot::Draw(QImage& target, int frame)
 {
-    // The scale spans every curve drawn, not the attached series alone: the
-    // parts of a driven motion can swing far wider than the motion itself.
-    std::array<const Series*, kMaxCurves + 1> extent{m_series};
+    if (!BeginDrawing(target))
+        return;
+    UpdateScales(target, false);
+    QPainter painter(&target);
+    DrawBackground(painter);
+    if (m_style == PlotStyle::Characteristic) {
+        const Series& s = *m_curves[0];
+        DrawPolyline(painter, s, 0, s.Count() - 1, ColoursOf(0).history);
+        return;
+    }
+    for (int i = 0; i < m_curveCount; ++i) {
+        const Series& s = *m_curves[static_cast<std::size_t>(i)];
+        DrawPolyline(painter, s, 0, LastIndex(s, frame) - 1, ColoursOf(i).history);
+    }
+    DrawNewestSegments(painter, frame);
+}
+
+void Plot::DrawStep(QImage& target, int fromFrame, int toFrame)
+{
+    if (toFrame < fromFrame) {
+        Draw(target, toFrame);
+        return;
+    }
+    // A characteristic is complete from the first picture on.
+    if (m_style == PlotStyle::Characteristic || !BeginDrawing(target))
+        return;
+    UpdateScales(target, true);
+    QPainter painter(&target);
+    // Frames the interface could not keep up with join the history in one
+    // line each, as a full redraw would draw them.
+    for (int i = 0; i < m_curveCount; ++i) {
+        const Series& s = *m_curves[static_cast<std::size_t>(i)];
+        const int begin = LastIndex(s, fromFrame);
+        const int end = LastIndex(s, toFrame) - 1;
+        if (end > begin)
+            DrawPolyline(painter, s, begin, end, ColoursOf(i).history);
+    }
+    DrawNewestSegments(painter, toFrame);
+}
+
+void Plot::UpdateScales(const QImage& target, bool frameStep)
+{
+    // The scale spans every curve drawn, not the first alone: the parts of a
+    // driven motion can swing far wider than the motion itself.
+    std::array<const Series*, kMaxCurves> extent{m_curves[0]};
     std::size_t count = 1;
-    if (!wholeDiagram) {
-        Curve curves[kMaxCurves];
-        const int curveCount = CollectCurves(curveSet, curves);
-        for (int i = 0; i < curveCount; ++i)
-            if (curves[i].series != m_series && !curves[i].series->Empty())
-                extent[count++] = curves[i].series;
+    for (int i = 1; i < m_curveCount; ++i) {
+        const Series* series = m_curves[static_cast<std::size_t>(i)];
+        if (series != extent[0] && !series->Empty())
+            extent[count++] = series;
     }
 
-    ScaleSource source{target.width(), target.height(), square, wholeDiagram && g_systemType == 3};
+    const bool square = m_style == PlotStyle::PhasePortrait;
+    // The undamped oscillator's response has a pole at resonance.
+    const bool clampPeak = m_style == PlotStyle::Characteristic && m_system == SystemType::Driven;
+    ScaleSource source{target.width(), target.height(), square, clampPeak};
     for (std::size_t i = 0; i < count; ++i) {
         source.data[i] = extent[i]->Data();
         source.counts[i] = extent[i]->Count();
     }
     if (frameStep && source == m_scaleSource)
         return;
-    ComputeScales(std::span(extent.data(), count), square, source.clampPeak, m_x, m_y);
+    ComputeScales(std::span(extent.data(), count), square, clampPeak, m_x, m_y);
     m_scaleSource = source;
 }
 
-void CPlot::Clear(QImage& target) { target.fill(Qt::white); }
+void Plot::Clear(QImage& target) { target.fill(Qt::white); }
 
-void CPlot::DrawBackground(QPainter& painter, bool legend)
+void Plot::DrawBackground(QPainter& painter)
 {
     // The whole surface, not only around the frame: a square plot in a wide
     // pane would otherwise keep the edges of the previous picture.
@@ -148,15 +180,15 @@ void CPlot::DrawBackground(QPainter& painter, bool legend)
     int py0 = 0;
     DrawGridAndAxes(painter, px0, py0);
     DrawTexts(painter, px0, py0);
-    if (g_systemType >= 3 && g_systemType <= 5) {
-        if (legend)
-            DrawLegend(painter);
-        else
-            DrawMarkers(painter);
-    }
+    if (!Describe(m_system).driven)
+        return;
+    if (m_style == PlotStyle::Oscillogram)
+        DrawLegend(painter);
+    else if (m_style == PlotStyle::Characteristic)
+        DrawMarkers(painter);
 }
 
-void CPlot::DrawGridAndAxes(QPainter& painter, int& px0, int& py0)
+void Plot::DrawGridAndAxes(QPainter& painter, int& px0, int& py0)
 {
     const QRect frame = Frame();
     const int left = frame.left(), right = frame.right(), top = frame.top(), bottom = frame.bottom();
@@ -194,7 +226,7 @@ void CPlot::DrawGridAndAxes(QPainter& painter, int& px0, int& py0)
     StrokeLine(painter, QPoint(right, py0), QPoint(right - 15, py0 - 4), 2, Qt::black);
 }
 
-void CPlot::DrawTexts(QPainter& painter, int px0, int py0)
+void Plot::DrawTexts(QPainter& painter, int px0, int py0)
 {
     const QRect frame = Frame();
     const int dX = MapTickX(m_x, m_x.firstTick + m_x.step, m_cx, m_width) - MapTickX(m_x, m_x.firstTick, m_cx, m_width);
@@ -209,86 +241,58 @@ void CPlot::DrawTexts(QPainter& painter, int px0, int py0)
                TextAlign::Center);
 }
 
-void CPlot::DrawLegend(QPainter& painter)
+void Plot::DrawLegend(QPainter& painter)
 {
-    static const LegendEntry kDamper[] = {
-        {0, 20, kBlue, u"Колебания груза", 85},
-        {180, 200, kRed, u"Колебания демпфера", 280},
-    };
-    static const LegendEntry kDriven[] = {
-        {0, 20, kRed, u"Собственные колеб-я", 95},
-        {180, 200, kGreen, u"Вынужденные колеб-я", 280},
-        {360, 380, kBlue, u"Результирующие колеб-я", 470},
-    };
     const QRect frame = Frame();
     const int left = frame.left();
     const int bottom = frame.bottom();
     painter.setFont(m_labelFont);
-    const bool damper = g_systemType == 5;
-    const LegendEntry* entries = damper ? kDamper : kDriven;
-    const int count = damper ? 2 : 3;
-    for (int i = 0; i < count; ++i) {
-        const LegendEntry& e = entries[i];
+    const std::span<const LegendEntry> entries = Describe(m_system).scene == SceneKind::Damper
+                                                     ? std::span<const LegendEntry>(kDamperLegend)
+                                                     : std::span<const LegendEntry>(kDrivenLegend);
+    for (const LegendEntry& e : entries) {
         DrawSegment(painter, left + e.x1, bottom + 30, left + e.x2, bottom + 30, 2, e.colour);
         painter.setPen(Qt::black);
         DrawTextAt(painter, left + e.anchor, bottom + 35, QString::fromUtf16(e.text), TextAlign::Center);
     }
 }
 
-void CPlot::DrawMarkers(QPainter& painter)
+void Plot::DrawMarkers(QPainter& painter)
 {
-    const double w = g_driveFrequency;
-    if (g_diagramKind != 3) {
+    const double w = m_marker.frequency;
+    if (m_marker.diagram != DiagramKind::Nyquist) {
         DrawMarker(painter, w, 0.0, kGreen);
         return;
     }
-    // The transfer function at the drive frequency.
-    const double w0 = g_naturalFrequency;
-    const double delta = g_dampingFactor;
-    const double h = g_forcePerMass;
-    const double d = (w0 * w0 - w * w) * (w0 * w0 - w * w) + 4.0 * delta * delta * w * w;
-    const double re = h * (w0 * w0 - w * w) / d;
-    const double im = -2.0 * delta * h * w / d;
-    if (!std::isfinite(re) || !std::isfinite(im))
+    const DrivenOscillator::Complex k = m_marker.oscillator.TransferFunction(w);
+    if (!std::isfinite(k.re) || !std::isfinite(k.im))
         return;
-    DrawWorldSegment(painter, 0.0, 0.0, re, im, 2);
-    DrawMarker(painter, re, im, kGreen);
+    DrawWorldSegment(painter, 0.0, 0.0, k.re, k.im, 2);
+    DrawMarker(painter, k.re, k.im, kGreen);
 }
 
-void CPlot::DrawCurves(QPainter& painter, bool fullRedraw, int curveSet, bool wholeDiagram, int frameIndex)
+void Plot::DrawNewestSegments(QPainter& painter, int frame)
 {
-    if (wholeDiagram) {
-        DrawPolyline(painter, g_seriesDiagram, g_seriesDiagram.Count() - 1, kBrown);
-        return;
-    }
-    Curve curves[kMaxCurves];
-    const int count = CollectCurves(curveSet, curves);
-    // A frame index past the end of a series stands for its last point.
-    auto lastIndex = [frameIndex](const Series& s) { return std::min(frameIndex, s.Count() - 1); };
-
-    if (fullRedraw) {
-        for (int i = 0; i < count; ++i)
-            DrawPolyline(painter, *curves[i].series, lastIndex(*curves[i].series) - 1, curves[i].history);
-    }
-    for (int i = 0; i < count; ++i) {
-        const Series& s = *curves[i].series;
-        const int n = lastIndex(s);
+    for (int i = 0; i < m_curveCount; ++i) {
+        const Series& s = *m_curves[static_cast<std::size_t>(i)];
+        const int n = LastIndex(s, frame);
         if (n < 1 || !IsFinite(s[n - 1]) || !IsFinite(s[n]))
             continue;
         const QPoint a = ToPixel(s[n - 1].first, s[n - 1].second);
         const QPoint b = ToPixel(s[n].first, s[n].second);
-        DrawSegment(painter, a.x(), a.y(), b.x(), b.y(), m_penWidth, curves[i].newest);
+        DrawSegment(painter, a.x(), a.y(), b.x(), b.y(), kPenWidth, ColoursOf(i).newest);
     }
 }
 
-// Points 0 .. endIndex joined in order; an undefined point breaks the line.
+// Points beginIndex .. endIndex joined in order; an undefined point breaks the line.
 // A long run puts hundreds of consecutive samples on one pixel column, where
 // they can only draw a vertical stroke from their lowest to their highest
 // pixel: each such run is reduced to its first, lowest, highest and last
 // point, which covers the same pixels.
-void CPlot::DrawPolyline(QPainter& painter, const Series& series, int endIndex, const QColor& colour)
+void Plot::DrawPolyline(QPainter& painter, const Series& series, int beginIndex, int endIndex,
+                        const QColor& colour)
 {
-    if (endIndex < 1)
+    if (endIndex - beginIndex < 1)
         return;
     QPolygon line;
     auto add = [&line](QPoint q) {
@@ -310,14 +314,14 @@ void CPlot::DrawPolyline(QPainter& painter, const Series& series, int endIndex, 
         closeRun();
         // A run that never leaves its pixel still shows as a dot.
         if (line.size() == 1)
-            StrokeLine(painter, line[0], line[0], m_penWidth, colour);
+            StrokeLine(painter, line[0], line[0], kPenWidth, colour);
         else if (!line.isEmpty())
-            StrokePolyline(painter, line, m_penWidth, colour);
+            StrokePolyline(painter, line, kPenWidth, colour);
         line.clear();
     };
 
     const SeriesPoint* p = series.Data();
-    for (int i = 0; i <= endIndex; ++i) {
+    for (int i = beginIndex; i <= endIndex; ++i) {
         if (!IsFinite(p[i])) {
             flush();
             continue;
@@ -338,14 +342,14 @@ void CPlot::DrawPolyline(QPainter& painter, const Series& series, int endIndex, 
     flush();
 }
 
-void CPlot::DrawSegment(QPainter& painter, double x1, double y1, double x2, double y2, int width,
+void Plot::DrawSegment(QPainter& painter, double x1, double y1, double x2, double y2, int width,
                         const QColor& colour)
 {
     StrokeLine(painter, QPoint(static_cast<int>(x1), static_cast<int>(y1)),
                QPoint(static_cast<int>(x2), static_cast<int>(y2)), width, colour);
 }
 
-void CPlot::DrawMarker(QPainter& painter, double x, double y, const QColor& colour)
+void Plot::DrawMarker(QPainter& painter, double x, double y, const QColor& colour)
 {
     const QPoint p = ToPixel(x, y);
     painter.setPen(QPen(colour, 4));
@@ -354,7 +358,7 @@ void CPlot::DrawMarker(QPainter& painter, double x, double y, const QColor& colo
     painter.setBrush(Qt::NoBrush);
 }
 
-void CPlot::DrawWorldSegment(QPainter& painter, double xa, double ya, double xb, double yb, int width)
+void Plot::DrawWorldSegment(QPainter& painter, double xa, double ya, double xb, double yb, int width)
 {
     const QPoint a = ToPixel(xa, ya);
     const QPoint b = ToPixel(xb, yb);

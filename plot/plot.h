@@ -6,21 +6,43 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <initializer_list>
 
 #include "axis_scale.h"
+#include "system_type.h"
+#include "transfer_function.h"
 
 class QImage;
 class QPainter;
 
+// How a plot shows its curves.
+enum class PlotStyle {
+    // Curves that grow with the frames of a playback, with the legend of a
+    // driven or damper system below the frame.
+    Oscillogram,
+    // One curve that grows with the frames, on a square plot area.
+    PhasePortrait,
+    // One curve drawn whole in brown whatever the frame, with a mark at the
+    // drive frequency.
+    Characteristic,
+};
+
+// The drive frequency as the characteristic marks it: a dot on the frequency
+// axis, or on the complex plane the line from the origin to K(iω).
+struct DriveMarker {
+    DiagramKind diagram = DiagramKind::Amplitude;
+    double frequency = 0.0;
+    DrivenOscillator oscillator{0.0, 0.0, 0.0};
+};
+
 // A framed plot with grid, labelled ticks, axes, title and legend or markers,
-// and the curves of the model. It draws onto a retained surface: a frame step
-// adds one segment per curve to what is already there, a full redraw paints
-// everything up to the current frame. Callers serialise the calls.
-class CPlot {
+// and the curves of a run. It draws onto a retained surface: a frame step
+// adds the segments of the new frames to what is already there, a full redraw
+// paints everything up to a frame. A frame index past the end of a series
+// stands for its last point.
+class Plot {
 public:
-    // `series` is the model series the plot is attached to; not owned.
-    CPlot(const Series* series, const QString& title, const QString& xName, const QString& yName);
-    virtual ~CPlot();
+    Plot(PlotStyle style, const QString& title, const QString& xName, const QString& yName);
 
     void SetTitle(const QString& title) { m_title = title; }
     void SetXName(const QString& name) { m_xName = name; }
@@ -29,14 +51,25 @@ public:
     const QString& XName() const { return m_xName; }
     const QString& YName() const { return m_yName; }
 
-    // `curveSet` 0 draws the oscillogram curves, 1 the diagram series.
-    // `wholeDiagram` draws the diagram series complete in brown instead and
-    // clamps a type 3 resonance peak. `legend` chooses the oscillogram legend
-    // over the frequency markers. The plot area is the whole target image.
-    void Draw(QImage& target, bool fullRedraw, bool square, int curveSet, bool legend, bool wholeDiagram);
+    void SetStyle(PlotStyle style) { m_style = style; }
+    // The system shown: it chooses the legend, the marker and whether a
+    // resonance peak is clamped.
+    void SetSystem(SystemType system) { m_system = system; }
+    // The series to draw, not owned, at most three: blue, red and green in
+    // that order (a characteristic in brown). The scale spans the first and
+    // every other one that has points.
+    void SetCurves(std::initializer_list<const Series*> curves);
+    void SetMarker(const DriveMarker& marker) { m_marker = marker; }
+
+    // The whole picture up to `frame`. The plot area is the whole target.
+    void Draw(QImage& target, int frame);
+    // Onto a picture that shows `fromFrame`, the segments up to `toFrame`
+    // (not before it): the last in each curve's newest colour, the others in
+    // its history colour.
+    void DrawStep(QImage& target, int fromFrame, int toFrame);
     void Clear(QImage& target);
 
-    // Scales and geometry of the last Draw.
+    // Scales and geometry of the last drawing.
     const AxisScale& XScale() const { return m_x; }
     const AxisScale& YScale() const { return m_y; }
     QRect Frame() const;
@@ -48,8 +81,7 @@ public:
     static constexpr QColor kBrown{150, 100, 20};
 
 private:
-    struct Curve {
-        const Series* series;
+    struct CurveColours {
         QColor history;
         QColor newest;
     };
@@ -62,28 +94,35 @@ private:
         int height = 0;
         bool square = false;
         bool clampPeak = false;
-        std::array<const SeriesPoint*, kMaxCurves + 1> data{};
-        std::array<int, kMaxCurves + 1> counts{};
+        std::array<const SeriesPoint*, kMaxCurves> data{};
+        std::array<int, kMaxCurves> counts{};
         bool operator==(const ScaleSource&) const = default;
     };
 
-    void UpdateScales(const QImage& target, bool frameStep, bool square, int curveSet, bool wholeDiagram);
+    // Geometry of the target; false when there is nothing to draw on.
+    bool BeginDrawing(const QImage& target);
+    void UpdateScales(const QImage& target, bool frameStep);
 
-    int CollectCurves(int curveSet, Curve curves[kMaxCurves]) const;
-    void DrawBackground(QPainter& painter, bool legend);
+    CurveColours ColoursOf(int curve) const;
+    void DrawBackground(QPainter& painter);
     void DrawGridAndAxes(QPainter& painter, int& px0, int& py0);
     void DrawTexts(QPainter& painter, int px0, int py0);
     void DrawLegend(QPainter& painter);
     void DrawMarkers(QPainter& painter);
-    void DrawCurves(QPainter& painter, bool fullRedraw, int curveSet, bool wholeDiagram, int frameIndex);
-    void DrawPolyline(QPainter& painter, const Series& series, int endIndex, const QColor& colour);
+    void DrawNewestSegments(QPainter& painter, int frame);
+    void DrawPolyline(QPainter& painter, const Series& series, int beginIndex, int endIndex, const QColor& colour);
     void DrawSegment(QPainter& painter, double x1, double y1, double x2, double y2, int width, const QColor& colour);
     void DrawMarker(QPainter& painter, double x, double y, const QColor& colour);
     void DrawWorldSegment(QPainter& painter, double xa, double ya, double xb, double yb, int width);
 
+    PlotStyle m_style;
+    SystemType m_system = SystemType::None;
+    std::array<const Series*, kMaxCurves> m_curves{};
+    int m_curveCount = 0;
+    DriveMarker m_marker;
+
     AxisScale m_x;
     AxisScale m_y;
-    const Series* m_series;
     int m_width = 0;
     int m_height = 0;
     int m_cx = 0;
@@ -94,7 +133,5 @@ private:
     QFont m_titleFont;
     QFont m_labelFont;
     int m_textHeight = 0;
-    int m_penWidth = 2;
-    QColor m_penColor = kBlue;
     ScaleSource m_scaleSource;
 };

@@ -11,6 +11,7 @@ RESOTRON_PACKAGES=(
     xvfb xauth
     fonts-liberation2 fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
+    python3-numpy
 )
 
 resotron_install_packages() {

@@ -8,7 +8,7 @@
 #include "resource_ids.h"
 #include "resources.h"
 
-CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner)
+AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QString::number(IDD_ABOUTBOX));
     setWindowTitle(QStringLiteral("О программе"));

@@ -3,8 +3,8 @@
 #include <QDialog>
 
 // Dialog 100, "О программе": the program icon, its name and version, OK.
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* owner = nullptr);
+    explicit AboutDialog(QWidget* owner = nullptr);
 };

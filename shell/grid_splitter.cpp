@@ -23,7 +23,7 @@ QWidget* MakeTracker(QWidget* parent)
 }
 } // namespace
 
-CGridSplitter::CGridSplitter(QWidget* parent) : QWidget(parent)
+GridSplitter::GridSplitter(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
@@ -31,9 +31,9 @@ CGridSplitter::CGridSplitter(QWidget* parent) : QWidget(parent)
     m_rowTracker = MakeTracker(this);
 }
 
-QWidget* CGridSplitter::Pane(int row, int column) const { return m_panes[Index(row, column)]; }
+QWidget* GridSplitter::Pane(int row, int column) const { return m_panes[Index(row, column)]; }
 
-void CGridSplitter::SetPane(int row, int column, QWidget* widget, QSize ideal)
+void GridSplitter::SetPane(int row, int column, QWidget* widget, QSize ideal)
 {
     Q_ASSERT(!m_panes[Index(row, column)]);
     m_panes[Index(row, column)] = widget;
@@ -48,24 +48,24 @@ void CGridSplitter::SetPane(int row, int column, QWidget* widget, QSize ideal)
     m_rowTracker->raise();
 }
 
-void CGridSplitter::DeletePane(int row, int column)
+void GridSplitter::DeletePane(int row, int column)
 {
     delete std::exchange(m_panes[Index(row, column)], nullptr);
 }
 
-int CGridSplitter::FirstColumnOuter() const
+int GridSplitter::FirstColumnOuter() const
 {
     const int most = std::max(0, width() - kGap - 2 * kBorder);
     return std::clamp(m_idealWidth + 2 * kBorder, 2 * kBorder, std::max(2 * kBorder, most));
 }
 
-int CGridSplitter::FirstRowOuter() const
+int GridSplitter::FirstRowOuter() const
 {
     const int most = std::max(0, height() - kGap - 2 * kBorder);
     return std::clamp(m_idealHeight + 2 * kBorder, 2 * kBorder, std::max(2 * kBorder, most));
 }
 
-QRect CGridSplitter::PaneRect(int row, int column) const
+QRect GridSplitter::PaneRect(int row, int column) const
 {
     const int w0 = FirstColumnOuter();
     const int h0 = FirstRowOuter();
@@ -75,11 +75,11 @@ QRect CGridSplitter::PaneRect(int row, int column) const
     return outer.adjusted(kBorder, kBorder, -kBorder, -kBorder);
 }
 
-QRect CGridSplitter::ColumnBar() const { return QRect(FirstColumnOuter(), 0, kGap, height()); }
+QRect GridSplitter::ColumnBar() const { return QRect(FirstColumnOuter(), 0, kGap, height()); }
 
-QRect CGridSplitter::RowBar() const { return QRect(0, FirstRowOuter(), width(), kGap); }
+QRect GridSplitter::RowBar() const { return QRect(0, FirstRowOuter(), width(), kGap); }
 
-void CGridSplitter::RecalcLayout()
+void GridSplitter::RecalcLayout()
 {
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column)
@@ -88,9 +88,9 @@ void CGridSplitter::RecalcLayout()
     update();
 }
 
-void CGridSplitter::resizeEvent(QResizeEvent*) { RecalcLayout(); }
+void GridSplitter::resizeEvent(QResizeEvent*) { RecalcLayout(); }
 
-void CGridSplitter::paintEvent(QPaintEvent*)
+void GridSplitter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
@@ -101,14 +101,14 @@ void CGridSplitter::paintEvent(QPaintEvent*)
         }
 }
 
-int CGridSplitter::HitTest(QPoint pos) const
+int GridSplitter::HitTest(QPoint pos) const
 {
     const QRect grabColumn = ColumnBar().adjusted(-kBorder, 0, kBorder, 0);
     const QRect grabRow = RowBar().adjusted(0, -kBorder, 0, kBorder);
     return (grabColumn.contains(pos) ? kColumn : kNone) | (grabRow.contains(pos) ? kRow : kNone);
 }
 
-void CGridSplitter::mousePressEvent(QMouseEvent* event)
+void GridSplitter::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
@@ -120,7 +120,7 @@ void CGridSplitter::mousePressEvent(QMouseEvent* event)
     MoveTracker(event->position().toPoint());
 }
 
-void CGridSplitter::mouseMoveEvent(QMouseEvent* event)
+void GridSplitter::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_drag != kNone) {
         MoveTracker(event->position().toPoint());
@@ -141,7 +141,7 @@ void CGridSplitter::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void CGridSplitter::mouseReleaseEvent(QMouseEvent* event)
+void GridSplitter::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_drag != kNone && event->button() == Qt::LeftButton) {
         MoveTracker(event->position().toPoint());
@@ -149,7 +149,7 @@ void CGridSplitter::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-void CGridSplitter::keyPressEvent(QKeyEvent* event)
+void GridSplitter::keyPressEvent(QKeyEvent* event)
 {
     if (m_drag != kNone && event->key() == Qt::Key_Escape)
         EndDrag(false);
@@ -157,7 +157,7 @@ void CGridSplitter::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void CGridSplitter::MoveTracker(QPoint pos)
+void GridSplitter::MoveTracker(QPoint pos)
 {
     // The outer edge of the first column or row, kept inside the widget.
     const QPoint edge = pos - m_dragOffset;
@@ -174,7 +174,7 @@ void CGridSplitter::MoveTracker(QPoint pos)
     }
 }
 
-void CGridSplitter::EndDrag(bool apply)
+void GridSplitter::EndDrag(bool apply)
 {
     if (apply) {
         if (m_drag & kColumn)

@@ -8,13 +8,13 @@
 // their ideal sizes, the second ones whatever remains. Dragging a bar (or the
 // crossing, for both) shows a tracker and, on release, makes the size where it
 // ends the new ideal size. The layout can be neither split further nor merged.
-class CGridSplitter : public QWidget {
+class GridSplitter : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kBorder = 2; // sunken edge around each pane
     static constexpr int kGap = 3;    // between the edges of neighbouring panes
 
-    explicit CGridSplitter(QWidget* parent = nullptr);
+    explicit GridSplitter(QWidget* parent = nullptr);
 
     QWidget* Pane(int row, int column) const;
     // Puts a widget into an empty pane, taking ownership. The ideal size sets

@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-CHelpWindow::CHelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Содержание лабораторной работы и руководство пользователя"));
     m_browser = new QTextBrowser(this);
@@ -16,7 +16,7 @@ CHelpWindow::CHelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     resize(720, 560);
 }
 
-bool CHelpWindow::ShowPage(const QString& path)
+bool HelpWindow::ShowPage(const QString& path)
 {
     QFile page(path);
     if (!page.open(QIODevice::ReadOnly) || page.size() == 0)

@@ -6,10 +6,10 @@ class QTextBrowser;
 
 // The program's own help viewer: a window showing the help pages built into
 // the resources.
-class CHelpWindow : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CHelpWindow(QWidget* owner);
+    explicit HelpWindow(QWidget* owner);
 
     // Shows the page (a resource path) and raises the window; false, with
     // nothing shown, when the page cannot be read.

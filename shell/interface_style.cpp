@@ -162,17 +162,13 @@ QStatusBar::item { border: none; }
              look.menuSelectedText, look.status);
 }
 
-InterfaceStyle s_current = InterfaceStyle::kStudio2005;
-
 } // namespace
 
 void InstallInterfaceStyle(InterfaceStyle style)
 {
     const Look& look = LookOf(style);
-    s_current = style;
     QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(look.widgetStyle)));
     QApplication::setPalette(PaletteOf(look));
     qApp->setStyleSheet(StyleSheetOf(look));
 }
 
-InterfaceStyle CurrentInterfaceStyle() { return s_current; }

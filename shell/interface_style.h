@@ -10,7 +10,5 @@ enum class InterfaceStyle {
 };
 
 // Installs the look (widget style, palette and style sheet) even when it is
-// the current one; the frame decides when a change is needed.
+// the current one; the window keeps track of which one it installed.
 void InstallInterfaceStyle(InterfaceStyle style);
-// The look installed last; kStudio2005 before any.
-InterfaceStyle CurrentInterfaceStyle();

@@ -1,15 +1,15 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "my_app.h"
+#include "application.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    CMyApp app;
+    QApplication qtApplication(argc, argv);
+    Application app;
     if (!app.InitInstance()) {
         std::fputs("resotron: the main window could not be created (no OpenGL rendering context?)\n", stderr);
         return 1;
     }
-    return application.exec();
+    return qtApplication.exec();
 }

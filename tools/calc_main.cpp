@@ -5,8 +5,7 @@
 
 #include "calc_options.h"
 #include "calc_output.h"
-#include "model_run.h"
-#include "model_state.h"
+#include "compute_run.h"
 #include "parameter_table.h"
 
 namespace {
@@ -18,10 +17,10 @@ constexpr int kExitInvalidInput = 2;
 // default as the form shows it.
 std::string FieldText(const CalcRequest& request, const FieldRule& field)
 {
-    if (const auto given = request.parameterTexts.find(field.variable); given != request.parameterTexts.end())
-        return given->second;
+    if (const std::string* given = request.TextOf(field.member))
+        return *given;
     char text[32];
-    std::snprintf(text, sizeof text, "%.15g", *field.variable);
+    std::snprintf(text, sizeof text, "%.15g", Parameters{}.*field.member);
     return text;
 }
 
@@ -42,30 +41,27 @@ int main(int argc, char** argv)
         break;
     }
 
-    ApplyModelDefaults();
-    g_systemType = request.systemType;
-    g_totalTime = request.totalTime;
-    g_diagramKind = request.diagramKind;
-
-    const std::vector<FieldRule> fields = FormFields(request.systemType);
-    const ValidationResult result = ValidateAndStore(request.systemType, [&](int controlId) {
-        for (const FieldRule& f : fields)
-            if (f.controlId == controlId)
-                return FieldText(request, f);
-        return std::string();
-    });
-    if (!result.ok) {
-        std::fprintf(stderr, "%s\n", result.message.c_str());
+    const SystemType system = request.settings.system;
+    const std::vector<FieldRule> fields = FormFields(system);
+    Parameters parameters;
+    const ValidationResult validation = ValidateAndStore(
+        system,
+        [&](int controlId) {
+            for (const FieldRule& f : fields)
+                if (f.controlId == controlId)
+                    return FieldText(request, f);
+            return std::string();
+        },
+        parameters);
+    if (!validation.ok) {
+        std::fprintf(stderr, "%s\n", validation.message.c_str());
         return kExitInvalidInput;
     }
 
-    ReleaseAllSeries();
-    double time = 0.0;
-    ComputeModelRun(request.step, time);
-
+    const RunResult run = ComputeRun(parameters, request.settings);
     if (request.summary)
-        PrintSummary(stdout);
+        PrintSummary(stdout, run);
     else
-        PrintSeries(stdout, *SeriesByName(request.series));
+        PrintSeries(stdout, *SeriesByName(run, request.series));
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

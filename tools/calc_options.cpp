@@ -5,7 +5,6 @@
 #include <set>
 #include <string_view>
 
-#include "model_state.h"
 #include "number_syntax.h"
 #include "parameter_table.h"
 
@@ -27,22 +26,22 @@ namespace {
 
 struct ParameterOption {
     std::string_view name;
-    double* variable;
+    double Parameters::*member;
 };
 
 const ParameterOption kParameterOptions[] = {
-    {"mass", &g_mass},
-    {"stiffness", &g_stiffness},
-    {"friction", &g_friction},
-    {"x0", &g_initialPosition},
-    {"v0", &g_initialVelocity},
-    {"force", &g_forceAmplitude},
-    {"frequency", &g_driveFrequency},
-    {"damper-mass", &g_damperMass},
-    {"damper-stiffness", &g_damperStiffness},
-    {"damper-friction", &g_damperFriction},
-    {"damper-x0", &g_damperInitialPosition},
-    {"damper-v0", &g_damperInitialVelocity},
+    {"mass", &Parameters::mass},
+    {"stiffness", &Parameters::stiffness},
+    {"friction", &Parameters::friction},
+    {"x0", &Parameters::initialPosition},
+    {"v0", &Parameters::initialVelocity},
+    {"force", &Parameters::forceAmplitude},
+    {"frequency", &Parameters::driveFrequency},
+    {"damper-mass", &Parameters::damperMass},
+    {"damper-stiffness", &Parameters::damperStiffness},
+    {"damper-friction", &Parameters::damperFriction},
+    {"damper-x0", &Parameters::damperInitialPosition},
+    {"damper-v0", &Parameters::damperInitialVelocity},
 };
 
 const std::set<std::string_view> kSeriesNames{"load", "natural", "forced", "diagram", "amplitude", "phase", "nyquist"};
@@ -69,6 +68,14 @@ bool ParseStep(std::string_view text, double& step)
 }
 
 } // namespace
+
+const std::string* CalcRequest::TextOf(double Parameters::*member) const
+{
+    for (const auto& [given, text] : parameterTexts)
+        if (given == member)
+            return &text;
+    return nullptr;
+}
 
 ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& request, std::string& error)
 {
@@ -110,25 +117,31 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
         }
 
         if (name == "system") {
-            if (!ParseWhole(value, 1, 5, request.systemType)) {
+            int system = 0;
+            if (!ParseWhole(value, 1, 5, system)) {
                 error = "--system must be 1, 2, 3, 4 or 5";
                 return ParseOutcome::UsageError;
             }
+            request.settings.system = static_cast<SystemType>(system);
         } else if (name == "step") {
-            if (!ParseStep(value, request.step)) {
+            if (!ParseStep(value, request.settings.step)) {
                 error = "--step must be 0.01, 0.05 or 0.1";
                 return ParseOutcome::UsageError;
             }
         } else if (name == "time") {
-            if (!ParseWhole(value, 5, 400, request.totalTime)) {
+            int seconds = 0;
+            if (!ParseWhole(value, 5, 400, seconds)) {
                 error = "--time must be a whole number from 5 to 400";
                 return ParseOutcome::UsageError;
             }
+            request.settings.totalTime = seconds;
         } else if (name == "diagram") {
-            if (!ParseWhole(value, 1, 3, request.diagramKind)) {
+            int kind = 0;
+            if (!ParseWhole(value, 1, 3, kind)) {
                 error = "--diagram must be 1, 2 or 3";
                 return ParseOutcome::UsageError;
             }
+            request.settings.diagram = static_cast<DiagramKind>(kind);
         } else if (name == "series") {
             if (!kSeriesNames.count(value)) {
                 error = "unknown series '" + value + "'";
@@ -142,11 +155,11 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
                 error = "unknown option --" + name;
                 return ParseOutcome::UsageError;
             }
-            request.parameterTexts[option->variable] = value;
+            request.parameterTexts.emplace_back(option->member, value);
         }
     }
 
-    if (request.systemType == 0) {
+    if (request.settings.system == SystemType::None) {
         error = "--system is required";
         return ParseOutcome::UsageError;
     }
@@ -155,14 +168,15 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
         return ParseOutcome::UsageError;
     }
     // Only the fields of the chosen system's form can be set.
-    const std::vector<FieldRule> fields = FormFields(request.systemType);
+    const std::vector<FieldRule> fields = FormFields(request.settings.system);
     for (const ParameterOption& option : kParameterOptions) {
-        if (!request.parameterTexts.count(option.variable))
+        if (!request.TextOf(option.member))
             continue;
         const bool onForm = std::any_of(fields.begin(), fields.end(),
-                                        [&](const FieldRule& f) { return f.variable == option.variable; });
+                                        [&](const FieldRule& f) { return f.member == option.member; });
         if (!onForm) {
-            error = "system " + std::to_string(request.systemType) + " has no --" + std::string(option.name);
+            error = "system " + std::to_string(static_cast<int>(request.settings.system)) + " has no --" +
+                    std::string(option.name);
             return ParseOutcome::UsageError;
         }
     }

@@ -1,18 +1,24 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "parameters.h"
+#include "run_settings.h"
 
 // What one call of resotron-calc asks for.
 struct CalcRequest {
-    int systemType = 0;
-    // Texts of the parameter options given, by the model variable they set.
-    std::map<double*, std::string> parameterTexts;
-    double step = 0.05;
-    int totalTime = 20;
-    int diagramKind = 1;
+    // The system, step, total time and diagram; the system stays None until
+    // --system is given.
+    RunSettings settings;
+    // Texts of the parameter options given, with the parameter each sets.
+    std::vector<std::pair<double Parameters::*, std::string>> parameterTexts;
     std::string series;  // empty with --summary
     bool summary = false;
+
+    // The text given for a parameter, nullptr when its option was not given.
+    const std::string* TextOf(double Parameters::*member) const;
 };
 
 enum class ParseOutcome { Run, Help, UsageError };

@@ -2,23 +2,21 @@
 
 #include <cmath>
 
-#include "model_state.h"
-
 namespace {
 
 struct NamedSeries {
     std::string_view name;
-    const Series* series;
+    Series RunResult::*series;
 };
 
 const NamedSeries kSeries[] = {
-    {"load", &g_seriesLoad},
-    {"natural", &g_seriesNatural},
-    {"forced", &g_seriesForced},
-    {"diagram", &g_seriesDiagram},
-    {"amplitude", &g_seriesAmplitudeResponse},
-    {"phase", &g_seriesPhaseResponse},
-    {"nyquist", &g_seriesNyquist},
+    {"load", &RunResult::load},
+    {"natural", &RunResult::natural},
+    {"forced", &RunResult::forced},
+    {"diagram", &RunResult::diagram},
+    {"amplitude", &RunResult::amplitudeResponse},
+    {"phase", &RunResult::phaseResponse},
+    {"nyquist", &RunResult::nyquist},
 };
 
 void PrintNumber(std::FILE* out, double value)
@@ -33,11 +31,11 @@ void PrintNumber(std::FILE* out, double value)
 
 } // namespace
 
-const Series* SeriesByName(std::string_view name)
+const Series* SeriesByName(const RunResult& run, std::string_view name)
 {
     for (const NamedSeries& s : kSeries)
         if (s.name == name)
-            return s.series;
+            return &(run.*s.series);
     return nullptr;
 }
 
@@ -51,22 +49,23 @@ void PrintSeries(std::FILE* out, const Series& series)
     }
 }
 
-void PrintSummary(std::FILE* out)
+void PrintSummary(std::FILE* out, const RunResult& run)
 {
+    const DerivedQuantities& d = run.derived;
     const struct {
         const char* key;
         double value;
     } derived[] = {
-        {"naturalFrequency", g_naturalFrequency},
-        {"dampingFactor", g_dampingFactor},
-        {"dampedFrequency", g_dampedFrequency},
-        {"forcePerMass", g_forcePerMass},
+        {"naturalFrequency", d.naturalFrequency},
+        {"dampingFactor", d.dampingFactor},
+        {"dampedFrequency", d.dampedFrequency},
+        {"forcePerMass", d.forcePerMass},
     };
-    for (const auto& d : derived) {
-        std::fprintf(out, "%s=", d.key);
-        PrintNumber(out, d.value);
+    for (const auto& q : derived) {
+        std::fprintf(out, "%s=", q.key);
+        PrintNumber(out, q.value);
         std::fputc('\n', out);
     }
     for (const NamedSeries& s : kSeries)
-        std::fprintf(out, "count.%.*s=%d\n", static_cast<int>(s.name.size()), s.name.data(), s.series->Count());
+        std::fprintf(out, "count.%.*s=%d\n", static_cast<int>(s.name.size()), s.name.data(), (run.*s.series).Count());
 }

@@ -1,30 +1,35 @@
 #include <cmath>
+#include <vector>
 
 #include "free_motion.h"
 #include "model_fixture.h"
+#include "transfer_function.h"
 
 namespace {
 
 using Regime = FreeMotion::Regime;
+using enum SystemType;
+
+constexpr SystemType kClosedFormSystems[]{Free, Damped, Driven, DrivenDamped};
 
 class ClosedFormTest : public ModelTest {};
 
 TEST_F(ClosedFormTest, SampleCountsOfTheExamples)
 {
     struct Case {
-        int type;
+        SystemType type;
         double totalTime;
         double step;
         int count;
     };
     const Case cases[] = {
-        {1, 20, 0.05, 401}, {2, 20, 0.05, 401}, {3, 20, 0.05, 401}, {4, 20, 0.05, 401},
-        {1, 20, 0.01, 2001}, {4, 20, 0.01, 2001},
+        {Free, 20, 0.05, 401},   {Damped, 20, 0.05, 401}, {Driven, 20, 0.05, 401}, {DrivenDamped, 20, 0.05, 401},
+        {Free, 20, 0.01, 2001}, {DrivenDamped, 20, 0.01, 2001},
     };
     for (const Case& c : cases) {
-        g_totalTime = c.totalTime;
+        settings.totalTime = c.totalTime;
         Run(c.type, c.step);
-        EXPECT_EQ(g_seriesLoad.Count(), c.count) << "type " << c.type << " step " << c.step;
+        EXPECT_EQ(result.load.Count(), c.count) << "system " << int(c.type) << " step " << c.step;
     }
 }
 
@@ -34,42 +39,42 @@ TEST_F(ClosedFormTest, TimeGridIsRepeatedAdditionEndingJustPastTheTotalTime)
 {
     const double steps[] = {0.01, 0.05, 0.1};
     const double totals[] = {5, 20, 37, 400};
-    for (int type = 1; type <= 4; ++type)
+    for (const SystemType type : kClosedFormSystems)
         for (const double step : steps)
             for (const double total : totals) {
-                g_totalTime = total;
+                settings.totalTime = total;
                 const double time = Run(type, step);
-                const int n = g_seriesLoad.Count();
+                const int n = result.load.Count();
                 ASSERT_GE(n, 2);
                 double t = 0.0;
                 for (int i = 0; i < n; ++i) {
-                    ASSERT_EQ(g_seriesLoad[i].first, t) << "type " << type << " index " << i;
+                    ASSERT_EQ(result.load[i].first, t) << "system " << int(type) << " index " << i;
                     t += step;
                 }
-                EXPECT_GT(g_seriesLoad[n - 1].first, total);
-                EXPECT_LE(g_seriesLoad[n - 2].first, total);
-                EXPECT_EQ(time, g_seriesLoad[n - 1].first);
+                EXPECT_GT(result.load[n - 1].first, total);
+                EXPECT_LE(result.load[n - 2].first, total);
+                EXPECT_EQ(time, result.load[n - 1].first);
             }
 }
 
-TEST_F(ClosedFormTest, Type1Defaults)
+TEST_F(ClosedFormTest, FreeOscillatorDefaults)
 {
-    Run(1);
-    EXPECT_DOUBLE_EQ(g_naturalFrequency, std::sqrt(2.0));
-    ASSERT_EQ(g_seriesDiagram.Count(), 401);
-    EXPECT_EQ(g_seriesLoad[0].first, 0.0);
-    EXPECT_EQ(g_seriesLoad[0].second, 5.0);
-    EXPECT_EQ(g_seriesDiagram[0].first, 5.0);
-    EXPECT_EQ(g_seriesDiagram[0].second, 3.0);
+    Run(Free);
+    EXPECT_DOUBLE_EQ(result.derived.naturalFrequency, std::sqrt(2.0));
+    ASSERT_EQ(result.diagram.Count(), 401);
+    EXPECT_EQ(result.load[0].first, 0.0);
+    EXPECT_EQ(result.load[0].second, 5.0);
+    EXPECT_EQ(result.diagram[0].first, 5.0);
+    EXPECT_EQ(result.diagram[0].second, 3.0);
     // Energy is conserved: k·x² + m·v² stays at its initial value.
     const double energy = 1.0 * 25.0 + 0.5 * 9.0;
-    for (int i = 0; i < g_seriesDiagram.Count(); ++i) {
-        const SeriesPoint p = g_seriesDiagram[i];
+    for (int i = 0; i < result.diagram.Count(); ++i) {
+        const SeriesPoint p = result.diagram[i];
         ASSERT_NEAR(1.0 * p.first * p.first + 0.5 * p.second * p.second, energy, 1e-9) << i;
-        ASSERT_EQ(p.first, g_seriesLoad[i].second);
+        ASSERT_EQ(p.first, result.load[i].second);
     }
-    EXPECT_TRUE(g_seriesNatural.Empty());
-    EXPECT_TRUE(g_seriesForced.Empty());
+    EXPECT_TRUE(result.natural.Empty());
+    EXPECT_TRUE(result.forced.Empty());
 }
 
 struct RegimeCase {
@@ -94,30 +99,49 @@ TEST_F(ClosedFormTest, DampingRegimeFollowsDeltaSquaredAgainstOmegaSquared)
         const double delta = o.friction / (2.0 * o.mass);
         const FreeMotion motion(w0, delta, 1.0, 0.0);
         EXPECT_EQ(motion.regime(), c.regime) << "m " << o.mass << " k " << o.stiffness << " c " << o.friction;
-
-        // Type 4 stores the damped frequency in the under-damped regime only;
-        // type 2 always.
-        o.Store();
-        g_dampedFrequency = 123.0;
-        Run(4);
-        if (c.regime == Regime::UnderDamped)
-            EXPECT_DOUBLE_EQ(g_dampedFrequency, std::sqrt(w0 * w0 - delta * delta));
-        else
-            EXPECT_EQ(g_dampedFrequency, 123.0);
-        Run(2);
-        EXPECT_EQ(g_naturalFrequency, w0);
-        EXPECT_EQ(g_dampingFactor, delta);
-        EXPECT_NE(g_dampedFrequency, 123.0);
     }
+}
+
+// Both damped systems report √(ω₀² − δ²) under-damped, 0 critical and NaN
+// over-damped, whatever an earlier run into the same result left there.
+TEST_F(ClosedFormTest, DampedFrequencyOfEachRegime)
+{
+    for (const SystemType system : {Damped, DrivenDamped})
+        for (const RegimeCase& c : kRegimes) {
+            const Oscillator& o = c.oscillator;
+            SCOPED_TRACE(testing::Message() << "system " << int(system) << " m " << o.mass << " k " << o.stiffness
+                                            << " c " << o.friction);
+            const double w0 = std::sqrt(o.stiffness / o.mass);
+            const double delta = o.friction / (2.0 * o.mass);
+            settings.system = system;
+            ComputeRun(Parameters{}, settings, result);  // under-damped defaults
+            ASSERT_GT(result.derived.dampedFrequency, 0.0);
+
+            o.StoreInto(params);
+            ComputeRun(params, settings, result);
+            EXPECT_EQ(result.derived.naturalFrequency, w0);
+            EXPECT_EQ(result.derived.dampingFactor, delta);
+            switch (c.regime) {
+            case Regime::UnderDamped:
+                EXPECT_DOUBLE_EQ(result.derived.dampedFrequency, std::sqrt(w0 * w0 - delta * delta));
+                break;
+            case Regime::Critical:
+                EXPECT_EQ(result.derived.dampedFrequency, 0.0);
+                break;
+            case Regime::OverDamped:
+                EXPECT_TRUE(std::isnan(result.derived.dampedFrequency)) << result.derived.dampedFrequency;
+                break;
+            }
+        }
 }
 
 TEST_F(ClosedFormTest, OverDampedLoadDecaysWithoutCrossingZero)
 {
-    Oscillator{0.5, 1, 3, 5, 3}.Store();
-    Run(2);
-    double previous = g_seriesLoad[1].second;
-    for (int i = 2; i < g_seriesLoad.Count(); ++i) {
-        const double x = g_seriesLoad[i].second;
+    Oscillator{0.5, 1, 3, 5, 3}.StoreInto(params);
+    Run(Damped);
+    double previous = result.load[1].second;
+    for (int i = 2; i < result.load.Count(); ++i) {
+        const double x = result.load[i].second;
         ASSERT_GT(x, 0.0) << i;
         if (i > 40) {  // past the initial rise
             ASSERT_LT(x, previous) << i;
@@ -127,72 +151,158 @@ TEST_F(ClosedFormTest, OverDampedLoadDecaysWithoutCrossingZero)
     EXPECT_LT(previous, 0.5);
 }
 
-// Types 3 and 4: the natural and forced parts run parallel to the load and
+// The driven systems: the natural and forced parts run parallel to the load and
 // add up to it at every index, t = 0 included.
 TEST_F(ClosedFormTest, DrivenSystemsSplitIntoParallelNaturalAndForcedParts)
 {
     struct Case {
-        int type;
+        SystemType type;
         Oscillator oscillator;
     };
     const Case cases[] = {
-        {3, {1, 4, 0, 5, 3, 3, 1}},     // non-resonant
-        {3, {1, 4, 0, 5, 3, 3, 2}},     // resonant
-        {3, {0.5, 1, 0, -2, 7, 50, 0.1}},
-        {4, {0.5, 1, 0.3}},             // under-damped
-        {4, {0.5, 1, 3, -4, 2, 5, 2}},  // over-damped
-        {4, {0.5, 2, 2, 1, -6, 3, 2}},  // critical
-        {4, {0.1, 10, 0.01, 0, 1, 50, 10}},
+        {Driven, {1, 4, 0, 5, 3, 3, 1}},           // non-resonant
+        {Driven, {1, 4, 0, 5, 3, 3, 2}},           // resonant
+        {Driven, {0.5, 1, 0, -2, 7, 50, 0.1}},
+        {DrivenDamped, {0.5, 1, 0.3}},             // under-damped
+        {DrivenDamped, {0.5, 1, 3, -4, 2, 5, 2}},  // over-damped
+        {DrivenDamped, {0.5, 2, 2, 1, -6, 3, 2}},  // critical
+        {DrivenDamped, {0.1, 10, 0.01, 0, 1, 50, 10}},
     };
     for (const Case& c : cases) {
-        c.oscillator.Store();
+        c.oscillator.StoreInto(params);
         Run(c.type);
-        const int n = g_seriesLoad.Count();
-        ASSERT_EQ(g_seriesNatural.Count(), n);
-        ASSERT_EQ(g_seriesForced.Count(), n);
-        EXPECT_EQ(g_seriesLoad[0].second, c.oscillator.x0);
+        const int n = result.load.Count();
+        ASSERT_EQ(result.natural.Count(), n);
+        ASSERT_EQ(result.forced.Count(), n);
+        EXPECT_EQ(result.load[0].second, c.oscillator.x0);
         for (int i = 0; i < n; ++i) {
-            ASSERT_EQ(g_seriesNatural[i].first, g_seriesLoad[i].first);
-            ASSERT_EQ(g_seriesForced[i].first, g_seriesLoad[i].first);
-            const double sum = g_seriesNatural[i].second + g_seriesForced[i].second;
-            ASSERT_NEAR(g_seriesLoad[i].second, sum, 1e-12 * (1.0 + std::fabs(sum)))
-                << "type " << c.type << " index " << i;
+            ASSERT_EQ(result.natural[i].first, result.load[i].first);
+            ASSERT_EQ(result.forced[i].first, result.load[i].first);
+            const double sum = result.natural[i].second + result.forced[i].second;
+            ASSERT_NEAR(result.load[i].second, sum, 1e-12 * (1.0 + std::fabs(sum)))
+                << "system " << int(c.type) << " index " << i;
         }
     }
 }
 
-TEST_F(ClosedFormTest, Type3OffResonanceStartsWithTheForcedAmplitude)
+TEST_F(ClosedFormTest, DrivenOffResonanceStartsWithTheForcedAmplitude)
 {
-    Oscillator{1, 4, 0, 5, 3, 3, 1}.Store();
-    Run(3);
-    EXPECT_DOUBLE_EQ(g_seriesForced[0].second, 1.0);  // P = F₀/3
-    EXPECT_DOUBLE_EQ(g_seriesNatural[0].second, 4.0);
-    EXPECT_EQ(g_forcePerMass, 3.0);
-    EXPECT_EQ(g_naturalFrequency, 2.0);
+    Oscillator{1, 4, 0, 5, 3, 3, 1}.StoreInto(params);
+    Run(Driven);
+    EXPECT_DOUBLE_EQ(result.forced[0].second, 1.0);  // P = F₀/3
+    EXPECT_DOUBLE_EQ(result.natural[0].second, 4.0);
+    EXPECT_EQ(result.derived.forcePerMass, 3.0);
+    EXPECT_EQ(result.derived.naturalFrequency, 2.0);
 }
 
-TEST_F(ClosedFormTest, Type3AtResonanceGrowsLinearly)
+TEST_F(ClosedFormTest, DrivenAtResonanceGrowsLinearly)
 {
-    Oscillator{1, 4, 0, 5, 3, 3, 2}.Store();
-    g_totalTime = 100;
-    Run(3);
-    EXPECT_EQ(g_seriesNatural[0].second, 5.0);
-    EXPECT_EQ(g_seriesForced[0].second, 0.0);
+    Oscillator{1, 4, 0, 5, 3, 3, 2}.StoreInto(params);
+    settings.totalTime = 100;
+    Run(Driven);
+    EXPECT_EQ(result.natural[0].second, 5.0);
+    EXPECT_EQ(result.forced[0].second, 0.0);
     // The forced part h·t·sin(ωt)/(2ω) stays within its envelope 0.75·t and
     // touches it once in every half period π/2.
     const double halfPeriod = std::acos(-1.0) / 2.0;
-    for (int i = 0; i < g_seriesForced.Count(); ++i)
-        ASSERT_LE(std::fabs(g_seriesForced[i].second), 0.75 * g_seriesForced[i].first + 1e-12) << i;
+    for (int i = 0; i < result.forced.Count(); ++i)
+        ASSERT_LE(std::fabs(result.forced[i].second), 0.75 * result.forced[i].first + 1e-12) << i;
     for (const double start : {10.0, 30.0, 60.0, 90.0}) {
         double peak = 0.0;
-        for (int i = 0; i < g_seriesForced.Count(); ++i) {
-            const double t = g_seriesForced[i].first;
+        for (int i = 0; i < result.forced.Count(); ++i) {
+            const double t = result.forced[i].first;
             if (t >= start && t <= start + halfPeriod)
-                peak = std::fmax(peak, std::fabs(g_seriesForced[i].second));
+                peak = std::fmax(peak, std::fabs(result.forced[i].second));
         }
         EXPECT_GE(peak, 0.75 * start * 0.99) << start;
         EXPECT_LE(peak, 0.75 * (start + halfPeriod)) << start;
     }
+}
+
+// The samples come from recurrences along the grid; over the longest runs
+// they stay within 1e-12 of the amplitude from the direct evaluation: the
+// free motion's own formulas for the free and natural parts (their
+// frequencies stay below 10, where those are accurate to 3e-13), extended
+// precision for drives up to 50.
+TEST_F(ClosedFormTest, LongRunsMatchTheDirectEvaluation)
+{
+    struct Case {
+        SystemType type;
+        Oscillator oscillator;
+    };
+    const Case cases[] = {
+        {Free, {}},
+        {Free, {0.1, 10, 0, -7, 40}},
+        {Damped, {}},
+        {Damped, {0.5, 1, 3, 5, -30}},                  // over-damped
+        {Damped, {0.5, 2, 2, -3, 4}},                   // critical
+        {Damped, {50, 10, 0.01, 1, 1}},                 // barely damped
+        {Driven, {1, 4, 0, 5, 3, 3, 1}},
+        {Driven, {1, 4, 0, 5, 3, 3, 2}},                // resonance
+        {Driven, {0.1, 10, 0, 0.5, 0, 50, 50}},         // fastest drive
+        {DrivenDamped, {}},
+        {DrivenDamped, {0.5, 1, 3, -2, 10, 40, 2.5}},   // over-damped
+        {DrivenDamped, {0.5, 2, 2, 1, -6, 3, 2}},       // critical
+        {DrivenDamped, {0.1, 10, 0.01, 0, 1, 50, 50}},  // light damping, fastest drive
+    };
+    settings.totalTime = 400;
+    for (const Case& c : cases)
+        for (const double step : {0.01, 0.05, 0.1}) {
+            SCOPED_TRACE(testing::Message() << "system " << int(c.type) << " m " << c.oscillator.mass << " c "
+                                            << c.oscillator.friction << " w " << c.oscillator.frequency << " step "
+                                            << step);
+            c.oscillator.StoreInto(params);
+            Run(c.type, step);
+            const DerivedQuantities& d = result.derived;
+            const double w = params.driveFrequency;
+            const int n = result.load.Count();
+
+            // The direct evaluation of every series at sample i.
+            std::vector<double> load(n), natural(n), forced(n), velocity(n);
+            const bool damped = c.type == Damped || c.type == DrivenDamped;
+            for (int i = 0; i < n; ++i) {
+                const double t = result.load[i].first;
+                const long double lt = t, lw = w;
+                if (c.type == Free || c.type == Damped) {
+                    const FreeMotion motion(d.naturalFrequency, damped ? d.dampingFactor : 0.0, params.initialPosition,
+                                            params.initialVelocity);
+                    motion.Evaluate(t, load[i], velocity[i]);
+                    continue;
+                }
+                if (c.type == Driven) {
+                    const double a = result.natural[0].second, b = params.initialVelocity / d.naturalFrequency;
+                    const double p = result.forced[0].second;
+                    natural[i] = a * std::cos(d.naturalFrequency * t) + b * std::sin(d.naturalFrequency * t);
+                    const long double resonant = d.forcePerMass * lt * std::sin(lw * lt) / (2.0L * lw);
+                    forced[i] = static_cast<double>(p == 0.0 ? resonant : p * std::cos(lw * lt));
+                } else {
+                    const DrivenOscillator::Complex k = DrivenOscillator{d.naturalFrequency, d.dampingFactor,
+                                                                         d.forcePerMass}.TransferFunction(w);
+                    const FreeMotion motion(d.naturalFrequency, d.dampingFactor, params.initialPosition - k.re,
+                                            params.initialVelocity + w * k.im);
+                    natural[i] = motion.Position(t);
+                    forced[i] = static_cast<double>(k.re * std::cos(lw * lt) - k.im * std::sin(lw * lt));
+                }
+                load[i] = natural[i] + forced[i];
+            }
+
+            const auto expectClose = [n](const char* name, const std::vector<double>& expected,
+                                         const auto& actual) {
+                double amplitude = 0.0, worst = 0.0;
+                for (int i = 0; i < n; ++i)
+                    amplitude = std::fmax(amplitude, std::fabs(expected[i]));
+                for (int i = 0; i < n; ++i)
+                    worst = std::fmax(worst, std::fabs(actual(i) - expected[i]));
+                EXPECT_LE(worst, 1e-12 * amplitude) << name;
+            };
+            expectClose("load", load, [&](int i) { return result.load[i].second; });
+            if (c.type == Free || c.type == Damped) {
+                expectClose("velocity", velocity, [&](int i) { return result.diagram[i].second; });
+            } else {
+                expectClose("natural", natural, [&](int i) { return result.natural[i].second; });
+                expectClose("forced", forced, [&](int i) { return result.forced[i].second; });
+            }
+        }
 }
 
 } // namespace

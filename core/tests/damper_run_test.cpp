@@ -4,20 +4,22 @@
 
 namespace {
 
+using enum SystemType;
+
 class DamperRunTest : public ModelTest {};
 
 TEST_F(DamperRunTest, DefaultsOpenBothSeriesWithTheEnteredState)
 {
-    Run(5);
-    ASSERT_GT(g_seriesLoad.Count(), 2);
-    EXPECT_EQ(g_seriesLoad[0].first, 0.0);
-    EXPECT_EQ(g_seriesLoad[0].second, 5.0);
-    EXPECT_EQ(g_seriesNatural[0].first, 0.0);
-    EXPECT_EQ(g_seriesNatural[0].second, 1.0);
-    EXPECT_TRUE(g_seriesForced.Empty());
-    ASSERT_EQ(g_seriesNatural.Count(), g_seriesLoad.Count());
-    for (int i = 0; i < g_seriesLoad.Count(); ++i)
-        ASSERT_EQ(g_seriesNatural[i].first, g_seriesLoad[i].first) << i;
+    Run(DynamicDamper);
+    ASSERT_GT(result.load.Count(), 2);
+    EXPECT_EQ(result.load[0].first, 0.0);
+    EXPECT_EQ(result.load[0].second, 5.0);
+    EXPECT_EQ(result.natural[0].first, 0.0);
+    EXPECT_EQ(result.natural[0].second, 1.0);
+    EXPECT_TRUE(result.forced.Empty());
+    ASSERT_EQ(result.natural.Count(), result.load.Count());
+    for (int i = 0; i < result.load.Count(); ++i)
+        ASSERT_EQ(result.natural[i].first, result.load[i].first) << i;
 }
 
 // The step handed on never exceeds the chosen step, so the samples are as
@@ -36,40 +38,51 @@ TEST_F(DamperRunTest, SamplesAreSpacedByTheChosenStep)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << " T " << c.totalTime << " c " << c.friction);
-        ApplyModelDefaults();
-        g_totalTime = c.totalTime;
-        g_friction = c.friction;
-        g_damperFriction = c.damperFriction;
-        Run(5, c.step);
-        const int n = g_seriesLoad.Count();
+        params = Parameters{};
+        settings.totalTime = c.totalTime;
+        params.friction = c.friction;
+        params.damperFriction = c.damperFriction;
+        Run(DynamicDamper, c.step);
+        const int n = result.load.Count();
         ASSERT_GE(n, 2);
         const double widest = std::max(c.step, 0.02) + 1e-12;
-        EXPECT_LE(g_seriesLoad[1].first, 0.01 + widest);
+        EXPECT_LE(result.load[1].first, 0.01 + widest);
         for (int i = 1; i < n; ++i) {
-            const double gap = g_seriesLoad[i].first - g_seriesLoad[i - 1].first;
+            const double gap = result.load[i].first - result.load[i - 1].first;
             ASSERT_GT(gap, 0.01) << i;
             if (i > 1) {  // the first step starts at 0.01
                 ASSERT_LE(gap, widest) << i;
             }
         }
-        EXPECT_LE(g_seriesLoad[n - 1].first, c.totalTime);
-        EXPECT_GT(g_seriesLoad[n - 1].first, c.totalTime - widest - 0.01);
+        EXPECT_LE(result.load[n - 1].first, c.totalTime);
+        EXPECT_GT(result.load[n - 1].first, c.totalTime - widest - 0.01);
     }
 }
 
-TEST_F(DamperRunTest, LeavesTheDerivedQuantitiesOfTheLastRun)
+// The single-mass quantities do not apply to the damper: a damper run into a
+// result that held a driven damped run leaves none of them, nor its series.
+TEST_F(DamperRunTest, ClearsWhatAnEarlierRunIntoTheSameResultLeft)
 {
-    Run(4);
-    const double natural = g_naturalFrequency, damping = g_dampingFactor;
-    const double damped = g_dampedFrequency, perMass = g_forcePerMass;
-    g_mass = 2;
-    g_stiffness = 7;
-    g_friction = 1;
-    Run(5);
-    EXPECT_EQ(g_naturalFrequency, natural);
-    EXPECT_EQ(g_dampingFactor, damping);
-    EXPECT_EQ(g_dampedFrequency, damped);
-    EXPECT_EQ(g_forcePerMass, perMass);
+    settings.system = SystemType::DrivenDamped;
+    ComputeRun(params, settings, result);
+    ASSERT_GT(result.derived.naturalFrequency, 0.0);
+    params.mass = 2;
+    params.stiffness = 7;
+    params.friction = 1;
+    settings.system = SystemType::DynamicDamper;
+    ComputeRun(params, settings, result);
+    EXPECT_EQ(result.system, SystemType::DynamicDamper);
+    EXPECT_EQ(result.derived.naturalFrequency, 0.0);
+    EXPECT_EQ(result.derived.dampingFactor, 0.0);
+    EXPECT_EQ(result.derived.dampedFrequency, 0.0);
+    EXPECT_EQ(result.derived.forcePerMass, 0.0);
+    EXPECT_EQ(result.endTime, 0.0);
+    EXPECT_TRUE(result.forced.Empty());
+    EXPECT_TRUE(result.amplitudeResponse.Empty());
+    EXPECT_TRUE(result.phaseResponse.Empty());
+    EXPECT_TRUE(result.nyquist.Empty());
+    EXPECT_EQ(result.load[0].second, params.initialPosition);
+    EXPECT_EQ(result.natural[0].second, params.damperInitialPosition);
 }
 
 } // namespace

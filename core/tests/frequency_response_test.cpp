@@ -8,46 +8,73 @@
 
 namespace {
 
-class FrequencyResponseTest : public ModelTest {};
+using enum SystemType;
 
-std::complex<double> SingleMassK(double w)
+class FrequencyResponseTest : public ModelTest {
+protected:
+    // K(iw) of the last run's load, written independently of the core.
+    std::complex<double> SingleMassK(double w) const
+    {
+        const DerivedQuantities& d = result.derived;
+        const double w0 = d.naturalFrequency;
+        return d.forcePerMass / std::complex<double>(w0 * w0 - w * w, 2.0 * d.dampingFactor * w);
+    }
+};
+
+// One K(iω) serves the characteristics, the steady state and the plot
+// markers: its parts, modulus and argument must agree with each other.
+TEST(DrivenOscillator, AgreesWithTheComplexQuotient)
 {
-    const double w0 = g_naturalFrequency;
-    return g_forcePerMass / std::complex<double>(w0 * w0 - w * w, 2.0 * g_dampingFactor * w);
+    const DrivenOscillator cases[] = {{std::sqrt(2.0), 0.3, 6}, {1, 1, 1}, {0.01, 50, 0.002}, {10, 0.0001, 500}};
+    for (const DrivenOscillator& o : cases)
+        for (const double w : {0.0, 0.5 * o.naturalFrequency, o.naturalFrequency, 2.0, 40.0}) {
+            SCOPED_TRACE(testing::Message() << "w0 " << o.naturalFrequency << " delta " << o.dampingFactor << " w " << w);
+            const std::complex<double> expected =
+                o.forcePerMass / std::complex<double>(o.naturalFrequency * o.naturalFrequency - w * w,
+                                                      2.0 * o.dampingFactor * w);
+            const DrivenOscillator::Complex k = o.TransferFunction(w);
+            const double scale = std::abs(expected);
+            EXPECT_NEAR(k.re, expected.real(), 1e-13 * scale);
+            EXPECT_NEAR(k.im, expected.imag(), 1e-13 * scale);
+            EXPECT_NEAR(o.Magnitude(w), scale, 1e-13 * scale);
+            EXPECT_EQ(o.Phase(w), std::atan2(k.im, k.re));
+            EXPECT_LE(o.Phase(w), 0.0);
+            EXPECT_GT(o.Phase(w), -std::numbers::pi);
+        }
 }
 
-TEST_F(FrequencyResponseTest, Type4DefaultsMatchTheKnownCounts)
+TEST_F(FrequencyResponseTest, DrivenDampedDefaultsMatchTheKnownCounts)
 {
-    Run(4);
-    EXPECT_EQ(g_seriesAmplitudeResponse.Count(), 150);
-    EXPECT_EQ(g_seriesPhaseResponse.Count(), 886);
-    EXPECT_EQ(g_seriesNyquist.Count(), 1001 + 1);
-    EXPECT_TRUE(g_seriesDiagram.Empty());
+    Run(DrivenDamped);
+    EXPECT_EQ(result.amplitudeResponse.Count(), 150);
+    EXPECT_EQ(result.phaseResponse.Count(), 886);
+    EXPECT_EQ(result.nyquist.Count(), 1001 + 1);
+    EXPECT_TRUE(result.diagram.Empty());
 }
 
-TEST_F(FrequencyResponseTest, Type4AmplitudeIsTheModulusOfK)
+TEST_F(FrequencyResponseTest, AmplitudeResponseIsTheModulusOfK)
 {
     for (const Oscillator& o : {Oscillator{}, Oscillator{50, 0.01, 0.01}, Oscillator{0.1, 10, 10, 1, 1, 50}}) {
-        o.Store();
-        Run(4);
-        const double w0 = g_naturalFrequency;
-        const int n = g_seriesAmplitudeResponse.Count();
+        o.StoreInto(params);
+        Run(DrivenDamped);
+        const double w0 = result.derived.naturalFrequency;
+        const int n = result.amplitudeResponse.Count();
         EXPECT_GE(n, 150);
         EXPECT_LE(n, 151);
         double w = 0.0;
         for (int i = 0; i < n; ++i) {
-            ASSERT_EQ(g_seriesAmplitudeResponse[i].first, w);
-            ASSERT_NEAR(g_seriesAmplitudeResponse[i].second, std::abs(SingleMassK(w)), 1e-12 * std::abs(SingleMassK(w)));
+            ASSERT_EQ(result.amplitudeResponse[i].first, w);
+            ASSERT_NEAR(result.amplitudeResponse[i].second, std::abs(SingleMassK(w)), 1e-12 * std::abs(SingleMassK(w)));
             w += 0.02 * w0;
         }
-        EXPECT_LT(g_seriesAmplitudeResponse[n - 1].first, 3 * w0);
+        EXPECT_LT(result.amplitudeResponse[n - 1].first, 3 * w0);
     }
 }
 
-TEST_F(FrequencyResponseTest, Type4PhaseFallsFromZeroToTheEndCondition)
+TEST_F(FrequencyResponseTest, PhaseResponseFallsFromZeroToTheEndCondition)
 {
-    Run(4);
-    const Series& phase = g_seriesPhaseResponse;
+    Run(DrivenDamped);
+    const Series& phase = result.phaseResponse;
     const int n = phase.Count();
     EXPECT_EQ(phase[0].first, 0.0);
     EXPECT_EQ(phase[0].second, 0.0);
@@ -77,9 +104,9 @@ TEST_F(FrequencyResponseTest, PhaseSweepIsCappedAndStillReachesItsEnd)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "m " << c.oscillator.mass << " k " << c.oscillator.stiffness << " c "
                                         << c.oscillator.friction);
-        c.oscillator.Store();
-        Run(4);
-        const Series& phase = g_seriesPhaseResponse;
+        c.oscillator.StoreInto(params);
+        Run(DrivenDamped);
+        const Series& phase = result.phaseResponse;
         const int n = phase.Count();
         ASSERT_LE(n, kMaxPhasePoints);
         if (c.capped)
@@ -106,8 +133,8 @@ TEST_F(FrequencyResponseTest, NyquistCurveRunsToSmallGainAndClosesAtTheOrigin)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "m " << c.oscillator.mass << " F " << c.oscillator.force);
-        c.oscillator.Store();
-        Run(4);
+        c.oscillator.StoreInto(params);
+        Run(DrivenDamped);
         const double gain = std::abs(SingleMassK(0));
         const double bound = std::fmin(0.1, gain / 30);
         double top = 0.0;
@@ -118,7 +145,7 @@ TEST_F(FrequencyResponseTest, NyquistCurveRunsToSmallGainAndClosesAtTheOrigin)
             EXPECT_NEAR(top, c.top, 0.005);
         }
 
-        const Series& nyquist = g_seriesNyquist;
+        const Series& nyquist = result.nyquist;
         const int n = nyquist.Count();
         EXPECT_GE(n, 1001);
         EXPECT_LE(n, 1002);
@@ -138,7 +165,7 @@ TEST_F(FrequencyResponseTest, NyquistCurveRunsToSmallGainAndClosesAtTheOrigin)
     }
 }
 
-TEST_F(FrequencyResponseTest, Type3LeavesOutTheResonanceNeighbourhood)
+TEST_F(FrequencyResponseTest, UndampedResponseLeavesOutTheResonanceNeighbourhood)
 {
     struct Case {
         Oscillator oscillator;
@@ -150,10 +177,10 @@ TEST_F(FrequencyResponseTest, Type3LeavesOutTheResonanceNeighbourhood)
         {{1, 4, 0, 5, 3, 3}, 101, {}},
     };
     for (const Case& c : cases) {
-        c.oscillator.Store();
-        Run(3);
-        const double w0 = g_naturalFrequency;
-        const Series& diagram = g_seriesDiagram;
+        c.oscillator.StoreInto(params);
+        Run(Driven);
+        const double w0 = result.derived.naturalFrequency;
+        const Series& diagram = result.diagram;
         ASSERT_EQ(diagram.Count(), c.count);
         double w = 0.0;
         int index = 0;
@@ -162,7 +189,7 @@ TEST_F(FrequencyResponseTest, Type3LeavesOutTheResonanceNeighbourhood)
                 continue;
             ASSERT_LT(index, diagram.Count());
             EXPECT_EQ(diagram[index].first, w) << j;
-            EXPECT_NEAR(diagram[index].second, g_forcePerMass / std::fabs(w0 * w0 - w * w), 1e-12) << j;
+            EXPECT_NEAR(diagram[index].second, result.derived.forcePerMass / std::fabs(w0 * w0 - w * w), 1e-12) << j;
             ++index;
         }
         EXPECT_EQ(index, c.count);
@@ -173,8 +200,8 @@ TEST_F(FrequencyResponseTest, Type3LeavesOutTheResonanceNeighbourhood)
 
 TEST_F(FrequencyResponseTest, DamperDefaultsVanishAtTheDampersOwnFrequency)
 {
-    Run(5);
-    const Series& diagram = g_seriesDiagram;
+    Run(DynamicDamper);
+    const Series& diagram = result.diagram;
     ASSERT_EQ(diagram.Count(), 501);
     EXPECT_EQ(diagram[0].first, 0.0);
     EXPECT_DOUBLE_EQ(diagram[0].second, 3.0);
@@ -195,13 +222,12 @@ TEST_F(FrequencyResponseTest, DamperResponseIsTheLoadsComplexAmplitude)
     const Case cases[] = {{0.5, 1, 0.3, 3, 2, 0.4, 0}, {0.5, 1, 0.3, 3, 2, 0.4, 0.7},
                           {3, 0.2, 0.01, 50, 0.1, 10, 10}, {50, 10, 10, 0.1, 50, 0.01, 0}};
     for (const Case& c : cases) {
-        ApplyModelDefaults();
-        g_diagramKind = 1;
-        g_mass = c.m, g_stiffness = c.k, g_friction = c.c, g_forceAmplitude = c.f0;
-        g_damperMass = c.m2, g_damperStiffness = c.k2, g_damperFriction = c.c2;
-        Run(5);
+        params = Parameters{};
+        params.mass = c.m, params.stiffness = c.k, params.friction = c.c, params.forceAmplitude = c.f0;
+        params.damperMass = c.m2, params.damperStiffness = c.k2, params.damperFriction = c.c2;
+        Run(DynamicDamper);
         const double nu = std::sqrt(c.k2 / c.m2);
-        const int n = g_seriesDiagram.Count();
+        const int n = result.diagram.Count();
         EXPECT_GE(n, 500);
         EXPECT_LE(n, 501);
         double w = 0.0;
@@ -210,8 +236,8 @@ TEST_F(FrequencyResponseTest, DamperResponseIsTheLoadsComplexAmplitude)
             const C p(c.k + c.k2 - c.m * w * w, c.c * w);
             const C q(c.k2 - c.m2 * w * w, c.c2 * w);
             const double expected = std::abs(c.f0 * q / (p * q - c.k2 * c.k2));
-            ASSERT_EQ(g_seriesDiagram[i].first, w);
-            ASSERT_NEAR(g_seriesDiagram[i].second, expected, 1e-10 * (expected + 1e-4)) << i;
+            ASSERT_EQ(result.diagram[i].first, w);
+            ASSERT_NEAR(result.diagram[i].second, expected, 1e-10 * (expected + 1e-4)) << i;
             w += 0.02 * nu;
         }
     }

@@ -6,19 +6,19 @@
 
 namespace {
 
-// With y′ = a·t³ in one component (zero elsewhere), from t = 0, the error
-// estimate of a step h is exactly a·h⁴/18 and the update is the exact
-// integral a·h⁴/4 (Simpson's rule is exact for cubics).
-double s_cubic = 0.0;
-double Zero(double, const double*) { return 0.0; }
-double Cubic(double t, const double*) { return s_cubic * t * t * t; }
+// y′ = a·t³ in one component (zero elsewhere): from t = 0 the error estimate
+// of a step h is exactly a·h⁴/18 and the update is the exact integral a·h⁴/4
+// (Simpson's rule is exact for cubics).
+struct CubicIn {
+    int component;
+    double a;
 
-RightHandSide CubicIn(int component)
-{
-    RightHandSide f{Zero, Zero, Zero, Zero};
-    f[component] = Cubic;
-    return f;
-}
+    void operator()(double t, const double*, double* dydt) const
+    {
+        for (int i = 0; i < 4; ++i)
+            dydt[i] = i == component ? a * t * t * t : 0.0;
+    }
+};
 
 TEST(MersonStep, HalvesOnRejectionAndDoublesOnlyBelowTheFineBound)
 {
@@ -42,14 +42,14 @@ TEST(MersonStep, HalvesOnRejectionAndDoublesOnlyBelowTheFineBound)
     for (const Case& c : cases) {
         for (int component = 0; component < 4; ++component) {
             SCOPED_TRACE(testing::Message() << c.name << ", component " << component);
-            s_cubic = 18.0 * c.estimateAtUnitStep;
+            const CubicIn f{component, 18.0 * c.estimateAtUnitStep};
             double y[4] = {1, 2, 3, 4};
             double h = c.h;
-            const double taken = MersonStep(CubicIn(component), y, h, 0.0);
+            const double taken = MersonStep(f, y, h, 0.0);
             EXPECT_DOUBLE_EQ(taken, c.taken);
             EXPECT_DOUBLE_EQ(h, c.next);
             for (int i = 0; i < 4; ++i) {
-                const double expected = (i + 1) + (i == component ? s_cubic * std::pow(taken, 4) / 4 : 0.0);
+                const double expected = (i + 1) + (i == component ? f.a * std::pow(taken, 4) / 4 : 0.0);
                 EXPECT_NEAR(y[i], expected, 1e-12 * std::fabs(expected)) << i;
             }
         }
@@ -59,13 +59,15 @@ TEST(MersonStep, HalvesOnRejectionAndDoublesOnlyBelowTheFineBound)
 // A jump at t = 0.06 spoils a step of 0.1 but leaves a step of 0.05 exact:
 // the second try would qualify for doubling, but a call with a rejection
 // never doubles.
-double Jump(double t, const double*) { return t >= 0.06 ? 1e6 : 0.0; }
-
 TEST(MersonStep, NoDoublingAfterARejection)
 {
+    const auto jump = [](double t, const double*, double* dydt) {
+        dydt[0] = t >= 0.06 ? 1e6 : 0.0;
+        dydt[1] = dydt[2] = dydt[3] = 0.0;
+    };
     double y[4] = {};
     double h = 0.1;
-    const double taken = MersonStep({Jump, Zero, Zero, Zero}, y, h, 0.0);
+    const double taken = MersonStep(jump, y, h, 0.0);
     EXPECT_EQ(taken, 0.05);
     EXPECT_EQ(h, 0.05);
     EXPECT_EQ(y[0], 0.0);
@@ -73,11 +75,10 @@ TEST(MersonStep, NoDoublingAfterARejection)
 
 TEST(MersonStep, NeverTakesAStepBelowHalfTheFloor)
 {
-    s_cubic = 1e300;
     for (const double h0 : {0.1, 1.5e-6, 1e-6, 3e-7}) {
         double y[4] = {};
         double h = h0;
-        const double taken = MersonStep(CubicIn(0), y, h, 0.0);
+        const double taken = MersonStep(CubicIn{0, 1e300}, y, h, 0.0);
         EXPECT_GE(taken, std::fmin(h0, 5e-7)) << h0;
         EXPECT_LE(taken, std::fmax(h0 / 2, 1e-6)) << h0;
         EXPECT_EQ(h, taken);
@@ -86,14 +87,14 @@ TEST(MersonStep, NeverTakesAStepBelowHalfTheFloor)
 
 // The stages must see every component of the previous stage: a coupled
 // harmonic oscillator comes out with fourth-order accuracy.
-double Velocity(double, const double* y) { return y[1]; }
-double Restoring(double, const double* y) { return -y[0]; }
-double DriveComponent(double t, const double* y) { return y[3] + std::cos(t); }
-double Still(double, const double*) { return 0.0; }
-
 TEST(MersonStep, CoupledComponentsAreIntegratedAccurately)
 {
-    const RightHandSide f{Velocity, Restoring, DriveComponent, Still};
+    const auto f = [](double t, const double* y, double* dydt) {
+        dydt[0] = y[1];
+        dydt[1] = -y[0];
+        dydt[2] = y[3] + std::cos(t);
+        dydt[3] = 0.0;
+    };
     for (const double h0 : {0.2, 0.1, 0.05}) {
         double y[4] = {1.0, 0.0, 0.0, 0.5};
         double h = h0;

@@ -2,30 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include "model_run.h"
-#include "model_state.h"
+#include "compute_run.h"
 
-// Every test starts from the program's defaults with no results, the
-// amplitude diagram chosen and the derived quantities cleared.
+// Every test starts from the program's defaults: the default parameters,
+// 20 s of model time and the amplitude diagram.
 class ModelTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ApplyModelDefaults();
-        ReleaseAllSeries();
-        g_diagramKind = 1;
-        g_naturalFrequency = g_dampingFactor = g_dampedFrequency = g_forcePerMass = 0.0;
-    }
-    void TearDown() override { ReleaseAllSeries(); }
+    Parameters params;
+    RunSettings settings{SystemType::None, 0.05, 20.0, DiagramKind::Amplitude};
+    RunResult result;
 
-    // A whole run of the given system, as the start command computes it.
-    double Run(int systemType, double step = 0.05)
+    // A whole run of the given system, as the start command computes it;
+    // returns the model time of its last sample.
+    double Run(SystemType system, double step = 0.05)
     {
-        ReleaseAllSeries();
-        g_systemType = systemType;
-        double time = -1.0;
-        ComputeModelRun(step, time);
-        return time;
+        settings.system = system;
+        settings.step = step;
+        result = ComputeRun(params, settings);
+        return result.endTime;
     }
 };
 
@@ -39,14 +33,14 @@ struct Oscillator {
     double force = 3.0;
     double frequency = 1.0;
 
-    void Store() const
+    void StoreInto(Parameters& p) const
     {
-        g_mass = mass;
-        g_stiffness = stiffness;
-        g_friction = friction;
-        g_initialPosition = x0;
-        g_initialVelocity = v0;
-        g_forceAmplitude = force;
-        g_driveFrequency = frequency;
+        p.mass = mass;
+        p.stiffness = stiffness;
+        p.friction = friction;
+        p.initialPosition = x0;
+        p.initialVelocity = v0;
+        p.forceAmplitude = force;
+        p.driveFrequency = frequency;
     }
 };

@@ -48,71 +48,85 @@ void Advance(const Equations<N>& f, double& t, State<N>& y, double until, double
     }
 }
 
-// m·x″ + c·x′ + k·x = F₀·cos(ωt) with the parameters of the model state.
-Equations<2> SingleMass(double friction, double force)
+// m·x″ + c·x′ + k·x = F₀·cos(ωt) with the mass, stiffness and drive frequency of p.
+Equations<2> SingleMass(const Parameters& p, double friction, double force)
 {
-    const double m = g_mass, k = g_stiffness, w = g_driveFrequency;
+    const double m = p.mass, k = p.stiffness, w = p.driveFrequency;
     return [=](double t, const State<2>& y) {
         return State<2>{y[1], (force * std::cos(w * t) - friction * y[1] - k * y[0]) / m};
     };
 }
 
-Equations<4> Damper()
+Equations<4> Damper(const Parameters& p)
 {
-    const double m = g_mass, k = g_stiffness, c = g_friction, f0 = g_forceAmplitude, w = g_driveFrequency;
-    const double m2 = g_damperMass, k2 = g_damperStiffness, c2 = g_damperFriction;
+    const double m = p.mass, k = p.stiffness, c = p.friction, f0 = p.forceAmplitude, w = p.driveFrequency;
+    const double m2 = p.damperMass, k2 = p.damperStiffness, c2 = p.damperFriction;
     return [=](double t, const State<4>& y) {
         return State<4>{y[1], (f0 * std::cos(w * t) - c * y[1] - (k + k2) * y[0] + k2 * y[2]) / m, y[3],
                         (k2 * (y[0] - y[2]) - c2 * y[3]) / m2};
     };
 }
 
-class PhysicsTest : public ModelTest {};
+using enum SystemType;
+
+class PhysicsTest : public ModelTest {
+protected:
+    // The largest |x| over the last three drive periods of the recorded load.
+    double LateAmplitude(double driveFrequency) const
+    {
+        const double from = settings.totalTime - 3.0 * 2.0 * std::numbers::pi / driveFrequency;
+        double peak = 0.0;
+        for (int i = 0; i < result.load.Count(); ++i)
+            if (result.load[i].first >= from)
+                peak = std::max(peak, std::fabs(result.load[i].second));
+        return peak;
+    }
+};
 
 struct SingleMassCase {
     const char* name;
-    int type;
+    SystemType type;
     Oscillator oscillator;
 };
 
 const SingleMassCase kSingleMassCases[] = {
-    {"type 1 defaults", 1, {}},
-    {"type 1 stiff", 1, {0.1, 10, 0, -7, 40}},
-    {"type 2 under-damped", 2, {}},
-    {"type 2 over-damped", 2, {0.5, 1, 3, 5, 3}},
-    {"type 2 over-damped, opposite velocity", 2, {0.5, 1, 3, 5, -30}},
-    {"type 2 critical", 2, {0.5, 2, 2, -3, 4}},
-    {"type 3 off resonance", 3, {1, 4, 0, 5, 3, 3, 1}},
-    {"type 3 resonance", 3, {1, 4, 0, 5, 3, 3, 2}},
-    {"type 3 resonance, still start", 3, {0.5, 2, 0, 0, 0.5, 10, 2}},
-    {"type 3 fast drive", 3, {0.5, 1, 0, -1, 2, 50, 7}},
-    {"type 4 under-damped", 4, {}},
-    {"type 4 over-damped", 4, {0.5, 1, 3, 5, 3, 3, 1}},
-    {"type 4 over-damped, driven hard", 4, {0.5, 1, 3, -2, 10, 40, 2.5}},
-    {"type 4 critical", 4, {0.5, 2, 2, 1, -6, 3, 2}},
-    {"type 4 light damping", 4, {2, 3, 0.05, 0, 1, 5, 1.2}},
+    {"free defaults", Free, {}},
+    {"free stiff", Free, {0.1, 10, 0, -7, 40}},
+    {"damped under-damped", Damped, {}},
+    {"damped over-damped", Damped, {0.5, 1, 3, 5, 3}},
+    {"damped over-damped, opposite velocity", Damped, {0.5, 1, 3, 5, -30}},
+    {"damped critical", Damped, {0.5, 2, 2, -3, 4}},
+    {"driven off resonance", Driven, {1, 4, 0, 5, 3, 3, 1}},
+    {"driven resonance", Driven, {1, 4, 0, 5, 3, 3, 2}},
+    {"driven resonance, still start", Driven, {0.5, 2, 0, 0, 0.5, 10, 2}},
+    {"driven fast drive", Driven, {0.5, 1, 0, -1, 2, 50, 7}},
+    {"driven damped under-damped", DrivenDamped, {}},
+    {"driven damped over-damped", DrivenDamped, {0.5, 1, 3, 5, 3, 3, 1}},
+    {"driven damped over-damped, driven hard", DrivenDamped, {0.5, 1, 3, -2, 10, 40, 2.5}},
+    {"driven damped critical", DrivenDamped, {0.5, 2, 2, 1, -6, 3, 2}},
+    {"driven damped light damping", DrivenDamped, {2, 3, 0.05, 0, 1, 5, 1.2}},
 };
 
 TEST_F(PhysicsTest, ClosedFormsSatisfyTheirEquationAndInitialState)
 {
     for (const SingleMassCase& c : kSingleMassCases) {
         SCOPED_TRACE(c.name);
-        c.oscillator.Store();
+        c.oscillator.StoreInto(params);
         Run(c.type);
-        const bool damped = c.type == 2 || c.type == 4;
-        const bool driven = c.type >= 3;
-        const Equations<2> f = SingleMass(damped ? g_friction : 0.0, driven ? g_forceAmplitude : 0.0);
+        const bool damped = c.type == Damped || c.type == DrivenDamped;
+        const bool driven = c.type == Driven || c.type == DrivenDamped;
+        const Equations<2> f = SingleMass(params, damped ? params.friction : 0.0, driven ? params.forceAmplitude : 0.0);
 
         double t = 0.0;
-        State<2> y{g_initialPosition, g_initialVelocity};
+        State<2> y{params.initialPosition, params.initialVelocity};
         double scale = 1.0;
-        for (int i = 0; i < g_seriesLoad.Count(); ++i)
-            scale = std::max(scale, std::fabs(g_seriesLoad[i].second));
-        for (int i = 0; i < g_seriesLoad.Count(); ++i) {
-            Advance(f, t, y, g_seriesLoad[i].first, 1e-3);
-            ASSERT_NEAR(g_seriesLoad[i].second, y[0], 1e-7 * scale) << "t " << t;
+        for (int i = 0; i < result.load.Count(); ++i)
+            scale = std::max(scale, std::fabs(result.load[i].second));
+        for (int i = 0; i < result.load.Count(); ++i) {
+            Advance(f, t, y, result.load[i].first, 1e-3);
+            ASSERT_NEAR(result.load[i].second, y[0], 1e-7 * scale) << "t " << t;
             if (!driven) {  // the phase portrait carries the velocity
-                ASSERT_NEAR(g_seriesDiagram[i].second, y[1], 1e-7 * scale * g_naturalFrequency) << "t " << t;
+                ASSERT_NEAR(result.diagram[i].second, y[1], 1e-7 * scale * result.derived.naturalFrequency) << "t " << t;
             }
         }
     }
@@ -128,51 +142,39 @@ TEST_F(PhysicsTest, DamperRunFollowsItsEquations)
     const Case cases[] = {{2, 0, 0.3}, {2, 0.5, 0.3}, {0.5, 2, 1}, {5, 10, 0.01}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "m2 " << c.damperMass << " c2 " << c.damperFriction);
-        ApplyModelDefaults();
-        g_diagramKind = 1;
-        g_damperMass = c.damperMass;
-        g_damperFriction = c.damperFriction;
-        g_friction = c.friction;
-        Run(5, 0.05);
-        const Equations<4> f = Damper();
+        params = Parameters{};
+        params.damperMass = c.damperMass;
+        params.damperFriction = c.damperFriction;
+        params.friction = c.friction;
+        Run(DynamicDamper, 0.05);
+        const Equations<4> f = Damper(params);
         // The entered state is the state at t = 0.01.
         double t = 0.01;
-        State<4> y{g_initialPosition, g_initialVelocity, g_damperInitialPosition, g_damperInitialVelocity};
-        for (int i = 1; i < g_seriesLoad.Count(); ++i) {
-            Advance(f, t, y, g_seriesLoad[i].first, 1e-3);
-            ASSERT_NEAR(g_seriesLoad[i].second, y[0], 1e-4) << "t " << t;
-            ASSERT_NEAR(g_seriesNatural[i].second, y[2], 1e-4) << "t " << t;
+        State<4> y{params.initialPosition, params.initialVelocity, params.damperInitialPosition, params.damperInitialVelocity};
+        for (int i = 1; i < result.load.Count(); ++i) {
+            Advance(f, t, y, result.load[i].first, 1e-3);
+            ASSERT_NEAR(result.load[i].second, y[0], 1e-4) << "t " << t;
+            ASSERT_NEAR(result.natural[i].second, y[2], 1e-4) << "t " << t;
         }
     }
 }
 
-// The largest |x| over the last three drive periods of the recorded load.
-double LateAmplitude(double driveFrequency)
-{
-    const double from = g_totalTime - 3.0 * 2.0 * std::numbers::pi / driveFrequency;
-    double peak = 0.0;
-    for (int i = 0; i < g_seriesLoad.Count(); ++i)
-        if (g_seriesLoad[i].first >= from)
-            peak = std::max(peak, std::fabs(g_seriesLoad[i].second));
-    return peak;
-}
-
-TEST_F(PhysicsTest, Type4SettlesToTheAmplitudeResponse)
+TEST_F(PhysicsTest, DrivenDampedLoadSettlesToTheAmplitudeResponse)
 {
     const Oscillator cases[] = {{}, {2, 3, 0.2, 0, 1, 5}, {0.1, 10, 10, 1, 1, 20}};
     for (const Oscillator& o : cases) {
-        o.Store();
-        Run(4);
-        const Series response = g_seriesAmplitudeResponse;
+        o.StoreInto(params);
+        Run(DrivenDamped);
+        const Series response = result.amplitudeResponse;
         // Below, near and above the natural frequency (index 50 is ω₀).
         for (const int index : {20, 50, 51, 90, 140}) {
             const double w = response[index].first;
             if (w < 0.1)
                 continue;
             SCOPED_TRACE(testing::Message() << "m " << o.mass << " w " << w);
-            g_driveFrequency = w;
-            g_totalTime = 400;
-            Run(4, 0.01);
+            params.driveFrequency = w;
+            settings.totalTime = 400;
+            Run(DrivenDamped, 0.01);
             EXPECT_NEAR(LateAmplitude(w), response[index].second, 1e-3 * response[index].second);
         }
     }
@@ -185,19 +187,18 @@ TEST_F(PhysicsTest, DamperLoadSettlesToTheAmplitudeResponse)
     };
     const Case cases[] = {{2, 0.5}, {0.5, 0.2}};
     for (const Case& c : cases) {
-        ApplyModelDefaults();
-        g_diagramKind = 1;
-        g_damperMass = c.damperMass;
-        g_damperFriction = c.damperFriction;
-        Run(5);
-        const Series response = g_seriesDiagram;
+        params = Parameters{};
+        params.damperMass = c.damperMass;
+        params.damperFriction = c.damperFriction;
+        Run(DynamicDamper);
+        const Series response = result.diagram;
         // Index 50 is the damper's own frequency √(k₂/m₂).
         for (const int index : {20, 50, 100, 170, 400}) {
             const double w = response[index].first;
             SCOPED_TRACE(testing::Message() << "m2 " << c.damperMass << " w " << w);
-            g_driveFrequency = w;
-            g_totalTime = 400;
-            Run(5, 0.01);
+            params.driveFrequency = w;
+            settings.totalTime = 400;
+            Run(DynamicDamper, 0.01);
             EXPECT_NEAR(LateAmplitude(w), response[index].second, 2e-3 * response[index].second + 1e-5);
         }
     }

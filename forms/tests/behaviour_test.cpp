@@ -1,21 +1,18 @@
 #include <QApplication>
 #include <QFocusEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <thread>
 
-#include "form_factory.h"
 #include "form_fixture.h"
-#include "note.h"
-#include "type1_form.h"
-#include "type2_form.h"
-#include "type3_form.h"
-#include "type4_form.h"
-#include "type5_form.h"
+#include "start_prompt.h"
+#include "system_table.h"
 
 namespace {
 
-bool AllEnabled(const CParameterForm& form)
+bool AllEnabled(const ParameterForm& form)
 {
     for (QLineEdit* field : form.Fields())
         if (!field->isEnabled())
@@ -23,7 +20,7 @@ bool AllEnabled(const CParameterForm& form)
     return true;
 }
 
-bool NoneEnabled(const CParameterForm& form)
+bool NoneEnabled(const ParameterForm& form)
 {
     for (QLineEdit* field : form.Fields())
         if (field->isEnabled())
@@ -31,46 +28,53 @@ bool NoneEnabled(const CParameterForm& form)
     return true;
 }
 
-void FillTimeSeries()
+// The lengths of the current run's series.
+struct SeriesCounts {
+    int load = 0, natural = 0, forced = 0, diagram = 0;
+    bool operator==(const SeriesCounts&) const = default;
+};
+
+SeriesCounts CountsOf(const RunController& controller)
 {
-    for (Series* s : {&g_seriesLoad, &g_seriesNatural, &g_seriesForced, &g_seriesDiagram}) {
-        s->Release();
-        s->Append({0.0, 1.0});
-        s->Append({0.05, 0.9});
-    }
+    const RunResult* result = controller.Result().get();
+    if (!result)
+        return {};
+    return {result->load.Count(), result->natural.Count(), result->forced.Count(),
+            result->Diagram(controller.Settings().diagram).Count()};
 }
 
-bool TimeSeriesKept() { return g_seriesLoad.Count() == 2 && g_seriesNatural.Count() == 2 && g_seriesForced.Count() == 2; }
-bool TimeSeriesReleased()
+FieldRule RuleOf(SystemType system, int controlId)
 {
-    return g_seriesLoad.Count() == 0 && g_seriesNatural.Count() == 0 && g_seriesForced.Count() == 0;
+    for (const FieldRule& rule : FormFields(system))
+        if (rule.controlId == controlId)
+            return rule;
+    qFatal("no field %d", controlId);
 }
 
-int s_waits = 0;
-std::size_t s_loadCountAtWait = 0;
-void CountingWaiter()
+int FrequencyId(SystemType system)
 {
-    ++s_waits;
-    s_loadCountAtWait = g_seriesLoad.Count();
+    for (const FieldRule& rule : FormFields(system))
+        if (rule.member == &Parameters::driveFrequency)
+            return rule.controlId;
+    return 0;
 }
 
-int FrequencyId(int type) { return type == 3 ? 1008 : type == 4 ? 1032 : 1024; }
-
-// A form of type 3..5 in a document after its plot views, shown and active,
-// with the focus in its drive-frequency field.
-struct KillFocusScene {
-    explicit KillFocusScene(int type)
+// A driven system's form after a finished run, shown and active, ready to
+// put the focus into its drive-frequency field.
+struct KillFocusScene : FormScene {
+    explicit KillFocusScene(SystemType system) : FormScene(system)
     {
-        ResetModel();
-        FillTimeSeries();
-        plot = std::make_unique<RecordingView>(&document);
-        form = MakeForm(type, &document);
-        LoadForm(*form);
+        if (!Start())
+            qFatal("the default parameters did not start a run");
+        controller.Stop();
+        motion = CountsOf(controller);
         form->resize(360, 350);
         form->show();
         form->activateWindow();
-        frequency = form->Field(FrequencyId(type));
+        frequency = form->Field(FrequencyId(system));
         other = form->Fields().front();
+        resultChanges.clear();
+        parameterChanges.clear();
     }
     bool FocusFrequency()
     {
@@ -82,40 +86,59 @@ struct KillFocusScene {
     // The focus moves on, as a click into another field does.
     void LeaveFrequency() { other->setFocus(); }
 
-    CDocument document;
-    std::unique_ptr<RecordingView> plot;
-    std::unique_ptr<CParameterForm> form;
+    bool MotionKept() const { return motion.load > 0 && CountsOf(controller) == motion; }
+    bool MotionDiscarded() const
+    {
+        return motion.diagram > 0 && CountsOf(controller) == SeriesCounts{0, 0, 0, motion.diagram};
+    }
+
+    SeriesCounts motion; // of the finished run
     QLineEdit* frequency;
     QLineEdit* other;
+    // Cleared after the run: only what the focus loss does.
+    QSignalSpy resultChanges{&controller, &RunController::resultChanged};
+    QSignalSpy parameterChanges{&controller, &RunController::parametersChanged};
 };
+
+// What happens to the controller between two looks at the fields.
+enum class RunStep {
+    Start,          // the start command
+    Stop,           // the stop command
+    PlaybackEnds,   // the worker reaches the last frame
+    StartedAgain,   // a repeated start signal
+    EndedAgain,     // a late or repeated end signal
+};
+
+void Perform(FormScene& scene, RunStep step)
+{
+    switch (step) {
+    case RunStep::Start: QVERIFY(scene.Start()); break;
+    case RunStep::Stop: scene.controller.Stop(); break;
+    case RunStep::PlaybackEnds: QTRY_VERIFY_WITH_TIMEOUT(!scene.controller.IsPlaying(), 10000); break;
+    case RunStep::StartedAgain: emit scene.controller.runStarted(); break;
+    case RunStep::EndedAgain: emit scene.controller.runEnded(); break;
+    }
+}
 
 } // namespace
 
 class BehaviourTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        ResetModel();
-        CType1::s_inputsLocked = CType2::s_inputsLocked = CType3::s_inputsLocked = false;
-        CType4::s_inputsLocked = CType5::s_inputsLocked = false;
-    }
-    void cleanup() { SetPreviousPlaybackWaiter(nullptr); }
-
     void factoryGivesEachFormAndAppendsIt();
-    void hintTwoFollowsRunState_data();
-    void hintTwoFollowsRunState();
+    void fieldsFollowRunState_data();
+    void fieldsFollowRunState();
     void lateEndOfPlaybackKeepsNextRunLocked();
-    void otherHintsLeaveFieldsAlone();
-    void hintFromWorkerIsAppliedOnInterfaceThread();
-    void lockFlagIsPerClass();
+    void otherSignalsLeaveFieldsAlone();
+    void formBuiltDuringPlaybackStartsLocked();
+    void lockIsPerForm();
     void killFocusWithoutChangeDoesNothing_data();
     void killFocusWithoutChangeDoesNothing();
     void killFocusWhileRunningDoesNothing();
-    void killFocusAfterChangeStoresAndReleases_data();
-    void killFocusAfterChangeStoresAndReleases();
-    void killFocusWithBadFieldReportsAndReleases();
-    void runDisablingFocusedFieldKeepsSeries();
+    void killFocusAfterChangeStoresAndDiscards_data();
+    void killFocusAfterChangeStoresAndDiscards();
+    void killFocusWithBadFieldReportsAndDiscards();
+    void runDisablingFocusedFieldKeepsMotion();
     void messageBoxTakingFocusGivesOneMessage();
     void realMessageBoxAppearsOnce_data();
     void realMessageBoxAppearsOnce();
@@ -126,324 +149,343 @@ private slots:
 
 void BehaviourTest::factoryGivesEachFormAndAppendsIt()
 {
+    RunController controller;
     CDocument document;
-    RecordingView first(&document);
-    const char* names[] = {"Note", "CType1", "CType2", "CType3", "CType4", "CType5"};
-    for (int type = 0; type <= 5; ++type) {
-        std::unique_ptr<CView> view(CreateParameterForm(type, &document, nullptr));
-        QVERIFY(view);
-        QCOMPARE(view->metaObject()->className(), names[type]);
-        QCOMPARE(document.GetView(1), view.get());
+    CView first(&document);
+    {
+        std::unique_ptr<CView> prompt(CreateParameterForm(SystemType::None, controller, &document, nullptr));
+        QVERIFY(qobject_cast<StartPrompt*>(prompt.get()));
+        QCOMPARE(document.Views().back(), static_cast<CView*>(prompt.get()));
     }
-    QCOMPARE(CreateParameterForm(6, &document, nullptr), nullptr);
-    QCOMPARE(CreateParameterForm(-1, &document, nullptr), nullptr);
+    for (const SystemDescription& description : Systems()) {
+        std::unique_ptr<CView> view(CreateParameterForm(description.type, controller, &document, nullptr));
+        auto* form = qobject_cast<ParameterForm*>(view.get());
+        QVERIFY2(form, description.name);
+        QCOMPARE(form->System(), description.type);
+        QCOMPARE(document.Views().back(), view.get());
+    }
+    QCOMPARE(CreateParameterForm(static_cast<SystemType>(6), controller, &document, nullptr), nullptr);
+    QCOMPARE(CreateParameterForm(static_cast<SystemType>(-1), controller, &document, nullptr), nullptr);
     QCOMPARE(document.Views().size(), std::size_t(1));
 }
 
-void BehaviourTest::hintTwoFollowsRunState_data()
+void BehaviourTest::fieldsFollowRunState_data()
 {
-    // Run states at successive hint-2 broadcasts, and whether the fields are
-    // enabled after each.
-    QTest::addColumn<QList<int>>("states");
+    // Steps of the controller, and whether the fields are enabled after each.
+    QTest::addColumn<QList<RunStep>>("steps");
     QTest::addColumn<QList<bool>>("enabled");
-    QTest::newRow("one run") << QList<int>{1, 0} << QList<bool>{false, true};
-    QTest::newRow("two runs in a row") << QList<int>{1, 0, 1, 0} << QList<bool>{false, true, false, true};
-    QTest::newRow("hint 2 twice while idle") << QList<int>{0, 0} << QList<bool>{true, true};
-    QTest::newRow("doubled start message") << QList<int>{1, 1, 0} << QList<bool>{false, false, true};
-    QTest::newRow("end without start") << QList<int>{0, 1, 0} << QList<bool>{true, false, true};
+    using S = RunStep;
+    QTest::newRow("one run stopped") << QList<S>{S::Start, S::Stop} << QList<bool>{false, true};
+    QTest::newRow("one run played to its end") << QList<S>{S::Start, S::PlaybackEnds} << QList<bool>{false, true};
+    QTest::newRow("two runs in a row") << QList<S>{S::Start, S::Stop, S::Start, S::PlaybackEnds}
+                                       << QList<bool>{false, true, false, true};
+    QTest::newRow("end signal twice while idle") << QList<S>{S::EndedAgain, S::EndedAgain}
+                                                 << QList<bool>{true, true};
+    QTest::newRow("start signal while idle") << QList<S>{S::StartedAgain} << QList<bool>{true};
+    QTest::newRow("doubled start signal") << QList<S>{S::Start, S::StartedAgain, S::Stop}
+                                          << QList<bool>{false, false, true};
+    QTest::newRow("late end signal during the next run")
+        << QList<S>{S::Start, S::Stop, S::Start, S::EndedAgain, S::Stop} << QList<bool>{false, true, false, false, true};
 }
 
-void BehaviourTest::hintTwoFollowsRunState()
+void BehaviourTest::fieldsFollowRunState()
 {
-    QFETCH(QList<int>, states);
+    QFETCH(QList<RunStep>, steps);
     QFETCH(QList<bool>, enabled);
-    for (int type = 1; type <= 5; ++type) {
-        CDocument document;
-        auto form = MakeForm(type, &document);
-        LoadForm(*form);
-        for (int i = 0; i < states.size(); ++i) {
-            g_runState = states[i];
-            document.UpdateAllViews(nullptr, kHintPlayback);
-            const QString where = QString("type %1, step %2").arg(type).arg(i);
-            QVERIFY2(enabled[i] ? AllEnabled(*form) : NoneEnabled(*form), qPrintable(where));
+    for (const SystemDescription& description : Systems()) {
+        FormScene scene(description.type);
+        QVERIFY(AllEnabled(*scene.form));
+        for (int i = 0; i < steps.size(); ++i) {
+            Perform(scene, steps[i]);
+            if (QTest::currentTestFailed())
+                return;
+            const QString where = QString("%1, step %2").arg(description.name).arg(i);
+            QVERIFY2(enabled[i] ? AllEnabled(*scene.form) : NoneEnabled(*scene.form), qPrintable(where));
+            QVERIFY2(scene.form->InputsLocked() == !enabled[i], qPrintable(where));
         }
+        scene.controller.Stop();
     }
 }
 
 void BehaviourTest::lateEndOfPlaybackKeepsNextRunLocked()
 {
-    // The first worker posts its end message; before it arrives the user
-    // starts the next run, which sends its own start message at once.
-    CDocument document;
-    auto form = MakeForm(4, &document);
-    g_runState = 1;
-    document.UpdateAllViews(nullptr, kHintPlayback);
-    g_runState = 0;
-    std::thread([&] { document.PostUpdateAllViews(kHintPlayback); }).join();
-    g_runState = 1;
-    document.UpdateAllViews(nullptr, kHintPlayback);
-    QVERIFY(NoneEnabled(*form));
+    // The first worker has queued its end; before it is delivered the user
+    // stops and starts the next run.
+    FormScene scene(SystemType::DrivenDamped);
+    QVERIFY(scene.Start());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the playback lasts half a second
+    scene.controller.Stop();
+    QVERIFY(AllEnabled(*scene.form));
+    QVERIFY(scene.Start());
+    QVERIFY(NoneEnabled(*scene.form));
     QCoreApplication::processEvents();
-    QVERIFY(NoneEnabled(*form));
-    QVERIFY(CType4::s_inputsLocked);
-    g_runState = 0;
-    std::thread([&] { document.PostUpdateAllViews(kHintPlayback); }).join();
-    QTRY_VERIFY(AllEnabled(*form));
-    QVERIFY(!CType4::s_inputsLocked);
+    QVERIFY(NoneEnabled(*scene.form));
+    QVERIFY(scene.form->InputsLocked());
+    QTRY_VERIFY_WITH_TIMEOUT(AllEnabled(*scene.form), 10000);
+    QVERIFY(!scene.form->InputsLocked());
 }
 
-void BehaviourTest::otherHintsLeaveFieldsAlone()
+void BehaviourTest::otherSignalsLeaveFieldsAlone()
 {
-    CDocument document;
-    auto form = MakeForm(2, &document);
-    g_runState = 1;
-    document.UpdateAllViews(nullptr, kHintPlayback);
-    g_runState = 0;
-    for (int hint : {0, 1, 3, -1})
-        document.UpdateAllViews(nullptr, hint);
-    QVERIFY(NoneEnabled(*form));
-    QVERIFY(CType2::s_inputsLocked);
+    FormScene scene(SystemType::Damped);
+    QVERIFY(scene.Start());
+    QTRY_VERIFY(scene.controller.FrameIndex() > 0);
+    scene.controller.SetParameters(Parameters{.mass = 2});
+    emit scene.controller.resultChanged();
+    emit scene.controller.settingsChanged();
+    QVERIFY(NoneEnabled(*scene.form));
+    scene.controller.Stop();
+    emit scene.controller.parametersChanged();
+    emit scene.controller.resultChanged();
+    emit scene.controller.frameChanged(0);
+    QVERIFY(AllEnabled(*scene.form));
 }
 
-void BehaviourTest::hintFromWorkerIsAppliedOnInterfaceThread()
+void BehaviourTest::formBuiltDuringPlaybackStartsLocked()
 {
-    auto form = MakeForm(5);
-    g_runState = 1;
-    std::thread([&] { form->OnUpdate(nullptr, kHintPlayback, nullptr); }).join();
-    QTRY_VERIFY(NoneEnabled(*form));
-    QVERIFY(CType5::s_inputsLocked);
+    FormScene scene(SystemType::DynamicDamper);
+    QVERIFY(scene.Start());
+    auto next = MakeForm(SystemType::DynamicDamper, scene.controller);
+    QVERIFY(NoneEnabled(*next));
+    QVERIFY(next->InputsLocked());
+    scene.controller.Stop();
+    QVERIFY(AllEnabled(*next));
 }
 
-void BehaviourTest::lockFlagIsPerClass()
+void BehaviourTest::lockIsPerForm()
 {
-    CDocument running, idle;
-    auto type3 = MakeForm(3, &running);
-    auto type1 = MakeForm(1, &idle);
-    g_runState = 1;
-    running.UpdateAllViews(nullptr, kHintPlayback);
-    QVERIFY(CType3::s_inputsLocked);
-    QVERIFY(!CType1::s_inputsLocked);
-    QVERIFY(AllEnabled(*type1));
+    FormScene running(SystemType::Driven), idle(SystemType::Free);
+    QVERIFY(running.Start());
+    QVERIFY(running.form->InputsLocked());
+    QVERIFY(!idle.form->InputsLocked());
+    QVERIFY(AllEnabled(*idle.form));
+    running.controller.Stop();
 }
 
 void BehaviourTest::killFocusWithoutChangeDoesNothing_data()
 {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<SystemType>("system");
     QTest::addColumn<QString>("text"); // typed into the frequency field
-    QTest::newRow("3 untouched") << 3 << "1";
-    QTest::newRow("4 same value, other spelling") << 4 << "1.0";
-    QTest::newRow("5 retyped") << 5 << "+1e0";
+    QTest::newRow("driven, untouched") << SystemType::Driven << "1";
+    QTest::newRow("driven damped, same value, other spelling") << SystemType::DrivenDamped << "1.0";
+    QTest::newRow("damper, retyped") << SystemType::DynamicDamper << "+1e0";
 }
 
 void BehaviourTest::killFocusWithoutChangeDoesNothing()
 {
-    QFETCH(int, type);
+    QFETCH(SystemType, system);
     QFETCH(QString, text);
-    KillFocusScene scene(type);
+    KillFocusScene scene(system);
     QVERIFY(scene.FocusFrequency());
     scene.frequency->setText(text);
     MessageCapture capture;
-    g_paramsValid = false; // a validation would set it
     scene.LeaveFrequency();
     QVERIFY(!scene.frequency->hasFocus());
-    QVERIFY(TimeSeriesKept());
-    QVERIFY(scene.plot->hints.empty());
+    QVERIFY(scene.MotionKept());
+    QCOMPARE(scene.resultChanges.count(), 0);
+    QCOMPARE(scene.parameterChanges.count(), 0);
     QVERIFY(capture.messages.empty());
-    QVERIFY(!g_paramsValid);
 }
 
 void BehaviourTest::killFocusWhileRunningDoesNothing()
 {
-    KillFocusScene scene(4);
-    QVERIFY(scene.FocusFrequency());
+    // A focus loss that reaches the field during a playback, a bad text on
+    // the form: nothing is read, reported or stored.
+    KillFocusScene scene(SystemType::DrivenDamped);
     scene.frequency->setText("2");
-    g_runState = 1;
+    scene.form->Field(1027)->setText("abc");
+    const Parameters before = scene.controller.CurrentParameters();
+    scene.controller.Start();
     MessageCapture capture;
-    scene.LeaveFrequency();
-    QVERIFY(TimeSeriesKept());
-    QVERIFY(scene.plot->hints.empty());
-    QCOMPARE(g_driveFrequency, 1.0);
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(scene.frequency, &tab);
+    QVERIFY(capture.messages.empty());
+    QCOMPARE(scene.controller.CurrentParameters(), before);
+    QVERIFY(scene.controller.IsPlaying());
+    scene.controller.Stop();
 }
 
-void BehaviourTest::killFocusAfterChangeStoresAndReleases_data()
+void BehaviourTest::killFocusAfterChangeStoresAndDiscards_data()
 {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<SystemType>("system");
     QTest::addColumn<int>("changedId");
-    QTest::newRow("3, frequency changed") << 3 << 1008;
-    QTest::newRow("4, mass changed") << 4 << 1027;
-    QTest::newRow("5, damper friction changed") << 5 << 1038;
+    QTest::newRow("driven, frequency changed") << SystemType::Driven << 1008;
+    QTest::newRow("driven damped, mass changed") << SystemType::DrivenDamped << 1027;
+    QTest::newRow("damper, damper friction changed") << SystemType::DynamicDamper << 1038;
 }
 
-void BehaviourTest::killFocusAfterChangeStoresAndReleases()
+void BehaviourTest::killFocusAfterChangeStoresAndDiscards()
 {
-    QFETCH(int, type);
+    QFETCH(SystemType, system);
     QFETCH(int, changedId);
-    KillFocusScene scene(type);
-    SetPreviousPlaybackWaiter(&CountingWaiter);
-    s_waits = 0;
+    KillFocusScene scene(system);
     QVERIFY(scene.FocusFrequency());
     scene.form->Field(changedId)->setText("2");
-    g_paramsValid = false;
+    Parameters expected = scene.controller.CurrentParameters();
+    expected.*RuleOf(system, changedId).member = 2.0;
     MessageCapture capture;
     scene.LeaveFrequency();
 
     QVERIFY(capture.messages.empty());
-    QVERIFY(g_paramsValid);
-    double* changed = changedId == 1008 ? &g_driveFrequency : changedId == 1027 ? &g_mass : &g_damperFriction;
-    QCOMPARE(*changed, 2.0);
-    // The earlier worker was waited for before anything was released.
-    QCOMPARE(s_waits, 1);
-    QCOMPARE(s_loadCountAtWait, std::size_t(2));
-    QVERIFY(TimeSeriesReleased());
-    QCOMPARE(g_seriesDiagram.Count(), std::size_t(2));
-    QCOMPARE(scene.plot->hints, std::vector<int>{kHintRedraw});
+    QCOMPARE(scene.controller.CurrentParameters(), expected);
+    QCOMPARE(scene.parameterChanges.count(), 1);
+    // The motion goes, the characteristic stays.
+    QVERIFY(scene.MotionDiscarded());
+    QCOMPARE(scene.resultChanges.count(), 1);
 
-    // Now texts and model agree: the next loss of focus does nothing.
-    FillTimeSeries();
+    // Now texts and parameters agree: the next loss of focus does nothing.
+    QVERIFY(scene.Start());
+    scene.controller.Stop();
+    scene.motion = CountsOf(scene.controller);
+    scene.resultChanges.clear();
     scene.frequency->setFocus();
     scene.LeaveFrequency();
-    QVERIFY(TimeSeriesKept());
-    QCOMPARE(scene.plot->hints.size(), std::size_t(1));
+    QVERIFY(scene.MotionKept());
+    QCOMPARE(scene.resultChanges.count(), 0);
 }
 
-void BehaviourTest::killFocusWithBadFieldReportsAndReleases()
+void BehaviourTest::killFocusWithBadFieldReportsAndDiscards()
 {
-    KillFocusScene scene(3);
+    KillFocusScene scene(SystemType::Driven);
     QVERIFY(scene.FocusFrequency());
     scene.form->Field(1009)->setText("abc");
     scene.frequency->setText("2");
-    const ModelValues before = CurrentModelValues();
+    const Parameters before = scene.controller.CurrentParameters();
     MessageCapture capture;
     scene.LeaveFrequency();
     QCOMPARE(capture.messages.size(), std::size_t(1));
     QCOMPARE(capture.messages[0].text, QString("Неверно задана масса груза"));
-    QCOMPARE(CurrentModelValues(), before);
-    QVERIFY(!g_paramsValid);
-    QVERIFY(TimeSeriesReleased());
-    QCOMPARE(scene.plot->hints, std::vector<int>{kHintRedraw});
+    // Nothing is stored, but the motion no longer matches the texts.
+    QCOMPARE(scene.controller.CurrentParameters(), before);
+    QVERIFY(scene.MotionDiscarded());
 }
 
-void BehaviourTest::runDisablingFocusedFieldKeepsSeries()
+void BehaviourTest::runDisablingFocusedFieldKeepsMotion()
 {
-    // What a run does: validate and store, compute, mark the run, broadcast
-    // hint 2, which disables the focused field and so moves the focus.
-    KillFocusScene scene(5);
+    // A run starts while the focus is in the frequency field: its start
+    // disables the field and so moves the focus out of it.
+    KillFocusScene scene(SystemType::DynamicDamper);
     QVERIFY(scene.FocusFrequency());
     scene.frequency->setText("2");
     MessageCapture capture;
-    QVERIFY(scene.form->UpdateData(true));
-    scene.frequency->setText("3"); // a change the run will not see; still no release
-    FillTimeSeries();
-    g_runState = 1;
-    scene.document.UpdateAllViews(nullptr, kHintPlayback);
+    const std::optional<Parameters> parameters = scene.form->ReadParameters();
+    QVERIFY(parameters);
+    scene.controller.SetParameters(*parameters);
+    scene.frequency->setText("3"); // a change the run will not see; still no discarding
+    QVERIFY(scene.controller.Start());
     QVERIFY(!scene.frequency->hasFocus());
     QVERIFY(NoneEnabled(*scene.form));
-    QVERIFY(TimeSeriesKept());
-    QCOMPARE(scene.plot->hints, std::vector<int>{kHintPlayback});
-    QCOMPARE(g_driveFrequency, 2.0);
+    scene.controller.Stop();
+    QCOMPARE(scene.controller.CurrentParameters().driveFrequency, 2.0);
+    QVERIFY(scene.controller.Result());
+    QVERIFY(!scene.controller.Result()->load.Empty());
     QVERIFY(capture.messages.empty());
 }
 
 void BehaviourTest::messageBoxTakingFocusGivesOneMessage()
 {
-    // The run validates while the focus is in the frequency field; the
+    // The start command reads while the focus is in the frequency field; the
     // message box takes the focus away from it.
-    KillFocusScene scene(4);
+    KillFocusScene scene(SystemType::DrivenDamped);
     QVERIFY(scene.FocusFrequency());
     scene.form->Field(1027)->setText("abc");
     MessageCapture capture;
     capture.onMessage = [&] { scene.LeaveFrequency(); };
-    scene.form->UpdateData(true);
+    QVERIFY(!scene.form->ReadParameters());
     QCOMPARE(capture.messages.size(), std::size_t(1));
-    QVERIFY(TimeSeriesKept());
-    QVERIFY(scene.plot->hints.empty());
+    QVERIFY(scene.MotionKept());
+    QCOMPARE(scene.resultChanges.count(), 0);
 }
 
 void BehaviourTest::realMessageBoxAppearsOnce_data()
 {
-    QTest::addColumn<bool>("byRun");
-    QTest::newRow("the run validates") << true;
+    QTest::addColumn<bool>("byStart");
+    QTest::newRow("the start command reads") << true;
     QTest::newRow("a click into another field") << false;
 }
 
 void BehaviourTest::realMessageBoxAppearsOnce()
 {
     // No observer: a real modal box comes up and takes the focus.
-    QFETCH(bool, byRun);
-    KillFocusScene scene(3);
+    QFETCH(bool, byStart);
+    KillFocusScene scene(SystemType::Driven);
     QVERIFY(scene.FocusFrequency());
     scene.form->Field(1009)->setText("abc");
+    const Parameters before = scene.controller.CurrentParameters();
     int boxes = 0;
     QTimer closer;
     connect(&closer, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                 ++boxes;
+                QCOMPARE(box->parentWidget(), static_cast<QWidget*>(scene.form.get()));
                 box->done(0);
             }
     });
     closer.start(20);
-    if (byRun)
-        scene.form->UpdateData(true);
+    if (byStart)
+        QVERIFY(!scene.form->ReadParameters());
     else
         QTest::mouseClick(scene.other, Qt::LeftButton);
     QTest::qWait(100);
     QCOMPARE(boxes, 1);
-    QVERIFY(!g_paramsValid);
-    QCOMPARE(scene.plot->hints, byRun ? std::vector<int>{} : std::vector<int>{kHintRedraw});
+    QCOMPARE(scene.controller.CurrentParameters(), before);
+    // Reading for a start keeps the run; leaving the drive field drops its motion.
+    QCOMPARE(scene.MotionKept(), byStart);
 }
 
 void BehaviourTest::replacingFormDropsTypedText()
 {
     // A system change deletes the form while its field may hold the focus;
-    // the typed text is lost, nothing is validated or released.
-    KillFocusScene scene(3);
+    // the typed text is lost, nothing is read or discarded.
+    KillFocusScene scene(SystemType::Driven);
     QVERIFY(scene.FocusFrequency());
     scene.frequency->setText("abc");
     MessageCapture capture;
     scene.form.reset();
     QVERIFY(capture.messages.empty());
-    QVERIFY(TimeSeriesKept());
-    QVERIFY(scene.plot->hints.empty());
-    QCOMPARE(g_driveFrequency, 1.0);
+    QVERIFY(scene.MotionKept());
+    QCOMPARE(scene.resultChanges.count(), 0);
+    QCOMPARE(scene.controller.CurrentParameters().driveFrequency, 1.0);
 }
 
 void BehaviourTest::formsWithoutFrequencyIgnoreFocus()
 {
-    for (int type : {1, 2}) {
-        ResetModel();
-        FillTimeSeries();
-        CDocument document;
-        auto plot = std::make_unique<RecordingView>(&document);
-        auto form = MakeForm(type, &document);
-        LoadForm(*form);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    for (const SystemType system : {SystemType::Free, SystemType::Damped}) {
+        FormScene scene(system);
+        QVERIFY(scene.Start());
+        scene.controller.Stop();
+        const SeriesCounts motion = CountsOf(scene.controller);
+        QSignalSpy resultChanges(&scene.controller, &RunController::resultChanged);
+        scene.form->show();
+        scene.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(scene.form.get()));
         MessageCapture capture;
-        for (QLineEdit* field : form->Fields()) {
+        for (QLineEdit* field : scene.form->Fields()) {
             field->setText("abc");
             field->setFocus();
         }
-        form->Fields().front()->setFocus();
+        scene.form->Fields().front()->setFocus();
         QVERIFY(capture.messages.empty());
-        QVERIFY(TimeSeriesKept());
-        QVERIFY(plot->hints.empty());
+        QCOMPARE(CountsOf(scene.controller), motion);
+        QCOMPARE(resultChanges.count(), 0);
     }
 }
 
 void BehaviourTest::popupKeepsFocus()
 {
-    KillFocusScene scene(3);
+    KillFocusScene scene(SystemType::Driven);
     scene.frequency->setText("2");
     MessageCapture capture;
     QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(scene.frequency, &popup);
-    QVERIFY(scene.plot->hints.empty());
+    QCOMPARE(scene.resultChanges.count(), 0);
+    QCOMPARE(scene.controller.CurrentParameters().driveFrequency, 1.0);
     QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(scene.frequency, &tab);
-    QCOMPARE(scene.plot->hints, std::vector<int>{kHintRedraw});
-    QCOMPARE(g_driveFrequency, 2.0);
+    QCOMPARE(scene.resultChanges.count(), 1);
+    QVERIFY(scene.MotionDiscarded());
+    QCOMPARE(scene.controller.CurrentParameters().driveFrequency, 2.0);
 }
 
 QObject* NewBehaviourTest() { return new BehaviourTest; }

@@ -3,15 +3,17 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
-#include <array>
+#include <QTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "document.h"
+#include "form_factory.h"
 #include "message_box.h"
-#include "model_state.h"
 #include "parameter_form.h"
-#include "view.h"
+#include "parameters.h"
+#include "run_controller.h"
 
 struct CapturedMessage {
     QString caption;
@@ -38,38 +40,56 @@ public:
     std::function<void()> onMessage;
 };
 
-// The twelve parameter variables, for "nothing was stored" checks.
-using ModelValues = std::array<double, 12>;
-inline ModelValues CurrentModelValues()
+// The twelve values by name, for failure output.
+inline char* toString(const Parameters& p)
 {
-    return {g_mass,          g_stiffness,     g_friction,        g_initialPosition,
-            g_initialVelocity, g_forceAmplitude, g_driveFrequency, g_damperMass,
-            g_damperStiffness, g_damperFriction, g_damperInitialPosition, g_damperInitialVelocity};
+    return QTest::toString(QString("m=%1 k=%2 c=%3 x0=%4 v0=%5 F=%6 w=%7 M=%8 K=%9 C=%10 y0=%11 u0=%12")
+                               .arg(p.mass)
+                               .arg(p.stiffness)
+                               .arg(p.friction)
+                               .arg(p.initialPosition)
+                               .arg(p.initialVelocity)
+                               .arg(p.forceAmplitude)
+                               .arg(p.driveFrequency)
+                               .arg(p.damperMass)
+                               .arg(p.damperStiffness)
+                               .arg(p.damperFriction)
+                               .arg(p.damperInitialPosition)
+                               .arg(p.damperInitialVelocity));
 }
 
-// The state after a system has been chosen: defaults, idle, validating.
-inline void ResetModel()
+inline std::unique_ptr<ParameterForm> MakeForm(SystemType system, RunController& controller,
+                                               CDocument* document = nullptr)
 {
-    ApplyModelDefaults();
-    g_runState = 0;
-    g_skipValidation = false;
-    g_paramsValid = true;
+    return std::unique_ptr<ParameterForm>(
+        qobject_cast<ParameterForm*>(CreateParameterForm(system, controller, document, nullptr)));
 }
 
-// As the system-type command loads a new form.
-inline void LoadForm(CParameterForm& form)
-{
-    g_skipValidation = true;
-    form.UpdateData(false);
-    g_skipValidation = false;
-}
+// A system chosen on a fresh controller and its form showing the controller's
+// values, as the main window leaves them after a system change. Runs are kept
+// short: half a second of playback.
+struct FormScene {
+    explicit FormScene(SystemType system)
+    {
+        controller.SetStep(0.1);
+        controller.SetTotalTime(5);
+        controller.ChooseSystem(system);
+        form = MakeForm(system, controller, &document);
+        form->LoadParameters(controller.CurrentParameters());
+    }
 
-// A view that records the hints it hears.
-class RecordingView : public CView {
-public:
-    using CView::CView;
-    void OnUpdate(CView*, int hint, void*) override { hints.push_back(hint); }
-    std::vector<int> hints;
+    // What the start command does with the form's values.
+    bool Start()
+    {
+        const std::optional<Parameters> parameters = form->ReadParameters();
+        if (!parameters)
+            return false;
+        controller.SetParameters(*parameters);
+        return controller.Start();
+    }
+
+    // Declared first: the form must not outlive its controller.
+    RunController controller;
+    CDocument document;
+    std::unique_ptr<ParameterForm> form;
 };
-
-std::unique_ptr<CParameterForm> MakeForm(int systemType, CDocument* document = nullptr);

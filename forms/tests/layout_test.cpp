@@ -7,8 +7,8 @@
 
 #include "dialog_builder.h"
 #include "dialog_units.h"
-#include "form_factory.h"
 #include "form_fixture.h"
+#include "system_table.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ struct ExpectedLayout {
 };
 
 // The dialog templates as the forms must show them.
-const ExpectedLayout& ExpectedLayoutOf(int type)
+const ExpectedLayout& ExpectedLayoutOf(SystemType system)
 {
     static const std::vector<ExpectedLayout> layouts{
         {240, 200,
@@ -78,7 +78,7 @@ const ExpectedLayout& ExpectedLayoutOf(int type)
             {"Начальное положение", 1027}, {"Начальная скорость", 1028}}}},
          {1019, 1020, 1021, 1022, 1023, 1024, 1013, 1025, 1026, 1027, 1028, 1038}},
     };
-    return layouts[std::size_t(type)];
+    return layouts[static_cast<std::size_t>(system)];
 }
 
 // The label with this text whose top is at y and, unless x < 0, whose left is at x.
@@ -95,7 +95,6 @@ QLabel* FindLabel(const CFormView& form, const QString& text, int y, int x = -1)
 class LayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ResetModel(); }
     void placedFromTemplate_data();
     void placedFromTemplate();
     void nothingClippedOrOverlapping_data();
@@ -107,23 +106,37 @@ private slots:
     void renderForms();
 
 private:
-    void addTypes();
+    void addSystems();
+    // Builds the form of a system the way the main window does.
+    std::unique_ptr<CFormView> Build(SystemType system);
+
+    RunController m_controller;
 };
 
-void LayoutTest::addTypes()
+void LayoutTest::addSystems()
 {
-    QTest::addColumn<int>("type");
-    for (int type = 0; type <= 5; ++type)
-        QTest::newRow(type == 0 ? "Note" : qPrintable(QString("CType%1").arg(type))) << type;
+    QTest::addColumn<SystemType>("system");
+    QTest::newRow("StartPrompt") << SystemType::None;
+    for (const SystemDescription& description : Systems())
+        QTest::newRow(description.name) << description.type;
 }
 
-void LayoutTest::placedFromTemplate_data() { addTypes(); }
+std::unique_ptr<CFormView> LayoutTest::Build(SystemType system)
+{
+    std::unique_ptr<CFormView> form(
+        qobject_cast<CFormView*>(CreateParameterForm(system, m_controller, nullptr, nullptr)));
+    if (auto* parameters = qobject_cast<ParameterForm*>(form.get()))
+        parameters->LoadParameters(m_controller.CurrentParameters());
+    return form;
+}
+
+void LayoutTest::placedFromTemplate_data() { addSystems(); }
 
 void LayoutTest::placedFromTemplate()
 {
-    QFETCH(int, type);
-    const ExpectedLayout& expected = ExpectedLayoutOf(type);
-    std::unique_ptr<CFormView> form(static_cast<CFormView*>(CreateParameterForm(type, nullptr, nullptr)));
+    QFETCH(SystemType, system);
+    const ExpectedLayout& expected = ExpectedLayoutOf(system);
+    std::unique_ptr<CFormView> form = Build(system);
     const DialogUnits du(DialogFont());
     QCOMPARE(form->Canvas()->font(), DialogFont());
     QCOMPARE(form->FormSize(), du.ToPixels(0, 0, expected.width, expected.height).size());
@@ -161,12 +174,12 @@ void LayoutTest::placedFromTemplate()
     }
 }
 
-void LayoutTest::nothingClippedOrOverlapping_data() { addTypes(); }
+void LayoutTest::nothingClippedOrOverlapping_data() { addSystems(); }
 
 void LayoutTest::nothingClippedOrOverlapping()
 {
-    QFETCH(int, type);
-    std::unique_ptr<CFormView> form(static_cast<CFormView*>(CreateParameterForm(type, nullptr, nullptr)));
+    QFETCH(SystemType, system);
+    std::unique_ptr<CFormView> form = Build(system);
     // The form pane is 360 × 350.
     QVERIFY(form->FormSize().width() <= 360);
     QVERIFY(form->FormSize().height() <= 350);
@@ -216,15 +229,15 @@ void LayoutTest::nothingClippedOrOverlapping()
     }
 }
 
-void LayoutTest::tabOrderAsTemplate_data() { addTypes(); }
+void LayoutTest::tabOrderAsTemplate_data() { addSystems(); }
 
 void LayoutTest::tabOrderAsTemplate()
 {
-    QFETCH(int, type);
-    if (type == 0)
+    QFETCH(SystemType, system);
+    if (system == SystemType::None)
         return;
-    const std::vector<int>& order = ExpectedLayoutOf(type).tabOrder;
-    std::unique_ptr<CFormView> form(static_cast<CFormView*>(CreateParameterForm(type, nullptr, nullptr)));
+    const std::vector<int>& order = ExpectedLayoutOf(system).tabOrder;
+    std::unique_ptr<CFormView> form = Build(system);
     QWidget* first = form->GetDlgItem(order.front());
     std::vector<int> seen{order.front()};
     for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain()) {
@@ -241,7 +254,7 @@ void LayoutTest::fontKeptUnderApplicationStyleSheet()
     // The interface styles install an application style sheet, which stops
     // fonts from propagating to children: the labels must still fit.
     qApp->setStyleSheet(QStringLiteral("QToolBar { padding: 1px; }"));
-    std::unique_ptr<CFormView> form(static_cast<CFormView*>(CreateParameterForm(5, nullptr, nullptr)));
+    std::unique_ptr<CFormView> form = Build(SystemType::DynamicDamper);
     form->resize(360, 350);
     form->show();
     QCoreApplication::processEvents();
@@ -254,7 +267,7 @@ void LayoutTest::fontKeptUnderApplicationStyleSheet()
 
 void LayoutTest::smallPaneScrolls()
 {
-    std::unique_ptr<CFormView> form(static_cast<CFormView*>(CreateParameterForm(4, nullptr, nullptr)));
+    std::unique_ptr<CFormView> form = Build(SystemType::DrivenDamped);
     form->resize(200, 150);
     form->show();
     QTest::qWait(0);
@@ -276,20 +289,18 @@ void LayoutTest::renderForms()
     if (dir.isEmpty())
         QSKIP("RESOTRON_TEST_IMAGES not set");
     QDir().mkpath(dir);
-    for (int type = 0; type <= 5; ++type) {
-        std::unique_ptr<CView> view(CreateParameterForm(type, nullptr, nullptr));
-        if (auto* form = dynamic_cast<CParameterForm*>(view.get()))
-            LoadForm(*form);
-        view->resize(360, 350);
-        QVERIFY(view->grab().save(QDir(dir).filePath(QString("form_type%1.png").arg(type))));
-    }
+    const auto save = [&](CFormView& form, const QString& name) {
+        form.resize(360, 350);
+        QVERIFY(form.grab().save(QDir(dir).filePath(name)));
+    };
+    save(*Build(SystemType::None), "form_type0.png");
+    for (const SystemDescription& description : Systems())
+        save(*Build(description.type), QString("form_type%1.png").arg(static_cast<int>(description.type)));
     // A form during a playback.
-    g_runState = 1;
-    auto locked = MakeForm(4);
-    LoadForm(*locked);
-    locked->OnUpdate(nullptr, kHintPlayback, nullptr);
-    locked->resize(360, 350);
-    QVERIFY(locked->grab().save(QDir(dir).filePath("form_type4_locked.png")));
+    FormScene scene(SystemType::DrivenDamped);
+    QVERIFY(scene.Start());
+    save(*scene.form, "form_type4_locked.png");
+    scene.controller.Stop();
 }
 
 QObject* NewLayoutTest() { return new LayoutTest; }

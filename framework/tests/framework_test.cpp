@@ -6,7 +6,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "command.h"
@@ -19,33 +18,10 @@
 
 namespace {
 
-struct UpdateRecord {
-    QString view;
-    CView* sender;
-    int hint;
-    void* object;
-    bool guiThread;
-};
-
-// A view that writes down every update it hears, and can run one action
-// the first time it hears one.
-class RecordingView : public CView {
+// A bare view, to see the document's list.
+class PlainView : public CView {
 public:
-    RecordingView(CDocument* document, QString name, std::vector<UpdateRecord>& log)
-        : CView(document), m_name(std::move(name)), m_log(log)
-    {
-    }
-    void OnUpdate(CView* sender, int hint, void* object) override
-    {
-        m_log.push_back({m_name, sender, hint, object, QThread::currentThread() == thread()});
-        if (m_onUpdate)
-            std::exchange(m_onUpdate, nullptr)();
-    }
-    std::function<void()> m_onUpdate;
-
-private:
-    QString m_name;
-    std::vector<UpdateRecord>& m_log;
+    using CView::CView;
 };
 
 // A command target whose handlers write their own name into a log.
@@ -84,13 +60,11 @@ private:
     QStringList& m_log;
 };
 
-// A form with one field exchanged with one double.
-class OneFieldForm : public CFormView {
+// A form with one field registered under a control id.
+class FieldForm : public CFormView {
 public:
-    OneFieldForm() : CFormView(nullptr), m_field(new QLineEdit(this)) { RegisterControl(1003, m_field); }
-    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, m_field, m_value); }
+    FieldForm() : CFormView(nullptr), m_field(new QLineEdit(Canvas())) { RegisterControl(1003, m_field); }
     QLineEdit* m_field;
-    double m_value = 0.0;
 };
 
 } // namespace
@@ -98,11 +72,7 @@ public:
 class FrameworkTest : public QObject {
     Q_OBJECT
 private slots:
-    void updateAllViewsWalksInOrderAndSkipsSender();
-    void viewDestroyedDuringUpdateIsSkipped();
     void viewsLeaveTheListWhenDestroyed();
-    void postUpdateFromWorkerArrivesOnInterfaceThread();
-    void broadcastRequestsCommandUpdate();
     void routingOrder_data();
     void routingOrder();
     void commandRangeHandsOverTheId();
@@ -113,115 +83,29 @@ private slots:
     void destroyedActiveViewLeavesChain();
     void formatDouble_data();
     void formatDouble();
-    void ddxTextReadsOnlyWholeNumbers_data();
-    void ddxTextReadsOnlyWholeNumbers();
+    void formFindsControlsById();
     void dialogUnitsScaleWithFont();
     void messageObserverCapturesMessages();
 };
 
-void FrameworkTest::updateAllViewsWalksInOrderAndSkipsSender()
-{
-    CDocument document;
-    std::vector<UpdateRecord> log;
-    RecordingView a(&document, "a", log), b(&document, "b", log), c(&document, "c", log);
-    QCOMPARE(document.GetView(0), &a);
-    QCOMPARE(document.GetView(2), &c);
-    QCOMPARE(document.GetView(3), nullptr);
-    QCOMPARE(document.GetView(-1), nullptr);
-
-    int object = 0;
-    document.UpdateAllViews(nullptr, 2, &object);
-    document.UpdateAllViews(&b, 1);
-    QCOMPARE(log.size(), std::size_t(5));
-    const QStringList expected{"a", "b", "c", "a", "c"};
-    for (std::size_t i = 0; i < log.size(); ++i)
-        QCOMPARE(log[i].view, expected[int(i)]);
-    QCOMPARE(log[0].hint, 2);
-    QCOMPARE(log[0].object, &object);
-    QCOMPARE(log[3].hint, 1);
-    QCOMPARE(log[3].sender, &b);
-}
-
-void FrameworkTest::viewDestroyedDuringUpdateIsSkipped()
-{
-    CDocument document;
-    std::vector<UpdateRecord> log;
-    auto* a = new RecordingView(&document, "a", log);
-    auto* b = new RecordingView(&document, "b", log);
-    auto* c = new RecordingView(&document, "c", log);
-    // The first view destroys the second (as a pane replacement would), and
-    // the second destroys itself when it hears the next broadcast.
-    a->m_onUpdate = [&] { delete b; };
-    document.UpdateAllViews(nullptr, 0);
-    QCOMPARE(log.size(), std::size_t(2));
-    QCOMPARE(log[0].view, QString("a"));
-    QCOMPARE(log[1].view, QString("c"));
-    QCOMPARE(document.Views().size(), std::size_t(2));
-
-    log.clear();
-    c->m_onUpdate = [&] { delete c; };
-    document.UpdateAllViews(nullptr, 1);
-    document.UpdateAllViews(nullptr, 1);
-    QCOMPARE(log.size(), std::size_t(3));
-    QCOMPARE(document.Views(), std::vector<CView*>{a});
-    delete a;
-    QVERIFY(document.Views().empty());
-}
-
 void FrameworkTest::viewsLeaveTheListWhenDestroyed()
 {
-    // A new view goes to the end: a replaced form becomes the last view.
+    // Views are listed in creation order; a new view goes to the end, so a
+    // replaced form becomes the last view.
     CDocument document;
-    std::vector<UpdateRecord> log;
-    RecordingView first(&document, "first", log);
-    auto form = std::make_unique<RecordingView>(&document, "form", log);
-    RecordingView third(&document, "third", log);
+    PlainView first(&document);
+    auto form = std::make_unique<PlainView>(&document);
+    PlainView third(&document);
+    QCOMPARE(document.Views(), (std::vector<CView*>{&first, form.get(), &third}));
     form.reset();
-    RecordingView newForm(&document, "new form", log);
+    PlainView newForm(&document);
     QCOMPARE(document.Views(), (std::vector<CView*>{&first, &third, &newForm}));
 
     // A view that outlives its document stops referring to it.
     auto doc = std::make_unique<CDocument>();
-    RecordingView orphan(doc.get(), "orphan", log);
+    PlainView orphan(doc.get());
     doc.reset();
     QCOMPARE(orphan.GetDocument(), nullptr);
-}
-
-void FrameworkTest::postUpdateFromWorkerArrivesOnInterfaceThread()
-{
-    CDocument document;
-    std::vector<UpdateRecord> log;
-    RecordingView a(&document, "a", log), b(&document, "b", log);
-    std::thread worker([&] { document.PostUpdateAllViews(2); });
-    worker.join();
-    QVERIFY(log.empty()); // queued, never run on the worker
-    QTRY_COMPARE(log.size(), std::size_t(2));
-    QCOMPARE(log[0].view, QString("a"));
-    QCOMPARE(log[1].view, QString("b"));
-    QCOMPARE(log[0].hint, 2);
-    QVERIFY(log[0].guiThread && log[1].guiThread);
-    QCOMPARE(log[0].sender, nullptr);
-}
-
-void FrameworkTest::broadcastRequestsCommandUpdate()
-{
-    CDocument document;
-    bool available = false;
-    QStringList log;
-    Target app("app", log);
-    app.Handle(7);
-    app.HandleUpdate(7, [&](CCmdUI& ui) { ui.Enable(available); });
-    CommandRouter router([&] { return std::vector<CCmdTarget*>{&app}; });
-    router.WatchDocument(&document);
-    QAction* action = router.Action(7);
-    router.UpdateAll();
-    QVERIFY(!action->isEnabled());
-
-    available = true;
-    std::thread worker([&] { document.PostUpdateAllViews(2); });
-    worker.join();
-    // Well before the 100 ms idle refresh.
-    QTRY_VERIFY_WITH_TIMEOUT(action->isEnabled(), 50);
 }
 
 void FrameworkTest::routingOrder_data()
@@ -436,42 +320,13 @@ void FrameworkTest::formatDouble()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(FormatDouble(value), text);
+}
 
-    // Loading a form writes this text into the field.
-    OneFieldForm form;
-    form.m_value = value;
-    QVERIFY(form.UpdateData(false));
-    QCOMPARE(form.m_field->text(), text);
+void FrameworkTest::formFindsControlsById()
+{
+    FieldForm form;
     QCOMPARE(form.GetDlgItem(1003), form.m_field);
     QCOMPARE(form.GetDlgItem(1004), nullptr);
-}
-
-void FrameworkTest::ddxTextReadsOnlyWholeNumbers_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("ok");
-    QTest::addColumn<double>("value");
-    QTest::newRow("plain") << "0.5" << true << 0.5;
-    QTest::newRow("plus") << "+5" << true << 5.0;
-    QTest::newRow("blanks around") << " 2.5 " << true << 2.5;
-    QTest::newRow("exponent") << "1e1" << true << 10.0;
-    QTest::newRow("trailing garbage") << "5abc" << false << 7.0;
-    QTest::newRow("comma") << "5,5" << false << 7.0;
-    QTest::newRow("empty") << "" << false << 7.0;
-    QTest::newRow("plus minus") << "+-5" << false << 7.0;
-    QTest::newRow("overflow") << "1e400" << false << 7.0;
-}
-
-void FrameworkTest::ddxTextReadsOnlyWholeNumbers()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, ok);
-    QFETCH(double, value);
-    OneFieldForm form;
-    form.m_value = 7.0;
-    form.m_field->setText(text);
-    QCOMPARE(form.UpdateData(true), ok);
-    QCOMPARE(form.m_value, value);
 }
 
 void FrameworkTest::dialogUnitsScaleWithFont()

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "model_state.h"
-#include "playback_state.h"
 
 QPoint ProjectScenePoint(double x, double y, double z, int paneHeight)
 {
@@ -69,45 +67,49 @@ ColourStats Measure(const QImage& image, const std::function<bool(QRgb)>& test, 
     return stats;
 }
 
-ShownView::ShownView(QSize size) : view(std::make_unique<CMyView>(&document))
+ShownView::ShownView(QSize size) : view(std::make_unique<SceneView>(controller, &document))
 {
     view->resize(size);
     view->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
 }
 
-QImage PaneImage(CMyView& view) { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage PaneImage(SceneView& view) { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-QImage RenderSeriesFrame(CMyView& view, int frameIndex)
+QImage RenderImage(SceneView& view, const RunResult& result, const Parameters& parameters, int frame)
 {
-    if (!view.MakeCurrentForPlayback()) {
+    SceneRenderer& renderer = view.Renderer();
+    if (!renderer.BeginPlayback()) {
+        renderer.EndPlayback();
         ADD_FAILURE() << "the context could not be made current";
         return {};
     }
-    ApplyPlaybackState();
-    if (g_systemType == 5)
-        view.DrawDamperScene(frameIndex);
-    else
-        view.DrawSingleMassScene(frameIndex);
-    view.ReleaseAfterPlayback();
+    QImage image = renderer.RenderFrame(result, parameters, frame);
+    renderer.EndPlayback();
+    return image;
+}
+
+QImage RenderSeriesFrame(SceneView& view, const RunResult& result, const Parameters& parameters, int frame)
+{
+    view.ShowFrame(RenderImage(view, result, parameters, frame));
     return PaneImage(view);
 }
 
-QImage RenderSingleMass(CMyView& view, int systemType, double t, double x)
+QImage RenderSingleMass(SceneView& view, SystemType system, double t, double x, const Parameters& parameters)
 {
-    ReleaseAllSeries();
-    g_systemType = systemType;
-    g_seriesLoad.Append(t, x);
-    return RenderSeriesFrame(view, 0);
+    RunResult result;
+    result.system = system;
+    result.load.Append(t, x);
+    return RenderSeriesFrame(view, result, parameters, 0);
 }
 
-QImage RenderDamper(CMyView& view, double t, double x, double y)
+QImage RenderDamper(SceneView& view, double t, double x, double y, const Parameters& parameters)
 {
-    ReleaseAllSeries();
-    g_systemType = 5;
-    g_seriesLoad.Append(t, x);
-    g_seriesNatural.Append(t, y);
-    return RenderSeriesFrame(view, 0);
+    RunResult result;
+    result.system = SystemType::DynamicDamper;
+    result.load.Append(t, x);
+    result.natural.Append(t, y);
+    return RenderSeriesFrame(view, result, parameters, 0);
 }
 
 void SaveTestImage(const QImage& image, const QString& name)

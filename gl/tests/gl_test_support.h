@@ -7,7 +7,10 @@
 #include <memory>
 
 #include "document.h"
-#include "my_view.h"
+#include "parameters.h"
+#include "run_controller.h"
+#include "run_result.h"
+#include "scene_view.h"
 
 // Where a scene point lands in a pane of the given height: the camera and
 // the perspective of the scenes, worked out independently of GL.
@@ -28,22 +31,25 @@ struct ColourStats {
 };
 ColourStats Measure(const QImage& image, const std::function<bool(QRgb)>& test, QRect area = {});
 
-// A shown 3D view on its own document.
+// A shown 3D view on its own document and controller.
 struct ShownView {
     explicit ShownView(QSize size = {400, 400});
     CDocument document;
-    std::unique_ptr<CMyView> view;
+    RunController controller;
+    std::unique_ptr<SceneView> view;
 };
 
 // What the pane shows now.
-QImage PaneImage(CMyView& view);
+QImage PaneImage(SceneView& view);
 
-// One frame of the run's series drawn and presented through the view, as
-// the worker does, but on this thread.
-QImage RenderSeriesFrame(CMyView& view, int frameIndex);
-// Fill the series with one point and render it.
-QImage RenderSingleMass(CMyView& view, int systemType, double t, double x);
-QImage RenderDamper(CMyView& view, double t, double x, double y);
+// One frame of a run drawn through the view's renderer as the worker draws
+// it, but on this thread (no playback may be running).
+QImage RenderImage(SceneView& view, const RunResult& result, const Parameters& parameters, int frame);
+// The same, shown in the pane; returns what the pane shows.
+QImage RenderSeriesFrame(SceneView& view, const RunResult& result, const Parameters& parameters, int frame);
+// A run of one point, rendered and shown.
+QImage RenderSingleMass(SceneView& view, SystemType system, double t, double x, const Parameters& parameters);
+QImage RenderDamper(SceneView& view, double t, double x, double y, const Parameters& parameters);
 
 // Saves the image as NAME.png into $RESOTRON_TEST_IMAGES when it is set.
 void SaveTestImage(const QImage& image, const QString& name);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "gl_test_support.h"
-#include "model_state.h"
 
 namespace {
 
@@ -12,16 +11,24 @@ constexpr double kLoadCentreAtRest = 24.04283;     // zEnd + 3.7 with x = 0
 constexpr double kPlateCentreAtRest = 21.34283;    // zLoad + 1
 constexpr double kBlockCentreAtRest = 41.68566;    // zLoad + zDamper + 1
 
-// A shown 3D view and the model defaults, with a force large enough to see.
+// The default parameters with a force large enough to see.
+Parameters VisibleForce()
+{
+    Parameters parameters;
+    parameters.forceAmplitude = 10;
+    parameters.driveFrequency = 1;
+    return parameters;
+}
+
+// A shown 3D view.
 class SceneTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    QImage SingleMass(SceneView& view, SystemType system, double t, double x)
     {
-        ApplyModelDefaults();
-        g_forceAmplitude = 10;
-        g_driveFrequency = 1;
+        return RenderSingleMass(view, system, t, x, VisibleForce());
     }
-    void TearDown() override { ReleaseAllSeries(); }
+    QImage SingleMass(SystemType system, double t, double x) { return SingleMass(*m_shown.view, system, t, x); }
+    QImage Damper(double t, double x, double y) { return RenderDamper(*m_shown.view, t, x, y, VisibleForce()); }
 
     ShownView m_shown;
 };
@@ -33,7 +40,7 @@ TEST_F(SingleMassSceneTest, LoadHangsWhereItsDisplacementPutsIt)
     double previousRow = -1;
     for (double x : {-10.0, 0.0, 10.0}) {
         SCOPED_TRACE(x);
-        const QImage image = RenderSingleMass(*m_shown.view, 1, 0, x);
+        const QImage image = SingleMass(SystemType::Free, 0, x);
         const QPoint centre = ProjectScenePoint(2, -1, kLoadCentreAtRest + x, 400);
         EXPECT_TRUE(IsBlue(image.pixel(centre))) << std::hex << image.pixel(centre);
         const ColourStats blue = Measure(image, IsBlue);
@@ -53,7 +60,7 @@ TEST_F(SingleMassSceneTest, SpringReachesFromTheAnchorToTheLoad)
 {
     for (double x : {0.0, 15.0}) {
         SCOPED_TRACE(x);
-        const QImage image = RenderSingleMass(*m_shown.view, 1, 0, x);
+        const QImage image = SingleMass(SystemType::Free, 0, x);
         const QPoint top = ProjectScenePoint(-3, 0, 1, 400);
         const QPoint bottom = ProjectScenePoint(3, 0, x + 18, 400);
         const QRect spring(top, bottom);
@@ -68,7 +75,7 @@ TEST_F(SingleMassSceneTest, SpringReachesFromTheAnchorToTheLoad)
 }
 
 struct ArrowCase {
-    int systemType;
+    SystemType system;
     double t;           // f = 10·cos(t)
     int expected;       // +1 down, -1 up, 0 no arrow
 };
@@ -76,11 +83,13 @@ struct ArrowCase {
 TEST_F(SingleMassSceneTest, ForceArrowOnlyForTheDrivenSystemsAlongTheForce)
 {
     const ArrowCase table[] = {
-        {1, 0, 0}, {2, 0, 0}, {3, 0, +1}, {4, 0, +1}, {3, M_PI, -1}, {4, M_PI, -1},
+        {SystemType::Free, 0, 0},          {SystemType::Damped, 0, 0},
+        {SystemType::Driven, 0, +1},       {SystemType::DrivenDamped, 0, +1},
+        {SystemType::Driven, M_PI, -1},    {SystemType::DrivenDamped, M_PI, -1},
     };
     for (const ArrowCase& c : table) {
-        SCOPED_TRACE(testing::Message() << "type " << c.systemType << " t " << c.t);
-        const QImage image = RenderSingleMass(*m_shown.view, c.systemType, c.t, 0);
+        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(c.system) << " t " << c.t);
+        const QImage image = SingleMass(c.system, c.t, 0);
         const ColourStats green = Measure(image, IsGreen);
         if (c.expected == 0) {
             EXPECT_EQ(green.count, 0);
@@ -98,7 +107,7 @@ TEST_F(SingleMassSceneTest, ForceArrowOnlyForTheDrivenSystemsAlongTheForce)
             EXPECT_LT(stroke.meanRow, centre.y() - 5);
             EXPECT_NEAR(stroke.minRow, tip.y(), 4);
         }
-        if (c.systemType == 4 && c.t == 0)
+        if (c.system == SystemType::DrivenDamped && c.t == 0)
             SaveTestImage(image, "single_mass_force_down");
     }
 }
@@ -106,14 +115,14 @@ TEST_F(SingleMassSceneTest, ForceArrowOnlyForTheDrivenSystemsAlongTheForce)
 TEST_F(SingleMassSceneTest, ViewportStaysAtTheLowerLeftOfALargerPane)
 {
     ShownView large(QSize(640, 520));
-    const QImage image = RenderSingleMass(*large.view, 3, 0, 0);
+    const QImage image = SingleMass(*large.view, SystemType::Driven, 0, 0);
     ASSERT_EQ(image.size(), QSize(640, 520));
     EXPECT_TRUE(IsBlue(image.pixel(ProjectScenePoint(2, -1, kLoadCentreAtRest, 520))));
     // Outside the 400 × 400 square only the clear colour.
     EXPECT_EQ(Measure(image, [](QRgb c) { return !IsWhite(c); }, QRect(402, 0, 238, 520)).count, 0);
     EXPECT_EQ(Measure(image, [](QRgb c) { return !IsWhite(c); }, QRect(0, 0, 640, 118)).count, 0);
     // Inside it, the same picture as in a pane of exactly that size.
-    const QImage square = RenderSingleMass(*m_shown.view, 3, 0, 0);
+    const QImage square = SingleMass(SystemType::Driven, 0, 0);
     EXPECT_EQ(image.copy(0, 120, 400, 400), square);
 }
 
@@ -129,7 +138,7 @@ TEST_F(DamperSceneTest, PlateFollowsXAndBlockFollowsYAlone)
     std::map<double, double> blockRowOfY;
     for (const DamperCase& c : table) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " y " << c.y);
-        const QImage image = RenderDamper(*m_shown.view, 0, c.x, c.y);
+        const QImage image = Damper(0, c.x, c.y);
         // The centres of the front faces (the plate is 20 deep, the block 10).
         const QPoint plate = ProjectScenePoint(6, 9, kPlateCentreAtRest + c.x, 400);
         EXPECT_TRUE(IsBlue(image.pixel(plate))) << std::hex << image.pixel(plate);
@@ -153,7 +162,7 @@ TEST_F(DamperSceneTest, PlateFollowsXAndBlockFollowsYAlone)
 
 TEST_F(DamperSceneTest, TwoSpringsOneAboveAndOneBelowThePlate)
 {
-    const QImage image = RenderDamper(*m_shown.view, 0, 5, -2);
+    const QImage image = Damper(0, 5, -2);
     // The load's spring between the anchor and the plate.
     const QRect upper(ProjectScenePoint(3, 0, 2, 400), ProjectScenePoint(7, 0, 5 + 18, 400));
     EXPECT_GT(Measure(image, IsSpringGreen, upper).count, upper.width() * upper.height() / 4);
@@ -166,7 +175,7 @@ TEST_F(DamperSceneTest, TwoSpringsOneAboveAndOneBelowThePlate)
 TEST_F(DamperSceneTest, ForceArrowPointsAlongTheForce)
 {
     for (double t : {0.0, M_PI}) {
-        const QImage image = RenderDamper(*m_shown.view, t, 0, 0);
+        const QImage image = Damper(t, 0, 0);
         const double f = 10 * std::cos(t);
         const QPoint centre = ProjectScenePoint(-9, -1, kPlateCentreAtRest, 400);
         const QPoint tip = ProjectScenePoint(-9, -1, kPlateCentreAtRest + f, 400);

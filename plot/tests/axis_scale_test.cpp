@@ -12,7 +12,7 @@ Series MakeSeries(const std::vector<SeriesPoint>& points)
 {
     Series s;
     for (const SeriesPoint& p : points)
-        s.Append(p);
+        s.Append(p.first, p.second);
     return s;
 }
 

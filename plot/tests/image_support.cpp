@@ -5,27 +5,6 @@
 #include <QDir>
 #include <cmath>
 
-void ModelStateTest::SetUp()
-{
-    ReleaseAllSeries();
-    ApplyModelDefaults();
-    g_diagramKind = 0;
-    g_frameIndex = 0;
-    g_runState = 0;
-    g_naturalFrequency = 0.0;
-    g_dampingFactor = 0.0;
-    g_dampedFrequency = 0.0;
-    g_forcePerMass = 0.0;
-}
-
-void ModelStateTest::TearDown()
-{
-    ReleaseAllSeries();
-    g_systemType = 0;
-    g_diagramKind = 0;
-    g_frameIndex = 0;
-}
-
 QImage BlankImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -55,6 +34,16 @@ int CountColour(const QImage& image, const QRect& area, const QColor& colour)
         for (int x = clipped.left(); x <= clipped.right(); ++x)
             count += IsColour(image, QPoint(x, y), colour);
     return count;
+}
+
+QRegion Difference(const QImage& a, const QImage& b)
+{
+    QRegion changed;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed += QRect(x, y, 1, 1);
+    return changed;
 }
 
 void SaveTestImage(const QImage& image, const QString& name)

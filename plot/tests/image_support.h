@@ -3,22 +3,18 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
-#include "model_state.h"
-
-// Model state reset around every drawing test.
-class ModelStateTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-};
+#include "series.h"
 
 QImage BlankImage(int width, int height);
 bool IsColour(const QImage& image, QPoint p, const QColor& colour);
 // Whether the colour is within `radius` pixels of p.
 bool HasColourNear(const QImage& image, QPoint p, const QColor& colour, int radius = 1);
 int CountColour(const QImage& image, const QRect& area, const QColor& colour);
+// Pixels that differ between two pictures of the same size.
+QRegion Difference(const QImage& a, const QImage& b);
 // Saves the image as DIR/name.png when RESOTRON_TEST_IMAGES=DIR is set.
 void SaveTestImage(const QImage& image, const QString& name);
 

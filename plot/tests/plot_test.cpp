@@ -5,49 +5,68 @@
 
 #include "image_support.h"
 #include "plot.h"
+#include "system_table.h"
 
 namespace {
 
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 
-class PlotTest : public ModelStateTest {
+// The series of a run, filled by each test, and the two kinds of plot drawn
+// from them.
+class PlotTest : public ::testing::Test {
 protected:
-    // The oscillogram pane's plot and a full picture at the given frame.
-    QImage Oscillogram(int frame, bool fullRedraw = true, QImage image = BlankImage(600, 400))
+    // The oscillogram of `system`: the curves the system fills, in the
+    // oscillogram pane's order.
+    void ShowOscillogram(SystemType system)
     {
-        g_frameIndex = frame;
-        m_oscillogram.Draw(image, fullRedraw, false, 0, true, false);
+        m_oscillogram.SetSystem(system);
+        const SystemDescription& d = Describe(system);
+        if (d.Fills(MotionSeries::Forced))
+            m_oscillogram.SetCurves({&m_load, &m_natural, &m_forced});
+        else if (d.Fills(MotionSeries::Natural))
+            m_oscillogram.SetCurves({&m_load, &m_natural});
+        else
+            m_oscillogram.SetCurves({&m_load});
+    }
+    QImage Oscillogram(int frame, QImage image = BlankImage(600, 400))
+    {
+        m_oscillogram.Draw(image, frame);
         return image;
     }
-    QImage Diagram(bool fullRedraw = true, QImage image = BlankImage(600, 400))
+    QImage OscillogramStep(QImage image, int fromFrame, int toFrame)
     {
-        m_diagram.Draw(image, fullRedraw, false, 1, false, true);
+        m_oscillogram.DrawStep(image, fromFrame, toFrame);
+        return image;
+    }
+    void ShowCharacteristic(SystemType system, const DriveMarker& marker)
+    {
+        m_diagram.SetSystem(system);
+        m_diagram.SetCurves({&m_characteristic});
+        m_diagram.SetMarker(marker);
+    }
+    QImage Diagram(int frame = 0, QImage image = BlankImage(600, 400))
+    {
+        m_diagram.Draw(image, frame);
         return image;
     }
 
-    CPlot m_oscillogram{&g_seriesLoad, QStringLiteral("Осциллограмма"), QStringLiteral("t"), QStringLiteral("X(t)")};
-    CPlot m_diagram{&g_seriesDiagram, QStringLiteral("АЧХ"), QStringLiteral("w"), QStringLiteral("|K(iw)|")};
+    Series m_load;
+    Series m_natural;
+    Series m_forced;
+    Series m_characteristic;
+    Plot m_oscillogram{PlotStyle::Oscillogram, QStringLiteral("Осциллограмма"), QStringLiteral("t"),
+                       QStringLiteral("X(t)")};
+    Plot m_diagram{PlotStyle::Characteristic, QStringLiteral("АЧХ"), QStringLiteral("w"), QStringLiteral("|K(iw)|")};
 };
 
-// Pixels that differ between two pictures of the same size.
-QRegion Difference(const QImage& a, const QImage& b)
-{
-    QRegion changed;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                changed += QRect(x, y, 1, 1);
-    return changed;
-}
-
 // Type 3 amplitude response as the run computes it: 1/|w0² − w²| below 300.
-void FillResonance(double w0)
+void FillResonance(Series& series, double w0)
 {
     for (double w = 0.0; w < 3 * w0; w += 0.03 * w0) {
         const double a = 1.0 / std::fabs(w0 * w0 - w * w);
         if (a < 300)
-            g_seriesDiagram.Append(w, a);
+            series.Append(w, a);
     }
 }
 
@@ -55,12 +74,13 @@ void FillResonance(double w0)
 
 TEST_F(PlotTest, SquareAreaIsCentredInTheWindow)
 {
-    g_systemType = 1;
-    FillSine(g_seriesDiagram, 60, 2.0);
-    CPlot plot(&g_seriesDiagram, QStringLiteral("Фазовый портрет"), QStringLiteral("X"), QStringLiteral("X'"));
+    Series portrait;
+    FillSine(portrait, 60, 2.0);
+    Plot plot(PlotStyle::PhasePortrait, QStringLiteral("Фазовый портрет"), QStringLiteral("X"), QStringLiteral("X'"));
+    plot.SetSystem(SystemType::Free);
+    plot.SetCurves({&portrait});
     QImage image = BlankImage(600, 400);
-    g_frameIndex = 59;
-    plot.Draw(image, true, true, 1, false, false);
+    plot.Draw(image, 59);
     SaveTestImage(image, "plot_square_600x400");
 
     EXPECT_EQ(plot.Frame(), QRect(QPoint(156, 56), QPoint(444, 344)));
@@ -77,14 +97,14 @@ TEST_F(PlotTest, SquareAreaIsCentredInTheWindow)
 
 TEST_F(PlotTest, FirstFrameDrawsTheBackgroundWithoutCurves)
 {
-    g_systemType = 1;
-    FillSine(g_seriesLoad, 101, 3.0);
-    const QImage image = Oscillogram(0, false);
+    ShowOscillogram(SystemType::Free);
+    FillSine(m_load, 101, 3.0);
+    const QImage image = Oscillogram(0);
     SaveTestImage(image, "plot_first_frame");
 
     const QRect frame = m_oscillogram.Frame();
     EXPECT_EQ(frame, QRect(QPoint(84, 56), QPoint(516, 344)));
-    EXPECT_EQ(CountColour(image, image.rect(), CPlot::kBlue), 0);
+    EXPECT_EQ(CountColour(image, image.rect(), Plot::kBlue), 0);
     // The top left corner lies under the name of the vertical axis.
     for (QPoint corner : {frame.topRight(), frame.bottomLeft(), frame.bottomRight()})
         EXPECT_TRUE(IsColour(image, corner, kBlack));
@@ -106,34 +126,32 @@ TEST_F(PlotTest, FirstFrameDrawsTheBackgroundWithoutCurves)
 
 TEST_F(PlotTest, FullRedrawShowsTheCurveUpToTheFrame)
 {
-    g_systemType = 1;
-    FillSine(g_seriesLoad, 101, 3.0);
+    ShowOscillogram(SystemType::Free);
+    FillSine(m_load, 101, 3.0);
     const QImage image = Oscillogram(40);
 
     for (int i : {1, 10, 25, 40})
-        EXPECT_TRUE(HasColourNear(image, m_oscillogram.ToPixel(g_seriesLoad[i].first, g_seriesLoad[i].second),
-                                  CPlot::kBlue))
-            << i;
-    const int end = m_oscillogram.ToPixel(g_seriesLoad[40].first, 0).x();
-    EXPECT_EQ(CountColour(image, QRect(end + 3, 0, 600, 400), CPlot::kBlue), 0);
+        EXPECT_TRUE(HasColourNear(image, m_oscillogram.ToPixel(m_load[i].first, m_load[i].second), Plot::kBlue)) << i;
+    const int end = m_oscillogram.ToPixel(m_load[40].first, 0).x();
+    EXPECT_EQ(CountColour(image, QRect(end + 3, 0, 600, 400), Plot::kBlue), 0);
 }
 
 TEST_F(PlotTest, FrameStepAddsOnlyTheNewestSegment)
 {
-    g_systemType = 1;
-    FillSine(g_seriesLoad, 101, 3.0);
+    ShowOscillogram(SystemType::Free);
+    FillSine(m_load, 101, 3.0);
     const QImage before = Oscillogram(40);
-    const QImage after = Oscillogram(41, false, before);
+    const QImage after = OscillogramStep(before, 40, 41);
     SaveTestImage(after, "plot_frame_step");
 
-    const QPoint a = m_oscillogram.ToPixel(g_seriesLoad[40].first, g_seriesLoad[40].second);
-    const QPoint b = m_oscillogram.ToPixel(g_seriesLoad[41].first, g_seriesLoad[41].second);
+    const QPoint a = m_oscillogram.ToPixel(m_load[40].first, m_load[40].second);
+    const QPoint b = m_oscillogram.ToPixel(m_load[41].first, m_load[41].second);
     const QRegion changed = Difference(before, after);
     ASSERT_FALSE(changed.isEmpty());
     EXPECT_TRUE(QRect(a, b).normalized().adjusted(-2, -2, 2, 2).contains(changed.boundingRect()));
     for (const QRect& r : changed)
-        EXPECT_EQ(CountColour(after, r, CPlot::kBlue), r.width() * r.height());
-    EXPECT_TRUE(HasColourNear(after, b, CPlot::kBlue));
+        EXPECT_EQ(CountColour(after, r, Plot::kBlue), r.width() * r.height());
+    EXPECT_TRUE(HasColourNear(after, b, Plot::kBlue));
 
     // The same picture as a full redraw at that frame, give or take the joins.
     const QImage full = Oscillogram(41);
@@ -142,87 +160,128 @@ TEST_F(PlotTest, FrameStepAddsOnlyTheNewestSegment)
 
 TEST_F(PlotTest, FrameStepDrawsOneSegmentPerCurve)
 {
-    g_systemType = 4;
-    FillSine(g_seriesLoad, 101, 3.0);
-    FillSine(g_seriesNatural, 101, 5.0);
-    FillSine(g_seriesForced, 101, -2.0);
+    ShowOscillogram(SystemType::DrivenDamped);
+    FillSine(m_load, 101, 3.0);
+    FillSine(m_natural, 101, 5.0);
+    FillSine(m_forced, 101, -2.0);
     const QImage before = Oscillogram(30);
-    const QImage after = Oscillogram(31, false, before);
+    const QImage after = OscillogramStep(before, 30, 31);
 
     const QRegion changed = Difference(before, after);
-    for (Series* s : {&g_seriesLoad, &g_seriesNatural, &g_seriesForced}) {
+    QRegion allowed;
+    for (const Series* s : {&m_load, &m_natural, &m_forced}) {
         const QPoint a = m_oscillogram.ToPixel((*s)[30].first, (*s)[30].second);
         const QPoint b = m_oscillogram.ToPixel((*s)[31].first, (*s)[31].second);
         const QRegion segment = QRegion(QRect(a, b).normalized().adjusted(-2, -2, 2, 2));
         EXPECT_FALSE((changed & segment).isEmpty());
+        allowed += segment;
     }
-    QRegion allowed;
-    for (Series* s : {&g_seriesLoad, &g_seriesNatural, &g_seriesForced})
-        allowed += QRect(m_oscillogram.ToPixel((*s)[30].first, (*s)[30].second),
-                         m_oscillogram.ToPixel((*s)[31].first, (*s)[31].second))
-                       .normalized()
-                       .adjusted(-2, -2, 2, 2);
     EXPECT_TRUE((changed - allowed).isEmpty());
+}
+
+// The interface may fall behind the playback: a step over many frames draws
+// the frames it skipped as a full redraw draws them. Every curve's history
+// and newest colours being the same, the pictures agree pixel for pixel, but
+// around the segments that were newest in the picture stepped from: those lay
+// on top of the other curves, where a full redraw draws them in curve order
+// (a single curve has nothing to lie on).
+TEST_F(PlotTest, StepOverSkippedFramesMatchesAFullRedraw)
+{
+    FillSine(m_load, 101, 3.0);
+    FillSine(m_natural, 101, 5.0);
+    FillSine(m_forced, 101, -2.0);
+    struct Case {
+        SystemType system;
+        int from, to;
+    };
+    const Case cases[] = {
+        {SystemType::Free, 3, 40},          {SystemType::Free, 0, 100},         {SystemType::DrivenDamped, 3, 40},
+        {SystemType::DrivenDamped, 39, 40}, {SystemType::DrivenDamped, 31, 90}, {SystemType::DynamicDamper, 10, 5000},
+    };
+    for (const Case& c : cases) {
+        ShowOscillogram(c.system);
+        const QImage stepped = OscillogramStep(Oscillogram(c.from), c.from, c.to);
+        const QImage full = Oscillogram(c.to);
+        QRegion formerNewest;
+        const std::size_t n = static_cast<std::size_t>(c.from);
+        if (c.system != SystemType::Free && n > 0) {
+            for (const Series* s : {&m_load, &m_natural, &m_forced})
+                formerNewest += QRect(m_oscillogram.ToPixel((*s)[n - 1].first, (*s)[n - 1].second),
+                                      m_oscillogram.ToPixel((*s)[n].first, (*s)[n].second))
+                                    .normalized()
+                                    .adjusted(-2, -2, 2, 2);
+        }
+        EXPECT_TRUE((Difference(stepped, full) - formerNewest).isEmpty())
+            << static_cast<int>(c.system) << ": " << c.from << " -> " << c.to;
+    }
+    // Back to an earlier frame: the picture is drawn again.
+    ShowOscillogram(SystemType::Free);
+    EXPECT_EQ(OscillogramStep(Oscillogram(60), 60, 20), Oscillogram(20));
 }
 
 TEST_F(PlotTest, FrameIndexPastTheEndStandsForTheLastPoint)
 {
-    g_systemType = 3;
-    FillSine(g_seriesLoad, 101, 3.0);
-    FillSine(g_seriesNatural, 101, 5.0);
-    FillSine(g_seriesForced, 101, -2.0);
+    ShowOscillogram(SystemType::Driven);
+    FillSine(m_load, 101, 3.0);
+    FillSine(m_natural, 101, 5.0);
+    FillSine(m_forced, 101, -2.0);
     const QImage last = Oscillogram(100);
     EXPECT_EQ(Oscillogram(5000), last);
-    EXPECT_EQ(Oscillogram(101, false, last), last);
+    EXPECT_EQ(OscillogramStep(last, 100, 101), last);
 }
 
 TEST_F(PlotTest, DrivenOscillogramShowsThreeCurvesAndTheirLegend)
 {
-    g_systemType = 3;
+    ShowOscillogram(SystemType::Driven);
     // Near resonance the parts swing far wider than their sum.
-    FillSine(g_seriesLoad, 201, 30.0);
-    FillSine(g_seriesNatural, 201, 150.0);
-    FillSine(g_seriesForced, 201, -120.0);
+    FillSine(m_load, 201, 30.0);
+    FillSine(m_natural, 201, 150.0);
+    FillSine(m_forced, 201, -120.0);
     const QImage image = Oscillogram(200);
     SaveTestImage(image, "plot_driven");
 
     EXPECT_LE(m_oscillogram.YScale().realFirstTick, -150.0);
     EXPECT_GE(m_oscillogram.YScale().realLastTick, 150.0);
     const QRect frame = m_oscillogram.Frame();
-    EXPECT_GT(CountColour(image, frame, CPlot::kRed), 100);
-    EXPECT_GT(CountColour(image, frame, CPlot::kGreen), 100);
-    EXPECT_GT(CountColour(image, frame, CPlot::kBlue), 100);
+    EXPECT_GT(CountColour(image, frame, Plot::kRed), 100);
+    EXPECT_GT(CountColour(image, frame, Plot::kGreen), 100);
+    EXPECT_GT(CountColour(image, frame, Plot::kBlue), 100);
     // The peaks of the widest curve stay inside the frame.
-    EXPECT_EQ(CountColour(image, QRect(0, 0, 600, frame.top()), CPlot::kRed), 0);
+    EXPECT_EQ(CountColour(image, QRect(0, 0, 600, frame.top()), Plot::kRed), 0);
 
     const int y = frame.bottom() + 30;
-    EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 10, y), CPlot::kRed));
-    EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 190, y), CPlot::kGreen));
-    EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 370, y), CPlot::kBlue));
+    EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 10, y), Plot::kRed));
+    EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 190, y), Plot::kGreen));
+    EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 370, y), Plot::kBlue));
 }
 
 TEST_F(PlotTest, LegendBySystemType)
 {
-    FillSine(g_seriesLoad, 101, 3.0);
-    FillSine(g_seriesNatural, 101, 1.0);
+    FillSine(m_load, 101, 3.0);
+    FillSine(m_natural, 101, 1.0);
     struct Case {
-        int type;
+        SystemType system;
         QColor first, second;
     };
-    const Case cases[] = {{1, kWhite, kWhite}, {2, kWhite, kWhite}, {5, CPlot::kBlue, CPlot::kRed}};
+    const Case cases[] = {
+        {SystemType::Free, kWhite, kWhite},
+        {SystemType::Damped, kWhite, kWhite},
+        {SystemType::DynamicDamper, Plot::kBlue, Plot::kRed},
+    };
     for (const Case& c : cases) {
-        g_systemType = c.type;
+        ShowOscillogram(c.system);
         const QImage image = Oscillogram(0);
         const QRect frame = m_oscillogram.Frame();
-        EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 10, frame.bottom() + 30), c.first)) << c.type;
-        EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 190, frame.bottom() + 30), c.second)) << c.type;
+        const int system = static_cast<int>(c.system);
+        EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 10, frame.bottom() + 30), c.first)) << system;
+        EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 190, frame.bottom() + 30), c.second)) << system;
     }
 }
 
 TEST_F(PlotTest, LongTitleIsCutToFortyCharacters)
 {
-    g_systemType = 1;
-    FillSine(g_seriesLoad, 101, 3.0);
+    ShowOscillogram(SystemType::Free);
+    FillSine(m_load, 101, 3.0);
     const QString title = QStringLiteral("Осциллограмма движения груза, собственные и вынужденные колебания");
     m_oscillogram.SetTitle(title);
     const QImage whole = Oscillogram(50);
@@ -234,46 +293,42 @@ TEST_F(PlotTest, LongTitleIsCutToFortyCharacters)
 
 TEST_F(PlotTest, CharacteristicIsDrawnWholeInBrownWithTheDriveMark)
 {
-    g_systemType = 3;
-    g_naturalFrequency = 1.0;
-    g_driveFrequency = 0.5;
-    FillResonance(1.0);
+    ShowCharacteristic(SystemType::Driven, {DiagramKind::Amplitude, 0.5, DrivenOscillator{1.0, 0.0, 1.0}});
+    FillResonance(m_characteristic, 1.0);
     const QImage image = Diagram();
     SaveTestImage(image, "plot_resonance_diagram");
 
     for (int i : {5, 20, 60, 95})
-        EXPECT_TRUE(HasColourNear(image, m_diagram.ToPixel(g_seriesDiagram[i].first, g_seriesDiagram[i].second),
-                                  CPlot::kBrown))
+        EXPECT_TRUE(HasColourNear(image, m_diagram.ToPixel(m_characteristic[i].first, m_characteristic[i].second),
+                                  Plot::kBrown))
             << i;
-    EXPECT_TRUE(IsColour(image, m_diagram.ToPixel(0.5, 0.0), CPlot::kGreen));
+    EXPECT_TRUE(IsColour(image, m_diagram.ToPixel(0.5, 0.0), Plot::kGreen));
     // The resonance peak rises out of the clamped window.
     double peak = 0.0;
-    for (int i = 0; i < g_seriesDiagram.Count(); ++i)
-        peak = std::max(peak, g_seriesDiagram[i].second);
+    for (int i = 0; i < m_characteristic.Count(); ++i)
+        peak = std::max(peak, m_characteristic[i].second);
     EXPECT_LT(m_diagram.YScale().realLastTick, peak);
-    EXPECT_GT(CountColour(image, QRect(0, 0, 600, m_diagram.Frame().top()), CPlot::kBrown), 0);
+    EXPECT_GT(CountColour(image, QRect(0, 0, 600, m_diagram.Frame().top()), Plot::kBrown), 0);
 
     // Whatever the frame, the characteristic stays complete and unchanged.
     for (int frame : {0, 1, 7, 500}) {
-        g_frameIndex = frame;
-        EXPECT_EQ(Diagram(false, image), image) << frame;
+        EXPECT_EQ(Diagram(frame), image) << frame;
+        QImage stepped = image;
+        m_diagram.DrawStep(stepped, 0, frame);
+        EXPECT_EQ(stepped, image) << frame;
     }
 }
 
 TEST_F(PlotTest, AmplitudePhaseMarkIsALineFromTheOriginToKOfTheDriveFrequency)
 {
-    g_systemType = 4;
-    g_diagramKind = 3;
-    g_naturalFrequency = std::sqrt(2.0);
-    g_dampingFactor = 0.3;
-    g_forcePerMass = 6.0;
-    g_driveFrequency = 1.0;
-    auto k = [](double w) {
-        return g_forcePerMass / std::complex<double>(2.0 - w * w, 2 * g_dampingFactor * w);
-    };
+    const double w0 = std::sqrt(2.0);
+    const double delta = 0.3;
+    const double h = 6.0;
+    ShowCharacteristic(SystemType::DrivenDamped, {DiagramKind::Nyquist, 1.0, DrivenOscillator{w0, delta, h}});
+    auto k = [&](double w) { return h / std::complex<double>(w0 * w0 - w * w, 2 * delta * w); };
     for (double w = 0.0; w < 7.87; w += 0.00787)
-        g_seriesDiagram.Append(k(w).real(), k(w).imag());
-    g_seriesDiagram.Append(0, 0);
+        m_characteristic.Append(k(w).real(), k(w).imag());
+    m_characteristic.Append(0, 0);
     const QImage image = Diagram();
     SaveTestImage(image, "plot_amplitude_phase");
 
@@ -281,43 +336,43 @@ TEST_F(PlotTest, AmplitudePhaseMarkIsALineFromTheOriginToKOfTheDriveFrequency)
     const QPoint origin = m_diagram.ToPixel(0, 0);
     const QPoint end = m_diagram.ToPixel(kw.real(), kw.imag());
     // The characteristic itself passes through the dot's centre.
-    EXPECT_GE(CountColour(image, QRect(end - QPoint(3, 3), QSize(7, 7)), CPlot::kGreen), 8);
-    EXPECT_TRUE(HasColourNear(image, (origin * 2 + end) / 3, CPlot::kGreen));
-    EXPECT_GT(CountColour(image, m_diagram.Frame(), CPlot::kBrown), 200);
+    EXPECT_GE(CountColour(image, QRect(end - QPoint(3, 3), QSize(7, 7)), Plot::kGreen), 8);
+    EXPECT_TRUE(HasColourNear(image, (origin * 2 + end) / 3, Plot::kGreen));
+    EXPECT_GT(CountColour(image, m_diagram.Frame(), Plot::kBrown), 200);
 
     // Amplitude and phase characteristics mark the drive frequency on the axis.
-    g_diagramKind = 2;
+    m_diagram.SetMarker({DiagramKind::Phase, 1.0, DrivenOscillator{w0, delta, h}});
     const QImage phase = Diagram();
-    EXPECT_TRUE(IsColour(phase, m_diagram.ToPixel(1.0, 0.0), CPlot::kGreen));
+    EXPECT_TRUE(IsColour(phase, m_diagram.ToPixel(1.0, 0.0), Plot::kGreen));
 }
 
 TEST_F(PlotTest, MarkerFarOutsideTheWindowIsNotDrawn)
 {
-    g_systemType = 3;
-    g_naturalFrequency = 1.0;
-    g_driveFrequency = 1e300;
-    FillResonance(1.0);
-    const QImage image = Diagram();
-    EXPECT_EQ(CountColour(image, image.rect(), CPlot::kGreen), 0);
-    EXPECT_GT(CountColour(image, image.rect(), CPlot::kBrown), 0);
+    FillResonance(m_characteristic, 1.0);
+    for (DiagramKind kind : {DiagramKind::Amplitude, DiagramKind::Nyquist}) {
+        ShowCharacteristic(SystemType::Driven, {kind, 1e300, DrivenOscillator{1.0, 0.0, 1.0}});
+        const QImage image = Diagram();
+        EXPECT_EQ(CountColour(image, image.rect(), Plot::kGreen), 0) << static_cast<int>(kind);
+        EXPECT_GT(CountColour(image, image.rect(), Plot::kBrown), 0);
+    }
 }
 
 TEST_F(PlotTest, UndefinedPointsBreakTheCurveWithoutHarm)
 {
-    g_systemType = 5;
+    ShowCharacteristic(SystemType::DynamicDamper, {DiagramKind::Amplitude, 1.0, DrivenOscillator{1.0, 0.0, 1.0}});
     for (int i = 0; i < 50; ++i)
-        g_seriesDiagram.Append(i * 0.1, i == 25 ? std::nan("") : 1.0 + 0.02 * i);
+        m_characteristic.Append(i * 0.1, i == 25 ? std::nan("") : 1.0 + 0.02 * i);
     const QImage image = Diagram();
-    EXPECT_TRUE(HasColourNear(image, m_diagram.ToPixel(g_seriesDiagram[10].first, g_seriesDiagram[10].second),
-                              CPlot::kBrown));
-    EXPECT_TRUE(HasColourNear(image, m_diagram.ToPixel(g_seriesDiagram[40].first, g_seriesDiagram[40].second),
-                              CPlot::kBrown));
+    for (int i : {10, 40})
+        EXPECT_TRUE(HasColourNear(image, m_diagram.ToPixel(m_characteristic[i].first, m_characteristic[i].second),
+                                  Plot::kBrown))
+            << i;
 }
 
 TEST_F(PlotTest, ClearWhitensThePane)
 {
-    g_systemType = 1;
-    FillSine(g_seriesLoad, 101, 3.0);
+    ShowOscillogram(SystemType::Free);
+    FillSine(m_load, 101, 3.0);
     QImage image = Oscillogram(100);
     m_oscillogram.Clear(image);
     EXPECT_EQ(CountColour(image, image.rect(), kWhite), 600 * 400);
@@ -326,33 +381,33 @@ TEST_F(PlotTest, ClearWhitensThePane)
 // A square picture after a wide one leaves nothing of the wide one behind.
 TEST_F(PlotTest, BackgroundCoversTheWholePane)
 {
-    g_systemType = 1;
-    FillSine(g_seriesDiagram, 101, 3.0);
-    CPlot plot(&g_seriesDiagram, QStringLiteral("Фазовый портрет"), QStringLiteral("X"), QStringLiteral("X'"));
+    Series portrait;
+    FillSine(portrait, 101, 3.0);
+    Plot plot(PlotStyle::PhasePortrait, QStringLiteral("Фазовый портрет"), QStringLiteral("X"), QStringLiteral("X'"));
+    plot.SetSystem(SystemType::Free);
+    plot.SetCurves({&portrait});
     QImage image = BlankImage(1600, 300);
     image.fill(Qt::red);
-    g_frameIndex = 100;
-    plot.Draw(image, true, true, 1, false, false);
-    EXPECT_EQ(CountColour(image, image.rect(), CPlot::kRed), 0);
+    plot.Draw(image, 100);
+    EXPECT_EQ(CountColour(image, image.rect(), Plot::kRed), 0);
 }
 
 // A pane not laid out yet is one pixel, or none, in size.
 TEST_F(PlotTest, DegeneratePanesDrawWithoutHarm)
 {
-    g_systemType = 4;
-    FillSine(g_seriesLoad, 101, 3.0);
-    FillSine(g_seriesNatural, 101, 5.0);
-    FillSine(g_seriesForced, 101, -2.0);
+    ShowOscillogram(SystemType::DrivenDamped);
+    FillSine(m_load, 101, 3.0);
+    FillSine(m_natural, 101, 5.0);
+    FillSine(m_forced, 101, -2.0);
     for (QSize size : {QSize(1, 1), QSize(3, 2), QSize(40, 1000)}) {
         QImage image = BlankImage(size.width(), size.height());
-        g_frameIndex = 50;
-        m_oscillogram.Draw(image, true, false, 0, true, false);
-        g_frameIndex = 51;
-        m_oscillogram.Draw(image, false, false, 0, true, false);
+        m_oscillogram.Draw(image, 50);
+        m_oscillogram.DrawStep(image, 50, 51);
         EXPECT_EQ(image.size(), size);
     }
     QImage none;
-    m_oscillogram.Draw(none, true, false, 0, true, false);
+    m_oscillogram.Draw(none, 50);
+    m_oscillogram.DrawStep(none, 50, 51);
     m_oscillogram.Clear(none);
     EXPECT_TRUE(none.isNull());
 }

@@ -1,32 +1,33 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
+#include "diagram_view.h"
 #include "document.h"
 #include "image_support.h"
-#include "model_run.h"
-#include "my_view_2d1.h"
-#include "my_view_2d2.h"
+#include "oscillogram_view.h"
+#include "run_controller.h"
+#include "system_table.h"
 
-// Both panes after a whole run of each system, computed by the model itself.
+// Both panes after a whole playback of each system through the controller.
 // With RESOTRON_TEST_IMAGES set the pictures are saved for a person to judge.
 
 namespace {
 
 struct RunCase {
     const char* name;
-    int type;
-    int kind;
-    void (*adjust)();
+    SystemType system;
+    DiagramKind kind;
+    void (*adjust)(Parameters&);
 };
 
 void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
 
-class RunImagesTest : public ModelStateTest, public ::testing::WithParamInterface<RunCase> {
+class RunImagesTest : public ::testing::TestWithParam<RunCase> {
 protected:
     void SetUp() override
     {
-        ModelStateTest::SetUp();
         for (CSurfaceView* view : {static_cast<CSurfaceView*>(&m_oscillogram), static_cast<CSurfaceView*>(&m_diagram)}) {
             view->resize(760, 480);
             view->show();
@@ -34,14 +35,15 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    RunController m_controller;
     CDocument m_document;
-    CMyView2D1 m_oscillogram{&m_document};
-    CMyView2D2 m_diagram{&m_document};
+    OscillogramView m_oscillogram{m_controller, &m_document};
+    DiagramView m_diagram{m_controller, &m_document};
 };
 
-int CountInFrame(const CMyView2D1& view, const QImage& image, const QColor& colour)
+int CountInFrame(const OscillogramView& view, const QImage& image, const QColor& colour)
 {
-    return CountColour(image, view.Plot().Frame(), colour);
+    return CountColour(image, view.GetPlot().Frame(), colour);
 }
 
 }  // namespace
@@ -49,55 +51,63 @@ int CountInFrame(const CMyView2D1& view, const QImage& image, const QColor& colo
 TEST_P(RunImagesTest, BothPanesShowTheRun)
 {
     const RunCase& c = GetParam();
-    g_systemType = c.type;
-    g_diagramKind = c.kind;
-    if (c.adjust)
-        c.adjust();
-    double time = 0.0;
-    ComputeModelRun(0.05, time);
-    ASSERT_GE(g_seriesLoad.Count(), 2);
-    g_frameIndex = g_seriesLoad.Count() - 1;
-    m_oscillogram.OnUpdate(nullptr, kHintRedraw, nullptr);
-    m_diagram.OnUpdate(nullptr, kHintRedraw, nullptr);
+    m_controller.ChooseSystem(c.system);
+    m_controller.SetDiagram(c.kind);
+    if (c.adjust) {
+        Parameters p = m_controller.CurrentParameters();
+        c.adjust(p);
+        m_controller.SetParameters(p);
+    }
+    ASSERT_TRUE(m_controller.Start());
+    QElapsedTimer timer;
+    timer.start();
+    while (m_controller.IsPlaying() && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_FALSE(m_controller.IsPlaying());
+    ASSERT_GE(m_controller.Result()->load.Count(), 2);
+    ASSERT_EQ(m_controller.FrameIndex(), m_controller.Result()->FrameCount() - 1);
     const QImage oscillogram = m_oscillogram.Snapshot();
     const QImage diagram = m_diagram.Snapshot();
     SaveTestImage(oscillogram, QStringLiteral("run_%1_oscillogram").arg(c.name));
     SaveTestImage(diagram, QStringLiteral("run_%1_diagram").arg(c.name));
 
-    EXPECT_GT(CountInFrame(m_oscillogram, oscillogram, CPlot::kBlue), 200);
-    const bool driven = c.type == 3 || c.type == 4;
-    EXPECT_EQ(CountInFrame(m_oscillogram, oscillogram, CPlot::kGreen) > 50, driven);
-    EXPECT_EQ(CountInFrame(m_oscillogram, oscillogram, CPlot::kRed) > 50, c.type >= 3);
+    const SystemDescription& system = Describe(c.system);
+    EXPECT_GT(CountInFrame(m_oscillogram, oscillogram, Plot::kBlue), 200);
+    EXPECT_EQ(CountInFrame(m_oscillogram, oscillogram, Plot::kGreen) > 50, system.Fills(MotionSeries::Forced));
+    EXPECT_EQ(CountInFrame(m_oscillogram, oscillogram, Plot::kRed) > 50, system.driven);
     // Every curve stays inside the frame: the scale spans them all.
-    const QRect frame = m_oscillogram.Plot().Frame();
+    const QRect frame = m_oscillogram.GetPlot().Frame();
     const QRect above(0, 0, oscillogram.width(), frame.top());
-    for (const QColor& colour : {CPlot::kBlue, CPlot::kRed, CPlot::kGreen})
+    for (const QColor& colour : {Plot::kBlue, Plot::kRed, Plot::kGreen})
         EXPECT_EQ(CountColour(oscillogram, above, colour), 0);
 
-    if (c.type <= 2)
-        EXPECT_GT(CountColour(diagram, diagram.rect(), CPlot::kBlue), 200);
+    if (system.driven)
+        EXPECT_GT(CountColour(diagram, diagram.rect(), Plot::kBrown), 100);
     else
-        EXPECT_GT(CountColour(diagram, diagram.rect(), CPlot::kBrown), 100);
-    EXPECT_EQ(CountColour(diagram, diagram.rect(), CPlot::kGreen) > 0, c.type >= 3);
+        EXPECT_GT(CountColour(diagram, diagram.rect(), Plot::kBlue), 200);
+    EXPECT_EQ(CountColour(diagram, diagram.rect(), Plot::kGreen) > 0, system.driven);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EverySystem, RunImagesTest,
-    ::testing::Values(RunCase{"type1", 1, 1, nullptr}, RunCase{"type2", 2, 1, nullptr},
-                      RunCase{"type3", 3, 1, nullptr},
+    ::testing::Values(RunCase{"type1", SystemType::Free, DiagramKind::Amplitude, nullptr},
+                      RunCase{"type2", SystemType::Damped, DiagramKind::Amplitude, nullptr},
+                      RunCase{"type3", SystemType::Driven, DiagramKind::Amplitude, nullptr},
                       // At resonance the natural and forced parts outgrow their sum.
-                      RunCase{"type3_resonance", 3, 1,
-                              [] {
-                                  g_mass = 1.0;
-                                  g_stiffness = 1.0;
-                                  g_driveFrequency = 1.0;
+                      RunCase{"type3_resonance", SystemType::Driven, DiagramKind::Amplitude,
+                              [](Parameters& p) {
+                                  p.mass = 1.0;
+                                  p.stiffness = 1.0;
+                                  p.driveFrequency = 1.0;
                               }},
-                      RunCase{"type3_near_resonance", 3, 1,
-                              [] {
-                                  g_mass = 1.0;
-                                  g_stiffness = 1.0;
-                                  g_driveFrequency = 1.01;
+                      RunCase{"type3_near_resonance", SystemType::Driven, DiagramKind::Amplitude,
+                              [](Parameters& p) {
+                                  p.mass = 1.0;
+                                  p.stiffness = 1.0;
+                                  p.driveFrequency = 1.01;
                               }},
-                      RunCase{"type4_amplitude", 4, 1, nullptr}, RunCase{"type4_phase", 4, 2, nullptr},
-                      RunCase{"type4_amplitude_phase", 4, 3, nullptr}, RunCase{"type5", 5, 1, nullptr}),
+                      RunCase{"type4_amplitude", SystemType::DrivenDamped, DiagramKind::Amplitude, nullptr},
+                      RunCase{"type4_phase", SystemType::DrivenDamped, DiagramKind::Phase, nullptr},
+                      RunCase{"type4_amplitude_phase", SystemType::DrivenDamped, DiagramKind::Nyquist, nullptr},
+                      RunCase{"type5", SystemType::DynamicDamper, DiagramKind::Amplitude, nullptr}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });

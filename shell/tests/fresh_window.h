@@ -3,24 +3,21 @@
 #include <QStringList>
 #include <memory>
 
-#include "main_frame.h"
+#include "application.h"
+#include "main_window.h"
 #include "message_box.h"
-#include "model_state.h"
-#include "my_app.h"
 
-// The main window as after a plain start of the program (the state at load is
-// that of a fresh process), with messages captured instead of shown. Null when
-// start-up failed.
-inline CMainFrame* StartFreshWindow(std::unique_ptr<CMyApp>& app, QStringList& messages)
+// The main window as after a plain start of the program, with messages
+// captured instead of shown. Every bit of run state lives in the new
+// application's controller, so the start is a fresh one. Null when start-up
+// failed.
+inline MainWindow* StartFreshWindow(std::unique_ptr<Application>& app, QStringList& messages)
 {
-    g_runState = -1;
-    g_diagramKind = 0;
-    g_frameIndex = 0;
-    ReleaseAllSeries();
+    app.reset();
     messages.clear();
     SetMessageBoxObserver([&messages](const QString&, const QString& text, QMessageBox::Icon) { messages << text; });
-    app = std::make_unique<CMyApp>();
+    app = std::make_unique<Application>();
     if (!app->InitInstance())
         return nullptr;
-    return app->MainFrame();
+    return app->Window();
 }

@@ -1,7 +1,8 @@
 // The real main window playing runs back, driven through its commands: every
-// system from start to end, a stop during a frame, an invalid field, closing
-// during a playback and a start hard on the end of the previous playback.
-// Needs a display (Xvfb) for the 3D pane.
+// system from start to end, a stop with frames still on their way, an invalid
+// field, closing during a playback and a start hard on the end of the
+// previous playback. At every end and stop the three panes must show the same
+// run at the same frame. Needs a display (Xvfb) for the 3D pane.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -13,23 +14,23 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
-#include "document.h"
+#include "application.h"
+#include "controller_strings.h"
+#include "diagram_view.h"
 #include "fresh_window.h"
 #include "grid_splitter.h"
-#include "main_frame.h"
+#include "main_window.h"
 #include "message_box.h"
-#include "model_state.h"
-#include "my_app.h"
-#include "my_view.h"
-#include "my_view_2d1.h"
-#include "my_view_2d2.h"
+#include "oscillogram_view.h"
 #include "parameter_form.h"
 #include "playback_state.h"
 #include "resource_ids.h"
+#include "run_controller.h"
+#include "scene_view.h"
+#include "system_table.h"
 
 namespace {
 
@@ -65,43 +66,82 @@ int CountPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRec
 
 QImage OnScreen(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-// Listens to the document's broadcasts as one more view, after the form, so
-// the form stays the fourth view the run looks for.
-class HintRecorder : public CView {
+// Hands the controller the calls the worker has queued, and nothing else:
+// no painting, no other event, so the frames move on as fast as they come.
+void DeliverWorkerCalls(RunController& controller)
+{
+    QCoreApplication::sendPostedEvents(&controller, QEvent::MetaCall);
+}
+
+// What the controller told the panes, in order.
+class SignalLog {
 public:
-    struct Heard {
-        int hint;
-        int runState;
+    enum class Kind { Result, Started, Frame, Ended };
+    struct Entry {
+        Kind kind;
+        int frame;            // frameChanged's argument; -1 for the others
+        int frameIndex;       // the controller's FrameIndex() then
+        RunState state;
         bool onInterfaceThread;
+        bool afterImage;      // a frame whose scene image came just before
     };
-    using CView::CView;
-    void OnUpdate(CView*, int hint, void*) override
+
+    explicit SignalLog(RunController& controller) : m_controller(controller)
     {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_heard.push_back({hint, g_runState.load(), QThread::currentThread() == qApp->thread()});
+        QObject::connect(&controller, &RunController::resultChanged, &m_receiver, [this] { Add(Kind::Result); });
+        QObject::connect(&controller, &RunController::runStarted, &m_receiver, [this] { Add(Kind::Started); });
+        QObject::connect(&controller, &RunController::frameRendered, &m_receiver,
+                         [this](const QImage& image) { m_imageBefore = !image.isNull(); });
+        QObject::connect(&controller, &RunController::frameChanged, &m_receiver,
+                         [this](int frame) { Add(Kind::Frame, frame); });
+        QObject::connect(&controller, &RunController::runEnded, &m_receiver, [this] { Add(Kind::Ended); });
     }
-    std::vector<Heard> Log() const
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_heard;
-    }
-    int Count(int hint) const
+
+    const std::vector<Entry>& Entries() const { return m_entries; }
+    void Clear() { m_entries.clear(); }
+    int Count(Kind kind) const
     {
         int n = 0;
-        for (const Heard& h : Log())
-            n += h.hint == hint;
+        for (const Entry& e : m_entries)
+            n += e.kind == kind;
         return n;
     }
-    void Clear()
+    bool EndsWithTheEnd() const { return !m_entries.empty() && m_entries.back().kind == Kind::Ended; }
+    // The frames shown since the last start, in the order they came.
+    std::vector<int> FramesOfTheLastRun() const
     {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_heard.clear();
+        std::vector<int> frames;
+        for (const Entry& e : m_entries) {
+            if (e.kind == Kind::Started)
+                frames.clear();
+            if (e.kind == Kind::Frame)
+                frames.push_back(e.frame);
+        }
+        return frames;
     }
 
 private:
-    mutable std::mutex m_lock;
-    std::vector<Heard> m_heard;
+    void Add(Kind kind, int frame = -1)
+    {
+        m_entries.push_back({kind, frame, m_controller.FrameIndex(), m_controller.State(),
+                             QThread::currentThread() == qApp->thread(), kind == Kind::Frame && m_imageBefore});
+        m_imageBefore = false;
+    }
+
+    RunController& m_controller;
+    // The connections' context: they end with the log or the controller.
+    QObject m_receiver;
+    std::vector<Entry> m_entries;
+    bool m_imageBefore = false;
 };
+
+std::vector<int> FramesUpTo(int last)
+{
+    std::vector<int> frames(static_cast<std::size_t>(last + 1));
+    for (int i = 0; i <= last; ++i)
+        frames[static_cast<std::size_t>(i)] = i;
+    return frames;
+}
 
 } // namespace
 
@@ -109,26 +149,22 @@ class PlaybackWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CMyApp> m_app;
-    QPointer<CMainFrame> m_frame;
-    std::unique_ptr<HintRecorder> m_recorder;
+    std::unique_ptr<Application> m_app;
+    QPointer<MainWindow> m_window;
+    std::unique_ptr<SignalLog> m_log;
     QStringList m_messages;
 
-    bool Run(int id) { return m_frame->Router()->Execute(id); }
-    bool Available(int id) { return m_frame->Router()->QueryState(id).m_enabled; }
-    QWidget* Pane(int row, int column) const { return m_frame->Splitter()->Pane(row, column); }
-    CParameterForm* Form() const { return qobject_cast<CParameterForm*>(Pane(0, 0)); }
-    CMyView2D2* Diagram() const { return qobject_cast<CMyView2D2*>(Pane(1, 0)); }
-    CMyView* Scene() const { return qobject_cast<CMyView*>(Pane(0, 1)); }
-    CMyView2D1* Oscillogram() const { return qobject_cast<CMyView2D1*>(Pane(1, 1)); }
+    RunController& Controller() const { return m_app->Controller(); }
+    bool Run(int id) { return m_window->Router()->Execute(id); }
+    bool Available(int id) { return m_window->Router()->QueryState(id).m_enabled; }
+    QWidget* Pane(int row, int column) const { return m_window->Splitter()->Pane(row, column); }
+    ParameterForm* Form() const { return m_window->Form(); }
+    DiagramView* Diagram() const { return qobject_cast<DiagramView*>(Pane(1, 0)); }
+    SceneView* Scene() const { return m_window->Scene(); }
+    OscillogramView* Oscillogram() const { return qobject_cast<OscillogramView*>(Pane(1, 1)); }
 
-    // The frames of the run: for the damper the points both series share.
-    static int LastFrame()
-    {
-        const int frames = g_systemType == 5 ? std::min(g_seriesLoad.Count(), g_seriesNatural.Count())
-                                             : g_seriesLoad.Count();
-        return frames - 1;
-    }
+    // The last frame of the current run.
+    int LastFrame() const { return Controller().Result()->FrameCount() - 1; }
 
     // How many of the form's fields are enabled.
     int EnabledFields() const
@@ -141,49 +177,47 @@ private:
     int FieldCount() const { return static_cast<int>(Form()->Fields().size()); }
 
     // A short run of the system: 5 s in steps of 0.1 s, about 51 frames. The
-    // recorder joins after the form, which the system change appends.
+    // log starts after the system change.
     void Choose(int systemType)
     {
         QVERIFY(Run(kSystemIds[systemType - 1]));
         QVERIFY(Run(ID_TOTAL_TIME_5));
         QVERIFY(Run(ID_STEP_01));
-        m_recorder = std::make_unique<HintRecorder>(m_frame->GetDocument());
-        QCOMPARE(m_frame->GetDocument()->GetView(3), static_cast<CView*>(Form()));
+        m_log = std::make_unique<SignalLog>(Controller());
     }
 
-    // Until the worker has given the program back and its end broadcast has
-    // reached the views: the last thing they heard is hint 2 while idle.
+    // Until the playback's end has reached the panes.
     void WaitForEnd()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(g_runState.load(), 0, kPlaybackTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(HeardTheEnd(), kPlaybackTimeoutMs);
-    }
-    bool HeardTheEnd() const
-    {
-        const std::vector<HintRecorder::Heard> log = m_recorder->Log();
-        return !log.empty() && log.back().hint == kHintPlayback && log.back().runState == 0;
+        QTRY_COMPARE_WITH_TIMEOUT(Controller().State(), RunState::Idle, kPlaybackTimeoutMs);
+        QVERIFY(m_log->EndsWithTheEnd());
     }
 
-    // What the worker would present for the frame, drawn here through the
-    // same view once its worker is gone.
-    QImage RenderFrame(int frameIndex)
+    // The scene image of the frame of the current run, drawn here through the
+    // pane's own renderer as the worker draws it (no playback may run).
+    QImage RenderSceneFrame(int frame)
     {
-        WaitForPreviousPlayback();
-        CMyView* view = Scene();
-        if (!view->MakeCurrentForPlayback())
+        SceneRenderer& renderer = Scene()->Renderer();
+        if (!renderer.BeginPlayback()) {
+            renderer.EndPlayback();
             return {};
-        ApplyPlaybackState();
-        if (g_systemType == 5)
-            view->DrawDamperScene(frameIndex);
-        else
-            view->DrawSingleMassScene(frameIndex);
-        view->ReleaseAfterPlayback();
-        QCoreApplication::processEvents();
-        return OnScreen(view);
+        }
+        QImage image = renderer.RenderFrame(*Controller().Result(), Controller().CurrentParameters(), frame);
+        renderer.EndPlayback();
+        return image;
     }
 
-    void CheckSceneShowsFrame(int frameIndex);
-    void CheckPlotsEndAtFrame(int frameIndex);
+    void CheckPanesShowFrame(int frame)
+    {
+        QCOMPARE(Controller().FrameIndex(), frame);
+        QApplication::processEvents();
+        CheckSceneShowsFrame(frame);
+        if (QTest::currentTestFailed())
+            return;
+        CheckPlotsEndAtFrame(frame);
+    }
+    void CheckSceneShowsFrame(int frame);
+    void CheckPlotsEndAtFrame(int frame);
 
 private slots:
     void init();
@@ -191,8 +225,8 @@ private slots:
 
     void playsEachSystemToTheEnd_data();
     void playsEachSystemToTheEnd();
-    void stopDuringAFrameEndsThereAndTheNextRunPlaysAll_data();
-    void stopDuringAFrameEndsThereAndTheNextRunPlaysAll();
+    void stopWithFramesOnTheirWayEndsAtTheShownFrame_data();
+    void stopWithFramesOnTheirWayEndsAtTheShownFrame();
     void invalidFieldStartsNothing_data();
     void invalidFieldStartsNothing();
     void closingDuringPlayback_data();
@@ -202,21 +236,21 @@ private slots:
 
 void PlaybackWindowTest::init()
 {
-    m_frame = StartFreshWindow(m_app, m_messages);
-    QVERIFY(m_frame);
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_window = StartFreshWindow(m_app, m_messages);
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void PlaybackWindowTest::cleanup()
 {
-    m_recorder.reset();
+    m_log.reset();
     m_app.reset();
     SetMessageBoxObserver(nullptr);
 }
 
-// The pane shows exactly the scene of that frame: the load (blue) inside the
-// 400 × 400 viewport at the lower left, white beyond it.
-void PlaybackWindowTest::CheckSceneShowsFrame(int frameIndex)
+// The pane shows exactly the scene of that frame of the current run: the
+// load (blue) inside the 400 × 400 viewport at the lower left, white beyond.
+void PlaybackWindowTest::CheckSceneShowsFrame(int frame)
 {
     const QImage shown = OnScreen(Scene());
     const QRect viewport(0, shown.height() - kSceneViewportSize, kSceneViewportSize, kSceneViewportSize);
@@ -228,44 +262,37 @@ void PlaybackWindowTest::CheckSceneShowsFrame(int frameIndex)
         for (int x = 0; x < shown.width(); ++x)
             outside += !reach.contains(x, y) && !IsWhite(shown.pixel(x, y));
     QCOMPARE(outside, 0);
-    QCOMPARE(shown, RenderFrame(frameIndex));
+    const QImage expected = RenderSceneFrame(frame);
+    QVERIFY(!expected.isNull());
+    const QRect corner(QPoint(0, shown.height() - expected.height()), expected.size());
+    QCOMPARE(shown.copy(corner), expected.convertToFormat(QImage::Format_RGB32));
 }
 
 // The oscillogram's load curve (blue) ends at the frame's point, the phase
 // portrait likewise; a frequency characteristic is there whole, in brown.
-void PlaybackWindowTest::CheckPlotsEndAtFrame(int frameIndex)
+void PlaybackWindowTest::CheckPlotsEndAtFrame(int frame)
 {
-    QRect frame;
-    QPoint tip;
-    {
-        std::lock_guard<std::recursive_mutex> guard(Oscillogram()->ViewLock());
-        frame = Oscillogram()->Plot().Frame();
-        const SeriesPoint& p = g_seriesLoad[static_cast<std::size_t>(frameIndex)];
-        tip = Oscillogram()->Plot().ToPixel(p.first, p.second);
-    }
+    const RunResult& run = *Controller().Result();
+    const auto i = static_cast<std::size_t>(frame);
+    QRect plotFrame = Oscillogram()->GetPlot().Frame();
+    QPoint tip = Oscillogram()->GetPlot().ToPixel(run.load[i].first, run.load[i].second);
     const QImage oscillogram = OnScreen(Oscillogram());
-    QVERIFY2(CountPixels(oscillogram, IsBlue, frame) > 50, "no load curve");
+    QVERIFY2(CountPixels(oscillogram, IsBlue, plotFrame) > 50, "no load curve");
     QVERIFY2(CountPixels(oscillogram, IsBlue, QRect(tip - QPoint(3, 3), QSize(7, 7))) > 0,
              "the load curve does not reach the frame's point");
     // Nothing of the load drawn after that moment.
-    QCOMPARE(CountPixels(oscillogram, IsBlue, QRect(QPoint(tip.x() + 4, frame.top()), frame.bottomRight())), 0);
+    QCOMPARE(CountPixels(oscillogram, IsBlue, QRect(QPoint(tip.x() + 4, plotFrame.top()), plotFrame.bottomRight())), 0);
 
     const QImage diagram = OnScreen(Diagram());
-    {
-        std::lock_guard<std::recursive_mutex> guard(Diagram()->ViewLock());
-        frame = Diagram()->Plot().Frame();
-        if (g_systemType <= 2) {
-            const SeriesPoint& p = g_seriesDiagram[static_cast<std::size_t>(frameIndex)];
-            tip = Diagram()->Plot().ToPixel(p.first, p.second);
-        }
-    }
-    if (g_systemType <= 2) {
-        QVERIFY2(CountPixels(diagram, IsBlue, frame) > 50, "no phase portrait");
+    plotFrame = Diagram()->GetPlot().Frame();
+    if (Describe(run.system).diagrams.empty()) {
+        tip = Diagram()->GetPlot().ToPixel(run.diagram[i].first, run.diagram[i].second);
+        QVERIFY2(CountPixels(diagram, IsBlue, plotFrame) > 50, "no phase portrait");
         QVERIFY2(CountPixels(diagram, IsBlue, QRect(tip - QPoint(3, 3), QSize(7, 7))) > 0,
                  "the phase portrait does not reach the frame's point");
     } else {
-        QVERIFY2(CountPixels(diagram, IsBrown, frame) > 50, "no frequency characteristic");
-        QCOMPARE(CountPixels(diagram, IsBlue, frame), 0);
+        QVERIFY2(CountPixels(diagram, IsBrown, plotFrame) > 50, "no frequency characteristic");
+        QCOMPARE(CountPixels(diagram, IsBlue, plotFrame), 0);
     }
 }
 
@@ -283,43 +310,60 @@ void PlaybackWindowTest::playsEachSystemToTheEnd()
     QCOMPARE(EnabledFields(), FieldCount());
 
     QVERIFY(Run(ID_MODEL_START));
-    // Right after the start: locked, running, only the stop available.
+    // Right after the start: locked, playing from the first frame, only the
+    // stop available.
     QCOMPARE(EnabledFields(), 0);
-    QCOMPARE(g_runState.load(), 1);
+    QCOMPARE(Controller().State(), RunState::Playing);
+    QCOMPARE(Controller().FrameIndex(), 0);
     QVERIFY(!Available(ID_MODEL_START));
-    QVERIFY(!m_frame->Router()->Action(ID_MODEL_START)->isEnabled());
+    QVERIFY(!m_window->Router()->Action(ID_MODEL_START)->isEnabled());
     QVERIFY(Available(ID_MODEL_STOP));
-    QVERIFY(m_frame->Router()->Action(ID_MODEL_STOP)->isEnabled());
+    QVERIFY(m_window->Router()->Action(ID_MODEL_STOP)->isEnabled());
+    const std::shared_ptr<const RunResult> run = Controller().Result();
+    QVERIFY(run);
+    QCOMPARE(int(run->system), systemType);
     const int last = LastFrame();
     QVERIFY2(last >= 40 && last <= 60, qPrintable(QString::number(last)));
 
-    QTRY_VERIFY_WITH_TIMEOUT(g_frameIndex >= last / 2, kPlaybackTimeoutMs);
-    SaveTestImage(m_frame->grab().toImage(), QStringLiteral("playback_type%1_mid.png").arg(systemType));
+    QTRY_VERIFY_WITH_TIMEOUT(Controller().FrameIndex() >= last / 2, kPlaybackTimeoutMs);
+    SaveTestImage(m_window->grab().toImage(), QStringLiteral("playback_type%1_mid.png").arg(systemType));
     WaitForEnd();
 
-    QCOMPARE(g_frameIndex.load(), last);
-    QCOMPARE(g_runState.load(), 0);
+    QCOMPARE(Controller().FrameIndex(), last);
+    QVERIFY(Controller().Result() == run);
     QCOMPARE(EnabledFields(), FieldCount());
     QVERIFY(Available(ID_MODEL_START));
-    // The bars follow a broadcast on the next turn of the event loop.
-    QTRY_VERIFY(m_frame->Router()->Action(ID_MODEL_START)->isEnabled());
-    QTRY_VERIFY(!m_frame->Router()->Action(ID_MODEL_STOP)->isEnabled());
+    // The bars follow on the next turn of the event loop.
+    QTRY_VERIFY(m_window->Router()->Action(ID_MODEL_START)->isEnabled());
+    QTRY_VERIFY(!m_window->Router()->Action(ID_MODEL_STOP)->isEnabled());
     QVERIFY(m_messages.isEmpty());
-    // Hint 2 twice, on the interface thread: from the run while it runs, and
-    // from the worker's end once the program is idle again.
-    const std::vector<HintRecorder::Heard> heard = m_recorder->Log();
-    QCOMPARE(heard.size(), std::size_t(2));
-    QCOMPARE(heard[0].runState, 1);
-    QCOMPARE(heard[1].runState, 0);
-    QVERIFY(heard[0].onInterfaceThread && heard[1].onInterfaceThread);
+    // All on the interface thread: the new run while playing, every frame in
+    // order with its scene image, and the end once idle again.
+    const std::vector<SignalLog::Entry>& log = m_log->Entries();
+    QVERIFY(!log.empty());
+    QVERIFY(log.front().kind == SignalLog::Kind::Result);
+    QVERIFY(log[1].kind == SignalLog::Kind::Started);
+    QCOMPARE(log[1].state, RunState::Playing);
+    QVERIFY(log.back().kind == SignalLog::Kind::Ended);
+    QCOMPARE(log.back().state, RunState::Idle);
+    QCOMPARE(m_log->Count(SignalLog::Kind::Started), 1);
+    QCOMPARE(m_log->Count(SignalLog::Kind::Ended), 1);
+    QVERIFY(m_log->FramesOfTheLastRun() == FramesUpTo(last));
+    for (const SignalLog::Entry& e : log) {
+        QVERIFY(e.onInterfaceThread);
+        if (e.kind == SignalLog::Kind::Frame) {
+            QVERIFY(e.afterImage);
+            QCOMPARE(e.frameIndex, e.frame);
+            QCOMPARE(e.state, RunState::Playing);
+        }
+    }
 
     QApplication::processEvents();
-    SaveTestImage(m_frame->grab().toImage(), QStringLiteral("playback_type%1_end.png").arg(systemType));
-    CheckPlotsEndAtFrame(last);
-    CheckSceneShowsFrame(last);
+    SaveTestImage(m_window->grab().toImage(), QStringLiteral("playback_type%1_end.png").arg(systemType));
+    CheckPanesShowFrame(last);
 }
 
-void PlaybackWindowTest::stopDuringAFrameEndsThereAndTheNextRunPlaysAll_data()
+void PlaybackWindowTest::stopWithFramesOnTheirWayEndsAtTheShownFrame_data()
 {
     QTest::addColumn<int>("systemType");
     QTest::addColumn<int>("stopFrom");
@@ -329,49 +373,57 @@ void PlaybackWindowTest::stopDuringAFrameEndsThereAndTheNextRunPlaysAll_data()
     QTest::newRow("type 5 midway") << 5 << 25 << false;
 }
 
-void PlaybackWindowTest::stopDuringAFrameEndsThereAndTheNextRunPlaysAll()
+void PlaybackWindowTest::stopWithFramesOnTheirWayEndsAtTheShownFrame()
 {
     QFETCH(int, systemType);
     QFETCH(int, stopFrom);
     QFETCH(bool, twice);
     Choose(systemType);
     QVERIFY(Run(ID_MODEL_START));
+    const std::shared_ptr<const RunResult> run = Controller().Result();
     // Not painting meanwhile, which can take longer than the frames left.
     QElapsedTimer timer;
     timer.start();
-    while (g_frameIndex < stopFrom && g_runState == 1 && timer.elapsed() < kPlaybackTimeoutMs)
+    while (Controller().FrameIndex() < stopFrom && Controller().IsPlaying() && timer.elapsed() < kPlaybackTimeoutMs) {
+        DeliverWorkerCalls(Controller());
         std::this_thread::sleep_for(std::chrono::microseconds(200));
-
-    // Holding the oscillogram's lock, as its painting does, keeps the worker
-    // inside its next frame, so the stop lands during a known frame.
-    int stopFrame = -1;
-    {
-        std::lock_guard<std::recursive_mutex> guard(Oscillogram()->ViewLock());
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-        stopFrame = g_frameIndex;
-        QCOMPARE(g_runState.load(), 1);
-        QVERIFY(Run(ID_MODEL_STOP));
-        if (twice)
-            QVERIFY(Run(ID_MODEL_STOP));
-        QCOMPARE(g_frameIndex.load(), stopFrame);
     }
-    WaitForEnd();
+    // This thread busy: the worker's next frames queue up undelivered, and
+    // the stop must drop them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    const int stopFrame = Controller().FrameIndex();
+    QVERIFY(stopFrame >= stopFrom);
+    QCOMPARE(Controller().State(), RunState::Playing);
+    QVERIFY(Run(ID_MODEL_STOP));
+    // Ended once the command returns; a second stop finds nothing to stop.
+    QCOMPARE(Controller().State(), RunState::Idle);
+    QVERIFY(m_log->EndsWithTheEnd());
+    if (twice)
+        QVERIFY(!Run(ID_MODEL_STOP));
+    QCOMPARE(Controller().FrameIndex(), stopFrame);
 
-    // That frame is completed and shown everywhere, and no further one is drawn.
-    QCOMPARE(g_frameIndex.load(), stopFrame);
+    // Whatever the worker had queued arrives and changes nothing.
+    QTest::qWait(100);
+    QCOMPARE(Controller().FrameIndex(), stopFrame);
+    QVERIFY(Controller().Result() == run);
+    QCOMPARE(m_log->Count(SignalLog::Kind::Ended), 1);
+    QVERIFY(m_log->EndsWithTheEnd());
+    QVERIFY(m_log->FramesOfTheLastRun() == FramesUpTo(stopFrame));
     QVERIFY(stopFrame < LastFrame());
     QCOMPARE(EnabledFields(), FieldCount());
     QVERIFY(Available(ID_MODEL_START));
-    SaveTestImage(m_frame->grab().toImage(), QStringLiteral("stopped_type%1.png").arg(systemType));
-    CheckPlotsEndAtFrame(stopFrame);
-    CheckSceneShowsFrame(stopFrame);
+    SaveTestImage(m_window->grab().toImage(), QStringLiteral("stopped_type%1.png").arg(systemType));
+    CheckPanesShowFrame(stopFrame);
+    if (QTest::currentTestFailed())
+        return;
 
     // The next run plays every frame.
-    m_recorder->Clear();
+    m_log->Clear();
     QVERIFY(Run(ID_MODEL_START));
     WaitForEnd();
-    QCOMPARE(g_frameIndex.load(), LastFrame());
-    CheckPlotsEndAtFrame(LastFrame());
+    QCOMPARE(Controller().FrameIndex(), LastFrame());
+    QVERIFY(m_log->FramesOfTheLastRun() == FramesUpTo(LastFrame()));
+    CheckPanesShowFrame(LastFrame());
 }
 
 void PlaybackWindowTest::invalidFieldStartsNothing_data()
@@ -388,8 +440,10 @@ void PlaybackWindowTest::invalidFieldStartsNothing()
     // A finished run first, so that there is something to clear.
     QVERIFY(Run(ID_MODEL_START));
     WaitForEnd();
+    QApplication::processEvents();
     QVERIFY(CountPixels(OnScreen(Oscillogram()), IsBlue) > 0);
-    m_recorder->Clear();
+    QVERIFY(CountPixels(OnScreen(Scene()), IsBlue) > 0);
+    m_log->Clear();
 
     QLineEdit* mass = Form()->Field(kMassFieldIds[systemType - 1]);
     QVERIFY(mass);
@@ -397,23 +451,25 @@ void PlaybackWindowTest::invalidFieldStartsNothing()
     mass->selectAll();
     QTest::keyClicks(mass, QStringLiteral("abc"));
     QCOMPARE(mass->text(), QStringLiteral("abc"));
-    const double massBefore = g_mass;
+    const Parameters before = Controller().CurrentParameters();
 
     QVERIFY(Run(ID_MODEL_START));
     QCOMPARE(m_messages, QStringList{QStringLiteral("Неверно задана масса груза")});
-    QCOMPARE(g_runState.load(), 0);
-    QCOMPARE(g_mass, massBefore);
-    QVERIFY(g_seriesLoad.Empty());
+    QCOMPARE(Controller().State(), RunState::Idle);
+    QVERIFY(Controller().CurrentParameters() == before);
+    QVERIFY(!Controller().Result());
+    QCOMPARE(Controller().FrameIndex(), -1);
     QVERIFY(Available(ID_MODEL_START));
-    QVERIFY(m_frame->Router()->Action(ID_MODEL_START)->isEnabled());
+    QVERIFY(m_window->Router()->Action(ID_MODEL_START)->isEnabled());
     QVERIFY(!Available(ID_MODEL_STOP));
     QCOMPARE(EnabledFields(), FieldCount());
 
-    // No playback follows: only the run's hint 0, and the panes stay clear.
+    // No playback follows: only the run's release, and every pane clears.
     QTest::qWait(100);
-    QCOMPARE(g_runState.load(), 0);
-    QCOMPARE(m_recorder->Count(kHintPlayback), 0);
-    QCOMPARE(m_recorder->Count(kHintReleased), 1);
+    QCOMPARE(Controller().State(), RunState::Idle);
+    QCOMPARE(m_log->Count(SignalLog::Kind::Started), 0);
+    QCOMPARE(m_log->Count(SignalLog::Kind::Frame), 0);
+    QCOMPARE(m_log->Count(SignalLog::Kind::Result), 1);
     const QImage oscillogram = OnScreen(Oscillogram());
     const QImage diagram = OnScreen(Diagram());
     const QImage scene = OnScreen(Scene());
@@ -445,33 +501,36 @@ void PlaybackWindowTest::closingDuringPlayback()
         QVERIFY(Run(ID_STEP_001));
     }
     QVERIFY(Run(ID_MODEL_START));
+    const int last = LastFrame();
     if (atTheEnd) {
-        // The worker has given the run state back and ended, its notices
-        // not yet delivered: this thread was busy meanwhile.
-        QElapsedTimer timer;
-        timer.start();
-        while (g_runState == 1 && timer.elapsed() < kPlaybackTimeoutMs)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // This thread busy for longer than the whole playback: the worker has
+        // drawn every frame and ended, its calls not yet delivered.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 * (last + 1) + 1000));
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(g_frameIndex > 3, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Controller().FrameIndex() > 3, kPlaybackTimeoutMs);
     }
-    QPointer<CMainFrame> frame = m_frame;
+    QCOMPARE(Controller().State(), RunState::Playing);
+    QPointer<MainWindow> window = m_window;
     if (withoutClose) {
         // The application going away deletes the window without closing it.
-        m_recorder.reset();
         m_app.reset();
-        QVERIFY(frame.isNull());
+        QVERIFY(window.isNull());
     } else {
-        QVERIFY(frame->close());
-        QTRY_VERIFY(frame.isNull());
-        QVERIFY(!m_app->MainFrame());
+        QVERIFY(window->close());
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(!m_app->Window());
+        QCOMPARE(Controller().State(), RunState::Idle);
     }
-    QCOMPARE(g_runState.load(), 0);
+    // Stopped once, before the panes went.
+    QCOMPARE(m_log->Count(SignalLog::Kind::Ended), 1);
+    QVERIFY(m_log->EndsWithTheEnd());
+    QCOMPARE(m_log->Entries().back().state, RunState::Idle);
     if (!atTheEnd)
-        QVERIFY(g_frameIndex < LastFrame());
-    // Whatever the worker left queued finds no view to touch.
+        QVERIFY(m_log->Entries().back().frameIndex < last);
+    // Whatever the worker left queued finds no pane to touch.
     QTest::qWait(50);
+    QCOMPARE(m_log->Count(SignalLog::Kind::Ended), 1);
+    QVERIFY(m_log->EndsWithTheEnd());
     QVERIFY(m_messages.isEmpty());
 }
 
@@ -480,32 +539,39 @@ void PlaybackWindowTest::startRightAfterTheEndKeepsTheFieldsInStep()
     Choose(2);
     QVERIFY(Run(ID_MODEL_START));
     for (int round = 0; round < 3; ++round) {
-        // Locked throughout the playback, whatever arrives meanwhile. The
-        // fields change only on this thread, so a run state of 1 seen before
-        // looking at them still holds.
-        while (g_frameIndex < LastFrame() - 10 && g_runState == 1) {
+        // Locked throughout the playback, whatever arrives meanwhile.
+        while (Controller().FrameIndex() < LastFrame() - 10 && Controller().IsPlaying()) {
             QTest::qWait(5);
-            if (g_runState == 1)
+            if (Controller().IsPlaying())
                 QCOMPARE(EnabledFields(), 0);
         }
-        // The click lands as soon as the run state returns to 0, before the
-        // worker's end broadcast has been delivered.
+        // The click lands on the very end: nothing but the worker's calls
+        // delivered before it.
         QElapsedTimer timer;
         timer.start();
-        while (g_runState == 1 && timer.elapsed() < kPlaybackTimeoutMs)
+        while (Controller().IsPlaying() && timer.elapsed() < kPlaybackTimeoutMs) {
+            DeliverWorkerCalls(Controller());
+            if (Controller().IsPlaying())
+                QCOMPARE(EnabledFields(), 0);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
-        QCOMPARE(g_runState.load(), 0);
+        }
+        QCOMPARE(Controller().State(), RunState::Idle);
+        QCOMPARE(EnabledFields(), FieldCount());
         QVERIFY(Run(ID_MODEL_START));
-        QCOMPARE(g_runState.load(), 1);
+        QCOMPARE(Controller().State(), RunState::Playing);
+        QCOMPARE(Controller().FrameIndex(), 0);
         QCOMPARE(EnabledFields(), 0);
         QVERIFY(!Available(ID_MODEL_START));
         // Whatever of the old playback's end is still queued must not unlock them.
         QCoreApplication::processEvents();
-        if (g_runState == 1)
+        if (Controller().IsPlaying())
             QCOMPARE(EnabledFields(), 0);
     }
     WaitForEnd();
-    QCOMPARE(g_frameIndex.load(), LastFrame());
+    QCOMPARE(Controller().FrameIndex(), LastFrame());
+    QCOMPARE(m_log->Count(SignalLog::Kind::Started), 4);
+    QCOMPARE(m_log->Count(SignalLog::Kind::Ended), 4);
+    QVERIFY(m_log->FramesOfTheLastRun() == FramesUpTo(LastFrame()));
     QCOMPARE(EnabledFields(), FieldCount());
     QVERIFY(Available(ID_MODEL_START));
     // Nothing left over to lock them again.

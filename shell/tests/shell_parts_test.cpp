@@ -23,10 +23,9 @@
 #include "help_window.h"
 #include "interface_style.h"
 #include "menus.h"
-#include "model_state.h"
 #include "resource_ids.h"
 #include "resources.h"
-#include "time_sel.h"
+#include "total_time_dialog.h"
 #include "toolbars.h"
 
 namespace {
@@ -62,7 +61,7 @@ double InkShare(const QImage& image)
 }
 
 struct SplitterFixture {
-    CGridSplitter splitter;
+    GridSplitter splitter;
     QWidget* panes[2][2];
 
     explicit SplitterFixture(QSize size = QSize(1000, 800))
@@ -97,8 +96,8 @@ private slots:
     void timeDialogOpensAtTheTotalTime_data();
     void timeDialogOpensAtTheTotalTime();
     void timeDialogLabelFollowsTheSlider();
-    void timeDialogOkStoresCancelAndEscapeKeep_data();
-    void timeDialogOkStoresCancelAndEscapeKeep();
+    void timeDialogOkAcceptsCancelAndEscapeReject_data();
+    void timeDialogOkAcceptsCancelAndEscapeReject();
 
     void aboutDialogShowsNameAndVersion();
     void helpWindowShowsTheContentsOrFails();
@@ -113,8 +112,8 @@ private slots:
 void ShellPartsTest::splitterGivesTheFirstColumnAndRowTheirIdealSizes()
 {
     SplitterFixture f;
-    const int b = CGridSplitter::kBorder;
-    const int gap = CGridSplitter::kGap;
+    const int b = GridSplitter::kBorder;
+    const int gap = GridSplitter::kGap;
     QCOMPARE(f.panes[0][0]->geometry(), QRect(b, b, 360, 350));
     QCOMPARE(f.panes[1][0]->geometry().width(), 360);
     QCOMPARE(f.panes[0][1]->geometry().height(), 350);
@@ -136,7 +135,7 @@ void ShellPartsTest::splitterDragSetsTheIdealSizeOnRelease_data()
     QTest::newRow("row bar") << QPoint(100, 1) << QPoint(-60, -150) << QSize(360, 200);
     QTest::newRow("crossing") << QPoint(1, 1) << QPoint(-60, 50) << QSize(300, 400);
     QTest::newRow("column bar beyond the edge") << QPoint(1, 100) << QPoint(5000, 0)
-                                                << QSize(1000 - CGridSplitter::kGap - 4 * CGridSplitter::kBorder, 350);
+                                                << QSize(1000 - GridSplitter::kGap - 4 * GridSplitter::kBorder, 350);
 }
 
 void ShellPartsTest::splitterDragSetsTheIdealSizeOnRelease()
@@ -202,7 +201,7 @@ void ShellPartsTest::splitterTooSmallForTheIdealSizes()
             QVERIFY2(r.width() >= 0 && r.height() >= 0, qPrintable(QString("%1,%2").arg(row).arg(column)));
             QVERIFY(QRect(0, 0, 200, 150).contains(r.topLeft()));
         }
-    QCOMPARE(f.panes[0][0]->geometry().right() + 1 + CGridSplitter::kBorder + CGridSplitter::kGap + 2 * CGridSplitter::kBorder
+    QCOMPARE(f.panes[0][0]->geometry().right() + 1 + GridSplitter::kBorder + GridSplitter::kGap + 2 * GridSplitter::kBorder
                  + f.panes[0][1]->width(),
              200);
     // Growing again brings the ideal sizes back.
@@ -224,8 +223,7 @@ void ShellPartsTest::timeDialogOpensAtTheTotalTime()
 {
     QFETCH(double, total);
     QFETCH(int, position);
-    g_totalTime = total;
-    CTimeSel dialog;
+    TotalTimeDialog dialog(total);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Выберите общее время расчета:"));
     QCOMPARE(dialog.Slider()->minimum(), 5);
     QCOMPARE(dialog.Slider()->maximum(), 400);
@@ -233,13 +231,12 @@ void ShellPartsTest::timeDialogOpensAtTheTotalTime()
     QCOMPARE(dialog.Slider()->tickPosition(), QSlider::NoTicks);
     QCOMPARE(dialog.Slider()->value(), position);
     QCOMPARE(dialog.ValueLabel()->text(), QString::number(position));
-    QCOMPARE(g_totalTime, total); // opening changes nothing
+    QCOMPARE(dialog.Seconds(), position);
 }
 
 void ShellPartsTest::timeDialogLabelFollowsTheSlider()
 {
-    g_totalTime = 20;
-    CTimeSel dialog;
+    TotalTimeDialog dialog(20);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.Slider()->setFocus();
@@ -255,26 +252,25 @@ void ShellPartsTest::timeDialogLabelFollowsTheSlider()
     QTest::mouseClick(dialog.Slider(), Qt::LeftButton, {}, QPoint(dialog.Slider()->width() - 3, dialog.Slider()->height() / 2));
     QVERIFY(dialog.Slider()->value() > before);
     QCOMPARE(dialog.ValueLabel()->text(), QString::number(dialog.Slider()->value()));
-    QCOMPARE(g_totalTime, 20.0);
+    QCOMPARE(dialog.Seconds(), dialog.Slider()->value());
 }
 
-void ShellPartsTest::timeDialogOkStoresCancelAndEscapeKeep_data()
+void ShellPartsTest::timeDialogOkAcceptsCancelAndEscapeReject_data()
 {
     QTest::addColumn<QString>("close");
-    QTest::addColumn<double>("expected");
-    QTest::newRow("OK") << "OK" << 400.0;
-    QTest::newRow("Enter") << "Enter" << 400.0;
-    QTest::newRow("Cancel") << "Cancel" << 20.0;
-    QTest::newRow("Esc") << "Esc" << 20.0;
-    QTest::newRow("close box") << "close" << 20.0;
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("OK") << "OK" << true;
+    QTest::newRow("Enter") << "Enter" << true;
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("Esc") << "Esc" << false;
+    QTest::newRow("close box") << "close" << false;
 }
 
-void ShellPartsTest::timeDialogOkStoresCancelAndEscapeKeep()
+void ShellPartsTest::timeDialogOkAcceptsCancelAndEscapeReject()
 {
     QFETCH(QString, close);
-    QFETCH(double, expected);
-    g_totalTime = 20;
-    CTimeSel dialog;
+    QFETCH(bool, accepted);
+    TotalTimeDialog dialog(20);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.Slider()->setValue(400);
@@ -294,12 +290,14 @@ void ShellPartsTest::timeDialogOkStoresCancelAndEscapeKeep()
     else
         dialog.close();
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(g_totalTime, expected);
+    // The caller stores Seconds() only on acceptance.
+    QCOMPARE(dialog.result(), int(accepted ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(dialog.Seconds(), 400);
 }
 
 void ShellPartsTest::aboutDialogShowsNameAndVersion()
 {
-    CAboutDlg dialog;
+    AboutDialog dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("О программе"));
     QStringList texts;
     const QLabel* icon = nullptr;
@@ -324,7 +322,7 @@ void ShellPartsTest::aboutDialogShowsNameAndVersion()
 void ShellPartsTest::helpWindowShowsTheContentsOrFails()
 {
     QWidget owner;
-    auto* help = new CHelpWindow(&owner);
+    auto* help = new HelpWindow(&owner);
     QVERIFY(!help->ShowPage(QStringLiteral(":/help/missing.html")));
     QVERIFY(!help->isVisible());
     QVERIFY(help->ShowPage(QString::fromLatin1(kHelpContentsPath)));
@@ -360,7 +358,6 @@ void ShellPartsTest::looksAreDistinct()
         const QStyle* before = QApplication::style();
         InstallInterfaceStyle(style);
         QVERIFY(QApplication::style() != before); // a new style every time
-        QCOMPARE(CurrentInterfaceStyle(), style);
         QApplication::processEvents();
         renders.push_back(window.grab().toImage().convertToFormat(QImage::Format_RGB32));
         SaveTestImage(renders.back(), QStringLiteral("look_%1.png").arg(renders.size()));

@@ -1,0 +1,67 @@
+#include "compute_run.h"
+
+#include "closed_forms.h"
+#include "damper_run.h"
+#include "frequency_response.h"
+
+namespace {
+
+DrivenOscillator OscillatorOf(const DerivedQuantities& derived)
+{
+    return {derived.naturalFrequency, derived.dampingFactor, derived.forcePerMass};
+}
+
+void Clear(RunResult& result)
+{
+    for (Series* s : {&result.load, &result.natural, &result.forced, &result.diagram, &result.amplitudeResponse,
+                      &result.phaseResponse, &result.nyquist})
+        s->Clear();
+    result.derived = {};
+    result.endTime = 0.0;
+}
+
+} // namespace
+
+void ComputeRun(const Parameters& p, const RunSettings& settings, RunResult& result)
+{
+    Clear(result);
+    result.system = settings.system;
+    const double step = settings.step;
+    const double total = settings.totalTime;
+    switch (settings.system) {
+    case SystemType::None:
+        break;
+    case SystemType::Free:
+        result.endTime = ComputeFreeMotion(p, step, total, result);
+        break;
+    case SystemType::Damped:
+        result.endTime = ComputeDampedMotion(p, step, total, result);
+        break;
+    case SystemType::Driven:
+        result.endTime = ComputeDrivenMotion(p, step, total, result);
+        if (settings.diagram == DiagramKind::Amplitude)
+            ComputeUndampedAmplitudeResponse(OscillatorOf(result.derived), result.diagram);
+        break;
+    case SystemType::DrivenDamped: {
+        // All three, whatever the diagram: the diagram pane picks one later.
+        result.endTime = ComputeDrivenDampedMotion(p, step, total, result);
+        const DrivenOscillator oscillator = OscillatorOf(result.derived);
+        ComputeAmplitudeResponse(oscillator, result.amplitudeResponse);
+        ComputePhaseResponse(oscillator, result.phaseResponse);
+        ComputeNyquist(oscillator, result.nyquist);
+        break;
+    }
+    case SystemType::DynamicDamper:
+        ComputeDamperRun(p, step, total, result.load, result.natural);
+        if (settings.diagram == DiagramKind::Amplitude)
+            ComputeDamperAmplitudeResponse(p, result.diagram);
+        break;
+    }
+}
+
+RunResult ComputeRun(const Parameters& parameters, const RunSettings& settings)
+{
+    RunResult result;
+    ComputeRun(parameters, settings, result);
+    return result;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "parameters.h"
+#include "run_result.h"
+#include "run_settings.h"
+
+// Computes a whole run: the motion (closed forms for systems 1..4 sampled
+// every step, the Merson integration for the damper with its step never above
+// step) and then the frequency characteristics. A pure function: reentrant,
+// safe to call from many threads at once.
+RunResult ComputeRun(const Parameters& parameters, const RunSettings& settings);
+
+// The same into `result`, whose series' storage is reused between runs.
+void ComputeRun(const Parameters& parameters, const RunSettings& settings, RunResult& result);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "series.h"
+#include "system_type.h"
+
+// Quantities a run derives from the parameters. A quantity that does not
+// apply to the system stays 0.
+struct DerivedQuantities {
+    double naturalFrequency = 0.0; // ω₀ = √(k/m)
+    double dampingFactor = 0.0;    // δ = c/(2m)
+    // √(ω₀² − δ²) under-damped, 0 critical, NaN over-damped.
+    double dampedFrequency = 0.0;
+    double forcePerMass = 0.0;     // h = F₀/m
+};
+
+// Everything one run computes. Immutable once computed; shared between the
+// interface and the playback worker through std::shared_ptr<const RunResult>.
+struct RunResult {
+    SystemType system = SystemType::None;
+
+    // (t, x) of the load.
+    Series load;
+    // (t, natural part) of a driven load; (t, y) of the damper's mass.
+    Series natural;
+    // (t, forced part) of a driven load.
+    Series forced;
+    // The phase portrait (x, v) of a free load; the amplitude response
+    // (ω, |K|) of systems 3 and 5.
+    Series diagram;
+    // System 4's three characteristics.
+    Series amplitudeResponse;
+    Series phaseResponse;
+    Series nyquist;
+
+    DerivedQuantities derived;
+    // Model time of the last sample of the closed forms; 0 for the damper.
+    double endTime = 0.0;
+
+    // The series the diagram pane shows for a kind: system 4 picks one of its
+    // three characteristics, every other system has the one diagram series.
+    const Series& Diagram(DiagramKind kind) const;
+    // Frames of a playback: one per load sample (the damper's two series in
+    // step).
+    int FrameCount() const;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+
+#include "parameter_table.h"
+#include "system_type.h"
+
+// What draws a system in the 3D pane.
+enum class SceneKind { None, SingleMass, Damper };
+
+// Which motion series a run of the system fills (the diagram series aside).
+enum class MotionSeries : unsigned {
+    Load = 1u << 0,
+    Natural = 1u << 1, // natural part; the damper's own position for system 5
+    Forced = 1u << 2,
+};
+
+// One description of each system: what the menus, the forms, the plots, the
+// scene and resotron-calc need to know about it.
+struct SystemDescription {
+    SystemType type;
+    // The name as the menu, the form title and the status prompt show it.
+    const char* name;
+    // The form's fields and the zero check, in the order they are checked.
+    std::span<const CheckEntry> checks;
+    unsigned motionSeries;          // MotionSeries flags
+    std::span<const DiagramKind> diagrams; // empty: the phase portrait
+    SceneKind scene;
+    bool driven;                    // a drive force acts on the load
+
+    bool Fills(MotionSeries s) const { return (motionSeries & static_cast<unsigned>(s)) != 0; }
+    bool Offers(DiagramKind kind) const;
+};
+
+// The five systems in menu order.
+std::span<const SystemDescription> Systems();
+// The description of one system; SystemType::None has an empty one.
+const SystemDescription& Describe(SystemType type);

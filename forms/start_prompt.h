@@ -1,0 +1,11 @@
+#pragma once
+
+#include "form_view.h"
+
+// The start prompt (dialog 103) that fills the form pane until a system is
+// chosen. No fields and no behaviour of its own.
+class StartPrompt : public CFormView {
+    Q_OBJECT
+public:
+    explicit StartPrompt(CDocument* document, QWidget* parent = nullptr);
+};

@@ -1,0 +1,200 @@
+#include "scene_renderer.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QThread>
+
+#include "damper_scene.h"
+#include "playback_state.h"
+#include "single_mass_scene.h"
+#include "system_table.h"
+
+namespace {
+
+// Nothing is drawn outside the viewport but the clear colour, save for the
+// half-width of a wide line or point at its edge. So the framebuffer only
+// needs to cover the viewport and that margin, clipped to the pane: the
+// rest of the pane is white anyway, and clearing and reading back a
+// maximised pane's worth of pixels would cost more than the drawing.
+constexpr int kViewportMargin = 4;
+
+QSize FramebufferSize(QSize pane)
+{
+    const int side = kSceneViewportSize + kViewportMargin;
+    return pane.boundedTo(QSize(side, side)).expandedTo(QSize(1, 1));
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer() : m_home(QThread::currentThread())
+{
+    // Mesa's software rasteriser hands every frame to helper threads by
+    // default; for frames as small as ours the hand-over and the wait for it
+    // cost more than they save (and the helpers compete with the interface
+    // thread for the cores), so unless told otherwise it rasterises on the
+    // drawing thread. Other drivers ignore the setting.
+    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", "0");
+    // The platform's nearest match to our format first, then whatever it
+    // offers by default.
+    for (const QSurfaceFormat& format : {SetupPixelFormat(), QSurfaceFormat::defaultFormat()}) {
+        auto context = std::make_unique<QOpenGLContext>();
+        context->setFormat(format);
+        if (!context->create() || context->format().profile() == QSurfaceFormat::CoreProfile)
+            continue;
+        auto surface = std::make_unique<QOffscreenSurface>();
+        surface->setFormat(context->format());
+        surface->create();
+        if (!surface->isValid())
+            continue;
+        m_context = std::move(context);
+        m_surface = std::move(surface);
+        return;
+    }
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+QSurfaceFormat SceneRenderer::SetupPixelFormat()
+{
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setAlphaBufferSize(0);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    return format;
+}
+
+void SceneRenderer::PrepareHandOver()
+{
+    // A context is made current only on the thread that owns it; left
+    // without one, it is taken over by the worker (BeginPlayback).
+    if (m_context)
+        m_context->moveToThread(nullptr);
+}
+
+bool SceneRenderer::BeginPlayback()
+{
+    if (!m_context)
+        return false;
+    // On the owning thread this changes nothing.
+    m_context->moveToThread(QThread::currentThread());
+    if (!m_surface || !m_context->makeCurrent(m_surface.get()))
+        return false;
+    m_fbo = NewFramebuffer();
+    if (!m_fbo) {
+        m_context->doneCurrent();
+        return false;
+    }
+    ApplyPlaybackState();
+    return true;
+}
+
+QImage SceneRenderer::RenderFrame(const RunResult& result, const Parameters& parameters, int frame)
+{
+    // A pane resized during a playback gets a framebuffer to match; the
+    // viewport stays where it is.
+    if (FramebufferSize(m_paneSize.load(std::memory_order_relaxed)) != m_fbo->size()) {
+        if (auto fbo = NewFramebuffer())
+            m_fbo = std::move(fbo);
+        else
+            m_fbo->bind();
+    }
+
+    const auto i = static_cast<std::size_t>(frame);
+    switch (Describe(result.system).scene) {
+    case SceneKind::SingleMass: {
+        SingleMassFrame shown;
+        shown.t = result.load[i].first;
+        shown.x = result.load[i].second;
+        shown.system = result.system;
+        shown.forceAmplitude = parameters.forceAmplitude;
+        shown.driveFrequency = parameters.driveFrequency;
+        DrawSingleMassScene(shown, m_cache);
+        break;
+    }
+    case SceneKind::Damper: {
+        DamperFrame shown;
+        shown.x = result.load[i].second;
+        shown.t = result.natural[i].first;
+        shown.y = result.natural[i].second;
+        shown.forceAmplitude = parameters.forceAmplitude;
+        shown.driveFrequency = parameters.driveFrequency;
+        DrawDamperScene(shown, m_cache);
+        break;
+    }
+    case SceneKind::None:
+        return {};
+    }
+    return ReadFramebuffer();
+}
+
+void SceneRenderer::EndPlayback()
+{
+    m_images = {};
+    if (!m_context)
+        return;
+    if (QOpenGLContext::currentContext() == m_context.get()) {
+        m_fbo.reset();
+        m_context->doneCurrent();
+    }
+    m_context->moveToThread(m_home);
+}
+
+QImage& SceneRenderer::UnsharedImage(QSize size)
+{
+    for (QImage& image : m_images) {
+        if (image.size() == size && image.isDetached()) {
+            // The interface thread dropped its last copy with a release;
+            // its reads of the pixels come before our writes.
+            std::atomic_thread_fence(std::memory_order_acquire);
+            return image;
+        }
+    }
+    // Every one is still shown or on its way there: the oldest makes room.
+    QImage& image = m_images[m_nextImage];
+    m_nextImage = (m_nextImage + 1) % m_images.size();
+    image = QImage(size, QImage::Format_RGB32);
+    return image;
+}
+
+QImage SceneRenderer::ReadFramebuffer()
+{
+    const int width = m_fbo->width();
+    const int height = m_fbo->height();
+    // Rows of four bytes a pixel, as GL packs them at an alignment of 4.
+    QImage& image = UnsharedImage(m_fbo->size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, image.bits());
+    // GL rows run bottom-up; the picture is opaque (the scenes clear to a
+    // transparent white).
+    for (int top = 0, bottom = height - 1; top <= bottom; ++top, --bottom) {
+        auto* upper = reinterpret_cast<quint32*>(image.scanLine(top));
+        auto* lower = reinterpret_cast<quint32*>(image.scanLine(bottom));
+        for (int x = 0; x < width; ++x) {
+            const quint32 wasUpper = upper[x] | 0xFF000000u;
+            upper[x] = lower[x] | 0xFF000000u;
+            lower[x] = wasUpper;
+        }
+    }
+    return image;
+}
+
+std::unique_ptr<QOpenGLFramebufferObject> SceneRenderer::NewFramebuffer() const
+{
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    // Four bytes a pixel, read back with a plain copy.
+    format.setInternalTextureFormat(GL_RGBA8);
+    auto fbo = std::make_unique<QOpenGLFramebufferObject>(FramebufferSize(m_paneSize.load(std::memory_order_relaxed)),
+                                                          format);
+    if (!fbo->isValid() || !fbo->bind())
+        return nullptr;
+    return fbo;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+#include "scene_renderer.h"
+#include "view.h"
+
+class RunController;
+
+// The 3D pane. Owns the scene's renderer (and with it the rendering context
+// the playback worker borrows) and shows the images the worker draws, at the
+// pane's lower-left corner on white. Interface thread only. The controller
+// must outlive the view, and has no other scene view.
+class SceneView : public CView {
+    Q_OBJECT
+public:
+    SceneView(RunController& controller, CDocument* document, QWidget* parent = nullptr);
+    // Unregisters the renderer, which stops a playback and joins its worker
+    // before the context goes.
+    ~SceneView() override;
+
+    // False when no rendering context could be created; the frame decides
+    // what follows.
+    bool HasRenderingContext() const { return m_renderer->HasRenderingContext(); }
+    SceneRenderer& Renderer() { return *m_renderer; }
+
+    // Shows a scene image (null: nothing but white).
+    void ShowFrame(const QImage& image);
+
+    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OnResultChanged();
+    void OnRunEnded();
+    void OnRenderFailed();
+    // Where an image of that size lands: the pane's lower-left corner.
+    QRect FrameRect(QSize size) const;
+
+    RunController& m_controller;
+    std::unique_ptr<SceneRenderer> m_renderer;
+    // The last scene image; null while the pane is white.
+    QImage m_frame;
+};

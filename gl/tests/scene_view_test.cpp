@@ -1,0 +1,181 @@
+#include <QOpenGLContext>
+#include <QtTest/QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "frame_window.h"
+#include "gl_test_support.h"
+
+namespace {
+
+// A frame whose active view is the 3D view, beside a plain second view.
+class ViewInFrameTest : public ::testing::Test {
+protected:
+    ViewInFrameTest()
+    {
+        m_view = new SceneView(m_controller, &m_document, &m_frame);
+        m_other = new CView(&m_document, &m_frame);
+        m_frame.SetActiveView(m_view, false);
+    }
+
+    RunController m_controller;
+    CFrameWnd m_frame;
+    CDocument m_document;
+    SceneView* m_view;
+    CView* m_other;
+};
+
+TEST_F(ViewInFrameTest, RenderingContextHasTheRequestedFormat)
+{
+    ASSERT_TRUE(m_view->HasRenderingContext());
+    const QSurfaceFormat format = m_view->Renderer().RenderingContext()->format();
+    EXPECT_NE(format.profile(), QSurfaceFormat::CoreProfile);
+    EXPECT_GE(format.redBufferSize(), 8);
+    EXPECT_GE(format.depthBufferSize(), 24);
+    EXPECT_GE(format.stencilBufferSize(), 8);
+    // Not current anywhere outside a playback.
+    EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+}
+
+TEST_F(ViewInFrameTest, StaysTheActiveView)
+{
+    m_frame.SetActiveView(m_other);
+    EXPECT_EQ(m_frame.GetActiveView(), m_view);
+}
+
+TEST_F(ViewInFrameTest, RunEndPutsItBackAsTheActiveViewWithTheFocus)
+{
+    m_frame.resize(800, 500);
+    m_other->setGeometry(420, 0, 300, 300);
+    m_frame.show();
+    m_frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_frame));
+    m_other->setFocus();
+    // Taken over without the views being asked, as the frame may.
+    m_frame.SetActiveView(m_other, false);
+    ASSERT_FALSE(m_view->hasFocus());
+
+    m_controller.ChooseSystem(SystemType::Free);
+    ASSERT_TRUE(m_controller.Start());
+    m_controller.Stop();
+    EXPECT_EQ(m_frame.GetActiveView(), m_view);
+    EXPECT_TRUE(m_view->hasFocus());
+}
+
+struct ControllerChange {
+    const char* what;
+    std::function<void(RunController&)> apply;
+    bool keepsTheFrame;
+};
+
+TEST(SceneViewSignals, ReleasedRunWhitensThePaneOtherChangesKeepTheFrame)
+{
+    ShownView shown;
+    SceneView& view = *shown.view;
+    RunController& controller = shown.controller;
+    controller.ChooseSystem(SystemType::Free);
+    ASSERT_TRUE(controller.Start());
+    controller.Stop();
+    ASSERT_TRUE(controller.Result());
+
+    // In this order: the run still exists for the changes that keep the frame.
+    const ControllerChange table[] = {
+        {"parameters",
+         [](RunController& c) {
+             Parameters changed = c.CurrentParameters();
+             changed.mass = 2;
+             c.SetParameters(changed);
+         },
+         true},
+        {"total time", [](RunController& c) { c.SetTotalTime(40); }, true},
+        {"motion discarded", [](RunController& c) { c.DiscardMotion(); }, true},
+        {"run released", [](RunController& c) { c.ClearResult(); }, false},
+        {"system chosen", [](RunController& c) { c.ChooseSystem(SystemType::Damped); }, false},
+    };
+    for (const ControllerChange& change : table) {
+        SCOPED_TRACE(change.what);
+        const QImage frame = RenderSingleMass(view, SystemType::Free, 0, 0, Parameters());
+        ASSERT_GT(Measure(frame, IsBlue).count, 100);
+        change.apply(controller);
+        QCoreApplication::processEvents();
+        if (change.keepsTheFrame)
+            EXPECT_EQ(PaneImage(view), frame);
+        else
+            EXPECT_EQ(Measure(PaneImage(view), IsWhite).count, 400 * 400);
+    }
+}
+
+TEST(SceneViewPane, ResizedPaneKeepsTheFrameAtItsLowerLeft)
+{
+    ShownView shown;
+    SceneView& view = *shown.view;
+    const QImage frame = RenderSingleMass(view, SystemType::Free, 0, 0, Parameters());
+    view.resize(500, 450);
+    QCoreApplication::processEvents();
+    const QImage larger = PaneImage(view);
+    ASSERT_EQ(larger.size(), QSize(500, 450));
+    EXPECT_EQ(larger.copy(0, 50, 400, 400), frame);
+    EXPECT_EQ(Measure(larger, IsWhite, QRect(0, 0, 500, 50)).count, 500 * 50);
+}
+
+struct FramebufferCase {
+    QSize pane;
+    QSize image;
+};
+
+// Only the viewport and the margin its wide lines and points may reach are
+// drawn and read back, and never more than the pane shows.
+TEST(SceneViewPane, ImageCoversTheViewportClippedToThePane)
+{
+    const FramebufferCase table[] = {
+        {{400, 400}, {400, 400}},
+        {{300, 260}, {300, 260}},
+        {{640, 520}, {404, 404}},
+        {{1000, 200}, {404, 200}},
+    };
+    ShownView shown;
+    RunResult result;
+    result.system = SystemType::Driven;
+    result.load.Append(0, 0);
+    for (const FramebufferCase& c : table) {
+        SCOPED_TRACE(testing::Message() << c.pane.width() << "x" << c.pane.height());
+        shown.view->resize(c.pane);
+        QCoreApplication::processEvents();
+        const QImage image = RenderImage(*shown.view, result, Parameters(), 0);
+        EXPECT_EQ(image.size(), c.image);
+        EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    }
+}
+
+// The images go to the interface thread, which may hold several at once:
+// none is ever drawn over while held, and one let go of is drawn into again.
+TEST(SceneRendererImages, HeldImagesStayAsTheyWereReleasedOnesAreReused)
+{
+    ShownView shown;
+    SceneRenderer& renderer = shown.view->Renderer();
+    RunResult result;
+    result.system = SystemType::Free;
+    for (double x : {-10.0, -5.0, 0.0, 5.0, 10.0})
+        result.load.Append(0, x);
+    ASSERT_TRUE(renderer.BeginPlayback());
+
+    std::vector<QImage> held;
+    std::vector<QImage> copies;
+    for (int frame = 0; frame < 4; ++frame) {
+        held.push_back(renderer.RenderFrame(result, Parameters(), frame));
+        copies.push_back(held.back().copy());
+    }
+    const uchar* released = held[2].constBits();
+    held[2] = QImage();
+    const QImage next = renderer.RenderFrame(result, Parameters(), 4);
+    renderer.EndPlayback();
+
+    EXPECT_EQ(next.constBits(), released);
+    for (std::size_t i : {0u, 1u, 3u}) {
+        EXPECT_EQ(held[i], copies[i]) << i;
+        EXPECT_NE(held[i], next) << i;
+    }
+}
+
+} // namespace

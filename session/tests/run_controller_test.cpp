@@ -1,0 +1,302 @@
+#include <QCoreApplication>
+#include <algorithm>
+#include <memory>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "frame_renderer.h"
+#include "run_controller.h"
+
+namespace {
+
+// Draws a 1 × 1 image whose pixel is the frame number, and records where it
+// was called from.
+class CountingRenderer : public FrameRenderer {
+public:
+    bool failBegin = false;
+    std::atomic<int> begun{0};
+    std::atomic<int> ended{0};
+    std::atomic<int> rendered{0};
+    std::atomic<bool> renderedOffInterfaceThread{true};
+    std::thread::id interfaceThread = std::this_thread::get_id();
+
+    bool BeginPlayback() override
+    {
+        ++begun;
+        return !failBegin;
+    }
+    QImage RenderFrame(const RunResult&, const Parameters&, int frame) override
+    {
+        if (std::this_thread::get_id() == interfaceThread)
+            renderedOffInterfaceThread = false;
+        ++rendered;
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setPixel(0, 0, static_cast<QRgb>(frame));
+        return image;
+    }
+    void EndPlayback() override { ++ended; }
+};
+
+// Events in the order the controller emitted them.
+struct Recorder {
+    std::vector<QString> events;
+    std::vector<int> frames;
+    std::vector<int> imageFrames;
+
+    explicit Recorder(RunController& c)
+    {
+        QObject::connect(&c, &RunController::resultChanged, [this] { events.push_back("result"); });
+        QObject::connect(&c, &RunController::runStarted, [this] { events.push_back("started"); });
+        QObject::connect(&c, &RunController::runEnded, [this] { events.push_back("ended"); });
+        QObject::connect(&c, &RunController::renderFailed, [this] { events.push_back("failed"); });
+        QObject::connect(&c, &RunController::frameChanged, [this](int f) { frames.push_back(f); });
+        QObject::connect(&c, &RunController::frameRendered,
+                         [this](const QImage& image) { imageFrames.push_back(static_cast<int>(image.pixel(0, 0) & 0xFFFFFF)); });
+    }
+};
+
+bool WaitUntilIdle(const RunController& c, int ms = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (c.IsPlaying() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return !c.IsPlaying();
+}
+
+} // namespace
+
+class RunControllerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void StartsOnlyWithASystemAndWhenIdle()
+    {
+        RunController c;
+        QCOMPARE(c.State(), RunState::NoSystem);
+        QVERIFY(!c.Start());
+        QVERIFY(!c.Result());
+        c.ChooseSystem(SystemType::Free);
+        QCOMPARE(c.State(), RunState::Idle);
+        QVERIFY(c.Start());
+        QVERIFY(!c.Start()); // already playing
+        c.Stop();
+        QCOMPARE(c.State(), RunState::Idle);
+    }
+
+    void PlaysEveryFrameInOrderThenEnds()
+    {
+        RunController c;
+        CountingRenderer renderer;
+        c.SetRenderer(&renderer);
+        c.ChooseSystem(SystemType::Free);
+        c.SetTotalTime(5);
+        c.SetStep(0.1);
+        Recorder r(c);
+        QVERIFY(c.Start());
+        QCOMPARE(c.FrameIndex(), 0);
+        QVERIFY(c.Result());
+        const int frames = c.Result()->FrameCount();
+        QVERIFY(frames > 40);
+        QVERIFY(WaitUntilIdle(c));
+
+        QCOMPARE(r.events, (std::vector<QString>{"result", "started", "ended"}));
+        // Coalescing may not happen here: each frame is delivered once, in order,
+        // with its own image just before it.
+        QCOMPARE(static_cast<int>(r.frames.size()), frames);
+        for (int i = 0; i < frames; ++i)
+            QCOMPARE(r.frames[static_cast<std::size_t>(i)], i);
+        QCOMPARE(r.imageFrames, r.frames);
+        QCOMPARE(c.FrameIndex(), frames - 1);
+        QCOMPARE(renderer.begun.load(), 1);
+        QCOMPARE(renderer.ended.load(), 1);
+        QVERIFY(renderer.renderedOffInterfaceThread.load());
+    }
+
+    void StopKeepsTheShownFrameAndDropsWhatIsQueued()
+    {
+        RunController c;
+        CountingRenderer renderer;
+        c.SetRenderer(&renderer);
+        c.ChooseSystem(SystemType::Free);
+        Recorder r(c);
+        QVERIFY(c.Start());
+        // Let frames reach the interface, then let the worker queue more
+        // without delivering them.
+        while (r.frames.size() < 5)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTest::qSleep(50);
+        const int shown = c.FrameIndex();
+        c.Stop();
+        QCOMPARE(c.State(), RunState::Idle);
+        QCOMPARE(r.events.back(), QString("ended"));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(c.FrameIndex(), shown);
+        QCOMPARE(r.frames.back(), shown);
+        QCOMPARE(std::count(r.events.begin(), r.events.end(), QString("ended")), 1);
+        QCOMPARE(renderer.ended.load(), 1);
+
+        // The next run plays whole, untouched by the stopped one.
+        r.frames.clear();
+        QVERIFY(c.Start());
+        QVERIFY(WaitUntilIdle(c));
+        QCOMPARE(r.frames.front(), 0);
+        QCOMPARE(static_cast<int>(r.frames.size()), c.Result()->FrameCount());
+    }
+
+    void EndNoticeOfAFinishedWorkerDoesNotEndTheNextRun()
+    {
+        RunController c;
+        c.ChooseSystem(SystemType::Free);
+        c.SetTotalTime(5);
+        c.SetStep(0.1);
+        Recorder r(c);
+        QVERIFY(c.Start());
+        // The worker finishes and queues its end notice; a stop and a new start
+        // come before the notice is delivered.
+        QTest::qSleep(c.Result()->FrameCount() * 10 + 200);
+        c.Stop();
+        QVERIFY(c.Start());
+        QCoreApplication::processEvents();
+        QVERIFY(c.IsPlaying());
+        QVERIFY(WaitUntilIdle(c));
+    }
+
+    void FailedRenderingEndsThePlaybackAndSaysSo()
+    {
+        RunController c;
+        CountingRenderer renderer;
+        renderer.failBegin = true;
+        c.SetRenderer(&renderer);
+        c.ChooseSystem(SystemType::Damped);
+        Recorder r(c);
+        QVERIFY(c.Start());
+        QVERIFY(WaitUntilIdle(c));
+        QCOMPARE(r.events, (std::vector<QString>{"result", "started", "ended", "failed"}));
+        QVERIFY(r.frames.empty());
+        QCOMPARE(renderer.ended.load(), 1);
+        QCOMPARE(renderer.rendered.load(), 0);
+    }
+
+    void DestroyedWhilePlayingJoinsItsWorker()
+    {
+        CountingRenderer renderer;
+        for (int i = 0; i < 5; ++i) {
+            auto c = std::make_unique<RunController>();
+            c->SetRenderer(&renderer);
+            c->ChooseSystem(SystemType::DrivenDamped);
+            QVERIFY(c->Start());
+            QTest::qSleep(i * 7);
+            c.reset();
+        }
+        QCOMPARE(renderer.begun.load(), renderer.ended.load());
+        // Queued calls to the destroyed controllers are dropped with them.
+        QCoreApplication::processEvents();
+    }
+
+    void SettingsAreHeldWhilePlaying()
+    {
+        RunController c;
+        c.ChooseSystem(SystemType::DrivenDamped);
+        QVERIFY(c.Start());
+        c.SetStep(0.01);
+        c.SetTotalTime(400);
+        c.SetDiagram(DiagramKind::Phase);
+        QCOMPARE(c.Settings().step, 0.05);
+        QCOMPARE(c.Settings().totalTime, 20.0);
+        QCOMPARE(c.Settings().diagram, DiagramKind::Amplitude);
+        c.Stop();
+        c.SetDiagram(DiagramKind::Phase);
+        QCOMPARE(c.Settings().diagram, DiagramKind::Phase);
+    }
+
+    void DiagramFollowsWhatTheSystemOffers()
+    {
+        RunController c;
+        QSignalSpy diagram(&c, &RunController::diagramChanged);
+        c.ChooseSystem(SystemType::DrivenDamped);
+        c.SetDiagram(DiagramKind::Nyquist);
+        QCOMPARE(diagram.count(), 1);
+        // Free systems have no characteristic: the choice waits for system 4.
+        c.ChooseSystem(SystemType::Free);
+        QCOMPARE(c.Settings().diagram, DiagramKind::Nyquist);
+        c.ChooseSystem(SystemType::DrivenDamped);
+        QCOMPARE(c.Settings().diagram, DiagramKind::Nyquist);
+        // The driven conservative oscillator and the damper offer the amplitude
+        // response alone.
+        for (SystemType s : {SystemType::Driven, SystemType::DynamicDamper}) {
+            c.ChooseSystem(SystemType::DrivenDamped);
+            c.SetDiagram(DiagramKind::Phase);
+            c.ChooseSystem(s);
+            QCOMPARE(c.Settings().diagram, DiagramKind::Amplitude);
+            c.SetDiagram(DiagramKind::Phase);
+            QCOMPARE(c.Settings().diagram, DiagramKind::Amplitude);
+        }
+    }
+
+    void SystemChangeAndClearDropTheRun()
+    {
+        RunController c;
+        c.ChooseSystem(SystemType::DrivenDamped);
+        QVERIFY(c.Start());
+        c.ChooseSystem(SystemType::Damped);
+        QVERIFY(!c.IsPlaying());
+        QVERIFY(!c.Result());
+        QCOMPARE(c.FrameIndex(), -1);
+
+        QVERIFY(c.Start());
+        c.Stop();
+        QVERIFY(c.Result());
+        c.ClearResult();
+        QVERIFY(!c.Result());
+        QCOMPARE(c.State(), RunState::Idle);
+    }
+
+    void DiscardMotionKeepsTheCharacteristics()
+    {
+        RunController c;
+        c.ChooseSystem(SystemType::DrivenDamped);
+        QVERIFY(c.Start());
+        c.DiscardMotion(); // not while playing
+        QVERIFY(!c.Result()->load.Empty());
+        c.Stop();
+        const auto before = c.Result();
+        QSignalSpy changed(&c, &RunController::resultChanged);
+        c.DiscardMotion();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(c.Result()->load.Empty());
+        QVERIFY(c.Result()->natural.Empty());
+        QVERIFY(c.Result()->forced.Empty());
+        QCOMPARE(c.Result()->amplitudeResponse.Count(), before->amplitudeResponse.Count());
+        QCOMPARE(c.Result()->nyquist.Count(), before->nyquist.Count());
+        // The earlier result is untouched: whoever still holds it sees the whole run.
+        QVERIFY(!before->load.Empty());
+    }
+
+    void RunUsesTheParametersAndSettingsOfItsStart()
+    {
+        RunController c;
+        c.ChooseSystem(SystemType::Free);
+        Parameters p = c.CurrentParameters();
+        p.initialPosition = -2.5;
+        QSignalSpy changed(&c, &RunController::parametersChanged);
+        c.SetParameters(p);
+        c.SetParameters(p);
+        QCOMPARE(changed.count(), 1);
+        c.SetTotalTime(7);
+        c.SetStep(0.1);
+        QVERIFY(c.Start());
+        c.Stop();
+        const RunResult& r = *c.Result();
+        QCOMPARE(r.system, SystemType::Free);
+        QCOMPARE(r.load[0].second, -2.5);
+        QVERIFY(r.load[static_cast<std::size_t>(r.load.Count() - 1)].first > 7.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(RunControllerTest)
+#include "run_controller_test.moc"

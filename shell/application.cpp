@@ -1,0 +1,51 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "about_dialog.h"
+#include "main_window.h"
+#include "resource_ids.h"
+#include "resources.h"
+
+Application::Application()
+{
+    MapCommand(ID_APP_ABOUT, [this] { OnAbout(); });
+    MapCommand(ID_APP_EXIT, [this] {
+        if (m_window)
+            m_window->close();
+    });
+}
+
+Application::~Application()
+{
+    // The views leave the document before it goes.
+    delete m_window.data();
+    m_document.reset();
+}
+
+bool Application::InitInstance()
+{
+    InitResources();
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(kProgramIconPath)));
+
+    m_document = std::make_unique<CDocument>();
+    auto* window = new MainWindow(m_controller, m_document.get());
+    if (!window->Create()) {
+        delete window;
+        return false;
+    }
+    m_window = window;
+    window->SetApplicationTarget(this);
+    window->InitialUpdateFrame();
+    window->showMaximized();
+    return true;
+}
+
+MainWindow* Application::Window() const { return m_window; }
+
+void Application::OnAbout()
+{
+    AboutDialog dialog(m_window);
+    dialog.exec();
+}

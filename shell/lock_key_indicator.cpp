@@ -1,0 +1,24 @@
+#include "lock_key_indicator.h"
+
+#include <QTimer>
+
+LockKeyIndicator::LockKeyIndicator(int id, LockKey key, const QString& text, QWidget* parent)
+    : QLabel(parent), m_key(key), m_text(text)
+{
+    setObjectName(QString::number(id));
+    setAlignment(Qt::AlignCenter);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setMinimumWidth(fontMetrics().horizontalAdvance(text) + 12);
+    // Lock keys change outside the program too, so they are read a few times a second.
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &LockKeyIndicator::Refresh);
+    timer->start(250);
+    Refresh();
+}
+
+void LockKeyIndicator::Refresh()
+{
+    const QString shown = IsLockKeyOn(m_key) ? m_text : QString();
+    if (text() != shown)
+        setText(shown);
+}

@@ -1,0 +1,252 @@
+#include "main_window.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+
+#include "command_bars.h"
+#include "document.h"
+#include "form_factory.h"
+#include "grid_splitter.h"
+#include "help_window.h"
+#include "lock_keys.h"
+#include "menus.h"
+#include "diagram_view.h"
+#include "oscillogram_view.h"
+#include "parameter_form.h"
+#include "scene_view.h"
+#include "resource_ids.h"
+#include "lock_key_indicator.h"
+#include "toolbars.h"
+
+namespace {
+
+QToolBar* MakeBar(QMainWindow* frame, int id, const QString& caption)
+{
+    auto* bar = new QToolBar(caption, frame);
+    bar->setObjectName(QString::number(id));
+    bar->setAllowedAreas(Qt::AllToolBarAreas);
+    bar->setFloatable(true);
+    bar->setMovable(true);
+    return bar;
+}
+
+} // namespace
+
+QString MainWindowTitle()
+{
+    return QStringLiteral(
+        "Лабораторная работа по дифференциальным уравнениям \"Резонанс в линейных колебательных системах\"");
+}
+
+MainWindow::MainWindow(RunController& controller, CDocument* document)
+    : m_controller(controller), m_document(document)
+{
+    // Every start has the same look.
+    InstallInterfaceStyle(m_style);
+    setWindowTitle(MainWindowTitle());
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    MapFrameCommands();
+    MapRunCommands();
+}
+
+MainWindow::~MainWindow()
+{
+    // Deleted without being closed first (the application going away): the
+    // worker draws for the 3D pane, so it ends before the pane does.
+    m_controller.Stop();
+}
+
+ParameterForm* MainWindow::Form() const { return m_form; }
+
+bool MainWindow::Create() { return CreateBars() && CreateClient(); }
+
+bool MainWindow::CreateBars()
+{
+    CommandRouter& router = *Router();
+
+    m_menuBarBar = MakeBar(this, ID_VIEW_MENUBAR, QStringLiteral("Menu Bar"));
+    m_menuBar = new QMenuBar(m_menuBarBar);
+    m_menuBar->setNativeMenuBar(false);
+    BuildMenuBar(router, m_menuBar, MainMenuResource());
+    QAction* horizontalMenu = m_menuBarBar->addWidget(m_menuBar);
+    // A menu bar cannot stack its titles, so on a side the same menus open
+    // from a column of buttons instead.
+    QList<QAction*> verticalMenu;
+    for (QAction* title : m_menuBar->actions()) {
+        auto* button = new QToolButton(m_menuBarBar);
+        button->setText(title->text());
+        button->setMenu(title->menu());
+        button->setPopupMode(QToolButton::InstantPopup);
+        QAction* place = m_menuBarBar->addWidget(button);
+        place->setVisible(false);
+        verticalMenu << place;
+    }
+    connect(m_menuBarBar, &QToolBar::orientationChanged, this, [horizontalMenu, verticalMenu](Qt::Orientation o) {
+        horizontalMenu->setVisible(o == Qt::Horizontal);
+        for (QAction* button : verticalMenu)
+            button->setVisible(o == Qt::Vertical);
+    });
+
+    m_toolBar = MakeBar(this, ID_VIEW_TOOLBAR, QStringLiteral("Standart"));
+    BuildToolbar(router, m_toolBar, MainToolbarResource());
+    m_styleBar = MakeBar(this, ID_VIEW_STYLEBAR, QStringLiteral("Standart"));
+    m_styleBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    BuildToolbar(router, m_styleBar, StyleToolbarResource());
+
+    // Exactly one style carries the radio mark; menus draw radio marks for
+    // actions of an exclusive group.
+    auto* styles = new QActionGroup(this);
+    styles->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const int id : StyleToolbarResource()) {
+        router.Action(id)->setCheckable(true);
+        styles->addAction(router.Action(id));
+    }
+
+    // The total-time button: its main part sends its own command, its arrow
+    // opens the total times.
+    m_totalTimeMenu = BuildPopup(router, TotalTimeMenuResource(), this);
+    m_totalTimeButton = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(router.Action(ID_TOTAL_TIME_BUTTON)));
+    if (!m_totalTimeMenu || !m_totalTimeButton)
+        return false;
+    m_totalTimeButton->setMenu(m_totalTimeMenu);
+    m_totalTimeButton->setPopupMode(QToolButton::MenuButtonPopup);
+
+    auto* status = statusBar();
+    status->setObjectName(QString::number(ID_VIEW_STATUS_BAR));
+    // The prompt pane: prompts show over it, "Ready" when there is none.
+    status->addWidget(new QLabel(QStringLiteral("Ready"), status), 1);
+    status->addPermanentWidget(new LockKeyIndicator(ID_INDICATOR_CAPS, LockKey::kCaps, QStringLiteral("CAP"), status));
+    status->addPermanentWidget(new LockKeyIndicator(ID_INDICATOR_NUM, LockKey::kNum, QStringLiteral("NUM"), status));
+    status->addPermanentWidget(new LockKeyIndicator(ID_INDICATOR_SCRL, LockKey::kScroll, QStringLiteral("SCRL"), status));
+
+    addToolBar(Qt::TopToolBarArea, m_menuBarBar);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    addToolBar(Qt::TopToolBarArea, m_styleBar);
+
+    // The command states follow the run controller.
+    connect(&m_controller, &RunController::systemChanged, &router, &CommandRouter::RequestUpdate);
+    connect(&m_controller, &RunController::runStarted, &router, &CommandRouter::RequestUpdate);
+    connect(&m_controller, &RunController::runEnded, &router, &CommandRouter::RequestUpdate);
+    connect(&m_controller, &RunController::settingsChanged, &router, &CommandRouter::RequestUpdate);
+    connect(&m_controller, &RunController::resultChanged, &router, &CommandRouter::RequestUpdate);
+    return true;
+}
+
+bool MainWindow::CreateClient()
+{
+    m_splitter = new GridSplitter(this);
+    m_splitter->setObjectName(QString::number(IDW_SPLITTER));
+    setCentralWidget(m_splitter);
+
+    m_splitter->SetPane(0, 0, CreateParameterForm(SystemType::None, m_controller, m_document, m_splitter),
+                        QSize(360, 350));
+    m_splitter->SetPane(1, 0, new DiagramView(m_controller, m_document, m_splitter), QSize(360, 300));
+    m_scene = new SceneView(m_controller, m_document, m_splitter);
+    m_splitter->SetPane(0, 1, m_scene, QSize(400, 350));
+    m_splitter->SetPane(1, 1, new OscillogramView(m_controller, m_document, m_splitter), QSize(400, 300));
+    // Without its rendering context the program has no 3D pane to run in.
+    if (!m_scene->HasRenderingContext())
+        return false;
+    SetActiveView(m_scene);
+    return true;
+}
+
+void MainWindow::InitialUpdateFrame()
+{
+    const std::vector<CView*> views = m_document->Views();
+    for (CView* view : views)
+        view->OnInitialUpdate();
+    Router()->UpdateAll();
+}
+
+QWidget* MainWindow::BarOf(int id) const
+{
+    switch (id) {
+    case ID_VIEW_MENUBAR:
+        return m_menuBarBar;
+    case ID_VIEW_TOOLBAR:
+        return m_toolBar;
+    case ID_VIEW_STYLEBAR:
+        return m_styleBar;
+    case ID_VIEW_STATUS_BAR:
+        return statusBar();
+    default:
+        return nullptr;
+    }
+}
+
+QMenu* MainWindow::createPopupMenu()
+{
+    // Every bar by its caption, so a hidden one, the menu bar included, can
+    // come back; the status bar has no caption and shows its command's text.
+    auto* menu = new QMenu(this);
+    for (QToolBar* bar : {m_menuBarBar, m_toolBar, m_styleBar})
+        menu->addAction(bar->toggleViewAction());
+    menu->addAction(Router()->Action(ID_VIEW_STATUS_BAR));
+    return menu;
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Over any bar, the splitter bars or the bare dock areas; the panes keep
+    // their own clicks.
+    for (QWidget* w = childAt(event->pos()); w && w != this; w = w->parentWidget()) {
+        if (qobject_cast<CView*>(w))
+            return;
+    }
+    QMenu* menu = createPopupMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void MainWindow::ApplySizeLimits()
+{
+    // The window always covers the screen's work area: it can be neither
+    // shrunk nor enlarged by dragging its border. The limits are for the
+    // client area, so the window manager's decoration is taken off.
+    QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    const QSize limit = screen->availableGeometry().size() - decoration;
+    if (minimumSize() != limit || maximumSize() != limit) {
+        setMinimumSize(limit);
+        setMaximumSize(limit);
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    CFrameWnd::showEvent(event);
+    ApplySizeLimits();
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &MainWindow::ApplySizeLimits, Qt::UniqueConnection);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    CFrameWnd::moveEvent(event);
+    // The decoration is known only once the window manager has framed the window.
+    ApplySizeLimits();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A running playback ends, and its worker is joined, before any view goes.
+    m_controller.Stop();
+    if (m_help)
+        m_help->close();
+    event->accept();
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QPointer>
+
+#include "frame_window.h"
+#include "help_window.h"
+#include "interface_style.h"
+#include "run_controller.h"
+
+class CDocument;
+class ParameterForm;
+class SceneView;
+class GridSplitter;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+class QToolButton;
+
+// The program's only top-level window: the fixed title, the menu bar, the
+// main and style toolbars, the status bar, the 2 × 2 panes, the interface
+// styles, and the commands that drive the run controller.
+class MainWindow : public CFrameWnd {
+    Q_OBJECT
+public:
+    MainWindow(RunController& controller, CDocument* document);
+    ~MainWindow() override;
+
+    // Builds the bars and the panes; false when the window cannot be made
+    // (the program then ends).
+    bool Create();
+    // Every view's initial update, in the document's order.
+    void InitialUpdateFrame();
+
+    CDocument* GetDocument() const { return m_document; }
+    RunController& Controller() const { return m_controller; }
+    // The parameter form of the chosen system; null before a system is chosen.
+    ParameterForm* Form() const;
+    SceneView* Scene() const { return m_scene; }
+    GridSplitter* Splitter() const { return m_splitter; }
+    QToolBar* MenuBarBar() const { return m_menuBarBar; }
+    QMenuBar* MainMenu() const { return m_menuBar; }
+    QToolBar* ToolBar() const { return m_toolBar; }
+    QToolBar* StyleBar() const { return m_styleBar; }
+    QToolButton* TotalTimeButton() const { return m_totalTimeButton; }
+    QMenu* TotalTimeMenu() const { return m_totalTimeMenu; }
+    HelpWindow* Help() const { return m_help; }
+    // The look this window installed last.
+    InterfaceStyle Style() const { return m_style; }
+
+    // Shows a help page in the program's help window; a message when it
+    // cannot be shown.
+    void ShowHelp(const QString& page);
+
+    QMenu* createPopupMenu() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    bool CreateBars();
+    bool CreateClient();
+    void ApplySizeLimits();
+    QWidget* BarOf(int id) const;
+
+    void MapFrameCommands();
+    void MapRunCommands();
+    void OnModelStart();
+    void OnSystemType(int id);
+    void OnUpdateSystemType(CCmdUI& ui);
+    void OnDiagram(int id);
+    void OnUpdateDiagram(CCmdUI& ui);
+    void OnTotalTime(int id);
+    void OnUpdateTotalTime(CCmdUI& ui);
+    void OnHelpContents();
+    void OnStyle(int id);
+    void OnUpdateStyle(CCmdUI& ui);
+    void OnBarToggle(int id);
+    void OnUpdateBarToggle(CCmdUI& ui);
+
+    RunController& m_controller;
+    CDocument* m_document;
+    QPointer<ParameterForm> m_form;
+    SceneView* m_scene = nullptr;
+    QToolBar* m_menuBarBar = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QToolBar* m_styleBar = nullptr;
+    QToolButton* m_totalTimeButton = nullptr;
+    QMenu* m_totalTimeMenu = nullptr;
+    GridSplitter* m_splitter = nullptr;
+    QPointer<HelpWindow> m_help;
+    InterfaceStyle m_style = InterfaceStyle::kStudio2005;
+};
+
+// The window's fixed title.
+QString MainWindowTitle();

@@ -1,0 +1,267 @@
+// The window's commands: system types, diagrams, steps, total times, start and
+// stop, help, the interface styles and the bar toggles.
+#include "main_window.h"
+
+#include <QWidget>
+
+#include "form_factory.h"
+#include "document.h"
+#include "grid_splitter.h"
+#include "help_window.h"
+#include "message_box.h"
+#include "parameter_form.h"
+#include "system_table.h"
+#include "resource_ids.h"
+#include "resources.h"
+#include "total_time_dialog.h"
+#include "total_times.h"
+
+namespace {
+
+constexpr int kSystemTypeCommands[] = {ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4,
+                                       ID_SYSTEM_TYPE5};
+constexpr int kDiagramCommands[] = {ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST};
+constexpr int kStyleCommands[] = {ID_STYLE_STUDIO2005, ID_STYLE_OFFICE2003, ID_STYLE_OFFICEXP, ID_STYLE_OFFICE2000};
+constexpr int kBarCommands[] = {ID_VIEW_MENUBAR, ID_VIEW_TOOLBAR, ID_VIEW_STYLEBAR, ID_VIEW_STATUS_BAR};
+
+SystemType SystemTypeOf(int id)
+{
+    switch (id) {
+    case ID_SYSTEM_TYPE1:
+        return SystemType::Free;
+    case ID_SYSTEM_TYPE2:
+        return SystemType::Damped;
+    case ID_SYSTEM_TYPE3:
+        return SystemType::Driven;
+    case ID_SYSTEM_TYPE4:
+        return SystemType::DrivenDamped;
+    case ID_SYSTEM_TYPE5:
+        return SystemType::DynamicDamper;
+    default:
+        return SystemType::None;
+    }
+}
+
+DiagramKind DiagramKindOf(int id)
+{
+    switch (id) {
+    case ID_DIAGRAM_PHASE:
+        return DiagramKind::Phase;
+    case ID_DIAGRAM_NYQUIST:
+        return DiagramKind::Nyquist;
+    default:
+        return DiagramKind::Amplitude;
+    }
+}
+
+double StepOfCommand(int id)
+{
+    switch (id) {
+    case ID_STEP_001:
+        return 0.01;
+    case ID_STEP_01:
+        return 0.1;
+    default:
+        return 0.05;
+    }
+}
+
+// Seconds of a preset total time; 0 for "Другое...".
+double TotalTimeOf(int id)
+{
+    for (const TotalTimePreset& preset : TotalTimePresets())
+        if (preset.id == id)
+            return preset.seconds;
+    return 0;
+}
+
+bool IsPresetTotalTime(double seconds)
+{
+    for (const TotalTimePreset& preset : TotalTimePresets())
+        if (seconds == preset.seconds)
+            return true;
+    return false;
+}
+
+InterfaceStyle StyleOf(int id)
+{
+    switch (id) {
+    case ID_STYLE_OFFICE2003:
+        return InterfaceStyle::kOffice2003;
+    case ID_STYLE_OFFICEXP:
+        return InterfaceStyle::kOfficeXP;
+    case ID_STYLE_OFFICE2000:
+        return InterfaceStyle::kOffice2000;
+    default:
+        return InterfaceStyle::kStudio2005;
+    }
+}
+
+} // namespace
+
+void MainWindow::MapFrameCommands()
+{
+    for (const int id : kSystemTypeCommands) {
+        MapCommand(id, [this, id] { OnSystemType(id); });
+        MapUpdate(id, [this](CCmdUI& ui) { OnUpdateSystemType(ui); });
+    }
+    for (const int id : kDiagramCommands) {
+        MapCommand(id, [this, id] { OnDiagram(id); });
+        MapUpdate(id, [this](CCmdUI& ui) { OnUpdateDiagram(ui); });
+    }
+    for (const TotalTimePreset& preset : TotalTimePresets()) {
+        MapCommand(preset.id, [this, id = preset.id] { OnTotalTime(id); });
+        MapUpdate(preset.id, [this](CCmdUI& ui) { OnUpdateTotalTime(ui); });
+    }
+    MapCommand(ID_TOTAL_TIME_OTHER, [this] { OnTotalTime(ID_TOTAL_TIME_OTHER); });
+    MapUpdate(ID_TOTAL_TIME_OTHER, [this](CCmdUI& ui) { OnUpdateTotalTime(ui); });
+    for (const int id : kStyleCommands) {
+        MapCommand(id, [this, id] { OnStyle(id); });
+        MapUpdate(id, [this](CCmdUI& ui) { OnUpdateStyle(ui); });
+    }
+    for (const int id : kBarCommands) {
+        MapCommand(id, [this, id] { OnBarToggle(id); });
+        MapUpdate(id, [this](CCmdUI& ui) { OnUpdateBarToggle(ui); });
+    }
+    MapCommand(ID_HELP_CONTENTS, [this] { OnHelpContents(); });
+}
+
+void MainWindow::MapRunCommands()
+{
+    MapCommandRange(ID_STEP_001, ID_STEP_01, [this](int id) { m_controller.SetStep(StepOfCommand(id)); });
+    MapUpdateRange(ID_STEP_001, ID_STEP_01, [this](CCmdUI& ui) {
+        // During a playback the marks stay as they were.
+        if (m_controller.IsPlaying()) {
+            ui.Enable(false);
+            return;
+        }
+        ui.Enable(true);
+        ui.SetCheck(m_controller.Settings().step == StepOfCommand(ui.m_nID) ? 1 : 0);
+    });
+
+    // The drop-down of total times hangs on this button.
+    MapCommand(ID_TOTAL_TIME_BUTTON, [] {});
+    MapUpdate(ID_TOTAL_TIME_BUTTON, [this](CCmdUI& ui) { ui.Enable(!m_controller.IsPlaying()); });
+
+    MapCommand(ID_MODEL_START, [this] { OnModelStart(); });
+    MapUpdate(ID_MODEL_START, [this](CCmdUI& ui) { ui.Enable(m_controller.State() == RunState::Idle); });
+
+    MapCommand(ID_MODEL_STOP, [this] { m_controller.Stop(); });
+    MapUpdate(ID_MODEL_STOP, [this](CCmdUI& ui) { ui.Enable(m_controller.IsPlaying()); });
+}
+
+void MainWindow::OnModelStart()
+{
+    if (!m_form || m_controller.State() != RunState::Idle)
+        return;
+    // A refused start leaves no run behind: every pane clears.
+    const std::optional<Parameters> parameters = m_form->ReadParameters();
+    if (!parameters) {
+        m_controller.ClearResult();
+        return;
+    }
+    m_controller.SetParameters(*parameters);
+    m_controller.Start();
+}
+
+void MainWindow::OnSystemType(int id)
+{
+    const SystemType type = SystemTypeOf(id);
+    m_controller.ChooseSystem(type);
+
+    // The old form goes; its ideal size undoes any dragging.
+    m_splitter->DeletePane(0, 0);
+    CView* form = CreateParameterForm(type, m_controller, m_document, m_splitter);
+    m_splitter->SetPane(0, 0, form, QSize(360, 350));
+    m_splitter->RecalcLayout();
+    m_form = qobject_cast<ParameterForm*>(form);
+    if (m_form)
+        m_form->LoadParameters(m_controller.CurrentParameters());
+}
+
+void MainWindow::OnUpdateSystemType(CCmdUI& ui)
+{
+    ui.SetCheck(m_controller.Settings().system == SystemTypeOf(ui.m_nID) ? 1 : 0);
+    ui.Enable(!m_controller.IsPlaying());
+}
+
+void MainWindow::OnDiagram(int id) { m_controller.SetDiagram(DiagramKindOf(id)); }
+
+void MainWindow::OnUpdateDiagram(CCmdUI& ui)
+{
+    const SystemDescription& system = Describe(m_controller.Settings().system);
+    if (system.type != SystemType::None && system.diagrams.empty()) {
+        // A free oscillator shows its phase portrait.
+        ui.SetCheck(0);
+        ui.Enable(false);
+        return;
+    }
+    if (m_controller.State() != RunState::Idle) {
+        ui.Enable(false); // the mark stays as it was
+        return;
+    }
+    const DiagramKind kind = DiagramKindOf(ui.m_nID);
+    const bool offered = system.Offers(kind);
+    ui.SetCheck(offered && kind == m_controller.Settings().diagram ? 1 : 0);
+    ui.Enable(offered);
+}
+
+void MainWindow::OnTotalTime(int id)
+{
+    if (id == ID_TOTAL_TIME_OTHER) {
+        TotalTimeDialog dialog(m_controller.Settings().totalTime, this);
+        if (dialog.exec() == QDialog::Accepted)
+            m_controller.SetTotalTime(dialog.Seconds());
+        return;
+    }
+    m_controller.SetTotalTime(TotalTimeOf(id));
+}
+
+void MainWindow::OnUpdateTotalTime(CCmdUI& ui)
+{
+    // Exact comparison: a preset is marked only at its own value.
+    const double seconds = m_controller.Settings().totalTime;
+    const bool marked =
+        ui.m_nID == ID_TOTAL_TIME_OTHER ? !IsPresetTotalTime(seconds) : seconds == TotalTimeOf(ui.m_nID);
+    ui.SetCheck(marked ? 1 : 0);
+    ui.Enable(!m_controller.IsPlaying());
+}
+
+void MainWindow::OnHelpContents() { ShowHelp(QString::fromLatin1(kHelpContentsPath)); }
+
+void MainWindow::ShowHelp(const QString& page)
+{
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    if (!m_help->ShowPage(page))
+        ShowMessageBox(this, QStringLiteral("Resotron"), QStringLiteral("Failed to launch help."), QMessageBox::Warning);
+}
+
+void MainWindow::OnStyle(int id)
+{
+    const InterfaceStyle style = StyleOf(id);
+    if (m_style == style)
+        return;
+    // Qt lays the bars out again and repaints every window for the new style.
+    InstallInterfaceStyle(style);
+    m_style = style;
+}
+
+void MainWindow::OnUpdateStyle(CCmdUI& ui)
+{
+    ui.Enable(true);
+    ui.SetRadio(m_style == StyleOf(ui.m_nID));
+}
+
+void MainWindow::OnBarToggle(int id)
+{
+    if (QWidget* bar = BarOf(id))
+        bar->setVisible(bar->isHidden());
+}
+
+void MainWindow::OnUpdateBarToggle(CCmdUI& ui)
+{
+    const QWidget* bar = BarOf(ui.m_nID);
+    ui.Enable(true);
+    ui.SetCheck(bar && !bar->isHidden() ? 1 : 0);
+}
