@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "damper_scene.h"
-#include "document.h"
+#include "view_list.h"
 #include "run_controller.h"
 #include "scene_common.h"
 #include "scene_view.h"
@@ -22,7 +22,7 @@ namespace {
 // current here.
 class CurrentView {
 public:
-    explicit CurrentView(QSize pane) : m_view(std::make_unique<SceneView>(m_controller, &m_document))
+    explicit CurrentView(QSize pane) : m_view(std::make_unique<SceneView>(m_controller, &m_viewList))
     {
         m_view->resize(pane);
         m_view->show();
@@ -33,7 +33,7 @@ public:
     SceneRenderer& Renderer() { return m_view->Renderer(); }
 
 private:
-    CDocument m_document;
+    ViewList m_viewList;
     RunController m_controller;
     std::unique_ptr<SceneView> m_view;
     bool m_ready = false;

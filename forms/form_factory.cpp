@@ -4,11 +4,11 @@
 #include "parameter_form.h"
 #include "start_prompt.h"
 
-CView* CreateParameterForm(SystemType system, RunController& controller, CDocument* document, QWidget* parent)
+View* CreateParameterForm(SystemType system, RunController& controller, ViewList* viewList, QWidget* parent)
 {
     if (system == SystemType::None)
-        return new StartPrompt(document, parent);
+        return new StartPrompt(viewList, parent);
     if (!ParameterTemplate(system))
         return nullptr;
-    return new ParameterForm(system, controller, document, parent);
+    return new ParameterForm(system, controller, viewList, parent);
 }

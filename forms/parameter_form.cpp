@@ -22,8 +22,8 @@ QMessageBox::Icon IconOf(MessageIcon icon)
 
 } // namespace
 
-ParameterForm::ParameterForm(SystemType system, RunController& controller, CDocument* document, QWidget* parent)
-    : CFormView(document, parent), m_system(system), m_controller(controller)
+ParameterForm::ParameterForm(SystemType system, RunController& controller, ViewList* viewList, QWidget* parent)
+    : FormView(viewList, parent), m_system(system), m_controller(controller)
 {
     Canvas()->setFont(DialogFont());
     const BuiltDialog built = BuildDialog(Canvas(), *ParameterTemplate(system));
@@ -113,5 +113,5 @@ bool ParameterForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_frequencyField && event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         OnFrequencyFocusLost();
-    return CFormView::eventFilter(watched, event);
+    return FormView::eventFilter(watched, event);
 }

@@ -14,10 +14,10 @@ class RunController;
 // of checks, reading and showing the values the controller holds, locked
 // while a playback runs, and on a driven system the reaction to the drive
 // frequency field losing the focus. The form must not outlive the controller.
-class ParameterForm : public CFormView {
+class ParameterForm : public FormView {
     Q_OBJECT
 public:
-    ParameterForm(SystemType system, RunController& controller, CDocument* document, QWidget* parent = nullptr);
+    ParameterForm(SystemType system, RunController& controller, ViewList* viewList, QWidget* parent = nullptr);
     ~ParameterForm() override;
 
     SystemType System() const { return m_system; }

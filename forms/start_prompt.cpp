@@ -2,7 +2,7 @@
 
 #include "dialog_builder.h"
 
-StartPrompt::StartPrompt(CDocument* document, QWidget* parent) : CFormView(document, parent)
+StartPrompt::StartPrompt(ViewList* viewList, QWidget* parent) : FormView(viewList, parent)
 {
     Canvas()->setFont(DialogFont());
     SetFormSize(BuildDialog(Canvas(), StartPromptTemplate()).size);

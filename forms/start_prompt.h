@@ -4,8 +4,8 @@
 
 // The start prompt (dialog 103) that fills the form pane until a system is
 // chosen. No fields and no behaviour of its own.
-class StartPrompt : public CFormView {
+class StartPrompt : public FormView {
     Q_OBJECT
 public:
-    explicit StartPrompt(CDocument* document, QWidget* parent = nullptr);
+    explicit StartPrompt(ViewList* viewList, QWidget* parent = nullptr);
 };

@@ -36,24 +36,24 @@ QAction* CommandRouter::Action(int id)
 
 bool CommandRouter::HasAction(int id) const { return m_actions.count(id) != 0; }
 
-CCmdUI CommandRouter::QueryState(int id) const
+CommandState CommandRouter::QueryState(int id) const
 {
-    CCmdUI ui(id);
+    CommandState ui(id);
     RouteUpdate(ui);
     return ui;
 }
 
 bool CommandRouter::AnyTargetHandles(int id) const
 {
-    for (CCmdTarget* target : m_chain())
+    for (CommandTarget* target : m_chain())
         if (target && target->HasCommand(id))
             return true;
     return false;
 }
 
-void CommandRouter::RouteUpdate(CCmdUI& ui) const
+void CommandRouter::RouteUpdate(CommandState& ui) const
 {
-    for (CCmdTarget* target : m_chain()) {
+    for (CommandTarget* target : m_chain()) {
         if (target && target->OnUpdateCmdUI(ui))
             break;
     }
@@ -69,7 +69,7 @@ bool CommandRouter::Execute(int id)
         return false;
     }
     bool handled = false;
-    for (CCmdTarget* target : m_chain()) {
+    for (CommandTarget* target : m_chain()) {
         if (target && target->OnCmdMsg(id)) {
             handled = true;
             break;
@@ -84,7 +84,7 @@ void CommandRouter::UpdateAll()
     m_updatePending = false;
     for (const auto& [id, action] : m_actions) {
         // The handlers act on the action itself, so a mark they leave alone stays.
-        CCmdUI ui(id, action);
+        CommandState ui(id, action);
         RouteUpdate(ui);
     }
 }

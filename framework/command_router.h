@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "command.h"
+#include "command_target.h"
 
 class QAction;
 class QMenu;
@@ -22,7 +22,7 @@ class QTimer;
 class CommandRouter : public QObject {
     Q_OBJECT
 public:
-    using Chain = std::function<std::vector<CCmdTarget*>()>;
+    using Chain = std::function<std::vector<CommandTarget*>()>;
 
     explicit CommandRouter(Chain chain, QObject* parent = nullptr);
 
@@ -32,7 +32,7 @@ public:
     const std::map<int, QAction*>& Actions() const { return m_actions; }
 
     // Runs the update of one command without an action (for tests and checks).
-    CCmdUI QueryState(int id) const;
+    CommandState QueryState(int id) const;
 
     // Delivers a command if it is available now; runs every update after it.
     bool Execute(int id);
@@ -47,7 +47,7 @@ public:
     void WatchMenu(QMenu* menu);
 
 private:
-    void RouteUpdate(CCmdUI& ui) const;
+    void RouteUpdate(CommandState& ui) const;
     bool AnyTargetHandles(int id) const;
 
     Chain m_chain;

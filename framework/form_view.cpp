@@ -3,8 +3,8 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 
-CFormView::CFormView(CDocument* document, QWidget* parent)
-    : CView(document, parent), m_scroll(new QScrollArea(this)), m_canvas(new QWidget)
+FormView::FormView(ViewList* viewList, QWidget* parent)
+    : View(viewList, parent), m_scroll(new QScrollArea(this)), m_canvas(new QWidget)
 {
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setFocusPolicy(Qt::NoFocus);
@@ -15,23 +15,23 @@ CFormView::CFormView(CDocument* document, QWidget* parent)
     m_canvas->setBackgroundRole(QPalette::Window);
 }
 
-QSize CFormView::FormSize() const { return m_canvas->size(); }
+QSize FormView::FormSize() const { return m_canvas->size(); }
 
-void CFormView::SetFormSize(const QSize& size) { m_canvas->resize(size); }
+void FormView::SetFormSize(const QSize& size) { m_canvas->resize(size); }
 
-void CFormView::resizeEvent(QResizeEvent* event)
+void FormView::resizeEvent(QResizeEvent* event)
 {
     m_scroll->setGeometry(QRect(QPoint(0, 0), event->size()));
-    CView::resizeEvent(event);
+    View::resizeEvent(event);
 }
 
-QWidget* CFormView::GetDlgItem(int id) const
+QWidget* FormView::GetDlgItem(int id) const
 {
     const auto it = m_controls.find(id);
     return it == m_controls.end() ? nullptr : it->second;
 }
 
-void CFormView::RegisterControl(int id, QWidget* control) { m_controls[id] = control; }
+void FormView::RegisterControl(int id, QWidget* control) { m_controls[id] = control; }
 
 QString FormatDouble(double value)
 {

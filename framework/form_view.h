@@ -9,10 +9,10 @@ class QScrollArea;
 // A view built from a dialog-like layout of controls, found again by their
 // dialog control ids. The controls sit on a canvas of the template's size
 // with the dialog background; a pane smaller than the template scrolls.
-class CFormView : public CView {
+class FormView : public View {
     Q_OBJECT
 public:
-    explicit CFormView(CDocument* document, QWidget* parent = nullptr);
+    explicit FormView(ViewList* viewList, QWidget* parent = nullptr);
 
     // The control registered under a dialog control id, or null.
     QWidget* GetDlgItem(int id) const;

@@ -2,18 +2,18 @@
 
 #include "view.h"
 
-CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent)
+FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent)
 {
     m_router = new CommandRouter(
         [this] {
-            return std::vector<CCmdTarget*>{m_activeView.data(), static_cast<CCmdTarget*>(this), m_app};
+            return std::vector<CommandTarget*>{m_activeView.data(), static_cast<CommandTarget*>(this), m_app};
         },
         this);
 }
 
-void CFrameWnd::SetActiveView(CView* view, bool notify)
+void FrameWindow::SetActiveView(View* view, bool notify)
 {
-    CView* previous = m_activeView.data();
+    View* previous = m_activeView.data();
     m_activeView = view;
     if (!notify || previous == view)
         return;
@@ -23,10 +23,10 @@ void CFrameWnd::SetActiveView(CView* view, bool notify)
         view->OnActivateView(true, view, previous);
 }
 
-CFrameWnd* GetParentFrame(const QWidget* widget)
+FrameWindow* GetParentFrame(const QWidget* widget)
 {
     for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget())
-        if (auto* frame = qobject_cast<CFrameWnd*>(w))
+        if (auto* frame = qobject_cast<FrameWindow*>(w))
             return frame;
     return nullptr;
 }

@@ -7,10 +7,10 @@
 // A view that draws into a persistent image, as onto a retained window: frame
 // steps add only their new parts, and painting copies the image to the
 // screen. Drawn on the interface thread only.
-class CSurfaceView : public CView {
+class SurfaceView : public View {
     Q_OBJECT
 public:
-    explicit CSurfaceView(CDocument* document, QWidget* parent = nullptr);
+    explicit SurfaceView(ViewList* viewList, QWidget* parent = nullptr);
 
     // A copy of what is on the surface now.
     QImage Snapshot() const { return m_surface.copy(); }

@@ -1,19 +1,19 @@
 #include "view.h"
 
-#include "document.h"
+#include "view_list.h"
 
-CView::CView(CDocument* document, QWidget* parent) : QWidget(parent), m_document(document)
+View::View(ViewList* viewList, QWidget* parent) : QWidget(parent), m_viewList(viewList)
 {
-    if (m_document)
-        m_document->AddView(this);
+    if (m_viewList)
+        m_viewList->AddView(this);
 }
 
-CView::~CView()
+View::~View()
 {
-    if (m_document)
-        m_document->RemoveView(this);
+    if (m_viewList)
+        m_viewList->RemoveView(this);
 }
 
-void CView::OnInitialUpdate() { update(); }
+void View::OnInitialUpdate() { update(); }
 
-void CView::OnActivateView(bool, CView*, CView*) {}
+void View::OnActivateView(bool, View*, View*) {}

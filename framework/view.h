@@ -2,27 +2,27 @@
 
 #include <QWidget>
 
-#include "command.h"
+#include "command_target.h"
 
-class CDocument;
+class ViewList;
 
 // A pane of the window: a command target in the routing chain while it is the
-// active view, listed in the document in the order of creation.
-class CView : public QWidget, public CCmdTarget {
+// active view, listed in the window's view list in the order of creation.
+class View : public QWidget, public CommandTarget {
     Q_OBJECT
 public:
-    // Appends itself to the document's view list; leaves it when destroyed.
-    explicit CView(CDocument* document, QWidget* parent = nullptr);
-    ~CView() override;
+    // Appends itself to the view list; leaves it when destroyed.
+    explicit View(ViewList* viewList, QWidget* parent = nullptr);
+    ~View() override;
 
-    CDocument* GetDocument() const { return m_document; }
-    void DetachDocument() { m_document = nullptr; }
+    ViewList* List() const { return m_viewList; }
+    void DetachViewList() { m_viewList = nullptr; }
 
     // Once the window is built. Default: schedule a repaint.
     virtual void OnInitialUpdate();
     // Called by the frame when the active view changes.
-    virtual void OnActivateView(bool activate, CView* activated, CView* deactivated);
+    virtual void OnActivateView(bool activate, View* activated, View* deactivated);
 
 private:
-    CDocument* m_document;
+    ViewList* m_viewList;
 };

@@ -8,8 +8,8 @@
 #include "message_box.h"
 #include "run_controller.h"
 
-SceneView::SceneView(RunController& controller, CDocument* document, QWidget* parent)
-    : CView(document, parent), m_controller(controller), m_renderer(std::make_unique<SceneRenderer>())
+SceneView::SceneView(RunController& controller, ViewList* viewList, QWidget* parent)
+    : View(viewList, parent), m_controller(controller), m_renderer(std::make_unique<SceneRenderer>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_renderer->SetPaneSize(size());
@@ -46,7 +46,7 @@ void SceneView::OnResultChanged()
 
 void SceneView::OnRunEnded()
 {
-    if (CFrameWnd* frame = GetParentFrame(this))
+    if (FrameWindow* frame = GetParentFrame(this))
         frame->SetActiveView(this, false);
     OnActivateView(true, this, nullptr);
 }
@@ -58,12 +58,12 @@ void SceneView::OnRenderFailed()
                    QMessageBox::Critical);
 }
 
-void SceneView::OnActivateView(bool activate, CView*, CView* deactivated)
+void SceneView::OnActivateView(bool activate, View*, View* deactivated)
 {
     // The 3D pane stays the frame's active view, and the keyboard focus
     // comes back to it.
     if (deactivated == this) {
-        if (CFrameWnd* frame = GetParentFrame(this))
+        if (FrameWindow* frame = GetParentFrame(this))
             frame->SetActiveView(this, false);
         return;
     }
@@ -87,5 +87,5 @@ void SceneView::paintEvent(QPaintEvent* event)
 void SceneView::resizeEvent(QResizeEvent* event)
 {
     m_renderer->SetPaneSize(event->size());
-    CView::resizeEvent(event);
+    View::resizeEvent(event);
 }

@@ -12,10 +12,10 @@ class RunController;
 // the playback worker borrows) and shows the images the worker draws, at the
 // pane's lower-left corner on white. Interface thread only. The controller
 // must outlive the view, and has no other scene view.
-class SceneView : public CView {
+class SceneView : public View {
     Q_OBJECT
 public:
-    SceneView(RunController& controller, CDocument* document, QWidget* parent = nullptr);
+    SceneView(RunController& controller, ViewList* viewList, QWidget* parent = nullptr);
     // Unregisters the renderer, which stops a playback and joins its worker
     // before the context goes.
     ~SceneView() override;
@@ -28,7 +28,7 @@ public:
     // Shows a scene image (null: nothing but white).
     void ShowFrame(const QImage& image);
 
-    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
+    void OnActivateView(bool activate, View* activated, View* deactivated) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

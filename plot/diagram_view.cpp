@@ -3,8 +3,8 @@
 #include "run_controller.h"
 #include "system_table.h"
 
-DiagramView::DiagramView(RunController& controller, CDocument* document, QWidget* parent)
-    : CSurfaceView(document, parent),
+DiagramView::DiagramView(RunController& controller, ViewList* viewList, QWidget* parent)
+    : SurfaceView(viewList, parent),
       m_controller(controller),
       m_plot(PlotStyle::PhasePortrait, QStringLiteral("Фазовый портрет"), QStringLiteral("x(t)"),
              QStringLiteral("x'(t)"))

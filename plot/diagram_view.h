@@ -12,10 +12,10 @@ struct SystemDescription;
 // The pane beside the oscillogram: the phase portrait of a free oscillator,
 // growing with the playback, or the chosen frequency characteristic of a
 // driven one, drawn whole with a mark at the drive frequency.
-class DiagramView : public CSurfaceView {
+class DiagramView : public SurfaceView {
     Q_OBJECT
 public:
-    DiagramView(RunController& controller, CDocument* document, QWidget* parent = nullptr);
+    DiagramView(RunController& controller, ViewList* viewList, QWidget* parent = nullptr);
 
     const Plot& GetPlot() const { return m_plot; }
 

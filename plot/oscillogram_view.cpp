@@ -13,8 +13,8 @@ struct Texts {
 
 }  // namespace
 
-OscillogramView::OscillogramView(RunController& controller, CDocument* document, QWidget* parent)
-    : CSurfaceView(document, parent),
+OscillogramView::OscillogramView(RunController& controller, ViewList* viewList, QWidget* parent)
+    : SurfaceView(viewList, parent),
       m_controller(controller),
       m_plot(PlotStyle::Oscillogram, QStringLiteral("Зависимость координаты груза от времени"), QStringLiteral("t"),
              QStringLiteral("x(t)"))

@@ -11,10 +11,10 @@ class RunController;
 // The oscillogram pane: the load's displacement against time, with the
 // natural and forced parts of a driven motion or the damper's displacement.
 // It grows with the frames of a playback.
-class OscillogramView : public CSurfaceView {
+class OscillogramView : public SurfaceView {
     Q_OBJECT
 public:
-    OscillogramView(RunController& controller, CDocument* document, QWidget* parent = nullptr);
+    OscillogramView(RunController& controller, ViewList* viewList, QWidget* parent = nullptr);
 
     const Plot& GetPlot() const { return m_plot; }
 

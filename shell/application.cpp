@@ -19,9 +19,9 @@ Application::Application()
 
 Application::~Application()
 {
-    // The views leave the document before it goes.
+    // The views leave the view list before it goes.
     delete m_window.data();
-    m_document.reset();
+    m_viewList.reset();
 }
 
 bool Application::InitInstance()
@@ -29,8 +29,8 @@ bool Application::InitInstance()
     InitResources();
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kProgramIconPath)));
 
-    m_document = std::make_unique<CDocument>();
-    auto* window = new MainWindow(m_controller, m_document.get());
+    m_viewList = std::make_unique<ViewList>();
+    auto* window = new MainWindow(m_controller, m_viewList.get());
     if (!window->Create()) {
         delete window;
         return false;

@@ -3,15 +3,15 @@
 #include <QPointer>
 #include <memory>
 
-#include "command.h"
-#include "document.h"
+#include "command_target.h"
+#include "view_list.h"
 #include "run_controller.h"
 
 class MainWindow;
 
 // The application: owns the run controller and the list of views, creates the
 // main window with its panes, and handles the About and exit commands.
-class Application : public CCmdTarget {
+class Application : public CommandTarget {
 public:
     Application();
     ~Application() override;
@@ -20,7 +20,7 @@ public:
     bool InitInstance();
 
     MainWindow* Window() const;
-    CDocument* Document() const { return m_document.get(); }
+    ViewList* Views() const { return m_viewList.get(); }
     RunController& Controller() { return m_controller; }
 
     void OnAbout();
@@ -28,6 +28,6 @@ public:
 private:
     // Declared first so that it outlives every view that refers to it.
     RunController m_controller;
-    std::unique_ptr<CDocument> m_document;
+    std::unique_ptr<ViewList> m_viewList;
     QPointer<MainWindow> m_window;
 };

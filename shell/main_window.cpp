@@ -13,7 +13,7 @@
 #include <QWindow>
 
 #include "command_bars.h"
-#include "document.h"
+#include "view_list.h"
 #include "form_factory.h"
 #include "grid_splitter.h"
 #include "help_window.h"
@@ -47,8 +47,8 @@ QString MainWindowTitle()
         "Лабораторная работа по дифференциальным уравнениям \"Резонанс в линейных колебательных системах\"");
 }
 
-MainWindow::MainWindow(RunController& controller, CDocument* document)
-    : m_controller(controller), m_document(document)
+MainWindow::MainWindow(RunController& controller, ViewList* viewList)
+    : m_controller(controller), m_viewList(viewList)
 {
     // Every start has the same look.
     InstallInterfaceStyle(m_style);
@@ -149,12 +149,12 @@ bool MainWindow::CreateClient()
     m_splitter->setObjectName(QString::number(IDW_SPLITTER));
     setCentralWidget(m_splitter);
 
-    m_splitter->SetPane(0, 0, CreateParameterForm(SystemType::None, m_controller, m_document, m_splitter),
+    m_splitter->SetPane(0, 0, CreateParameterForm(SystemType::None, m_controller, m_viewList, m_splitter),
                         QSize(360, 350));
-    m_splitter->SetPane(1, 0, new DiagramView(m_controller, m_document, m_splitter), QSize(360, 300));
-    m_scene = new SceneView(m_controller, m_document, m_splitter);
+    m_splitter->SetPane(1, 0, new DiagramView(m_controller, m_viewList, m_splitter), QSize(360, 300));
+    m_scene = new SceneView(m_controller, m_viewList, m_splitter);
     m_splitter->SetPane(0, 1, m_scene, QSize(400, 350));
-    m_splitter->SetPane(1, 1, new OscillogramView(m_controller, m_document, m_splitter), QSize(400, 300));
+    m_splitter->SetPane(1, 1, new OscillogramView(m_controller, m_viewList, m_splitter), QSize(400, 300));
     // Without its rendering context the program has no 3D pane to run in.
     if (!m_scene->HasRenderingContext())
         return false;
@@ -164,8 +164,8 @@ bool MainWindow::CreateClient()
 
 void MainWindow::InitialUpdateFrame()
 {
-    const std::vector<CView*> views = m_document->Views();
-    for (CView* view : views)
+    const std::vector<View*> views = m_viewList->Views();
+    for (View* view : views)
         view->OnInitialUpdate();
     Router()->UpdateAll();
 }
@@ -202,7 +202,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
     // Over any bar, the splitter bars or the bare dock areas; the panes keep
     // their own clicks.
     for (QWidget* w = childAt(event->pos()); w && w != this; w = w->parentWidget()) {
-        if (qobject_cast<CView*>(w))
+        if (qobject_cast<View*>(w))
             return;
     }
     QMenu* menu = createPopupMenu();
@@ -229,7 +229,7 @@ void MainWindow::ApplySizeLimits()
 
 void MainWindow::showEvent(QShowEvent* event)
 {
-    CFrameWnd::showEvent(event);
+    FrameWindow::showEvent(event);
     ApplySizeLimits();
     if (QWindow* window = windowHandle())
         connect(window, &QWindow::screenChanged, this, &MainWindow::ApplySizeLimits, Qt::UniqueConnection);
@@ -237,7 +237,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::moveEvent(QMoveEvent* event)
 {
-    CFrameWnd::moveEvent(event);
+    FrameWindow::moveEvent(event);
     // The decoration is known only once the window manager has framed the window.
     ApplySizeLimits();
 }

@@ -7,7 +7,7 @@
 #include "interface_style.h"
 #include "run_controller.h"
 
-class CDocument;
+class ViewList;
 class ParameterForm;
 class SceneView;
 class GridSplitter;
@@ -19,19 +19,19 @@ class QToolButton;
 // The program's only top-level window: the fixed title, the menu bar, the
 // main and style toolbars, the status bar, the 2 × 2 panes, the interface
 // styles, and the commands that drive the run controller.
-class MainWindow : public CFrameWnd {
+class MainWindow : public FrameWindow {
     Q_OBJECT
 public:
-    MainWindow(RunController& controller, CDocument* document);
+    MainWindow(RunController& controller, ViewList* viewList);
     ~MainWindow() override;
 
     // Builds the bars and the panes; false when the window cannot be made
     // (the program then ends).
     bool Create();
-    // Every view's initial update, in the document's order.
+    // Every view's initial update, in the order of the view list.
     void InitialUpdateFrame();
 
-    CDocument* GetDocument() const { return m_document; }
+    ViewList* Views() const { return m_viewList; }
     RunController& Controller() const { return m_controller; }
     // The parameter form of the chosen system; null before a system is chosen.
     ParameterForm* Form() const;
@@ -69,19 +69,19 @@ private:
     void MapRunCommands();
     void OnModelStart();
     void OnSystemType(int id);
-    void OnUpdateSystemType(CCmdUI& ui);
+    void OnUpdateSystemType(CommandState& ui);
     void OnDiagram(int id);
-    void OnUpdateDiagram(CCmdUI& ui);
+    void OnUpdateDiagram(CommandState& ui);
     void OnTotalTime(int id);
-    void OnUpdateTotalTime(CCmdUI& ui);
+    void OnUpdateTotalTime(CommandState& ui);
     void OnHelpContents();
     void OnStyle(int id);
-    void OnUpdateStyle(CCmdUI& ui);
+    void OnUpdateStyle(CommandState& ui);
     void OnBarToggle(int id);
-    void OnUpdateBarToggle(CCmdUI& ui);
+    void OnUpdateBarToggle(CommandState& ui);
 
     RunController& m_controller;
-    CDocument* m_document;
+    ViewList* m_viewList;
     QPointer<ParameterForm> m_form;
     SceneView* m_scene = nullptr;
     QToolBar* m_menuBarBar = nullptr;

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "form_factory.h"
-#include "document.h"
+#include "view_list.h"
 #include "grid_splitter.h"
 #include "help_window.h"
 #include "message_box.h"
@@ -103,25 +103,25 @@ void MainWindow::MapFrameCommands()
 {
     for (const int id : kSystemTypeCommands) {
         MapCommand(id, [this, id] { OnSystemType(id); });
-        MapUpdate(id, [this](CCmdUI& ui) { OnUpdateSystemType(ui); });
+        MapUpdate(id, [this](CommandState& ui) { OnUpdateSystemType(ui); });
     }
     for (const int id : kDiagramCommands) {
         MapCommand(id, [this, id] { OnDiagram(id); });
-        MapUpdate(id, [this](CCmdUI& ui) { OnUpdateDiagram(ui); });
+        MapUpdate(id, [this](CommandState& ui) { OnUpdateDiagram(ui); });
     }
     for (const TotalTimePreset& preset : TotalTimePresets()) {
         MapCommand(preset.id, [this, id = preset.id] { OnTotalTime(id); });
-        MapUpdate(preset.id, [this](CCmdUI& ui) { OnUpdateTotalTime(ui); });
+        MapUpdate(preset.id, [this](CommandState& ui) { OnUpdateTotalTime(ui); });
     }
     MapCommand(ID_TOTAL_TIME_OTHER, [this] { OnTotalTime(ID_TOTAL_TIME_OTHER); });
-    MapUpdate(ID_TOTAL_TIME_OTHER, [this](CCmdUI& ui) { OnUpdateTotalTime(ui); });
+    MapUpdate(ID_TOTAL_TIME_OTHER, [this](CommandState& ui) { OnUpdateTotalTime(ui); });
     for (const int id : kStyleCommands) {
         MapCommand(id, [this, id] { OnStyle(id); });
-        MapUpdate(id, [this](CCmdUI& ui) { OnUpdateStyle(ui); });
+        MapUpdate(id, [this](CommandState& ui) { OnUpdateStyle(ui); });
     }
     for (const int id : kBarCommands) {
         MapCommand(id, [this, id] { OnBarToggle(id); });
-        MapUpdate(id, [this](CCmdUI& ui) { OnUpdateBarToggle(ui); });
+        MapUpdate(id, [this](CommandState& ui) { OnUpdateBarToggle(ui); });
     }
     MapCommand(ID_HELP_CONTENTS, [this] { OnHelpContents(); });
 }
@@ -129,7 +129,7 @@ void MainWindow::MapFrameCommands()
 void MainWindow::MapRunCommands()
 {
     MapCommandRange(ID_STEP_001, ID_STEP_01, [this](int id) { m_controller.SetStep(StepOfCommand(id)); });
-    MapUpdateRange(ID_STEP_001, ID_STEP_01, [this](CCmdUI& ui) {
+    MapUpdateRange(ID_STEP_001, ID_STEP_01, [this](CommandState& ui) {
         // During a playback the marks stay as they were.
         if (m_controller.IsPlaying()) {
             ui.Enable(false);
@@ -141,13 +141,13 @@ void MainWindow::MapRunCommands()
 
     // The drop-down of total times hangs on this button.
     MapCommand(ID_TOTAL_TIME_BUTTON, [] {});
-    MapUpdate(ID_TOTAL_TIME_BUTTON, [this](CCmdUI& ui) { ui.Enable(!m_controller.IsPlaying()); });
+    MapUpdate(ID_TOTAL_TIME_BUTTON, [this](CommandState& ui) { ui.Enable(!m_controller.IsPlaying()); });
 
     MapCommand(ID_MODEL_START, [this] { OnModelStart(); });
-    MapUpdate(ID_MODEL_START, [this](CCmdUI& ui) { ui.Enable(m_controller.State() == RunState::Idle); });
+    MapUpdate(ID_MODEL_START, [this](CommandState& ui) { ui.Enable(m_controller.State() == RunState::Idle); });
 
     MapCommand(ID_MODEL_STOP, [this] { m_controller.Stop(); });
-    MapUpdate(ID_MODEL_STOP, [this](CCmdUI& ui) { ui.Enable(m_controller.IsPlaying()); });
+    MapUpdate(ID_MODEL_STOP, [this](CommandState& ui) { ui.Enable(m_controller.IsPlaying()); });
 }
 
 void MainWindow::OnModelStart()
@@ -171,7 +171,7 @@ void MainWindow::OnSystemType(int id)
 
     // The old form goes; its ideal size undoes any dragging.
     m_splitter->DeletePane(0, 0);
-    CView* form = CreateParameterForm(type, m_controller, m_document, m_splitter);
+    View* form = CreateParameterForm(type, m_controller, m_viewList, m_splitter);
     m_splitter->SetPane(0, 0, form, QSize(360, 350));
     m_splitter->RecalcLayout();
     m_form = qobject_cast<ParameterForm*>(form);
@@ -179,7 +179,7 @@ void MainWindow::OnSystemType(int id)
         m_form->LoadParameters(m_controller.CurrentParameters());
 }
 
-void MainWindow::OnUpdateSystemType(CCmdUI& ui)
+void MainWindow::OnUpdateSystemType(CommandState& ui)
 {
     ui.SetCheck(m_controller.Settings().system == SystemTypeOf(ui.m_nID) ? 1 : 0);
     ui.Enable(!m_controller.IsPlaying());
@@ -187,7 +187,7 @@ void MainWindow::OnUpdateSystemType(CCmdUI& ui)
 
 void MainWindow::OnDiagram(int id) { m_controller.SetDiagram(DiagramKindOf(id)); }
 
-void MainWindow::OnUpdateDiagram(CCmdUI& ui)
+void MainWindow::OnUpdateDiagram(CommandState& ui)
 {
     const SystemDescription& system = Describe(m_controller.Settings().system);
     if (system.type != SystemType::None && system.diagrams.empty()) {
@@ -217,7 +217,7 @@ void MainWindow::OnTotalTime(int id)
     m_controller.SetTotalTime(TotalTimeOf(id));
 }
 
-void MainWindow::OnUpdateTotalTime(CCmdUI& ui)
+void MainWindow::OnUpdateTotalTime(CommandState& ui)
 {
     // Exact comparison: a preset is marked only at its own value.
     const double seconds = m_controller.Settings().totalTime;
@@ -247,7 +247,7 @@ void MainWindow::OnStyle(int id)
     m_style = style;
 }
 
-void MainWindow::OnUpdateStyle(CCmdUI& ui)
+void MainWindow::OnUpdateStyle(CommandState& ui)
 {
     ui.Enable(true);
     ui.SetRadio(m_style == StyleOf(ui.m_nID));
@@ -259,7 +259,7 @@ void MainWindow::OnBarToggle(int id)
         bar->setVisible(bar->isHidden());
 }
 
-void MainWindow::OnUpdateBarToggle(CCmdUI& ui)
+void MainWindow::OnUpdateBarToggle(CommandState& ui)
 {
     const QWidget* bar = BarOf(ui.m_nID);
     ui.Enable(true);

@@ -150,15 +150,15 @@ private slots:
 void BehaviourTest::factoryGivesEachFormAndAppendsIt()
 {
     RunController controller;
-    CDocument document;
-    CView first(&document);
+    ViewList document;
+    View first(&document);
     {
-        std::unique_ptr<CView> prompt(CreateParameterForm(SystemType::None, controller, &document, nullptr));
+        std::unique_ptr<View> prompt(CreateParameterForm(SystemType::None, controller, &document, nullptr));
         QVERIFY(qobject_cast<StartPrompt*>(prompt.get()));
-        QCOMPARE(document.Views().back(), static_cast<CView*>(prompt.get()));
+        QCOMPARE(document.Views().back(), static_cast<View*>(prompt.get()));
     }
     for (const SystemDescription& description : Systems()) {
-        std::unique_ptr<CView> view(CreateParameterForm(description.type, controller, &document, nullptr));
+        std::unique_ptr<View> view(CreateParameterForm(description.type, controller, &document, nullptr));
         auto* form = qobject_cast<ParameterForm*>(view.get());
         QVERIFY2(form, description.name);
         QCOMPARE(form->System(), description.type);

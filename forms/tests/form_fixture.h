@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "document.h"
+#include "view_list.h"
 #include "form_factory.h"
 #include "message_box.h"
 #include "parameter_form.h"
@@ -59,7 +59,7 @@ inline char* toString(const Parameters& p)
 }
 
 inline std::unique_ptr<ParameterForm> MakeForm(SystemType system, RunController& controller,
-                                               CDocument* document = nullptr)
+                                               ViewList* document = nullptr)
 {
     return std::unique_ptr<ParameterForm>(
         qobject_cast<ParameterForm*>(CreateParameterForm(system, controller, document, nullptr)));
@@ -90,6 +90,6 @@ struct FormScene {
 
     // Declared first: the form must not outlive its controller.
     RunController controller;
-    CDocument document;
+    ViewList document;
     std::unique_ptr<ParameterForm> form;
 };

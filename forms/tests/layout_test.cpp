@@ -82,7 +82,7 @@ const ExpectedLayout& ExpectedLayoutOf(SystemType system)
 }
 
 // The label with this text whose top is at y and, unless x < 0, whose left is at x.
-QLabel* FindLabel(const CFormView& form, const QString& text, int y, int x = -1)
+QLabel* FindLabel(const FormView& form, const QString& text, int y, int x = -1)
 {
     for (QLabel* label : form.Canvas()->findChildren<QLabel*>())
         if (label->text() == text && label->y() == y && (x < 0 || label->x() == x))
@@ -108,7 +108,7 @@ private slots:
 private:
     void addSystems();
     // Builds the form of a system the way the main window does.
-    std::unique_ptr<CFormView> Build(SystemType system);
+    std::unique_ptr<FormView> Build(SystemType system);
 
     RunController m_controller;
 };
@@ -121,10 +121,10 @@ void LayoutTest::addSystems()
         QTest::newRow(description.name) << description.type;
 }
 
-std::unique_ptr<CFormView> LayoutTest::Build(SystemType system)
+std::unique_ptr<FormView> LayoutTest::Build(SystemType system)
 {
-    std::unique_ptr<CFormView> form(
-        qobject_cast<CFormView*>(CreateParameterForm(system, m_controller, nullptr, nullptr)));
+    std::unique_ptr<FormView> form(
+        qobject_cast<FormView*>(CreateParameterForm(system, m_controller, nullptr, nullptr)));
     if (auto* parameters = qobject_cast<ParameterForm*>(form.get()))
         parameters->LoadParameters(m_controller.CurrentParameters());
     return form;
@@ -136,7 +136,7 @@ void LayoutTest::placedFromTemplate()
 {
     QFETCH(SystemType, system);
     const ExpectedLayout& expected = ExpectedLayoutOf(system);
-    std::unique_ptr<CFormView> form = Build(system);
+    std::unique_ptr<FormView> form = Build(system);
     const DialogUnits du(DialogFont());
     QCOMPARE(form->Canvas()->font(), DialogFont());
     QCOMPARE(form->FormSize(), du.ToPixels(0, 0, expected.width, expected.height).size());
@@ -179,7 +179,7 @@ void LayoutTest::nothingClippedOrOverlapping_data() { addSystems(); }
 void LayoutTest::nothingClippedOrOverlapping()
 {
     QFETCH(SystemType, system);
-    std::unique_ptr<CFormView> form = Build(system);
+    std::unique_ptr<FormView> form = Build(system);
     // The form pane is 360 × 350.
     QVERIFY(form->FormSize().width() <= 360);
     QVERIFY(form->FormSize().height() <= 350);
@@ -237,7 +237,7 @@ void LayoutTest::tabOrderAsTemplate()
     if (system == SystemType::None)
         return;
     const std::vector<int>& order = ExpectedLayoutOf(system).tabOrder;
-    std::unique_ptr<CFormView> form = Build(system);
+    std::unique_ptr<FormView> form = Build(system);
     QWidget* first = form->GetDlgItem(order.front());
     std::vector<int> seen{order.front()};
     for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain()) {
@@ -254,7 +254,7 @@ void LayoutTest::fontKeptUnderApplicationStyleSheet()
     // The interface styles install an application style sheet, which stops
     // fonts from propagating to children: the labels must still fit.
     qApp->setStyleSheet(QStringLiteral("QToolBar { padding: 1px; }"));
-    std::unique_ptr<CFormView> form = Build(SystemType::DynamicDamper);
+    std::unique_ptr<FormView> form = Build(SystemType::DynamicDamper);
     form->resize(360, 350);
     form->show();
     QCoreApplication::processEvents();
@@ -267,7 +267,7 @@ void LayoutTest::fontKeptUnderApplicationStyleSheet()
 
 void LayoutTest::smallPaneScrolls()
 {
-    std::unique_ptr<CFormView> form = Build(SystemType::DrivenDamped);
+    std::unique_ptr<FormView> form = Build(SystemType::DrivenDamped);
     form->resize(200, 150);
     form->show();
     QTest::qWait(0);
@@ -289,7 +289,7 @@ void LayoutTest::renderForms()
     if (dir.isEmpty())
         QSKIP("RESOTRON_TEST_IMAGES not set");
     QDir().mkpath(dir);
-    const auto save = [&](CFormView& form, const QString& name) {
+    const auto save = [&](FormView& form, const QString& name) {
         form.resize(360, 350);
         QVERIFY(form.grab().save(QDir(dir).filePath(name)));
     };

@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "command.h"
+#include "command_target.h"
 #include "command_router.h"
 #include "dialog_units.h"
-#include "document.h"
+#include "view_list.h"
 #include "form_view.h"
 #include "frame_window.h"
 #include "message_box.h"
@@ -19,17 +19,17 @@
 namespace {
 
 // A bare view, to see the document's list.
-class PlainView : public CView {
+class PlainView : public View {
 public:
-    using CView::CView;
+    using View::View;
 };
 
 // A command target whose handlers write their own name into a log.
-class Target : public CCmdTarget {
+class Target : public CommandTarget {
 public:
     Target(QString name, QStringList& log) : m_name(std::move(name)), m_log(log) {}
     void Handle(int id) { MapCommand(id, [this] { m_log << m_name; }); }
-    void HandleUpdate(int id, std::function<void(CCmdUI&)> fn) { MapUpdate(id, std::move(fn)); }
+    void HandleUpdate(int id, std::function<void(CommandState&)> fn) { MapUpdate(id, std::move(fn)); }
     void HandleRange(int first, int last)
     {
         MapCommandRange(first, last, [this](int id) { m_log << m_name + QString::number(id); });
@@ -41,29 +41,29 @@ private:
 };
 
 // A view that is also a command target, for the frame's chain.
-class CommandView : public CView {
+class CommandView : public View {
 public:
-    CommandView(CDocument* document, QStringList& log) : CView(document), m_log(log) {}
+    CommandView(ViewList* document, QStringList& log) : View(document), m_log(log) {}
     void Handle(int id) { MapCommand(id, [this] { m_log << "view"; }); }
 
 private:
     QStringList& m_log;
 };
 
-class Frame : public CFrameWnd {
+class Frame : public FrameWindow {
 public:
     explicit Frame(QStringList& log) : m_log(log) {}
     void Handle(int id) { MapCommand(id, [this] { m_log << "frame"; }); }
-    void HandleUpdate(int id, std::function<void(CCmdUI&)> fn) { MapUpdate(id, std::move(fn)); }
+    void HandleUpdate(int id, std::function<void(CommandState&)> fn) { MapUpdate(id, std::move(fn)); }
 
 private:
     QStringList& m_log;
 };
 
 // A form with one field registered under a control id.
-class FieldForm : public CFormView {
+class FieldForm : public FormView {
 public:
-    FieldForm() : CFormView(nullptr), m_field(new QLineEdit(Canvas())) { RegisterControl(1003, m_field); }
+    FieldForm() : FormView(nullptr), m_field(new QLineEdit(Canvas())) { RegisterControl(1003, m_field); }
     QLineEdit* m_field;
 };
 
@@ -92,20 +92,20 @@ void FrameworkTest::viewsLeaveTheListWhenDestroyed()
 {
     // Views are listed in creation order; a new view goes to the end, so a
     // replaced form becomes the last view.
-    CDocument document;
+    ViewList document;
     PlainView first(&document);
     auto form = std::make_unique<PlainView>(&document);
     PlainView third(&document);
-    QCOMPARE(document.Views(), (std::vector<CView*>{&first, form.get(), &third}));
+    QCOMPARE(document.Views(), (std::vector<View*>{&first, form.get(), &third}));
     form.reset();
     PlainView newForm(&document);
-    QCOMPARE(document.Views(), (std::vector<CView*>{&first, &third, &newForm}));
+    QCOMPARE(document.Views(), (std::vector<View*>{&first, &third, &newForm}));
 
     // A view that outlives its document stops referring to it.
-    auto doc = std::make_unique<CDocument>();
+    auto doc = std::make_unique<ViewList>();
     PlainView orphan(doc.get());
     doc.reset();
-    QCOMPARE(orphan.GetDocument(), nullptr);
+    QCOMPARE(orphan.List(), nullptr);
 }
 
 void FrameworkTest::routingOrder_data()
@@ -129,7 +129,7 @@ void FrameworkTest::routingOrder()
     QFETCH(QString, handler);
     const int id = 32890;
     QStringList log;
-    CDocument document;
+    ViewList document;
     Frame frameWnd(log);
     auto* activeView = new CommandView(&document, log);
     activeView->setParent(&frameWnd);
@@ -157,7 +157,7 @@ void FrameworkTest::commandRangeHandsOverTheId()
     QStringList log;
     Target app("app", log);
     app.HandleRange(32781, 32783);
-    CommandRouter router([&] { return std::vector<CCmdTarget*>{&app}; });
+    CommandRouter router([&] { return std::vector<CommandTarget*>{&app}; });
     QVERIFY(router.Execute(32782));
     QVERIFY(router.Execute(32783));
     QVERIFY(!router.Execute(32784));
@@ -171,19 +171,19 @@ void FrameworkTest::updateHandlersSetTheActions()
     int step = 2;
     bool running = false;
     view.HandleRange(1, 3);
-    view.HandleUpdate(1, [&](CCmdUI& ui) { ui.SetRadio(step == 1); });
-    view.HandleUpdate(2, [&](CCmdUI& ui) { ui.SetRadio(step == 2); });
-    view.HandleUpdate(3, [&](CCmdUI& ui) {
+    view.HandleUpdate(1, [&](CommandState& ui) { ui.SetRadio(step == 1); });
+    view.HandleUpdate(2, [&](CommandState& ui) { ui.SetRadio(step == 2); });
+    view.HandleUpdate(3, [&](CommandState& ui) {
         ui.Enable(!running);
         ui.SetRadio(step == 3);
     });
     frame.Handle(10);
-    frame.HandleUpdate(10, [&](CCmdUI& ui) { ui.SetCheck(running ? 1 : 0); });
+    frame.HandleUpdate(10, [&](CommandState& ui) { ui.SetCheck(running ? 1 : 0); });
     // The view's update handler hides the frame's for the same command.
-    frame.HandleUpdate(3, [&](CCmdUI& ui) { ui.Enable(true); });
+    frame.HandleUpdate(3, [&](CommandState& ui) { ui.Enable(true); });
     // An update handler without any command handler: disabled unless enabled.
-    frame.HandleUpdate(20, [](CCmdUI& ui) { ui.SetCheck(1); });
-    CommandRouter router([&] { return std::vector<CCmdTarget*>{&view, &frame}; });
+    frame.HandleUpdate(20, [](CommandState& ui) { ui.SetCheck(1); });
+    CommandRouter router([&] { return std::vector<CommandTarget*>{&view, &frame}; });
     QAction* a1 = router.Action(1);
     QAction* a2 = router.Action(2);
     QAction* a3 = router.Action(3);
@@ -227,11 +227,11 @@ void FrameworkTest::markLeftAloneStays()
     Target app("app", log);
     bool decide = true;
     app.Handle(5);
-    app.HandleUpdate(5, [&](CCmdUI& ui) {
+    app.HandleUpdate(5, [&](CommandState& ui) {
         if (decide)
             ui.SetCheck(1);
     });
-    CommandRouter router([&] { return std::vector<CCmdTarget*>{&app}; });
+    CommandRouter router([&] { return std::vector<CommandTarget*>{&app}; });
     QAction* action = router.Action(5);
     router.UpdateAll();
     QVERIFY(action->isChecked());
@@ -247,9 +247,9 @@ void FrameworkTest::executeRefusesUnavailableCommand()
     Target view("view", log), app("app", log);
     bool running = true;
     view.Handle(32890);
-    view.HandleUpdate(32890, [&](CCmdUI& ui) { ui.Enable(!running); });
+    view.HandleUpdate(32890, [&](CommandState& ui) { ui.Enable(!running); });
     app.Handle(32890); // further down the chain: must not take over
-    CommandRouter router([&] { return std::vector<CCmdTarget*>{&view, &app}; });
+    CommandRouter router([&] { return std::vector<CommandTarget*>{&view, &app}; });
     QAction* action = router.Action(32890);
     action->setEnabled(true); // stale state from before the run
     QVERIFY(!router.Execute(32890));
@@ -266,11 +266,11 @@ void FrameworkTest::triggeringCheckableActionKeepsHandlerMark()
     Target app("app", log);
     bool decide = true;
     app.Handle(59392);
-    app.HandleUpdate(59392, [&](CCmdUI& ui) {
+    app.HandleUpdate(59392, [&](CommandState& ui) {
         if (decide)
             ui.SetCheck(1);
     });
-    CommandRouter router([&] { return std::vector<CCmdTarget*>{&app}; });
+    CommandRouter router([&] { return std::vector<CommandTarget*>{&app}; });
     QAction* toggle = router.Action(59392);
     router.UpdateAll();
     QVERIFY(toggle->isCheckable() && toggle->isChecked());
@@ -285,7 +285,7 @@ void FrameworkTest::triggeringCheckableActionKeepsHandlerMark()
 void FrameworkTest::destroyedActiveViewLeavesChain()
 {
     QStringList log;
-    CDocument document;
+    ViewList document;
     Frame frame(log);
     frame.Handle(1);
     auto* view = new CommandView(&document, log);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "document.h"
+#include "view_list.h"
 #include "parameters.h"
 #include "run_controller.h"
 #include "run_result.h"
@@ -34,7 +34,7 @@ ColourStats Measure(const QImage& image, const std::function<bool(QRgb)>& test, 
 // A shown 3D view on its own document and controller.
 struct ShownView {
     explicit ShownView(QSize size = {400, 400});
-    CDocument document;
+    ViewList document;
     RunController controller;
     std::unique_ptr<SceneView> view;
 };

@@ -97,7 +97,7 @@ protected:
     }
     bool ContextAtHome() const { return view->Renderer().RenderingContext()->thread() == view->thread(); }
 
-    CDocument document;
+    ViewList document;
     RunController controller;
     std::unique_ptr<SceneView> view = std::make_unique<SceneView>(controller, &document);
     int stopAtFrame = -1;

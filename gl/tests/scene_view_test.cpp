@@ -14,16 +14,16 @@ class ViewInFrameTest : public ::testing::Test {
 protected:
     ViewInFrameTest()
     {
-        m_view = new SceneView(m_controller, &m_document, &m_frame);
-        m_other = new CView(&m_document, &m_frame);
+        m_view = new SceneView(m_controller, &m_viewList, &m_frame);
+        m_other = new View(&m_viewList, &m_frame);
         m_frame.SetActiveView(m_view, false);
     }
 
     RunController m_controller;
-    CFrameWnd m_frame;
-    CDocument m_document;
+    FrameWindow m_frame;
+    ViewList m_viewList;
     SceneView* m_view;
-    CView* m_other;
+    View* m_other;
 };
 
 TEST_F(ViewInFrameTest, RenderingContextHasTheRequestedFormat)

@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 
 #include "diagram_view.h"
-#include "document.h"
+#include "view_list.h"
 #include "image_support.h"
 #include "oscillogram_view.h"
 #include "run_controller.h"
@@ -28,7 +28,7 @@ class RunImagesTest : public ::testing::TestWithParam<RunCase> {
 protected:
     void SetUp() override
     {
-        for (CSurfaceView* view : {static_cast<CSurfaceView*>(&m_oscillogram), static_cast<CSurfaceView*>(&m_diagram)}) {
+        for (SurfaceView* view : {static_cast<SurfaceView*>(&m_oscillogram), static_cast<SurfaceView*>(&m_diagram)}) {
             view->resize(760, 480);
             view->show();
         }
@@ -36,9 +36,9 @@ protected:
     }
 
     RunController m_controller;
-    CDocument m_document;
-    OscillogramView m_oscillogram{m_controller, &m_document};
-    DiagramView m_diagram{m_controller, &m_document};
+    ViewList m_viewList;
+    OscillogramView m_oscillogram{m_controller, &m_viewList};
+    DiagramView m_diagram{m_controller, &m_viewList};
 };
 
 int CountInFrame(const OscillogramView& view, const QImage& image, const QColor& colour)

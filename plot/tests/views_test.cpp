@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 
 #include "diagram_view.h"
-#include "document.h"
+#include "view_list.h"
 #include "image_support.h"
 #include "oscillogram_view.h"
 #include "run_controller.h"
@@ -32,7 +32,7 @@ std::ostream& operator<<(std::ostream& out, const Texts& t)
 bool IsBlank(const QImage& image) { return CountColour(image, image.rect(), kWhite) == image.width() * image.height(); }
 
 // A pane of 600 × 400 on the screen, told of a real controller's runs.
-template <class View>
+template <class ViewType>
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -92,8 +92,8 @@ protected:
     }
 
     RunController m_controller;
-    CDocument m_document;
-    View m_view{m_controller, &m_document};
+    ViewList m_viewList;
+    ViewType m_view{m_controller, &m_viewList};
 };
 
 using OscillogramViewTest = ViewTest<OscillogramView>;

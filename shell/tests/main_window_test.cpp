@@ -148,7 +148,7 @@ private:
     CommandRouter& Router() const { return *m_window->Router(); }
     RunController& Controller() const { return m_window->Controller(); }
     QAction* Action(int id) const { return Router().Action(id); }
-    CDocument* Doc() const { return m_window->GetDocument(); }
+    ViewList* Doc() const { return m_window->Views(); }
     bool Run(int id) { return Router().Execute(id); }
     QToolButton* ButtonOf(QToolBar* bar, int id) const
     {
@@ -321,8 +321,8 @@ void MainWindowTest::paneTableAndViewOrder()
     QVERIFY(qobject_cast<OscillogramView*>(Pane(1, 1)));
     QCOMPARE(static_cast<QWidget*>(m_window->Scene()), Pane(0, 1));
     QVERIFY(!m_window->Form());
-    const std::vector<CView*> atStart{qobject_cast<CView*>(Pane(0, 0)), qobject_cast<CView*>(Pane(1, 0)),
-                                      qobject_cast<CView*>(Pane(0, 1)), qobject_cast<CView*>(Pane(1, 1))};
+    const std::vector<View*> atStart{qobject_cast<View*>(Pane(0, 0)), qobject_cast<View*>(Pane(1, 0)),
+                                      qobject_cast<View*>(Pane(0, 1)), qobject_cast<View*>(Pane(1, 1))};
     QCOMPARE(Doc()->Views(), atStart);
     QCOMPARE(m_window->GetActiveView(), atStart[2]);
     QCOMPARE(Pane(0, 0)->size(), QSize(360, 350));
@@ -334,7 +334,7 @@ void MainWindowTest::paneTableAndViewOrder()
         auto* form = qobject_cast<ParameterForm*>(splitter->Pane(0, 0));
         QVERIFY(form);
         QCOMPARE(m_window->Form(), form);
-        const std::vector<CView*> afterChange{atStart[1], atStart[2], atStart[3], form};
+        const std::vector<View*> afterChange{atStart[1], atStart[2], atStart[3], form};
         QCOMPARE(Doc()->Views(), afterChange);
         QCOMPARE(m_window->GetActiveView(), atStart[2]);
     }
@@ -574,7 +574,7 @@ void MainWindowTest::systemTypeChange()
     QVERIFY(form);
     QCOMPARE(m_window->Form(), form);
     QCOMPARE(form->System(), system);
-    QCOMPARE(Doc()->Views().back(), static_cast<CView*>(form));
+    QCOMPARE(Doc()->Views().back(), static_cast<View*>(form));
     QCOMPARE(Pane(0, 0)->size(), QSize(360, 350));
     QCOMPARE(Pane(1, 1)->geometry().top(),
              Pane(0, 1)->geometry().bottom() + 1 + 2 * GridSplitter::kBorder + GridSplitter::kGap);

@@ -1,10 +1,10 @@
-#include "command.h"
+#include "command_target.h"
 
 #include <QAction>
 
-CCmdUI::CCmdUI(int id, QAction* action) : m_nID(id), m_action(action) {}
+CommandState::CommandState(int id, QAction* action) : m_nID(id), m_action(action) {}
 
-void CCmdUI::Enable(bool on)
+void CommandState::Enable(bool on)
 {
     m_enabled = on;
     m_enableChanged = true;
@@ -12,7 +12,7 @@ void CCmdUI::Enable(bool on)
         m_action->setEnabled(on);
 }
 
-void CCmdUI::SetCheck(int check)
+void CommandState::SetCheck(int check)
 {
     m_check = check;
     m_radio = false;
@@ -22,7 +22,7 @@ void CCmdUI::SetCheck(int check)
     }
 }
 
-void CCmdUI::SetRadio(bool on)
+void CommandState::SetRadio(bool on)
 {
     m_check = on ? 1 : 0;
     m_radio = true;
@@ -32,9 +32,9 @@ void CCmdUI::SetRadio(bool on)
     }
 }
 
-bool CCmdTarget::HasCommand(int id) const { return m_commands.count(id) != 0; }
+bool CommandTarget::HasCommand(int id) const { return m_commands.count(id) != 0; }
 
-bool CCmdTarget::OnCmdMsg(int id)
+bool CommandTarget::OnCmdMsg(int id)
 {
     const auto it = m_commands.find(id);
     if (it == m_commands.end())
@@ -43,7 +43,7 @@ bool CCmdTarget::OnCmdMsg(int id)
     return true;
 }
 
-bool CCmdTarget::OnUpdateCmdUI(CCmdUI& ui)
+bool CommandTarget::OnUpdateCmdUI(CommandState& ui)
 {
     const auto it = m_updates.find(ui.m_nID);
     if (it == m_updates.end())
@@ -52,20 +52,20 @@ bool CCmdTarget::OnUpdateCmdUI(CCmdUI& ui)
     return true;
 }
 
-void CCmdTarget::MapCommand(int id, std::function<void()> handler)
+void CommandTarget::MapCommand(int id, std::function<void()> handler)
 {
     m_commands[id] = [h = std::move(handler)](int) { h(); };
 }
 
-void CCmdTarget::MapCommandRange(int first, int last, std::function<void(int)> handler)
+void CommandTarget::MapCommandRange(int first, int last, std::function<void(int)> handler)
 {
     for (int id = first; id <= last; ++id)
         m_commands[id] = handler;
 }
 
-void CCmdTarget::MapUpdate(int id, std::function<void(CCmdUI&)> handler) { m_updates[id] = std::move(handler); }
+void CommandTarget::MapUpdate(int id, std::function<void(CommandState&)> handler) { m_updates[id] = std::move(handler); }
 
-void CCmdTarget::MapUpdateRange(int first, int last, std::function<void(CCmdUI&)> handler)
+void CommandTarget::MapUpdateRange(int first, int last, std::function<void(CommandState&)> handler)
 {
     for (int id = first; id <= last; ++id)
         m_updates[id] = handler;

@@ -1,22 +1,22 @@
-#include "document.h"
+#include "view_list.h"
 
 #include <algorithm>
 
 #include "view.h"
 
-CDocument::~CDocument()
+ViewList::~ViewList()
 {
-    for (CView* view : m_views)
-        view->DetachDocument();
+    for (View* view : m_views)
+        view->DetachViewList();
 }
 
-void CDocument::AddView(CView* view)
+void ViewList::AddView(View* view)
 {
     if (std::find(m_views.begin(), m_views.end(), view) == m_views.end())
         m_views.push_back(view);
 }
 
-void CDocument::RemoveView(CView* view)
+void ViewList::RemoveView(View* view)
 {
     m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
 }

@@ -8,9 +8,9 @@ class QAction;
 // State handed to an update handler: enable, check and radio marks of one
 // command, applied to its action when one is bound. A mark the handler does
 // not set stays as it was.
-class CCmdUI {
+class CommandState {
 public:
-    explicit CCmdUI(int id, QAction* action = nullptr);
+    explicit CommandState(int id, QAction* action = nullptr);
 
     void Enable(bool on = true);
     void SetCheck(int check = 1);
@@ -26,23 +26,23 @@ public:
 
 // A class that handles numbered commands and their update requests, each
 // registered once in its constructor (the message map).
-class CCmdTarget {
+class CommandTarget {
 public:
-    virtual ~CCmdTarget() = default;
+    virtual ~CommandTarget() = default;
 
     bool HasCommand(int id) const;
     // True when a handler took the command.
     bool OnCmdMsg(int id);
     // True when an update handler exists and ran.
-    bool OnUpdateCmdUI(CCmdUI& ui);
+    bool OnUpdateCmdUI(CommandState& ui);
 
 protected:
     void MapCommand(int id, std::function<void()> handler);
     void MapCommandRange(int first, int last, std::function<void(int id)> handler);
-    void MapUpdate(int id, std::function<void(CCmdUI&)> handler);
-    void MapUpdateRange(int first, int last, std::function<void(CCmdUI&)> handler);
+    void MapUpdate(int id, std::function<void(CommandState&)> handler);
+    void MapUpdateRange(int first, int last, std::function<void(CommandState&)> handler);
 
 private:
     std::map<int, std::function<void(int)>> m_commands;
-    std::map<int, std::function<void(CCmdUI&)>> m_updates;
+    std::map<int, std::function<void(CommandState&)>> m_updates;
 };
