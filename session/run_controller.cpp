@@ -1,30 +1,14 @@
 #include "run_controller.h"
 
 #include <QMetaObject>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <algorithm>
+#include <utility>
 
 #include "compute_run.h"
 #include "frame_renderer.h"
+#include "playback_control.h"
+#include "playback_schedule.h"
 #include "system_table.h"
-
-namespace {
-
-// Each frame lasts 10 ms from its start: drawing time comes out of the pause,
-// so a playback of N frames takes N × 10 ms whenever a frame draws faster.
-constexpr auto kFramePeriod = std::chrono::milliseconds(10);
-
-// Sleeps until `deadline`, or less when a stop is asked for; true when asked.
-bool SleepUntil(std::stop_token stop, std::chrono::steady_clock::time_point deadline)
-{
-    std::mutex mutex;
-    std::condition_variable_any wake;
-    std::unique_lock lock(mutex);
-    return wake.wait_until(lock, stop, deadline, [] { return false; }) || stop.stop_requested();
-}
-
-} // namespace
 
 RunController::RunController(QObject* parent) : QObject(parent) {}
 
@@ -91,37 +75,99 @@ bool RunController::Start()
     if (m_state != RunState::Idle)
         return false;
     StopWorker();
-    auto result = std::make_shared<const RunResult>(ComputeRun(m_parameters, m_settings));
-    m_result = result;
+    m_result = std::make_shared<const RunResult>(ComputeRun(m_parameters, m_settings));
+    m_runParameters = m_parameters;
     m_frame = 0;
-    ++m_generation;
     m_state = RunState::Playing;
     emit resultChanged();
     emit runStarted();
     // A slot above may have stopped the run already.
     if (m_state != RunState::Playing)
         return true;
-
-    if (m_renderer)
-        m_renderer->PrepareHandOver();
-    m_worker = std::jthread([this, result, parameters = m_parameters, renderer = m_renderer,
-                             generation = m_generation](std::stop_token stop) {
-        PlaybackLoop(stop, result, parameters, renderer, generation);
-    });
+    StartWorker(std::make_shared<PlaybackControl>());
     return true;
 }
 
 void RunController::Stop()
 {
-    if (!IsPlaying()) {
-        StopWorker();
-        return;
-    }
     // What the worker has queued and not yet delivered belongs to a playback
     // that is over: the panes keep the frame they show.
-    ++m_generation;
     StopWorker();
-    FinishPlayback();
+    if (IsPlaying())
+        FinishPlayback();
+}
+
+void RunController::Pause()
+{
+    if (m_state != RunState::Playing)
+        return;
+    {
+        std::lock_guard lock(m_control->mutex);
+        m_control->paused = true;
+    }
+    m_control->wake.notify_all();
+    m_state = RunState::Paused;
+    emit runPaused();
+}
+
+void RunController::Resume()
+{
+    if (m_state != RunState::Paused)
+        return;
+    {
+        std::lock_guard lock(m_control->mutex);
+        m_control->paused = false;
+    }
+    m_control->wake.notify_all();
+    m_state = RunState::Playing;
+    emit runResumed();
+}
+
+void RunController::Seek(int frame)
+{
+    if (!m_result || m_state == RunState::Playing)
+        return;
+    const int frames = m_result->FrameCount();
+    if (frames == 0)
+        return;
+    frame = std::clamp(frame, 0, frames - 1);
+    if (m_state == RunState::Idle && !m_worker.joinable()) {
+        // After the end no worker is left: one is started that waits on the
+        // frame asked for, and serves the seeks that follow until the run goes.
+        auto control = std::make_shared<PlaybackControl>();
+        control->paused = true;
+        control->seekTo = frame;
+        StartWorker(std::move(control));
+        return;
+    }
+    if (!m_control)
+        return;
+    {
+        std::lock_guard lock(m_control->mutex);
+        m_control->seekTo = frame;
+    }
+    m_control->wake.notify_all();
+}
+
+void RunController::StepFrame(int delta)
+{
+    if (m_frame >= 0)
+        Seek(m_frame + delta);
+}
+
+void RunController::SetSpeed(PlaybackSpeed speed)
+{
+    if (speed == m_speed)
+        return;
+    m_speed = speed;
+    if (m_control) {
+        {
+            std::lock_guard lock(m_control->mutex);
+            m_control->speed = speed;
+        }
+        m_control->wake.notify_all();
+    }
+    emit speedChanged(speed);
 }
 
 void RunController::ClearResult()
@@ -136,6 +182,7 @@ void RunController::DiscardMotion()
 {
     if (IsPlaying() || !m_result)
         return;
+    StopWorker();
     auto trimmed = std::make_shared<RunResult>(*m_result);
     trimmed->load = Series();
     trimmed->natural = Series();
@@ -144,16 +191,31 @@ void RunController::DiscardMotion()
     emit resultChanged();
 }
 
+void RunController::StartWorker(std::shared_ptr<PlaybackControl> control)
+{
+    control->speed = m_speed;
+    m_control = control;
+    ++m_generation;
+    if (m_renderer)
+        m_renderer->PrepareHandOver();
+    m_worker = std::jthread([this, result = m_result, parameters = m_runParameters, renderer = m_renderer,
+                             generation = m_generation, control](std::stop_token stop) {
+        PlaybackLoop(stop, result, parameters, renderer, generation, control);
+    });
+}
+
 void RunController::StopWorker()
 {
+    m_control.reset();
     if (!m_worker.joinable())
         return;
+    ++m_generation;
     m_worker.request_stop();
     m_worker.join();
 }
 
 void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const RunResult> result, Parameters parameters,
-                                 FrameRenderer* renderer, int generation)
+                                 FrameRenderer* renderer, int generation, std::shared_ptr<PlaybackControl> control)
 {
     if (renderer && !renderer->BeginPlayback()) {
         renderer->EndPlayback();
@@ -161,24 +223,68 @@ void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const Run
             this, [this, generation] { OnWorkerEnded(generation, true); }, Qt::QueuedConnection);
         return;
     }
+    using Clock = PlaybackSchedule::Clock;
     const int frames = result->FrameCount();
-    for (int frame = 0; frame < frames; ++frame) {
-        const auto frameStart = std::chrono::steady_clock::now();
+    auto show = [&](int frame) {
         QImage image = renderer ? renderer->RenderFrame(*result, parameters, frame) : QImage();
         QMetaObject::invokeMethod(
             this, [this, generation, frame, image] { OnWorkerFrame(generation, frame, image); },
             Qt::QueuedConnection);
-        if (SleepUntil(stop, frameStart + kFramePeriod))
+    };
+
+    std::unique_lock lock(control->mutex);
+    PlaybackSchedule schedule(result->load, frames, control->speed);
+    int shown = -1;
+    const auto changed = [&] {
+        return control->paused || control->seekTo >= 0 || control->speed != schedule.Speed();
+    };
+    while (!stop.stop_requested()) {
+        if (control->seekTo >= 0) {
+            shown = std::exchange(control->seekTo, -1);
+            const auto at = Clock::now();
+            lock.unlock();
+            show(shown);
+            lock.lock();
+            schedule.Anchor(shown, at);
+            continue;
+        }
+        if (control->paused) {
+            control->wake.wait(lock, stop, [&] { return !control->paused || control->seekTo >= 0; });
+            schedule.Anchor(shown, Clock::now());
+            continue;
+        }
+        if (control->speed != schedule.Speed()) {
+            schedule = PlaybackSchedule(result->load, frames, control->speed);
+            schedule.Anchor(shown, Clock::now());
+        }
+        // The first frame at once; then each when it is due, and the end when
+        // the last frame's own time has run out.
+        const auto now = Clock::now();
+        const int next = shown < 0 ? 0 : schedule.Next(shown, now);
+        const auto due = shown < 0 ? now : schedule.Due(next);
+        if (control->wake.wait_until(lock, stop, due, changed) || stop.stop_requested())
+            continue;
+        if (next >= frames)
             break;
+        const auto at = Clock::now();
+        lock.unlock();
+        show(next);
+        lock.lock();
+        if (shown < 0)
+            schedule.Anchor(next, at);
+        shown = next;
     }
+    lock.unlock();
     if (renderer)
         renderer->EndPlayback();
-    QMetaObject::invokeMethod(this, [this, generation] { OnWorkerEnded(generation, false); }, Qt::QueuedConnection);
+    if (!stop.stop_requested())
+        QMetaObject::invokeMethod(
+            this, [this, generation] { OnWorkerEnded(generation, false); }, Qt::QueuedConnection);
 }
 
 void RunController::OnWorkerFrame(int generation, int frame, const QImage& image)
 {
-    if (generation != m_generation || !IsPlaying())
+    if (generation != m_generation)
         return;
     m_frame = frame;
     if (!image.isNull())
@@ -188,10 +294,11 @@ void RunController::OnWorkerFrame(int generation, int frame, const QImage& image
 
 void RunController::OnWorkerEnded(int generation, bool renderFailed)
 {
-    if (generation != m_generation || !IsPlaying())
+    if (generation != m_generation)
         return;
     StopWorker();
-    FinishPlayback();
+    if (IsPlaying())
+        FinishPlayback();
     if (renderFailed)
         emit this->renderFailed();
 }

@@ -7,15 +7,18 @@
 #include <thread>
 
 #include "parameters.h"
+#include "playback_speed.h"
 #include "run_result.h"
 #include "run_settings.h"
 
 class FrameRenderer;
+struct PlaybackControl;
 
 enum class RunState {
     NoSystem, // nothing chosen yet
     Idle,     // a system is chosen and nothing plays
     Playing,  // a playback runs
+    Paused,   // a playback waits on one frame; it goes on or steps on request
 };
 
 // Owns what the student has entered and chosen, the current run and its
@@ -33,7 +36,10 @@ public:
     const Parameters& CurrentParameters() const { return m_parameters; }
     const RunSettings& Settings() const { return m_settings; }
     RunState State() const { return m_state; }
-    bool IsPlaying() const { return m_state == RunState::Playing; }
+    // A playback is under way, running or paused: the fields stay locked.
+    bool IsPlaying() const { return m_state == RunState::Playing || m_state == RunState::Paused; }
+    bool IsPaused() const { return m_state == RunState::Paused; }
+    PlaybackSpeed Speed() const { return m_speed; }
     // The current run; null when there is none (no system, released, refused).
     const std::shared_ptr<const RunResult>& Result() const { return m_result; }
     // The frame the panes show: 0 when a run starts, the last frame shown
@@ -59,6 +65,16 @@ public:
     bool Start();
     // Ends a playback now; the panes keep the frame they show.
     void Stop();
+    // Holds a running playback on the frame it shows, and lets it go on.
+    void Pause();
+    void Resume();
+    // Shows another frame of the run (clamped to the run): while paused or
+    // after the end, at once in every pane; ignored while a playback runs.
+    void Seek(int frame);
+    // One frame back or forward from the one shown.
+    void StepFrame(int delta);
+    // Kept between runs; a running playback changes pace at once.
+    void SetSpeed(PlaybackSpeed speed);
     // Drops the run: every pane clears.
     void ClearResult();
     // Drops the motion of the run and keeps its characteristics (a new drive
@@ -73,6 +89,11 @@ signals:
     // The run was replaced, released or trimmed; Result() tells which.
     void resultChanged();
     void runStarted();
+    void runPaused();
+    void runResumed();
+    void speedChanged(PlaybackSpeed speed);
+    // The panes show `frame` of the run: a step of the playback, or a seek
+    // to any frame, earlier ones included.
     void frameChanged(int frame);
     // A scene image of the frame that frameChanged names next.
     void frameRendered(const QImage& image);
@@ -81,9 +102,11 @@ signals:
     void renderFailed();
 
 private:
+    // Starts the worker on the current run; `control` says where it begins.
+    void StartWorker(std::shared_ptr<PlaybackControl> control);
     void StopWorker();
     void PlaybackLoop(std::stop_token stop, std::shared_ptr<const RunResult> result, Parameters parameters,
-                      FrameRenderer* renderer, int generation);
+                      FrameRenderer* renderer, int generation, std::shared_ptr<PlaybackControl> control);
     void OnWorkerFrame(int generation, int frame, const QImage& image);
     void OnWorkerEnded(int generation, bool renderFailed);
     void FinishPlayback();
@@ -91,10 +114,16 @@ private:
     Parameters m_parameters;
     RunSettings m_settings;
     RunState m_state = RunState::NoSystem;
+    PlaybackSpeed m_speed = PlaybackSpeed::Times1;
     std::shared_ptr<const RunResult> m_result;
+    // The parameters the current run was computed with: its scene shows them.
+    Parameters m_runParameters;
     int m_frame = -1;
     FrameRenderer* m_renderer = nullptr;
-    // Counts playbacks; a worker's queued calls carry the count it started with.
+    // Counts workers; a worker's queued calls carry the count it started with,
+    // so that nothing from a worker that has been stopped is taken.
     int m_generation = 0;
+    // Shared with the worker: pause, seeks and pace.
+    std::shared_ptr<PlaybackControl> m_control;
     std::jthread m_worker;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame_renderer.h"
+#include "playback_schedule.h"
 #include "run_controller.h"
 
 namespace {
@@ -275,6 +276,187 @@ private slots:
         QCOMPARE(c.Result()->nyquist.Count(), before->nyquist.Count());
         // The earlier result is untouched: whoever still holds it sees the whole run.
         QVERIFY(!before->load.Empty());
+    }
+
+    void PauseHoldsTheFrameAndResumePlaysToTheEnd()
+    {
+        RunController c;
+        CountingRenderer renderer;
+        c.SetRenderer(&renderer);
+        c.ChooseSystem(SystemType::Free);
+        c.SetTotalTime(5);
+        c.SetStep(0.1);
+        Recorder r(c);
+        QSignalSpy paused(&c, &RunController::runPaused);
+        QVERIFY(c.Start());
+        while (r.frames.size() < 5)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        c.Pause();
+        QCOMPARE(c.State(), RunState::Paused);
+        QVERIFY(c.IsPlaying()); // the run is still under way: fields stay locked
+        QCOMPARE(paused.count(), 1);
+        // At most the frame already on its way arrives; then nothing moves.
+        QTest::qWait(30);
+        const std::size_t held = r.frames.size();
+        QTest::qWait(150);
+        QCOMPARE(r.frames.size(), held);
+        QVERIFY(c.IsPaused());
+
+        c.Resume();
+        QCOMPARE(c.State(), RunState::Playing);
+        QVERIFY(WaitUntilIdle(c));
+        const int frames = c.Result()->FrameCount();
+        QCOMPARE(r.frames.back(), frames - 1);
+        // Every frame once, in order, across the pause.
+        for (std::size_t i = 0; i < r.frames.size(); ++i)
+            QCOMPARE(r.frames[i], static_cast<int>(i));
+        QCOMPARE(r.imageFrames, r.frames);
+    }
+
+    void StepsAndSeeksWhilePausedShowThatFrame()
+    {
+        RunController c;
+        CountingRenderer renderer;
+        c.SetRenderer(&renderer);
+        c.ChooseSystem(SystemType::DrivenDamped);
+        Recorder r(c);
+        QVERIFY(c.Start());
+        while (r.frames.size() < 10)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        c.Pause();
+        QTest::qWait(30);
+        const int at = c.FrameIndex();
+        c.StepFrame(-1);
+        QTRY_COMPARE(c.FrameIndex(), at - 1);
+        QCOMPARE(r.imageFrames.back(), at - 1);
+        c.StepFrame(+1);
+        QTRY_COMPARE(c.FrameIndex(), at);
+        c.Seek(-100); // clamped
+        QTRY_COMPARE(c.FrameIndex(), 0);
+        c.Seek(1 << 30);
+        const int last = c.Result()->FrameCount() - 1;
+        QTRY_COMPARE(c.FrameIndex(), last);
+        QCOMPARE(r.imageFrames.back(), last);
+        QVERIFY(c.IsPaused()); // a seek to the end does not end the run
+        c.Stop();
+        QCOMPARE(c.State(), RunState::Idle);
+        QCOMPARE(c.FrameIndex(), last);
+    }
+
+    void SeekIsIgnoredWhileRunning()
+    {
+        RunController c;
+        c.ChooseSystem(SystemType::Free);
+        Recorder r(c);
+        QVERIFY(c.Start());
+        while (r.frames.size() < 3)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        c.Seek(1000);
+        c.StepFrame(50);
+        QTest::qWait(50);
+        for (std::size_t i = 0; i < r.frames.size(); ++i)
+            QCOMPARE(r.frames[i], static_cast<int>(i));
+        c.Stop();
+    }
+
+    void SeeksAfterTheEndAreServedUntilTheRunGoes()
+    {
+        RunController c;
+        CountingRenderer renderer;
+        c.SetRenderer(&renderer);
+        c.ChooseSystem(SystemType::DynamicDamper);
+        c.SetTotalTime(5);
+        Recorder r(c);
+        QVERIFY(c.Start());
+        QVERIFY(WaitUntilIdle(c));
+        const int begunBefore = renderer.begun.load();
+        for (int frame : {7, 3, 200, 0}) {
+            c.Seek(frame);
+            QTRY_COMPARE(c.FrameIndex(), std::min(frame, c.Result()->FrameCount() - 1));
+            QCOMPARE(r.imageFrames.back(), c.FrameIndex());
+        }
+        QCOMPARE(c.State(), RunState::Idle);
+        // One worker serves them all, and gives its context back when the run goes.
+        QCOMPARE(renderer.begun.load(), begunBefore + 1);
+        c.ChooseSystem(SystemType::Free);
+        QCOMPARE(renderer.ended.load(), renderer.begun.load());
+        QCOMPARE(c.FrameIndex(), -1);
+        // Nothing that worker had queued reaches the new system's panes.
+        const std::size_t seen = r.frames.size();
+        QCoreApplication::processEvents();
+        QCOMPARE(r.frames.size(), seen);
+    }
+
+    void SpeedIsKeptBetweenRunsAndChangesAPlaybackAtOnce()
+    {
+        RunController c;
+        QSignalSpy speed(&c, &RunController::speedChanged);
+        c.SetSpeed(PlaybackSpeed::Times4);
+        c.SetSpeed(PlaybackSpeed::Times4);
+        QCOMPARE(speed.count(), 1);
+        c.ChooseSystem(SystemType::Free);
+        c.ChooseSystem(SystemType::Damped);
+        QCOMPARE(c.Speed(), PlaybackSpeed::Times4);
+
+        // 20 s at step 0.05: 401 frames, about 1 s at ×4 (frames may be
+        // dropped to keep the pace, never the last one).
+        Recorder r(c);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(c.Start());
+        QVERIFY(WaitUntilIdle(c));
+        QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(r.frames.back(), c.Result()->FrameCount() - 1);
+        QVERIFY(std::is_sorted(r.frames.begin(), r.frames.end()));
+
+        // Slowed to a quarter mid-run, the rest takes four times as long.
+        c.SetSpeed(PlaybackSpeed::Times1);
+        r.frames.clear();
+        QVERIFY(c.Start());
+        while (r.frames.size() < 3)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        c.SetSpeed(PlaybackSpeed::Quarter);
+        QTest::qWait(400);
+        // At 40 ms a frame, about 10 more frames in 400 ms, not 40.
+        QVERIFY2(r.frames.back() < 25, qPrintable(QString::number(r.frames.back())));
+        c.Stop();
+    }
+
+    void ScheduleKeepsThePaceAndCatchesUp()
+    {
+        Series times;
+        for (int i = 0; i <= 100; ++i)
+            times.Append(i * 0.1, 0.0);
+        using Clock = PlaybackSchedule::Clock;
+        const Clock::time_point t0{};
+        const auto ms = [](double v) {
+            return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(v));
+        };
+
+        PlaybackSchedule normal(times, 101, PlaybackSpeed::Times1);
+        normal.Anchor(0, t0);
+        QCOMPARE(normal.Due(5), t0 + ms(50));
+        QCOMPARE(normal.Due(101), t0 + ms(1010)); // the end: the last frame's 10 ms run out
+        // Late at the program's pace: the next frame still comes, none is dropped.
+        QCOMPARE(normal.Next(5, t0 + ms(300)), 6);
+
+        PlaybackSchedule fast(times, 101, PlaybackSpeed::Times4);
+        fast.Anchor(0, t0);
+        QCOMPARE(fast.Due(4), t0 + ms(10));
+        // Late at ×4: the overdue frames are dropped, but never past the last.
+        QCOMPARE(fast.Next(1, t0 + ms(20)), 8);
+        QCOMPARE(fast.Next(1, t0 + ms(10000)), 100);
+        QCOMPARE(fast.Next(100, t0 + ms(10000)), 101);
+
+        // Real time follows the model time of the samples, 0.1 s apart here.
+        PlaybackSchedule real(times, 101, PlaybackSpeed::RealTime);
+        real.Anchor(10, t0);
+        QCOMPARE(real.Due(12), t0 + ms(200));
+        QCOMPARE(real.Due(101), t0 + ms(9100));
+
+        // Anchored again (a resume), the pace counts from there.
+        normal.Anchor(40, t0 + ms(5000));
+        QCOMPARE(normal.Due(41), t0 + ms(5010));
     }
 
     void RunUsesTheParametersAndSettingsOfItsStart()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+
+#include "playback_speed.h"
+
+// What the interface asks of a running playback worker, under one mutex; the
+// worker waits on `wake` for any change.
+struct PlaybackControl {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    bool paused = false;
+    // A frame to show next, -1 for none; a newer seek replaces an older one.
+    int seekTo = -1;
+    PlaybackSpeed speed = PlaybackSpeed::Times1;
+};
