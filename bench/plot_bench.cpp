@@ -1,26 +1,34 @@
 // The oscillogram of the longest run (type 4, 400 s at step 0.01: about
 // 40 000 points in each of its three curves): a playback frame step, a step
-// over frames the interface fell behind on, and a full redraw.
+// over frames the interface fell behind on, a full redraw, a seek back, and
+// the crosshair's read-out; the read-out of a phase portrait as long.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 #include "compute_run.h"
 #include "plot.h"
+#include "readout.h"
 
 namespace {
 
 struct Fixture {
-    Fixture()
+    explicit Fixture(SystemType system = SystemType::DrivenDamped)
     {
         RunSettings settings;
-        settings.system = SystemType::DrivenDamped;
+        settings.system = system;
         settings.step = 0.01;
         settings.totalTime = 400;
         run = ComputeRun(Parameters{}, settings);
         plot.SetSystem(run.system);
-        plot.SetCurves({&run.load, &run.natural, &run.forced});
+        if (system == SystemType::DrivenDamped) {
+            plot.SetCurves({&run.load, &run.natural, &run.forced});
+        } else {
+            plot.SetStyle(PlotStyle::PhasePortrait);
+            plot.SetCurves({&run.diagram});
+        }
     }
 
     RunResult run;
@@ -70,6 +78,65 @@ void BM_Background(benchmark::State& state)
         f.plot.Draw(f.image, 0);
 }
 BENCHMARK(BM_Background)->Unit(benchmark::kMillisecond);
+
+// A seek back to a frame near the end: the picture is drawn whole again, at
+// the most points a seek can ask for.
+void BM_SeekBack(benchmark::State& state)
+{
+    Fixture f;
+    const int last = f.run.load.Count() - 1;
+    f.plot.Draw(f.image, last);
+    for (auto _ : state) {
+        f.plot.DrawStep(f.image, last, last - 1);
+        state.PauseTiming();
+        f.plot.DrawStep(f.image, last - 1, last);
+        state.ResumeTiming();
+    }
+    state.counters["points_per_curve"] = f.run.load.Count();
+}
+BENCHMARK(BM_SeekBack)->Unit(benchmark::kMillisecond);
+
+// The crosshair at cursors across the frame: the nearest point of each curve
+// and the read-out drawn over a copy of the picture, as a paint does over
+// the retained one.
+void Hover(benchmark::State& state, SystemType system)
+{
+    Fixture f(system);
+    const int last = f.run.load.Count() - 1;
+    f.plot.Draw(f.image, last);
+    const QRect frame = f.plot.Frame();
+    const ReadoutNames names{"t", "с", {"x", "x", "x"}, "м"};
+    QImage screen = f.image;
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint cursor(frame.left() + (step * 37) % frame.width(), frame.top() + (step * 23) % frame.height());
+        ++step;
+        Readout readout{cursor, {}};
+        for (const NearestPoint& p : f.plot.NearestPoints(cursor, last))
+            readout.lines.push_back({p, f.plot.ToPixel(p.value.first, p.value.second), f.plot.CurveColour(p.curve),
+                                     ReadoutText(names, p)});
+        QPainter painter(&screen);
+        painter.drawImage(0, 0, f.image);
+        DrawReadout(painter, readout, frame, screen.rect());
+    }
+    state.counters["points_per_curve"] = f.run.diagram.Count() > 0 ? f.run.diagram.Count() : f.run.load.Count();
+}
+void BM_HoverOscillogram(benchmark::State& state) { Hover(state, SystemType::DrivenDamped); }
+void BM_HoverPhasePortrait(benchmark::State& state) { Hover(state, SystemType::Free); }
+BENCHMARK(BM_HoverOscillogram)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HoverPhasePortrait)->Unit(benchmark::kMicrosecond);
+
+// A full redraw of the phase portrait, which also files its points for the
+// crosshair.
+void BM_PhasePortraitFullRedraw(benchmark::State& state)
+{
+    Fixture f(SystemType::Free);
+    const int last = f.run.diagram.Count() - 1;
+    for (auto _ : state)
+        f.plot.Draw(f.image, last);
+    state.counters["points"] = f.run.diagram.Count();
+}
+BENCHMARK(BM_PhasePortraitFullRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

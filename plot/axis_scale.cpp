@@ -83,6 +83,7 @@ AxisScale ScaleAxis(double dataMin, double dataMax, double magnitude)
     while (a.lastTick < top)
         a.lastTick += a.step;
     a.realLastTick = a.lastTick * a.scale;
+    a.gridStart = a.firstTick;
     return a;
 }
 
@@ -132,6 +133,25 @@ void ComputeScales(std::span<const Series* const> series, bool square, bool clam
 
     x = ScaleAxis(e.xMin, e.xMax, ax);
     y = ScaleAxis(e.yMin, e.yMax, ay);
+}
+
+AxisScale ScaleWindow(double lo, double hi)
+{
+    AxisScale a = ScaleAxis(lo, hi, std::max(std::fabs(lo), std::fabs(hi)));
+    // The whole data's rule never steps below 0.1, which leaves a narrow
+    // window without a single tick.
+    const double range = (hi - lo) / a.scale;
+    double shift = 1.0;
+    while (range * shift < 1.0 && shift < 1e12)
+        shift *= 10.0;
+    a.step = NiceStep(range * shift) / shift;
+    a.realStep = a.step * a.scale;
+    a.realFirstTick = lo;
+    a.realLastTick = hi;
+    a.firstTick = lo / a.scale;
+    a.lastTick = hi / a.scale;
+    a.gridStart = std::ceil(lo / a.realStep) * a.step;
+    return a;
 }
 
 double NiceStep(double range)

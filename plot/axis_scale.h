@@ -19,6 +19,9 @@ struct AxisScale {
     double lastTick = 0.0;
     double realFirstTick = 0.0;
     double realLastTick = 0.0;
+    // The first tick drawn, in scaled units: the first tick of the whole
+    // data, or the first round value inside a zoomed window.
+    double gridStart = 0.0;
 };
 
 // Fills both scales from the extent of every point of every series given
@@ -29,6 +32,10 @@ struct AxisScale {
 // flattening the rest of the curve.
 void ComputeScales(std::span<const Series* const> series, bool square, bool clampPeak, AxisScale& x,
                    AxisScale& y);
+
+// The scale of a zoomed axis: [lo, hi] (lo < hi) fills the window exactly,
+// and the ticks are round values inside it, as fine as the window needs.
+AxisScale ScaleWindow(double lo, double hi);
 
 // Rounded tick step for a positive scaled range.
 double NiceStep(double range);

@@ -3,14 +3,35 @@
 #include "run_controller.h"
 #include "system_table.h"
 
+namespace {
+
+ReadoutNames NamesOf(const SystemDescription& system, DiagramKind kind)
+{
+    const auto names = [](const char16_t* x, const char16_t* xUnit, const char16_t* y, const char16_t* yUnit) {
+        const QString yName = QString::fromUtf16(y);
+        return ReadoutNames{QString::fromUtf16(x), QString::fromUtf16(xUnit), {yName, yName, yName},
+                            QString::fromUtf16(yUnit)};
+    };
+    if (system.diagrams.empty())
+        return names(u"x", u"м", u"v", u"м/с");
+    switch (kind) {
+    case DiagramKind::Phase: return names(u"ω", u"рад/с", u"φ", u"рад");
+    case DiagramKind::Nyquist: return names(u"Re K", u"", u"Im K", u"");
+    case DiagramKind::Amplitude: break;
+    }
+    return names(u"ω", u"рад/с", u"|K|", u"");
+}
+
+}  // namespace
+
 DiagramView::DiagramView(RunController& controller, ViewList* viewList, QWidget* parent)
-    : SurfaceView(viewList, parent),
-      m_controller(controller),
-      m_plot(PlotStyle::PhasePortrait, QStringLiteral("Фазовый портрет"), QStringLiteral("x(t)"),
-             QStringLiteral("x'(t)"))
+    : PlotView(controller,
+               Plot(PlotStyle::PhasePortrait, QStringLiteral("Фазовый портрет"), QStringLiteral("x(t)"),
+                    QStringLiteral("x'(t)")),
+               viewList, parent)
 {
     connect(&controller, &RunController::resultChanged, this, &DiagramView::Redraw);
-    connect(&controller, &RunController::diagramChanged, this, &DiagramView::Redraw);
+    connect(&controller, &RunController::diagramChanged, this, &DiagramView::OnDiagramChanged);
     connect(&controller, &RunController::parametersChanged, this, &DiagramView::OnParametersChanged);
     connect(&controller, &RunController::frameChanged, this, &DiagramView::OnFrameChanged);
 }
@@ -33,57 +54,61 @@ void DiagramView::SetTexts(const SystemDescription& system, DiagramKind kind)
         case DiagramKind::Nyquist: t = {u"АФЧХ:   K(iw)", u"Re K", u"Im K"}; break;
         }
     }
-    m_plot.SetTitle(QString::fromUtf16(t.title));
-    m_plot.SetXName(QString::fromUtf16(t.xName));
-    m_plot.SetYName(QString::fromUtf16(t.yName));
+    Plot& plot = EditPlot();
+    plot.SetTitle(QString::fromUtf16(t.title));
+    plot.SetXName(QString::fromUtf16(t.xName));
+    plot.SetYName(QString::fromUtf16(t.yName));
+    SetReadoutNames(NamesOf(system, kind));
 }
 
 void DiagramView::RedrawSurface()
 {
-    m_drawnFrame = -1;
-    m_shown = m_controller.Result();
-    m_markedFrequency = m_controller.CurrentParameters().driveFrequency;
-    const RunResult* result = m_shown.get();
-    const DiagramKind kind = m_controller.Settings().diagram;
+    Plot& plot = EditPlot();
+    const RunResult* result = TakeRun();
+    m_markedFrequency = Controller().CurrentParameters().driveFrequency;
+    const DiagramKind kind = Controller().Settings().diagram;
     const Series* series = result ? &result->Diagram(kind) : nullptr;
     if (!series || series->Count() < 2) {
-        m_plot.Clear(Surface());
+        SetDrawn(false, -1);
+        plot.Clear(Surface());
         return;
     }
     const SystemDescription& system = Describe(result->system);
     SetTexts(system, kind);
-    m_plot.SetSystem(result->system);
-    m_plot.SetCurves({series});
+    plot.SetSystem(result->system);
+    plot.SetCurves({series});
+    const int frame = Controller().FrameIndex();
     if (system.diagrams.empty()) {
-        m_plot.SetStyle(PlotStyle::PhasePortrait);
-        m_drawnFrame = m_controller.FrameIndex();
-        m_plot.Draw(Surface(), m_drawnFrame);
-        return;
+        plot.SetStyle(PlotStyle::PhasePortrait);
+    } else {
+        const DerivedQuantities& d = result->derived;
+        plot.SetStyle(PlotStyle::Characteristic);
+        plot.SetMarker(
+            {kind, m_markedFrequency, DrivenOscillator{d.naturalFrequency, d.dampingFactor, d.forcePerMass}});
     }
-    const DerivedQuantities& d = result->derived;
-    m_plot.SetStyle(PlotStyle::Characteristic);
-    m_plot.SetMarker({kind, m_markedFrequency, DrivenOscillator{d.naturalFrequency, d.dampingFactor, d.forcePerMass}});
-    m_plot.Draw(Surface(), m_controller.FrameIndex());
-}
-
-void DiagramView::Redraw()
-{
-    RedrawSurface();
-    RequestRepaint();
+    plot.Draw(Surface(), frame);
+    SetDrawn(true, frame);
 }
 
 void DiagramView::OnFrameChanged(int frame)
 {
-    // Only a phase portrait grows with the playback.
-    if (m_drawnFrame < 0 || frame == m_drawnFrame)
+    // Only a phase portrait grows with the playback; an earlier frame draws it whole.
+    if (!ShowsPhasePortrait() || frame == DrawnFrame())
         return;
-    m_plot.DrawStep(Surface(), m_drawnFrame, frame);
-    m_drawnFrame = frame;
+    EditPlot().DrawStep(Surface(), DrawnFrame(), frame);
+    SetDrawn(true, frame);
     RequestRepaint();
+}
+
+void DiagramView::OnDiagramChanged()
+{
+    // Another characteristic has other axes: the zoom of the last one means nothing there.
+    EditPlot().ResetZoom();
+    Redraw();
 }
 
 void DiagramView::OnParametersChanged()
 {
-    if (!m_controller.IsPlaying() && m_controller.CurrentParameters().driveFrequency != m_markedFrequency)
+    if (!Controller().IsPlaying() && Controller().CurrentParameters().driveFrequency != m_markedFrequency)
         Redraw();
 }

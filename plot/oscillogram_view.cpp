@@ -14,10 +14,10 @@ struct Texts {
 }  // namespace
 
 OscillogramView::OscillogramView(RunController& controller, ViewList* viewList, QWidget* parent)
-    : SurfaceView(viewList, parent),
-      m_controller(controller),
-      m_plot(PlotStyle::Oscillogram, QStringLiteral("Зависимость координаты груза от времени"), QStringLiteral("t"),
-             QStringLiteral("x(t)"))
+    : PlotView(controller,
+               Plot(PlotStyle::Oscillogram, QStringLiteral("Зависимость координаты груза от времени"),
+                    QStringLiteral("t"), QStringLiteral("x(t)")),
+               viewList, parent)
 {
     connect(&controller, &RunController::resultChanged, this, &OscillogramView::Redraw);
     connect(&controller, &RunController::frameChanged, this, &OscillogramView::OnFrameChanged);
@@ -25,49 +25,50 @@ OscillogramView::OscillogramView(RunController& controller, ViewList* viewList, 
 
 void OscillogramView::RedrawSurface()
 {
-    m_drawnFrame = -1;
-    m_shown = m_controller.Result();
-    const RunResult* result = m_shown.get();
+    Plot& plot = EditPlot();
+    const RunResult* result = TakeRun();
     if (!result || result->load.Count() < 2) {
-        m_plot.Clear(Surface());
+        SetDrawn(false, -1);
+        plot.Clear(Surface());
         return;
     }
     const SystemDescription& system = Describe(result->system);
     Texts texts{u"Осциллограмма движения груза", u"t", u"X(t)"};
-    if (system.scene == SceneKind::Damper)
+    const QString x = QStringLiteral("x");
+    ReadoutNames names{QStringLiteral("t"), QStringLiteral("с"), {x, x, x}, QStringLiteral("м")};
+    if (system.scene == SceneKind::Damper) {
         texts = {u"Осциллограммы движения груза и демпфера", u"t", u"X,Y"};
-    else if (system.driven)
+        names.y[1] = QStringLiteral("y");
+    } else if (system.driven) {
         texts = {u"Осциллограмма движения груза, собственные и вынужденные колебания", u"t", u"X(t)"};
-    m_plot.SetTitle(QString::fromUtf16(texts.title));
-    m_plot.SetXName(QString::fromUtf16(texts.xName));
-    m_plot.SetYName(QString::fromUtf16(texts.yName));
+    }
+    plot.SetTitle(QString::fromUtf16(texts.title));
+    plot.SetXName(QString::fromUtf16(texts.xName));
+    plot.SetYName(QString::fromUtf16(texts.yName));
+    SetReadoutNames(names);
 
-    m_plot.SetSystem(result->system);
+    plot.SetSystem(result->system);
     if (system.Fills(MotionSeries::Forced))
-        m_plot.SetCurves({&result->load, &result->natural, &result->forced});
+        plot.SetCurves({&result->load, &result->natural, &result->forced});
     else if (system.Fills(MotionSeries::Natural))
-        m_plot.SetCurves({&result->load, &result->natural});
+        plot.SetCurves({&result->load, &result->natural});
     else
-        m_plot.SetCurves({&result->load});
-    m_drawnFrame = m_controller.FrameIndex();
-    m_plot.Draw(Surface(), m_drawnFrame);
-}
-
-void OscillogramView::Redraw()
-{
-    RedrawSurface();
-    RequestRepaint();
+        plot.SetCurves({&result->load});
+    const int frame = Controller().FrameIndex();
+    plot.Draw(Surface(), frame);
+    SetDrawn(true, frame);
 }
 
 void OscillogramView::OnFrameChanged(int frame)
 {
-    if (frame == m_drawnFrame)
+    if (frame == DrawnFrame())
         return;
-    if (m_drawnFrame < 0) {
+    if (!ShowsCurves()) {
         RedrawSurface();
     } else {
-        m_plot.DrawStep(Surface(), m_drawnFrame, frame);
-        m_drawnFrame = frame;
+        // An earlier frame is drawn whole; later ones add their segments.
+        EditPlot().DrawStep(Surface(), DrawnFrame(), frame);
+        SetDrawn(true, frame);
     }
     RequestRepaint();
 }

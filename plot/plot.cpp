@@ -6,6 +6,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "plot_text.h"
 #include "system_table.h"
@@ -83,6 +84,79 @@ QPoint Plot::ToPixel(double x, double y) const
     return QPoint(MapX(m_x, x, m_cx, m_width), MapY(m_y, y, m_cy, m_height));
 }
 
+QPointF Plot::ToWorld(QPoint pixel) const
+{
+    const double fx = (pixel.x() - m_cx) / (0.6 * m_width) + 0.5;
+    const double fy = (m_cy - pixel.y()) / (0.6 * m_height) + 0.5;
+    return QPointF(m_x.realFirstTick + fx * (m_x.realLastTick - m_x.realFirstTick),
+                   m_y.realFirstTick + fy * (m_y.realLastTick - m_y.realFirstTick));
+}
+
+ViewWindow Plot::ShownWindow() const { return {m_x.realFirstTick, m_x.realLastTick, m_y.realFirstTick, m_y.realLastTick}; }
+
+ViewWindow Plot::FullWindow() const
+{
+    return {m_fullX.realFirstTick, m_fullX.realLastTick, m_fullY.realFirstTick, m_fullY.realLastTick};
+}
+
+bool Plot::SortedByX() const
+{
+    return m_style == PlotStyle::Oscillogram ||
+           (m_style == PlotStyle::Characteristic && m_marker.diagram != DiagramKind::Nyquist);
+}
+
+std::vector<NearestPoint> Plot::NearestPoints(QPoint pixel, int frame) const
+{
+    std::vector<NearestPoint> points;
+    const double x = ToWorld(pixel).x();
+    for (int c = 0; c < m_curveCount; ++c) {
+        const Series& s = *m_curves[static_cast<std::size_t>(c)];
+        if (s.Empty())
+            continue;
+        const int last = m_style == PlotStyle::Characteristic ? s.Count() - 1 : LastIndex(s, frame);
+        int index = -1;
+        if (SortedByX()) {
+            const SeriesPoint* begin = s.Data();
+            const SeriesPoint* end = begin + last + 1;
+            const SeriesPoint* after =
+                std::lower_bound(begin, end, x, [](const SeriesPoint& p, double v) { return p.first < v; });
+            index = static_cast<int>(after - begin);
+            if (index > last || (index > 0 && x - begin[index - 1].first <= after->first - x))
+                --index;
+        } else {
+            index = m_screenPoints[static_cast<std::size_t>(c)].Nearest(pixel, last);
+        }
+        if (index >= 0 && IsFinite(s[static_cast<std::size_t>(index)]))
+            points.push_back({c, index, s[static_cast<std::size_t>(index)]});
+    }
+    return points;
+}
+
+void Plot::IndexScreenPoints()
+{
+    for (int c = 0; c < kMaxCurves; ++c) {
+        ScreenPointIndex& index = m_screenPoints[static_cast<std::size_t>(c)];
+        if (c >= m_curveCount || SortedByX()) {
+            index.Clear();
+            continue;
+        }
+        const Series& s = *m_curves[static_cast<std::size_t>(c)];
+        std::vector<QPoint> pixels(static_cast<std::size_t>(s.Count()));
+        // An undefined point is put where no frame reaches.
+        constexpr QPoint kNowhere(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2);
+        const SeriesPoint* p = s.Data();
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = IsFinite(p[i]) ? ToPixel(p[i].first, p[i].second) : kNowhere;
+        index.Build(pixels, Frame());
+    }
+}
+
+void Plot::ClipToFrame(QPainter& painter) const
+{
+    if (m_zoom)
+        painter.setClipRect(Frame().adjusted(1, 1, -1, -1));
+}
+
 bool Plot::BeginDrawing(const QImage& target)
 {
     m_width = target.width();
@@ -101,6 +175,7 @@ void Plot::Draw(QImage& target, int frame)
     UpdateScales(target, false);
     QPainter painter(&target);
     DrawBackground(painter);
+    ClipToFrame(painter);
     if (m_style == PlotStyle::Characteristic) {
         const Series& s = *m_curves[0];
         DrawPolyline(painter, s, 0, s.Count() - 1, ColoursOf(0).history);
@@ -124,6 +199,7 @@ void Plot::DrawStep(QImage& target, int fromFrame, int toFrame)
         return;
     UpdateScales(target, true);
     QPainter painter(&target);
+    ClipToFrame(painter);
     // Frames the interface could not keep up with join the history in one
     // line each, as a full redraw would draw them.
     for (int i = 0; i < m_curveCount; ++i) {
@@ -151,15 +227,18 @@ void Plot::UpdateScales(const QImage& target, bool frameStep)
     const bool square = m_style == PlotStyle::PhasePortrait;
     // The undamped oscillator's response has a pole at resonance.
     const bool clampPeak = m_style == PlotStyle::Characteristic && m_system == SystemType::Driven;
-    ScaleSource source{target.width(), target.height(), square, clampPeak};
+    ScaleSource source{target.width(), target.height(), square, clampPeak, m_zoom};
     for (std::size_t i = 0; i < count; ++i) {
         source.data[i] = extent[i]->Data();
         source.counts[i] = extent[i]->Count();
     }
     if (frameStep && source == m_scaleSource)
         return;
-    ComputeScales(std::span(extent.data(), count), square, clampPeak, m_x, m_y);
+    ComputeScales(std::span(extent.data(), count), square, clampPeak, m_fullX, m_fullY);
+    m_x = m_zoom ? ScaleWindow(m_zoom->xMin, m_zoom->xMax) : m_fullX;
+    m_y = m_zoom ? ScaleWindow(m_zoom->yMin, m_zoom->yMax) : m_fullY;
     m_scaleSource = source;
+    IndexScreenPoints();
 }
 
 void Plot::Clear(QImage& target) { target.fill(Qt::white); }
@@ -184,8 +263,10 @@ void Plot::DrawBackground(QPainter& painter)
         return;
     if (m_style == PlotStyle::Oscillogram)
         DrawLegend(painter);
-    else if (m_style == PlotStyle::Characteristic)
+    else if (m_style == PlotStyle::Characteristic) {
+        ClipToFrame(painter);
         DrawMarkers(painter);
+    }
 }
 
 void Plot::DrawGridAndAxes(QPainter& painter, int& px0, int& py0)
@@ -195,7 +276,7 @@ void Plot::DrawGridAndAxes(QPainter& painter, int& px0, int& py0)
     painter.setFont(m_labelFont);
 
     int tick = 1;
-    for (double v = m_x.firstTick; v <= m_x.lastTick; v += m_x.step, ++tick) {
+    for (double v = m_x.gridStart; v <= m_x.lastTick; v += m_x.step, ++tick) {
         const int px = MapTickX(m_x, v, m_cx, m_width);
         painter.setPen(DottedPen());
         painter.drawLine(px, bottom, px, top);
@@ -208,11 +289,16 @@ void Plot::DrawGridAndAxes(QPainter& painter, int& px0, int& py0)
 
     px0 = MapX(m_x, 0.0, m_cx, m_width);
     py0 = MapY(m_y, 0.0, m_cy, m_height);
+    // A window away from the origin keeps its axes on the frame's edges.
+    if (m_zoom) {
+        px0 = std::clamp(px0, left, right);
+        py0 = std::clamp(py0, top, bottom);
+    }
     StrokeLine(painter, QPoint(px0, std::max(py0, bottom)), QPoint(px0, top), 2, Qt::black);
     StrokeLine(painter, QPoint(px0, top), QPoint(px0 + 3, top + 15), 2, Qt::black);
     StrokeLine(painter, QPoint(px0, top), QPoint(px0 - 4, top + 15), 2, Qt::black);
 
-    for (double v = m_y.firstTick; v <= m_y.lastTick; v += m_y.step) {
+    for (double v = m_y.gridStart; v <= m_y.lastTick; v += m_y.step) {
         const int py = MapTickY(m_y, v, m_cy, m_height);
         painter.setPen(DottedPen());
         painter.drawLine(left, py, right, py);
@@ -236,7 +322,8 @@ void Plot::DrawTexts(QPainter& painter, int px0, int py0)
     painter.setFont(m_titleFont);
     DrawTextAt(painter, px0 - dX / 6, frame.top() + dY / 4, m_yName, TextAlign::Right);
     DrawTextAt(painter, frame.right() + (px0 - dX) / 50, py0 + dY / 20, m_xName, TextAlign::Left);
-    DrawTextAt(painter, px0 - dX / 3, static_cast<int>(py0 + 0.625 * dY), QStringLiteral("0"), TextAlign::Left);
+    if (!m_zoom || frame.contains(ToPixel(0.0, 0.0)))
+        DrawTextAt(painter, px0 - dX / 3, static_cast<int>(py0 + 0.625 * dY), QStringLiteral("0"), TextAlign::Left);
     DrawTextAt(painter, (frame.left() + frame.right()) / 2, frame.top() - m_textHeight, m_title.left(kTitleLength),
                TextAlign::Center);
 }

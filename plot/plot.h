@@ -3,14 +3,19 @@
 #include <QColor>
 #include <QFont>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <array>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "axis_scale.h"
+#include "screen_point_index.h"
 #include "system_type.h"
 #include "transfer_function.h"
+#include "view_window.h"
 
 class QImage;
 class QPainter;
@@ -35,11 +40,19 @@ struct DriveMarker {
     DrivenOscillator oscillator{0.0, 0.0, 0.0};
 };
 
+// A point of a curve as a read-out names it.
+struct NearestPoint {
+    int curve = 0;
+    int index = 0;
+    SeriesPoint value;
+};
+
 // A framed plot with grid, labelled ticks, axes, title and legend or markers,
 // and the curves of a run. It draws onto a retained surface: a frame step
 // adds the segments of the new frames to what is already there, a full redraw
 // paints everything up to a frame. A frame index past the end of a series
-// stands for its last point.
+// stands for its last point. A zoomed plot shows a window of the plane with
+// its curves clipped to the frame.
 class Plot {
 public:
     Plot(PlotStyle style, const QString& title, const QString& xName, const QString& yName);
@@ -52,6 +65,7 @@ public:
     const QString& YName() const { return m_yName; }
 
     void SetStyle(PlotStyle style) { m_style = style; }
+    PlotStyle Style() const { return m_style; }
     // The system shown: it chooses the legend, the marker and whether a
     // resonance peak is clamped.
     void SetSystem(SystemType system) { m_system = system; }
@@ -69,11 +83,31 @@ public:
     void DrawStep(QImage& target, int fromFrame, int toFrame);
     void Clear(QImage& target);
 
+    // The window shown from the next drawing on; none for the whole data.
+    void SetZoom(const ViewWindow& window) { m_zoom = window; }
+    void ResetZoom() { m_zoom.reset(); }
+    const std::optional<ViewWindow>& Zoom() const { return m_zoom; }
+    // What the last drawing showed, zoomed or not, and what it would show
+    // unzoomed.
+    ViewWindow ShownWindow() const;
+    ViewWindow FullWindow() const;
+
+    // For each curve, the point nearest `pixel` among those drawn up to
+    // `frame` (a characteristic: all of them): by the first coordinate where
+    // it is sorted, else by the distance on the screen to the points inside
+    // the frame. A curve without such a point is left out.
+    std::vector<NearestPoint> NearestPoints(QPoint pixel, int frame) const;
+
     // Scales and geometry of the last drawing.
     const AxisScale& XScale() const { return m_x; }
     const AxisScale& YScale() const { return m_y; }
     QRect Frame() const;
     QPoint ToPixel(double x, double y) const;
+    // The inverse of ToPixel, without its rounding.
+    QPointF ToWorld(QPoint pixel) const;
+    // The colour a curve is drawn in.
+    QColor CurveColour(int curve) const { return ColoursOf(curve).history; }
+    int CurveCount() const { return m_curveCount; }
 
     static constexpr QColor kBlue{0, 0, 255};
     static constexpr QColor kRed{255, 0, 0};
@@ -94,6 +128,7 @@ private:
         int height = 0;
         bool square = false;
         bool clampPeak = false;
+        std::optional<ViewWindow> zoom;
         std::array<const SeriesPoint*, kMaxCurves> data{};
         std::array<int, kMaxCurves> counts{};
         bool operator==(const ScaleSource&) const = default;
@@ -102,6 +137,10 @@ private:
     // Geometry of the target; false when there is nothing to draw on.
     bool BeginDrawing(const QImage& target);
     void UpdateScales(const QImage& target, bool frameStep);
+    void IndexScreenPoints();
+    bool SortedByX() const;
+    // Curves of a zoomed plot stay inside the frame.
+    void ClipToFrame(QPainter& painter) const;
 
     CurveColours ColoursOf(int curve) const;
     void DrawBackground(QPainter& painter);
@@ -121,8 +160,14 @@ private:
     int m_curveCount = 0;
     DriveMarker m_marker;
 
+    // The scales of the whole data, and those shown.
+    AxisScale m_fullX;
+    AxisScale m_fullY;
     AxisScale m_x;
     AxisScale m_y;
+    std::optional<ViewWindow> m_zoom;
+    // The curves' points on the screen where they are not sorted by x.
+    std::array<ScreenPointIndex, kMaxCurves> m_screenPoints;
     int m_width = 0;
     int m_height = 0;
     int m_cx = 0;

@@ -61,6 +61,8 @@ int main(int argc, char** argv)
     const RunResult run = ComputeRun(parameters, request.settings);
     if (request.summary)
         PrintSummary(stdout, run);
+    else if (request.results)
+        PrintResults(stdout, ComputeRunQuantities(parameters, run));
     else
         PrintSeries(stdout, *SeriesByName(run, request.series));
     return std::fflush(stdout) == 0 ? 0 : 1;

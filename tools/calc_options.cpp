@@ -10,7 +10,7 @@
 
 const char* const kCalcUsage =
     "usage: resotron-calc --system N [parameter options] [--step S] [--time T] [--diagram K]\n"
-    "                     (--series NAME | --summary)\n"
+    "                     (--series NAME | --summary | --results)\n"
     "  --system N        1 to 5, the oscillating system\n"
     "  parameters        --mass --stiffness --friction --x0 --v0 --force --frequency\n"
     "                    --damper-mass --damper-stiffness --damper-friction --damper-x0 --damper-v0\n"
@@ -20,7 +20,9 @@ const char* const kCalcUsage =
     "  --diagram K       1 amplitude, 2 phase, 3 amplitude-phase (default 1)\n"
     "  --series NAME     load, natural, forced, diagram, amplitude, phase or nyquist:\n"
     "                    one point a line, first,second\n"
-    "  --summary         derived quantities and the count of every series, key=value\n";
+    "  --summary         derived quantities and the count of every series, key=value\n"
+    "  --results         theory beside measurements on the motion, key=value;\n"
+    "                    measured keys start with 'measured.', nan where nothing applies\n";
 
 namespace {
 
@@ -100,12 +102,12 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
             error = "--" + name + " given twice";
             return ParseOutcome::UsageError;
         }
-        if (name == "summary") {
+        if (name == "summary" || name == "results") {
             if (hasValue) {
-                error = "--summary takes no value";
+                error = "--" + name + " takes no value";
                 return ParseOutcome::UsageError;
             }
-            request.summary = true;
+            (name == "summary" ? request.summary : request.results) = true;
             continue;
         }
         if (!hasValue) {
@@ -163,8 +165,8 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
         error = "--system is required";
         return ParseOutcome::UsageError;
     }
-    if (request.summary == !request.series.empty()) {
-        error = "give exactly one of --series and --summary";
+    if (int{request.summary} + int{request.results} + int{!request.series.empty()} != 1) {
+        error = "give exactly one of --series, --summary and --results";
         return ParseOutcome::UsageError;
     }
     // Only the fields of the chosen system's form can be set.

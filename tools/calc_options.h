@@ -14,8 +14,9 @@ struct CalcRequest {
     RunSettings settings;
     // Texts of the parameter options given, with the parameter each sets.
     std::vector<std::pair<double Parameters::*, std::string>> parameterTexts;
-    std::string series;  // empty with --summary
+    std::string series;  // empty with --summary and --results
     bool summary = false;
+    bool results = false;
 
     // The text given for a parameter, nullptr when its option was not given.
     const std::string* TextOf(double Parameters::*member) const;

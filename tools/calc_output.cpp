@@ -29,6 +29,23 @@ void PrintNumber(std::FILE* out, double value)
         std::fprintf(out, "%.17g", value);
 }
 
+void PrintKeyValue(std::FILE* out, const char* key, double value)
+{
+    std::fprintf(out, "%s=", key);
+    PrintNumber(out, value);
+    std::fputc('\n', out);
+}
+
+const char* SteadyStateName(SteadyStateFit fit)
+{
+    switch (fit) {
+    case SteadyStateFit::NotApplicable: return "not-applicable";
+    case SteadyStateFit::Fitted: return "fitted";
+    case SteadyStateFit::TransientNotFinished: return "transient-not-finished";
+    }
+    return "";
+}
+
 } // namespace
 
 const Series* SeriesByName(const RunResult& run, std::string_view name)
@@ -61,11 +78,41 @@ void PrintSummary(std::FILE* out, const RunResult& run)
         {"dampedFrequency", d.dampedFrequency},
         {"forcePerMass", d.forcePerMass},
     };
-    for (const auto& q : derived) {
-        std::fprintf(out, "%s=", q.key);
-        PrintNumber(out, q.value);
-        std::fputc('\n', out);
-    }
+    for (const auto& q : derived)
+        PrintKeyValue(out, q.key, q.value);
     for (const NamedSeries& s : kSeries)
         std::fprintf(out, "count.%.*s=%d\n", static_cast<int>(s.name.size()), s.name.data(), (run.*s.series).Count());
+}
+
+void PrintResults(std::FILE* out, const RunQuantities& quantities)
+{
+    const TheoryQuantities& t = quantities.theory;
+    const MeasuredQuantities& m = quantities.measured;
+    const struct {
+        const char* key;
+        double value;
+    } theory[] = {
+        {"naturalFrequency", t.naturalFrequency},
+        {"dampingFactor", t.dampingFactor},
+        {"dampingRatio", t.dampingRatio},
+        {"dampedFrequency", t.dampedFrequency},
+        {"dampedPeriod", t.dampedPeriod},
+        {"logDecrement", t.logDecrement},
+        {"qualityFactor", t.qualityFactor},
+        {"resonanceFrequency", t.resonanceFrequency},
+        {"resonancePeak", t.resonancePeak},
+        {"steadyAmplitude", t.steadyAmplitude},
+        {"phaseLag", t.phaseLag},
+        {"tuningFrequency", t.tuningFrequency},
+        {"damperAmplitude", t.damperAmplitude},
+    };
+    for (const auto& q : theory)
+        PrintKeyValue(out, q.key, q.value);
+    PrintKeyValue(out, "measured.period", m.period);
+    PrintKeyValue(out, "measured.logDecrement", m.logDecrement);
+    std::fprintf(out, "measured.steadyState=%s\n", SteadyStateName(m.steadyState));
+    PrintKeyValue(out, "measured.settlingTime", m.settlingTime);
+    PrintKeyValue(out, "measured.steadyAmplitude", m.steadyAmplitude);
+    PrintKeyValue(out, "measured.phaseLag", m.phaseLag);
+    PrintKeyValue(out, "measured.damperAmplitude", m.damperAmplitude);
 }

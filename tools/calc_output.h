@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "run_quantities.h"
 #include "run_result.h"
 
 // A series of the run by its command-line name, nullptr if unknown.
@@ -14,3 +15,7 @@ void PrintSeries(std::FILE* out, const Series& series);
 // key=value lines: the derived quantities of the run, then the count of
 // every series.
 void PrintSummary(std::FILE* out, const RunResult& run);
+
+// key=value lines: the theory's quantities under their own names, then the
+// measurements prefixed "measured."; a quantity that does not apply is nan.
+void PrintResults(std::FILE* out, const RunQuantities& quantities);

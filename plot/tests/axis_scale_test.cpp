@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "axis_scale.h"
+#include "view_window.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ Scales Compute(std::vector<const Series*> series, bool square = false, bool clam
 std::vector<double> Ticks(const AxisScale& a)
 {
     std::vector<double> ticks;
-    for (double v = a.firstTick; v <= a.lastTick; v += a.step)
+    for (double v = a.gridStart; v <= a.lastTick; v += a.step)
         ticks.push_back(v);
     return ticks;
 }
@@ -299,4 +300,36 @@ TEST(Map, FarAndUndefinedValuesStayDefinedAndOutside)
     const AxisScale zero;
     EXPECT_EQ(MapX(zero, 0.0, cx, w), cx);
     EXPECT_GT(MapX(zero, 1.0, cx, w), w);
+}
+
+// A zoomed window is mapped exactly, and its ticks are round values inside
+// it: a handful of them however narrow or far from zero the window is.
+TEST(ScaleWindow, FillsTheWindowWithRoundTicks)
+{
+    const std::pair<double, double> windows[] = {
+        {3.7, 18.2}, {-0.0123, 0.0456}, {10.0, 10.001}, {399.5, 399.9}, {-2e-5, 1e-5}, {12000.0, 90000.0},
+    };
+    for (const auto& [lo, hi] : windows) {
+        const AxisScale a = ScaleWindow(lo, hi);
+        EXPECT_EQ(a.realFirstTick, lo);
+        EXPECT_EQ(a.realLastTick, hi);
+        const std::vector<double> ticks = Ticks(a);
+        EXPECT_GE(ticks.size(), 3u) << lo << ".." << hi;
+        EXPECT_LE(ticks.size(), 12u) << lo << ".." << hi;
+        EXPECT_GE(ticks.front() * a.scale, lo - 1e-9 * (hi - lo));
+        EXPECT_LT((ticks.front() - a.step) * a.scale, lo);
+        for (double v : ticks)
+            EXPECT_NEAR(v / a.step, std::round(v / a.step), 1e-6) << lo << ".." << hi;
+    }
+}
+
+TEST(ViewWindow, ZoomKeepsItsPointAndPanMovesAll)
+{
+    const ViewWindow w{-1.0, 3.0, 10.0, 20.0};
+    const ViewWindow in = ZoomedAbout(w, 2.0, 12.5, 2.0);
+    EXPECT_EQ(in, (ViewWindow{0.5, 2.5, 11.25, 16.25}));
+    // The point keeps its place: the same fraction of the window on each side.
+    EXPECT_DOUBLE_EQ((2.0 - in.xMin) / (in.xMax - in.xMin), (2.0 - w.xMin) / (w.xMax - w.xMin));
+    EXPECT_EQ(ZoomedAbout(in, 2.0, 12.5, 0.5), w);
+    EXPECT_EQ(Panned(w, 0.5, -2.0), (ViewWindow{-0.5, 3.5, 8.0, 18.0}));
 }

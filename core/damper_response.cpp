@@ -1,0 +1,70 @@
+#include "damper_response.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Complex = std::complex<double>;
+
+// The roots of the monic quartic s⁴ + c₃s³ + c₂s² + c₁s + c₀ by the
+// Weierstrass (Durand–Kerner) iteration: four roots at once, no deflation.
+std::array<Complex, 4> QuarticRoots(const std::array<double, 4>& c)
+{
+    const auto value = [&](Complex s) { return (((s + c[3]) * s + c[2]) * s + c[1]) * s + c[0]; };
+    // Starting points off the real axis and not symmetric to it, scaled to
+    // the roots' size (the fourth root of the constant term).
+    const double scale = std::max(1.0, std::pow(std::fabs(c[0]), 0.25));
+    std::array<Complex, 4> roots;
+    Complex seed(0.4, 0.9);
+    for (Complex& r : roots) {
+        r = scale * seed;
+        seed *= Complex(0.4, 0.9);
+    }
+    for (int iteration = 0; iteration < 500; ++iteration) {
+        double largestMove = 0.0;
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            Complex denominator = 1.0;
+            for (std::size_t j = 0; j < roots.size(); ++j)
+                if (j != i)
+                    denominator *= roots[i] - roots[j];
+            const Complex move = value(roots[i]) / denominator;
+            roots[i] -= move;
+            largestMove = std::max(largestMove, std::abs(move) / std::max(1.0, std::abs(roots[i])));
+        }
+        if (largestMove < 1e-15)
+            break;
+    }
+    return roots;
+}
+
+} // namespace
+
+DamperSteadyState DamperSteadyStateAt(const Parameters& p, double w)
+{
+    const Complex loadSide(p.stiffness + p.damperStiffness - p.mass * w * w, p.friction * w);
+    const Complex damperSide(p.damperStiffness - p.damperMass * w * w, p.damperFriction * w);
+    const Complex determinant = loadSide * damperSide - p.damperStiffness * p.damperStiffness;
+    const Complex load = p.forceAmplitude * damperSide / determinant;
+    return {load, p.damperStiffness * load / damperSide};
+}
+
+double DamperSlowestDecayRate(const Parameters& p)
+{
+    // (m s² + c s + k + k₂)(m₂ s² + c₂ s + k₂) − k₂² divided by m·m₂.
+    const double m = p.mass, c = p.friction, k = p.stiffness;
+    const double m2 = p.damperMass, c2 = p.damperFriction, k2 = p.damperStiffness;
+    const double mm = m * m2;
+    const std::array<double, 4> coefficients{
+        k * k2 / mm,
+        (c * k2 + c2 * (k + k2)) / mm,
+        (m * k2 + c * c2 + m2 * (k + k2)) / mm,
+        (m * c2 + m2 * c) / mm,
+    };
+    double rate = std::numeric_limits<double>::infinity();
+    for (const Complex& root : QuarticRoots(coefficients))
+        rate = std::min(rate, -root.real());
+    return rate;
+}

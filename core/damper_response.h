@@ -1,0 +1,20 @@
+#pragma once
+
+#include <complex>
+
+#include "parameters.h"
+
+// The dynamic damper's two masses under the drive F₀·cos ωt on the load, the
+// damper's friction acting on the damper mass (as in its integration).
+
+// Complex amplitudes of the steady motion: x = Re(X·e^{iωt}).
+struct DamperSteadyState {
+    std::complex<double> load;
+    std::complex<double> damper;
+};
+DamperSteadyState DamperSteadyStateAt(const Parameters& p, double w);
+
+// The smallest decay rate −Re s among the four roots of the free motion's
+// characteristic polynomial: the natural part dies away as e^{−rate·t} at the
+// slowest.
+double DamperSlowestDecayRate(const Parameters& p);

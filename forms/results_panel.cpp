@@ -1,0 +1,153 @@
+#include "results_panel.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "run_controller.h"
+#include "run_quantities.h"
+
+namespace {
+
+enum Column { kQuantity, kTheory, kMeasured, kColumns };
+
+// What a row's measured cell shows.
+enum class Measurement {
+    None,      // nothing is measured for it: the cell stays empty
+    Direct,    // a measured value, «—» when it could not be taken
+    SteadyFit, // the steady-state fit's, or why there is none
+};
+
+struct Row {
+    const char* label;
+    double TheoryQuantities::*theory;
+    Measurement measurement;
+    double (*measured)(const MeasuredQuantities&);  // null with None
+};
+
+double MeasuredDampedFrequency(const MeasuredQuantities& m) { return 2.0 * std::numbers::pi / m.period; }
+double MeasuredPeriod(const MeasuredQuantities& m) { return m.period; }
+double MeasuredDecrement(const MeasuredQuantities& m) { return m.logDecrement; }
+double MeasuredAmplitude(const MeasuredQuantities& m) { return m.steadyAmplitude; }
+double MeasuredLag(const MeasuredQuantities& m) { return m.phaseLag; }
+double MeasuredDamperAmplitude(const MeasuredQuantities& m) { return m.damperAmplitude; }
+
+using enum Measurement;
+using T = TheoryQuantities;
+
+const Row kSingleMassRows[] = {
+    {"Собственная частота ω₀, рад/с", &T::naturalFrequency, None, nullptr},
+    {"Коэффициент затухания δ, 1/с", &T::dampingFactor, None, nullptr},
+    {"Относительное затухание ζ = δ/ω₀", &T::dampingRatio, None, nullptr},
+    {"Частота свободных колебаний ω_d, рад/с", &T::dampedFrequency, Direct, MeasuredDampedFrequency},
+    {"Период свободных колебаний T_d, с", &T::dampedPeriod, Direct, MeasuredPeriod},
+    {"Логарифмический декремент Λ", &T::logDecrement, Direct, MeasuredDecrement},
+    {"Добротность Q", &T::qualityFactor, None, nullptr},
+};
+const Row kDrivenRows[] = {
+    {"Резонансная частота ω_рез, рад/с", &T::resonanceFrequency, None, nullptr},
+    {"Пик АЧХ |K|max, м", &T::resonancePeak, None, nullptr},
+    {"Амплитуда A(ω), м", &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
+    {"Отставание по фазе φ(ω), рад", &T::phaseLag, SteadyFit, MeasuredLag},
+};
+const Row kDamperRows[] = {
+    {"Частота настройки √(k₂/m₂), рад/с", &T::tuningFrequency, None, nullptr},
+    {"Амплитуда груза A₁(ω), м", &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
+    {"Отставание груза по фазе φ₁(ω), рад", &T::phaseLag, SteadyFit, MeasuredLag},
+    {"Амплитуда демпфера A₂(ω), м", &T::damperAmplitude, SteadyFit, MeasuredDamperAmplitude},
+};
+
+std::vector<Row> RowsOf(SystemType system)
+{
+    std::vector<Row> rows;
+    const auto add = [&](const auto& table) { rows.insert(rows.end(), std::begin(table), std::end(table)); };
+    switch (system) {
+    case SystemType::None:
+        break;
+    case SystemType::Free:
+    case SystemType::Damped:
+        add(kSingleMassRows);
+        break;
+    case SystemType::Driven:
+    case SystemType::DrivenDamped:
+        add(kSingleMassRows);
+        add(kDrivenRows);
+        break;
+    case SystemType::DynamicDamper:
+        add(kDamperRows);
+        break;
+    }
+    return rows;
+}
+
+QString Shown(double value) { return std::isfinite(value) ? QString::number(value, 'g', 4) : QStringLiteral("—"); }
+
+QString MeasuredText(const Row& row, const MeasuredQuantities& m)
+{
+    switch (row.measurement) {
+    case None:
+        return {};
+    case Direct:
+        return Shown(row.measured(m));
+    case SteadyFit:
+        if (m.steadyState == SteadyStateFit::TransientNotFinished)
+            return QStringLiteral("переходный процесс не завершён");
+        return Shown(row.measured(m));
+    }
+    return {};
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
+    : QWidget(parent), m_controller(controller), m_table(new QTableWidget(0, kColumns, this))
+{
+    m_table->setHorizontalHeaderLabels({"Величина", "Теория", "Измерено"});
+    m_table->verticalHeader()->hide();
+    // The two columns of numbers side by side at the right, the labels
+    // taking what is left.
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(kQuantity, QHeaderView::Stretch);
+    header->setSectionResizeMode(kTheory, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kMeasured, QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->setWordWrap(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_table);
+
+    connect(&m_controller, &RunController::resultChanged, this, &ResultsPanel::Refresh);
+    connect(&m_controller, &RunController::parametersChanged, this, &ResultsPanel::Refresh);
+    Refresh();
+}
+
+void ResultsPanel::Refresh()
+{
+    const std::shared_ptr<const RunResult>& run = m_controller.Result();
+    const std::vector<Row> rows = run ? RowsOf(run->system) : std::vector<Row>{};
+    m_table->setRowCount(static_cast<int>(rows.size()));
+    if (rows.empty())
+        return;
+    const RunQuantities quantities = ComputeRunQuantities(m_controller.CurrentParameters(), *run);
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const Row& row = rows[static_cast<std::size_t>(i)];
+        m_table->setItem(i, kQuantity, Cell(QString::fromUtf8(row.label), Qt::AlignLeft));
+        m_table->setItem(i, kTheory, Cell(Shown(quantities.theory.*row.theory), Qt::AlignRight));
+        m_table->setItem(i, kMeasured, Cell(MeasuredText(row, quantities.measured), Qt::AlignRight));
+    }
+}

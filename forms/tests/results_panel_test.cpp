@@ -1,0 +1,215 @@
+// The results panel against the core's numbers for real runs.
+#include <QApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+#include <numbers>
+
+#include "results_panel.h"
+#include "run_controller.h"
+#include "run_quantities.h"
+
+namespace {
+
+const QString kDash = QStringLiteral("—");
+const QString kNotFinished = QStringLiteral("переходный процесс не завершён");
+
+QString Formatted(double value) { return std::isfinite(value) ? QString::number(value, 'g', 4) : kDash; }
+
+// A finished run of `system` on a fresh controller, with the panel beside it.
+struct PanelScene {
+    PanelScene(SystemType system, const Parameters& parameters, double totalTime)
+    {
+        controller.SetStep(0.01);
+        controller.SetTotalTime(totalTime);
+        controller.ChooseSystem(system);
+        controller.SetParameters(parameters);
+        if (controller.Start())
+            controller.Stop();
+    }
+
+    // The row whose label starts with `label`, -1 if there is none.
+    int RowOf(const QString& label) const
+    {
+        const QTableWidget* table = panel.Table();
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->text().startsWith(label))
+                return row;
+        return -1;
+    }
+    QString Theory(const QString& label) const { return Cell(label, 1); }
+    QString Measured(const QString& label) const { return Cell(label, 2); }
+    QString Cell(const QString& label, int column) const
+    {
+        const int row = RowOf(label);
+        return row < 0 ? QString("(no row %1)").arg(label) : panel.Table()->item(row, column)->text();
+    }
+    RunQuantities Core() const { return ComputeRunQuantities(controller.CurrentParameters(), *controller.Result()); }
+
+    RunController controller;
+    ResultsPanel panel{controller};
+};
+
+Parameters With(double friction, double frequency)
+{
+    Parameters p;
+    p.friction = friction;
+    p.driveFrequency = frequency;
+    return p;
+}
+
+} // namespace
+
+class ResultsPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheCoresNumbers_data();
+    void showsTheCoresNumbers();
+    void dashWhereNothingApplies();
+    void transientNotFinished();
+    void clearedWithoutARun();
+    void renderPanel();
+};
+
+void ResultsPanelTest::showsTheCoresNumbers_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<double>("friction");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<double>("time");
+    QTest::newRow("free") << 1 << 0.3 << 1.0 << 20.0;
+    QTest::newRow("damped") << 2 << 0.3 << 1.0 << 20.0;
+    QTest::newRow("driven") << 3 << 0.3 << 1.0 << 100.0;
+    QTest::newRow("driven damped settled") << 4 << 1.0 << 1.0 << 100.0;
+    QTest::newRow("damper") << 5 << 3.0 << 0.6 << 400.0;
+}
+
+void ResultsPanelTest::showsTheCoresNumbers()
+{
+    QFETCH(int, system);
+    QFETCH(double, friction);
+    QFETCH(double, frequency);
+    QFETCH(double, time);
+    const auto type = static_cast<SystemType>(system);
+    const PanelScene scene(type, With(friction, frequency), time);
+    QVERIFY(scene.controller.Result());
+    const RunQuantities core = scene.Core();
+    const TheoryQuantities& t = core.theory;
+    const MeasuredQuantities& m = core.measured;
+    const bool damper = type == SystemType::DynamicDamper;
+    const bool driven = type == SystemType::Driven || type == SystemType::DrivenDamped;
+    QCOMPARE(scene.panel.Table()->rowCount(), damper ? 4 : driven ? 11 : 7);
+    if (damper) {
+        QCOMPARE(m.steadyState, SteadyStateFit::Fitted);
+        QCOMPARE(scene.Theory("Частота настройки"), Formatted(t.tuningFrequency));
+        QCOMPARE(scene.Measured("Частота настройки"), QString());
+        QCOMPARE(scene.Theory("Амплитуда груза"), Formatted(t.steadyAmplitude));
+        QCOMPARE(scene.Measured("Амплитуда груза"), Formatted(m.steadyAmplitude));
+        QCOMPARE(scene.Measured("Отставание груза"), Formatted(m.phaseLag));
+        QCOMPARE(scene.Theory("Амплитуда демпфера"), Formatted(t.damperAmplitude));
+        QCOMPARE(scene.Measured("Амплитуда демпфера"), Formatted(m.damperAmplitude));
+        QCOMPARE(scene.RowOf("Собственная частота"), -1);
+        return;
+    }
+    QCOMPARE(scene.Theory("Собственная частота"), Formatted(t.naturalFrequency));
+    QCOMPARE(scene.Theory("Коэффициент затухания"), Formatted(t.dampingFactor));
+    QCOMPARE(scene.Theory("Относительное затухание"), Formatted(t.dampingRatio));
+    QCOMPARE(scene.Theory("Период"), Formatted(t.dampedPeriod));
+    QCOMPARE(scene.Measured("Период"), Formatted(m.period));
+    QCOMPARE(scene.Measured("Частота свободных"), Formatted(2 * std::numbers::pi / m.period));
+    QCOMPARE(scene.Theory("Логарифмический"), Formatted(t.logDecrement));
+    QCOMPARE(scene.Measured("Логарифмический"), Formatted(m.logDecrement));
+    QCOMPARE(scene.Theory("Добротность"), Formatted(t.qualityFactor));
+    QVERIFY(std::isfinite(m.period));
+    if (!driven) {
+        QCOMPARE(scene.RowOf("Амплитуда"), -1);
+        return;
+    }
+    QCOMPARE(m.steadyState, SteadyStateFit::Fitted);
+    QCOMPARE(scene.Theory("Резонансная"), Formatted(t.resonanceFrequency));
+    QCOMPARE(scene.Theory("Пик АЧХ"), Formatted(t.resonancePeak));
+    QCOMPARE(scene.Theory("Амплитуда"), Formatted(t.steadyAmplitude));
+    QCOMPARE(scene.Measured("Амплитуда"), Formatted(m.steadyAmplitude));
+    QCOMPARE(scene.Theory("Отставание"), Formatted(t.phaseLag));
+    QCOMPARE(scene.Measured("Отставание"), Formatted(m.phaseLag));
+    QVERIFY(scene.Measured("Амплитуда") != kDash);
+}
+
+void ResultsPanelTest::dashWhereNothingApplies()
+{
+    // Undamped: no decrement, no quality factor, in either column.
+    const PanelScene free(SystemType::Free, Parameters{}, 20);
+    QCOMPARE(free.Theory("Логарифмический"), kDash);
+    QCOMPARE(free.Measured("Логарифмический"), kDash);
+    QCOMPARE(free.Theory("Добротность"), kDash);
+    QCOMPARE(free.Theory("Коэффициент затухания"), QString("0"));
+    // Over-damped: no free oscillation to time or to count.
+    const PanelScene over(SystemType::Damped, With(3, 1), 20);
+    QCOMPARE(over.Theory("Период"), kDash);
+    QCOMPARE(over.Measured("Период"), kDash);
+    QCOMPARE(over.Theory("Частота свободных"), kDash);
+    QCOMPARE(over.Measured("Частота свободных"), kDash);
+    QVERIFY(over.Theory("Добротность") != kDash);
+    // Beyond ω₀² = 2δ² the amplitude response has no peak.
+    const PanelScene noPeak(SystemType::DrivenDamped, With(2, 1), 100);
+    QCOMPARE(noPeak.Theory("Резонансная"), kDash);
+    QCOMPARE(noPeak.Theory("Пик АЧХ"), kDash);
+}
+
+void ResultsPanelTest::transientNotFinished()
+{
+    // δ = 0.3 needs 15 s to fall below 1 %; 20 s leaves no three drive periods.
+    const PanelScene scene(SystemType::DrivenDamped, Parameters{}, 20);
+    QCOMPARE(scene.Measured("Амплитуда"), kNotFinished);
+    QCOMPARE(scene.Measured("Отставание"), kNotFinished);
+    QVERIFY(scene.Theory("Амплитуда") != kDash);
+    QVERIFY(scene.Measured("Период") != kDash);
+}
+
+void ResultsPanelTest::clearedWithoutARun()
+{
+    PanelScene scene(SystemType::Damped, Parameters{}, 20);
+    QVERIFY(scene.panel.Table()->rowCount() > 0);
+    scene.controller.ClearResult();
+    QCOMPARE(scene.panel.Table()->rowCount(), 0);
+    // A new run fills it again, and a system change empties it.
+    QVERIFY(scene.controller.Start());
+    scene.controller.Stop();
+    QCOMPARE(scene.panel.Table()->rowCount(), 7);
+    scene.controller.ChooseSystem(SystemType::Free);
+    QCOMPARE(scene.panel.Table()->rowCount(), 0);
+    // New parameters after a run change the theory column at once.
+    QVERIFY(scene.controller.Start());
+    scene.controller.Stop();
+    const QString before = scene.Theory("Собственная частота");
+    Parameters stiffer = scene.controller.CurrentParameters();
+    stiffer.stiffness = 4.0;
+    scene.controller.SetParameters(stiffer);
+    QCOMPARE(scene.Theory("Собственная частота"), Formatted(std::sqrt(4.0 / stiffer.mass)));
+    QVERIFY(scene.Theory("Собственная частота") != before);
+}
+
+void ResultsPanelTest::renderPanel()
+{
+    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
+    if (dir.isEmpty())
+        QSKIP("RESOTRON_TEST_IMAGES not set");
+    QDir().mkpath(dir);
+    const auto save = [&](PanelScene& scene, const QString& name) {
+        scene.panel.resize(560, 380);
+        scene.panel.show();
+        QTest::qWait(0);
+        QVERIFY(scene.panel.grab().save(QDir(dir).filePath(name)));
+    };
+    PanelScene drivenDamped(SystemType::DrivenDamped, With(1, 1), 100);
+    save(drivenDamped, "results_type4.png");
+    PanelScene unsettled(SystemType::DrivenDamped, Parameters{}, 20);
+    save(unsettled, "results_type4_transient.png");
+    PanelScene damper(SystemType::DynamicDamper, With(3, 0.6), 400);
+    save(damper, "results_type5.png");
+}
+
+QTEST_MAIN(ResultsPanelTest)
+#include "results_panel_test.moc"

@@ -1,0 +1,150 @@
+#include "plot_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "run_controller.h"
+
+namespace {
+
+// One notch of the wheel.
+constexpr double kWheelZoom = 1.25;
+// How far the window may shrink or grow against the whole data.
+constexpr double kDeepestZoom = 1e5;
+constexpr double kFarthestZoom = 0.25;
+
+}  // namespace
+
+PlotView::PlotView(RunController& controller, const Plot& plot, ViewList* viewList, QWidget* parent)
+    : SurfaceView(viewList, parent), m_controller(controller), m_plot(plot)
+{
+    setMouseTracking(true);
+}
+
+const RunResult* PlotView::TakeRun()
+{
+    if (m_controller.Result() != m_shown)
+        m_plot.ResetZoom();
+    m_shown = m_controller.Result();
+    return m_shown.get();
+}
+
+void PlotView::SetDrawn(bool showsCurves, int frame)
+{
+    m_showsCurves = showsCurves;
+    m_drawnFrame = frame;
+    // The curves under a resting cursor may have grown or moved.
+    if (m_readout)
+        m_readout = ReadoutAt(m_readout->cursor);
+}
+
+void PlotView::Redraw()
+{
+    RedrawSurface();
+    RequestRepaint();
+}
+
+std::optional<Readout> PlotView::ReadoutAt(QPoint pixel) const
+{
+    if (!m_showsCurves || !m_plot.Frame().contains(pixel))
+        return std::nullopt;
+    Readout readout{pixel, {}};
+    for (const NearestPoint& p : m_plot.NearestPoints(pixel, m_drawnFrame))
+        readout.lines.push_back({p, m_plot.ToPixel(p.value.first, p.value.second), m_plot.CurveColour(p.curve),
+                                 ReadoutText(m_names, p)});
+    return readout;
+}
+
+void PlotView::ZoomAbout(QPoint pixel, double factor)
+{
+    if (!m_showsCurves)
+        return;
+    const QPointF about = m_plot.ToWorld(pixel);
+    const ViewWindow window = ZoomedAbout(m_plot.ShownWindow(), about.x(), about.y(), factor);
+    const ViewWindow full = m_plot.FullWindow();
+    const double ratio = (full.xMax - full.xMin) / (window.xMax - window.xMin);
+    if (!(ratio <= kDeepestZoom && ratio >= kFarthestZoom))
+        return;
+    SetZoom(window);
+}
+
+void PlotView::PanBy(QPoint delta)
+{
+    if (!m_showsCurves)
+        return;
+    const QPointF moved = m_plot.ToWorld(delta) - m_plot.ToWorld(QPoint(0, 0));
+    SetZoom(Panned(m_plot.ShownWindow(), -moved.x(), -moved.y()));
+}
+
+void PlotView::SetZoom(const ViewWindow& window)
+{
+    m_plot.SetZoom(window);
+    Redraw();
+}
+
+void PlotView::ResetZoom()
+{
+    m_plot.ResetZoom();
+    Redraw();
+}
+
+void PlotView::paintEvent(QPaintEvent* event)
+{
+    SurfaceView::paintEvent(event);
+    if (!m_readout)
+        return;
+    // Over the retained picture, which the hover never touches.
+    QPainter painter(this);
+    DrawReadout(painter, *m_readout, m_plot.Frame(), rect());
+}
+
+void PlotView::UpdateReadout(QPoint pixel)
+{
+    m_readout = ReadoutAt(pixel);
+    update();
+}
+
+void PlotView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pixel = event->position().toPoint();
+    if (m_dragFrom && (event->buttons() & Qt::LeftButton)) {
+        PanBy(pixel - *m_dragFrom);
+        m_dragFrom = pixel;
+    }
+    UpdateReadout(pixel);
+}
+
+void PlotView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragFrom = event->position().toPoint();
+}
+
+void PlotView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragFrom.reset();
+}
+
+void PlotView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        ResetZoom();
+}
+
+void PlotView::wheelEvent(QWheelEvent* event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches != 0.0)
+        ZoomAbout(event->position().toPoint(), std::pow(kWheelZoom, notches));
+    event->accept();
+}
+
+void PlotView::leaveEvent(QEvent* event)
+{
+    SurfaceView::leaveEvent(event);
+    m_readout.reset();
+    update();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPoint>
+#include <memory>
+#include <optional>
+
+#include "plot.h"
+#include "readout.h"
+#include "run_result.h"
+#include "surface_view.h"
+
+class RunController;
+
+// A pane that shows one plot of the run and lets the student read it: a
+// crosshair with the values of the nearest point of each curve while the
+// mouse hovers, the wheel zooming about the cursor, a drag with the left
+// button panning, a double click showing the whole data again. The zoom
+// stays through resizes and frames, and ends with the run.
+class PlotView : public SurfaceView {
+    Q_OBJECT
+public:
+    PlotView(RunController& controller, const Plot& plot, ViewList* viewList, QWidget* parent = nullptr);
+
+    const Plot& GetPlot() const { return m_plot; }
+
+    // What the crosshair shows with the cursor at `pixel`: none outside the
+    // plot frame or without curves.
+    std::optional<Readout> ReadoutAt(QPoint pixel) const;
+    // The read-out on the screen now.
+    const std::optional<Readout>& ShownReadout() const { return m_readout; }
+
+    // `factor` times closer about the point under `pixel` (below 1: farther).
+    void ZoomAbout(QPoint pixel, double factor);
+    // The picture follows a drag by `delta` pixels.
+    void PanBy(QPoint delta);
+    void SetZoom(const ViewWindow& window);
+    void ResetZoom();
+
+protected:
+    Plot& EditPlot() { return m_plot; }
+    RunController& Controller() const { return m_controller; }
+    // Takes the run to show; another run than the one shown drops the zoom.
+    const RunResult* TakeRun();
+    // Whether the surface shows curves, and at which frame the growing ones.
+    void SetDrawn(bool showsCurves, int frame);
+    bool ShowsCurves() const { return m_showsCurves; }
+    int DrawnFrame() const { return m_drawnFrame; }
+    void SetReadoutNames(const ReadoutNames& names) { m_names = names; }
+    // The whole picture anew, and on the screen.
+    void Redraw();
+
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void UpdateReadout(QPoint pixel);
+
+    RunController& m_controller;
+    // The run the plot's curves point into, kept while they do.
+    std::shared_ptr<const RunResult> m_shown;
+    Plot m_plot;
+    bool m_showsCurves = false;
+    int m_drawnFrame = -1;
+    ReadoutNames m_names;
+    std::optional<Readout> m_readout;
+    // Where the last drag event was, while the left button pans.
+    std::optional<QPoint> m_dragFrom;
+};
