@@ -3,8 +3,12 @@
 //  - a default run (T = 20 s, step 0.05 s) of each system: the wall time from
 //    the start command to the end of the playback reaching the window,
 //    against N frames × 10 ms;
-//  - the largest run (system 4, T = 400 s, step 0.01 s): the time from the
-//    start command to its first frame reaching the window.
+//  - each speed choice: the whole playback of system 4 (T = 20 s) against its
+//    goal, N frames × 10 ms / speed, or T for real time;
+//  - scrubbing the largest run (system 4, T = 400 s, step 0.01 s, 40 001
+//    frames) while paused: a seek until every pane has drawn the frame;
+//  - the largest run: the time from the start command to its first frame
+//    reaching the window.
 // With RESOTRON_TEST_IMAGES set, the window is saved midway and at the end of
 // each playback, for a person to compare the 3D pane with the plots.
 #include <QApplication>
@@ -13,10 +17,15 @@
 #include <QEventLoop>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <random>
 #include <vector>
 
 #include "application.h"
+#include "diagram_view.h"
+#include "grid_splitter.h"
+#include "oscillogram_view.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "resource_ids.h"
@@ -86,6 +95,73 @@ void WholePlayback(MainWindow& window, int index)
                 frames, wall, wall / (frames * 10.0), longestGap, complete ? "" : " (not played to the end)");
 }
 
+struct SpeedChoice {
+    int id;
+    const char* name;
+    double factor; // 0 for real time
+};
+
+constexpr SpeedChoice kSpeeds[] = {
+    {ID_SPEED_QUARTER, "x0.25", 0.25}, {ID_SPEED_HALF, "x0.5", 0.5}, {ID_SPEED_TIMES1, "x1", 1.0},
+    {ID_SPEED_TIMES2, "x2", 2.0},      {ID_SPEED_TIMES4, "x4", 4.0}, {ID_SPEED_REAL_TIME, "real time", 0.0},
+};
+
+// The whole playback at one speed: from the start command to the end
+// reaching the window, against the goal.
+void TimedPlayback(MainWindow& window, const SpeedChoice& speed, int stepId, const char* stepName)
+{
+    RunController& controller = window.Controller();
+    if (!Execute(window, ID_SYSTEM_TYPE4) || !Execute(window, ID_TOTAL_TIME_20) || !Execute(window, stepId)
+        || !Execute(window, speed.id))
+        return;
+    QObject receiver;
+    QElapsedTimer timer;
+    double wall = 0;
+    int shown = 0;
+    QObject::connect(&controller, &RunController::runEnded, &receiver, [&] { wall = timer.nsecsElapsed() / 1e6; });
+    QObject::connect(&controller, &RunController::frameChanged, &receiver, [&] { ++shown; });
+    timer.start();
+    if (!Execute(window, ID_MODEL_START))
+        return;
+    if (controller.IsPlaying())
+        WaitFor(controller, &RunController::runEnded);
+    const int frames = controller.Result()->FrameCount();
+    const double goal = speed.factor > 0 ? frames * 10.0 / speed.factor : controller.Settings().totalTime * 1000.0;
+    std::printf("speed %-9s step %s: %5d frames (%5d shown), playback %8.0f ms, goal %8.0f ms, off by %+5.1f %%\n",
+                speed.name, stepName, frames, shown, wall, goal, 100.0 * (wall - goal) / goal);
+}
+
+// Seeks across the largest run while paused, each until every pane has
+// drawn the frame; forwards and backwards at random.
+void ScrubCost(MainWindow& window)
+{
+    RunController& controller = window.Controller();
+    if (!Execute(window, ID_SYSTEM_TYPE4) || !Execute(window, ID_TOTAL_TIME_400) || !Execute(window, ID_STEP_001)
+        || !Execute(window, ID_MODEL_START) || !Execute(window, ID_MODEL_PAUSE))
+        return;
+    QCoreApplication::processEvents();
+    const int frames = controller.Result()->FrameCount();
+    QWidget* panes[] = {window.Scene(), window.Splitter()->Pane(1, 0), window.Splitter()->Pane(1, 1)};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> anyFrame(0, frames - 1);
+    std::vector<double> costs;
+    for (int i = 0; i < 60; ++i) {
+        const int frame = anyFrame(random);
+        QElapsedTimer timer;
+        timer.start();
+        controller.Seek(frame);
+        while (controller.FrameIndex() != frame && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        for (QWidget* pane : panes)
+            pane->repaint();
+        costs.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    Execute(window, ID_MODEL_STOP);
+    std::sort(costs.begin(), costs.end());
+    std::printf("scrub, %d frames, %zu seeks: median %.1f ms, 90th percentile %.1f ms, worst %.1f ms\n", frames,
+                costs.size(), costs[costs.size() / 2], costs[costs.size() * 9 / 10], costs.back());
+}
+
 struct Latency {
     double startCommand = 0; // the command handler's own time: the run computed, the worker started
     double firstImage = 0;   // frameRendered reaching the window
@@ -138,6 +214,13 @@ int main(int argc, char** argv)
 
     for (int index = 0; index < 5; ++index)
         WholePlayback(window, index);
+    for (const SpeedChoice& speed : kSpeeds)
+        TimedPlayback(window, speed, ID_STEP_005, "0.05");
+    for (const SpeedChoice& speed : {kSpeeds[4], kSpeeds[5]})
+        TimedPlayback(window, speed, ID_STEP_001, "0.01");
+    if (!Execute(window, ID_SPEED_TIMES1))
+        return 1;
+    ScrubCost(window);
 
     if (!Execute(window, ID_SYSTEM_TYPE4) || !Execute(window, ID_TOTAL_TIME_400) || !Execute(window, ID_STEP_001))
         return 1;

@@ -24,6 +24,21 @@ void AppendTotalTimePopup(std::vector<MenuEntry>& menu, const char* title)
     Append(menu, {{E::kSeparator, nullptr, 0}, {E::kItem, "Другое...", ID_TOTAL_TIME_OTHER}, {E::kEnd, nullptr, 0}});
 }
 
+// A popup with the playback speeds.
+void AppendSpeedPopup(std::vector<MenuEntry>& menu, const char* title)
+{
+    Append(menu, {
+        {E::kPopup, title, 0},
+        {E::kItem, "×0.25", ID_SPEED_QUARTER},
+        {E::kItem, "×0.5", ID_SPEED_HALF},
+        {E::kItem, "×1", ID_SPEED_TIMES1},
+        {E::kItem, "×2", ID_SPEED_TIMES2},
+        {E::kItem, "×4", ID_SPEED_TIMES4},
+        {E::kItem, "Реальное время", ID_SPEED_REAL_TIME},
+        {E::kEnd, nullptr, 0},
+    });
+}
+
 std::vector<MenuEntry> MakeMainMenu()
 {
     std::vector<MenuEntry> menu;
@@ -53,6 +68,14 @@ std::vector<MenuEntry> MakeMainMenu()
         {E::kPopup, "Старт/Стоп", 0},
         {E::kItem, "Запуск модели", ID_MODEL_START},
         {E::kItem, "Останов модели", ID_MODEL_STOP},
+        {E::kItem, "Пауза", ID_MODEL_PAUSE},
+        {E::kSeparator, nullptr, 0},
+        {E::kItem, "Кадр назад", ID_FRAME_BACK},
+        {E::kItem, "Кадр вперёд", ID_FRAME_FORWARD},
+        {E::kSeparator, nullptr, 0},
+    });
+    AppendSpeedPopup(menu, "Скорость");
+    Append(menu, {
         {E::kEnd, nullptr, 0},
 
         {E::kPopup, "Настройки", 0},
@@ -67,6 +90,8 @@ std::vector<MenuEntry> MakeMainMenu()
         {E::kItem, "Отображать панель инструментов", ID_VIEW_TOOLBAR},
         {E::kItem, "Отображать панель стилей интерфейса", ID_VIEW_STYLEBAR},
         {E::kItem, "Отображать строку состояния", ID_VIEW_STATUS_BAR},
+        {E::kItem, "Отображать шкалу времени", ID_VIEW_TIMEBAR},
+        {E::kItem, "Отображать панель результатов", ID_VIEW_RESULTS},
         {E::kSeparator, nullptr, 0},
         {E::kItem, "Выход", ID_APP_EXIT},
         {E::kEnd, nullptr, 0},
@@ -87,6 +112,13 @@ std::vector<MenuEntry> MakeTotalTimeMenu()
     return menu;
 }
 
+std::vector<MenuEntry> MakeSpeedMenu()
+{
+    std::vector<MenuEntry> menu;
+    AppendSpeedPopup(menu, "Скорость");
+    return menu;
+}
+
 } // namespace
 
 std::span<const MenuEntry> MainMenuResource()
@@ -98,5 +130,11 @@ std::span<const MenuEntry> MainMenuResource()
 std::span<const MenuEntry> TotalTimeMenuResource()
 {
     static const std::vector<MenuEntry> menu = MakeTotalTimeMenu();
+    return menu;
+}
+
+std::span<const MenuEntry> SpeedMenuResource()
+{
+    static const std::vector<MenuEntry> menu = MakeSpeedMenu();
     return menu;
 }

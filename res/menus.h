@@ -15,3 +15,5 @@ struct MenuEntry {
 std::span<const MenuEntry> MainMenuResource();
 // Menu 144: one popup "Общее время расчета" with the total times.
 std::span<const MenuEntry> TotalTimeMenuResource();
+// Menu 146: one popup "Скорость" with the playback speeds.
+std::span<const MenuEntry> SpeedMenuResource();

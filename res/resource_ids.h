@@ -31,6 +31,17 @@ enum CommandId : int {
 
     ID_MODEL_START = 32890,
     ID_MODEL_STOP = 32889,
+    ID_MODEL_PAUSE = 32897,
+    ID_FRAME_BACK = 32898,
+    ID_FRAME_FORWARD = 32899,
+
+    ID_SPEED_BUTTON = 32900,
+    ID_SPEED_QUARTER = 32901,
+    ID_SPEED_HALF = 32902,
+    ID_SPEED_TIMES1 = 32903,
+    ID_SPEED_TIMES2 = 32904,
+    ID_SPEED_TIMES4 = 32905,
+    ID_SPEED_REAL_TIME = 32906,
 
     ID_STYLE_STUDIO2005 = 32859,
     ID_STYLE_OFFICE2003 = 32860,
@@ -41,6 +52,8 @@ enum CommandId : int {
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STYLEBAR = 4,
     ID_VIEW_STATUS_BAR = 59393,
+    ID_VIEW_TIMEBAR = 32907,
+    ID_VIEW_RESULTS = 32908,
 
     ID_APP_EXIT = 57665,
     ID_HELP_CONTENTS = 57670,
@@ -52,6 +65,9 @@ enum ResourceId : int {
     IDR_MAINFRAME = 128,       // main menu, main toolbar, program icon
     IDR_STYLEBAR = 4,          // style toolbar
     IDR_TOTAL_TIME_MENU = 144, // drop-down menu of the total-time button
+    IDR_SPEED_MENU = 146,      // drop-down menu of the speed button
+    IDR_TIMEBAR = 147,         // the time scrubber's bar
+    IDR_RESULTS = 148,         // the results panel's dock
     IDD_ABOUTBOX = 100,
     IDD_TIME_SEL = 145,
     IDC_TIME_SLIDER = 1025,

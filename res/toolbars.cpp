@@ -9,7 +9,7 @@ constexpr int kMainToolbar[] = {
     ID_STEP_001, ID_STEP_005, ID_STEP_01, 0,
     ID_TOTAL_TIME_BUTTON, 0,
     ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST, 0,
-    ID_MODEL_START, ID_MODEL_STOP, 0,
+    ID_MODEL_START, ID_MODEL_STOP, ID_MODEL_PAUSE, ID_SPEED_BUTTON, 0,
     ID_HELP_CONTENTS, ID_APP_ABOUT,
 };
 
@@ -37,6 +37,10 @@ constexpr Image kImages[] = {
     {ID_DIAGRAM_NYQUIST, ":/images/diagram_nyquist.svg"},
     {ID_MODEL_START, ":/images/start.svg"},
     {ID_MODEL_STOP, ":/images/stop.svg"},
+    {ID_MODEL_PAUSE, ":/images/pause.svg"},
+    {ID_FRAME_BACK, ":/images/frame_back.svg"},
+    {ID_FRAME_FORWARD, ":/images/frame_forward.svg"},
+    {ID_SPEED_BUTTON, ":/images/speed.svg"},
     {ID_HELP_CONTENTS, ":/images/help.svg"},
     {ID_APP_ABOUT, ":/images/about.svg"},
     {ID_STYLE_STUDIO2005, ":/images/style2005.svg"},

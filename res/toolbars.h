@@ -3,7 +3,7 @@
 #include <span>
 
 // Toolbar resources: command numbers in button order, 0 for a separator.
-// Toolbar 128, the main toolbar: sixteen buttons in six groups.
+// Toolbar 128, the main toolbar: eighteen buttons in six groups.
 std::span<const int> MainToolbarResource();
 // Toolbar 4, the interface styles.
 std::span<const int> StyleToolbarResource();

@@ -131,6 +131,7 @@ void RunController::Seek(int frame)
     if (frames == 0)
         return;
     frame = std::clamp(frame, 0, frames - 1);
+    m_seekTarget = frame;
     if (m_state == RunState::Idle && !m_worker.joinable()) {
         // After the end no worker is left: one is started that waits on the
         // frame asked for, and serves the seeks that follow until the run goes.
@@ -151,8 +152,9 @@ void RunController::Seek(int frame)
 
 void RunController::StepFrame(int delta)
 {
-    if (m_frame >= 0)
-        Seek(m_frame + delta);
+    const int from = m_seekTarget >= 0 ? m_seekTarget : m_frame;
+    if (from >= 0)
+        Seek(from + delta);
 }
 
 void RunController::SetSpeed(PlaybackSpeed speed)
@@ -207,6 +209,7 @@ void RunController::StartWorker(std::shared_ptr<PlaybackControl> control)
 void RunController::StopWorker()
 {
     m_control.reset();
+    m_seekTarget = -1;
     if (!m_worker.joinable())
         return;
     ++m_generation;
@@ -287,6 +290,8 @@ void RunController::OnWorkerFrame(int generation, int frame, const QImage& image
     if (generation != m_generation)
         return;
     m_frame = frame;
+    if (frame == m_seekTarget)
+        m_seekTarget = -1;
     if (!image.isNull())
         emit frameRendered(image);
     emit frameChanged(frame);

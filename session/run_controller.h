@@ -119,6 +119,9 @@ private:
     // The parameters the current run was computed with: its scene shows them.
     Parameters m_runParameters;
     int m_frame = -1;
+    // The frame last asked for by a seek and not yet shown, -1 for none: quick
+    // steps count from it, not from the frame still on screen.
+    int m_seekTarget = -1;
     FrameRenderer* m_renderer = nullptr;
     // Counts workers; a worker's queued calls carry the count it started with,
     // so that nothing from a worker that has been stopped is taken.

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +26,9 @@
 #include "scene_view.h"
 #include "resource_ids.h"
 #include "lock_key_indicator.h"
+#include "prompt_pane.h"
+#include "results_panel.h"
+#include "time_bar.h"
 #include "toolbars.h"
 
 namespace {
@@ -121,10 +125,14 @@ bool MainWindow::CreateBars()
     m_totalTimeButton->setMenu(m_totalTimeMenu);
     m_totalTimeButton->setPopupMode(QToolButton::MenuButtonPopup);
 
+    if (!CreatePlaybackControls())
+        return false;
+
     auto* status = statusBar();
     status->setObjectName(QString::number(ID_VIEW_STATUS_BAR));
-    // The prompt pane: prompts show over it, "Ready" when there is none.
-    status->addWidget(new QLabel(QStringLiteral("Ready"), status), 1);
+    // The prompt pane: prompts show over it.
+    m_prompt = new PromptPane(m_controller, status);
+    status->addWidget(m_prompt, 1);
     status->addPermanentWidget(new LockKeyIndicator(ID_INDICATOR_CAPS, LockKey::kCaps, QStringLiteral("CAP"), status));
     status->addPermanentWidget(new LockKeyIndicator(ID_INDICATOR_NUM, LockKey::kNum, QStringLiteral("NUM"), status));
     status->addPermanentWidget(new LockKeyIndicator(ID_INDICATOR_SCRL, LockKey::kScroll, QStringLiteral("SCRL"), status));
@@ -133,13 +141,61 @@ bool MainWindow::CreateBars()
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     addToolBar(Qt::TopToolBarArea, m_styleBar);
+    addToolBar(Qt::BottomToolBarArea, m_timeBar);
 
     // The command states follow the run controller.
+    connect(&m_controller, &RunController::runPaused, &router, &CommandRouter::RequestUpdate);
+    connect(&m_controller, &RunController::runResumed, &router, &CommandRouter::RequestUpdate);
+    connect(&m_controller, &RunController::speedChanged, &router, &CommandRouter::RequestUpdate);
     connect(&m_controller, &RunController::systemChanged, &router, &CommandRouter::RequestUpdate);
     connect(&m_controller, &RunController::runStarted, &router, &CommandRouter::RequestUpdate);
     connect(&m_controller, &RunController::runEnded, &router, &CommandRouter::RequestUpdate);
     connect(&m_controller, &RunController::settingsChanged, &router, &CommandRouter::RequestUpdate);
     connect(&m_controller, &RunController::resultChanged, &router, &CommandRouter::RequestUpdate);
+    return true;
+}
+
+bool MainWindow::CreatePlaybackControls()
+{
+    CommandRouter& router = *Router();
+
+    // The keys belong to the whole window, whichever part has the focus; a
+    // text field keeps ←/→ for its caret and Space for typing.
+    const std::pair<int, QKeySequence> keys[] = {
+        {ID_MODEL_PAUSE, QKeySequence(Qt::Key_Space)},
+        {ID_FRAME_BACK, QKeySequence(Qt::Key_Left)},
+        {ID_FRAME_FORWARD, QKeySequence(Qt::Key_Right)},
+    };
+    for (const auto& [id, key] : keys) {
+        QAction* action = router.Action(id);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+
+    // One speed carries the radio mark.
+    auto* speeds = new QActionGroup(this);
+    speeds->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    QMenu* speedMenu = BuildPopup(router, SpeedMenuResource(), this);
+    m_speedButton = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(router.Action(ID_SPEED_BUTTON)));
+    if (!speedMenu || !m_speedButton)
+        return false;
+    for (QAction* speed : speedMenu->actions())
+        speeds->addAction(speed);
+    m_speedButton->setMenu(speedMenu);
+    m_speedButton->setPopupMode(QToolButton::InstantPopup);
+    m_speedButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    connect(&m_controller, &RunController::speedChanged, this, &MainWindow::ShowSpeed);
+    ShowSpeed();
+
+    m_timeBar = new TimeBar(m_controller, this);
+
+    m_resultsDock = new QDockWidget(QStringLiteral("Результаты"), this);
+    m_resultsDock->setObjectName(QString::number(IDR_RESULTS));
+    m_resultsDock->setWidget(new ResultsPanel(m_controller, m_resultsDock));
+    addDockWidget(Qt::RightDockWidgetArea, m_resultsDock);
+    // Wide enough for both columns of figures beside the names.
+    resizeDocks({m_resultsDock}, {420}, Qt::Horizontal);
     return true;
 }
 
@@ -181,6 +237,10 @@ QWidget* MainWindow::BarOf(int id) const
         return m_styleBar;
     case ID_VIEW_STATUS_BAR:
         return statusBar();
+    case ID_VIEW_TIMEBAR:
+        return m_timeBar;
+    case ID_VIEW_RESULTS:
+        return m_resultsDock;
     default:
         return nullptr;
     }
@@ -191,8 +251,9 @@ QMenu* MainWindow::createPopupMenu()
     // Every bar by its caption, so a hidden one, the menu bar included, can
     // come back; the status bar has no caption and shows its command's text.
     auto* menu = new QMenu(this);
-    for (QToolBar* bar : {m_menuBarBar, m_toolBar, m_styleBar})
+    for (QToolBar* bar : {m_menuBarBar, m_toolBar, m_styleBar, static_cast<QToolBar*>(m_timeBar)})
         menu->addAction(bar->toggleViewAction());
+    menu->addAction(m_resultsDock->toggleViewAction());
     menu->addAction(Router()->Action(ID_VIEW_STATUS_BAR));
     return menu;
 }

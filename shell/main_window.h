@@ -11,14 +11,17 @@ class ViewList;
 class ParameterForm;
 class SceneView;
 class GridSplitter;
+class PromptPane;
+class TimeBar;
+class QDockWidget;
 class QMenu;
 class QMenuBar;
 class QToolBar;
 class QToolButton;
 
 // The program's only top-level window: the fixed title, the menu bar, the
-// main and style toolbars, the status bar, the 2 × 2 panes, the interface
-// styles, and the commands that drive the run controller.
+// main and style toolbars, the time scrubber, the status bar, the 2 × 2
+// panes, the results dock, the interface styles, and the commands that drive the run controller.
 class MainWindow : public FrameWindow {
     Q_OBJECT
 public:
@@ -43,6 +46,11 @@ public:
     QToolBar* StyleBar() const { return m_styleBar; }
     QToolButton* TotalTimeButton() const { return m_totalTimeButton; }
     QMenu* TotalTimeMenu() const { return m_totalTimeMenu; }
+    QToolButton* SpeedButton() const { return m_speedButton; }
+    TimeBar* Scrubber() const { return m_timeBar; }
+    PromptPane* Prompt() const { return m_prompt; }
+    // The dock «Результаты» with the results panel.
+    QDockWidget* ResultsDock() const { return m_resultsDock; }
     HelpWindow* Help() const { return m_help; }
     // The look this window installed last.
     InterfaceStyle Style() const { return m_style; }
@@ -61,6 +69,7 @@ protected:
 
 private:
     bool CreateBars();
+    bool CreatePlaybackControls();
     bool CreateClient();
     void ApplySizeLimits();
     QWidget* BarOf(int id) const;
@@ -68,6 +77,8 @@ private:
     void MapFrameCommands();
     void MapRunCommands();
     void OnModelStart();
+    void OnModelPause();
+    void ShowSpeed();
     void OnSystemType(int id);
     void OnUpdateSystemType(CommandState& ui);
     void OnDiagram(int id);
@@ -90,6 +101,10 @@ private:
     QToolBar* m_styleBar = nullptr;
     QToolButton* m_totalTimeButton = nullptr;
     QMenu* m_totalTimeMenu = nullptr;
+    QToolButton* m_speedButton = nullptr;
+    TimeBar* m_timeBar = nullptr;
+    PromptPane* m_prompt = nullptr;
+    QDockWidget* m_resultsDock = nullptr;
     GridSplitter* m_splitter = nullptr;
     QPointer<HelpWindow> m_help;
     InterfaceStyle m_style = InterfaceStyle::kStudio2005;

@@ -1,7 +1,10 @@
-// The window's commands: system types, diagrams, steps, total times, start and
-// stop, help, the interface styles and the bar toggles.
+// The window's commands: system types, diagrams, steps, total times, start,
+// stop, pause, frame steps and speed, help, the interface styles and the bar
+// toggles.
 #include "main_window.h"
 
+#include <QAction>
+#include <QToolButton>
 #include <QWidget>
 
 #include "form_factory.h"
@@ -22,7 +25,27 @@ constexpr int kSystemTypeCommands[] = {ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYST
                                        ID_SYSTEM_TYPE5};
 constexpr int kDiagramCommands[] = {ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST};
 constexpr int kStyleCommands[] = {ID_STYLE_STUDIO2005, ID_STYLE_OFFICE2003, ID_STYLE_OFFICEXP, ID_STYLE_OFFICE2000};
-constexpr int kBarCommands[] = {ID_VIEW_MENUBAR, ID_VIEW_TOOLBAR, ID_VIEW_STYLEBAR, ID_VIEW_STATUS_BAR};
+constexpr int kBarCommands[] = {ID_VIEW_MENUBAR, ID_VIEW_TOOLBAR, ID_VIEW_STYLEBAR, ID_VIEW_STATUS_BAR,
+                                ID_VIEW_TIMEBAR, ID_VIEW_RESULTS};
+
+struct SpeedCommand {
+    int id;
+    PlaybackSpeed speed;
+};
+
+constexpr SpeedCommand kSpeedCommands[] = {
+    {ID_SPEED_QUARTER, PlaybackSpeed::Quarter}, {ID_SPEED_HALF, PlaybackSpeed::Half},
+    {ID_SPEED_TIMES1, PlaybackSpeed::Times1},   {ID_SPEED_TIMES2, PlaybackSpeed::Times2},
+    {ID_SPEED_TIMES4, PlaybackSpeed::Times4},   {ID_SPEED_REAL_TIME, PlaybackSpeed::RealTime},
+};
+
+int CommandOfSpeed(PlaybackSpeed speed)
+{
+    for (const SpeedCommand& command : kSpeedCommands)
+        if (command.speed == speed)
+            return command.id;
+    return ID_SPEED_TIMES1;
+}
 
 SystemType SystemTypeOf(int id)
 {
@@ -148,6 +171,40 @@ void MainWindow::MapRunCommands()
 
     MapCommand(ID_MODEL_STOP, [this] { m_controller.Stop(); });
     MapUpdate(ID_MODEL_STOP, [this](CommandState& ui) { ui.Enable(m_controller.IsPlaying()); });
+
+    MapCommand(ID_MODEL_PAUSE, [this] { OnModelPause(); });
+    MapUpdate(ID_MODEL_PAUSE, [this](CommandState& ui) {
+        ui.Enable(m_controller.IsPlaying());
+        ui.SetCheck(m_controller.IsPaused() ? 1 : 0);
+    });
+    MapCommand(ID_FRAME_BACK, [this] { m_controller.StepFrame(-1); });
+    MapUpdate(ID_FRAME_BACK, [this](CommandState& ui) { ui.Enable(m_controller.IsPaused()); });
+    MapCommand(ID_FRAME_FORWARD, [this] { m_controller.StepFrame(1); });
+    MapUpdate(ID_FRAME_FORWARD, [this](CommandState& ui) { ui.Enable(m_controller.IsPaused()); });
+
+    // The drop-down of speeds hangs on this button.
+    MapCommand(ID_SPEED_BUTTON, [] {});
+    for (const SpeedCommand& command : kSpeedCommands) {
+        MapCommand(command.id, [this, speed = command.speed] { m_controller.SetSpeed(speed); });
+        MapUpdate(command.id, [this, speed = command.speed](CommandState& ui) {
+            ui.Enable(true);
+            ui.SetRadio(m_controller.Speed() == speed);
+        });
+    }
+}
+
+void MainWindow::OnModelPause()
+{
+    if (m_controller.IsPaused())
+        m_controller.Resume();
+    else
+        m_controller.Pause();
+}
+
+void MainWindow::ShowSpeed()
+{
+    // The button names the speed chosen, as its menu item does.
+    m_speedButton->setText(Router()->Action(CommandOfSpeed(m_controller.Speed()))->text());
 }
 
 void MainWindow::OnModelStart()

@@ -15,9 +15,13 @@ inline char* toString(RunState state)
         return qstrdup("Idle");
     case RunState::Playing:
         return qstrdup("Playing");
+    case RunState::Paused:
+        return qstrdup("Paused");
     }
     return qstrdup("?");
 }
+
+inline char* toString(PlaybackSpeed speed) { return qstrdup(QByteArray("speed ") + QByteArray::number(int(speed))); }
 
 inline char* toString(SystemType system) { return qstrdup(QByteArray("system ") + QByteArray::number(int(system))); }
 

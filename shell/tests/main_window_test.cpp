@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDockWidget>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,9 +40,12 @@
 #include "parameter_form.h"
 #include "parameter_table.h"
 #include "resource_ids.h"
+#include "results_panel.h"
 #include "run_controller.h"
 #include "scene_view.h"
+#include "prompt_pane.h"
 #include "start_prompt.h"
+#include "time_bar.h"
 #include "total_time_dialog.h"
 
 namespace {
@@ -121,10 +125,11 @@ struct ControllerSnapshot {
     Parameters parameters;
     const RunResult* result;
     int frame;
+    PlaybackSpeed speed;
 
     explicit ControllerSnapshot(const RunController& c)
         : state(c.State()), settings(c.Settings()), parameters(c.CurrentParameters()), result(c.Result().get()),
-          frame(c.FrameIndex())
+          frame(c.FrameIndex()), speed(c.Speed())
     {
     }
     bool operator==(const ControllerSnapshot&) const = default;
@@ -243,10 +248,11 @@ void MainWindowTest::startUpWindow()
     QCOMPARE(&Controller(), &m_app->Controller());
     QCOMPARE(m_window->Style(), InterfaceStyle::kStudio2005);
 
-    // The status bar: the prompt pane and the lock indicators.
+    // The status bar: the prompt pane first, and the lock indicators.
     auto* ready = m_window->statusBar()->findChild<QLabel*>();
     QVERIFY(ready);
-    QCOMPARE(ready->text(), QStringLiteral("Ready"));
+    QCOMPARE(ready, static_cast<QLabel*>(m_window->Prompt()));
+    QCOMPARE(ready->text(), QStringLiteral("Готово"));
     for (const int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL})
         QVERIFY(m_window->statusBar()->findChild<QLabel*>(QString::number(id)));
 
@@ -284,14 +290,14 @@ void MainWindowTest::barsAndTheirPlaces()
     QCOMPARE(titles, (QStringList{"Тип системы", "Шаг интегрирования", "Время расчета", "Диаграммы", "Старт/Стоп",
                                   "Настройки", "Справка"}));
 
-    // Sixteen buttons in six groups.
+    // Eighteen buttons in six groups.
     QList<int> layout;
     for (QAction* action : toolBar->actions())
         layout << (action->isSeparator() ? 0 : action->data().toInt());
     QCOMPARE(layout, (QList<int>{ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5, 0,
                                  ID_STEP_001, ID_STEP_005, ID_STEP_01, 0, ID_TOTAL_TIME_BUTTON, 0,
                                  ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST, 0, ID_MODEL_START,
-                                 ID_MODEL_STOP, 0, ID_HELP_CONTENTS, ID_APP_ABOUT}));
+                                 ID_MODEL_STOP, ID_MODEL_PAUSE, ID_SPEED_BUTTON, 0, ID_HELP_CONTENTS, ID_APP_ABOUT}));
     QStringList labels;
     for (QAction* action : styleBar->actions())
         labels << ButtonOf(styleBar, action->data().toInt())->text();
@@ -310,6 +316,41 @@ void MainWindowTest::barsAndTheirPlaces()
     QCOMPARE(items, (QList<int>{ID_TOTAL_TIME_5, ID_TOTAL_TIME_10, ID_TOTAL_TIME_15, ID_TOTAL_TIME_20,
                                 ID_TOTAL_TIME_50, ID_TOTAL_TIME_75, ID_TOTAL_TIME_100, ID_TOTAL_TIME_150,
                                 ID_TOTAL_TIME_200, ID_TOTAL_TIME_400, 0, ID_TOTAL_TIME_OTHER}));
+
+    // The speed button opens the six speeds at once and names the one chosen.
+    QToolButton* speed = m_window->SpeedButton();
+    QCOMPARE(speed, ButtonOf(toolBar, ID_SPEED_BUTTON));
+    QCOMPARE(speed->popupMode(), QToolButton::InstantPopup);
+    QCOMPARE(speed->menu()->title(), QStringLiteral("Скорость"));
+    items.clear();
+    for (QAction* action : speed->menu()->actions())
+        items << action->data().toInt();
+    QCOMPARE(items, (QList<int>{ID_SPEED_QUARTER, ID_SPEED_HALF, ID_SPEED_TIMES1, ID_SPEED_TIMES2, ID_SPEED_TIMES4,
+                                ID_SPEED_REAL_TIME}));
+    QCOMPARE(speed->text(), QStringLiteral("×1"));
+
+    // "Старт/Стоп": start, stop, pause, the frame steps and the speeds.
+    QMenu* run = m_window->MainMenu()->actions()[4]->menu();
+    items.clear();
+    for (QAction* action : run->actions())
+        items << (action->isSeparator() ? 0 : action->menu() ? -1 : action->data().toInt());
+    QCOMPARE(items, (QList<int>{ID_MODEL_START, ID_MODEL_STOP, ID_MODEL_PAUSE, 0, ID_FRAME_BACK, ID_FRAME_FORWARD, 0, -1}));
+    QCOMPARE(Action(ID_MODEL_PAUSE)->text(), QStringLiteral("Пауза"));
+    QCOMPARE(Action(ID_MODEL_PAUSE)->shortcut(), QKeySequence(Qt::Key_Space));
+    QCOMPARE(Action(ID_FRAME_BACK)->shortcut(), QKeySequence(Qt::Key_Left));
+    QCOMPARE(Action(ID_FRAME_FORWARD)->shortcut(), QKeySequence(Qt::Key_Right));
+
+    // The time scrubber sits at the bottom, idle without a run.
+    QCOMPARE(m_window->toolBarArea(m_window->Scrubber()), Qt::BottomToolBarArea);
+    QVERIFY(m_window->Scrubber()->isVisible());
+    QVERIFY(!m_window->Scrubber()->Slider()->isEnabled());
+
+    // The results dock, open on the right, with the results panel.
+    QDockWidget* results = m_window->ResultsDock();
+    QCOMPARE(results->windowTitle(), QStringLiteral("Результаты"));
+    QVERIFY(results->isVisible());
+    QCOMPARE(m_window->dockWidgetArea(results), Qt::RightDockWidgetArea);
+    QVERIFY(qobject_cast<ResultsPanel*>(results->widget()));
 }
 
 void MainWindowTest::paneTableAndViewOrder()
@@ -344,24 +385,29 @@ void MainWindowTest::commandStatesAcrossRunStates()
 {
     struct Row {
         int id;
-        bool enabled[3]; // no system, idle, playing (system type 4 chosen for the last two)
+        bool enabled[4]; // no system, idle, playing, paused (system type 4 chosen for the last three)
     };
     std::vector<Row> table;
-    const auto add = [&table](std::initializer_list<int> ids, bool atStart, bool idle, bool playback) {
+    const auto add = [&table](std::initializer_list<int> ids, bool atStart, bool idle, bool playback, bool paused) {
         for (const int id : ids)
-            table.push_back({id, {atStart, idle, playback}});
+            table.push_back({id, {atStart, idle, playback, paused}});
     };
-    add({ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5}, true, true, false);
-    add({ID_STEP_001, ID_STEP_005, ID_STEP_01, ID_TOTAL_TIME_BUTTON}, true, true, false);
+    add({ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5}, true, true, false, false);
+    add({ID_STEP_001, ID_STEP_005, ID_STEP_01, ID_TOTAL_TIME_BUTTON}, true, true, false, false);
     add({ID_TOTAL_TIME_5, ID_TOTAL_TIME_10, ID_TOTAL_TIME_15, ID_TOTAL_TIME_20, ID_TOTAL_TIME_50, ID_TOTAL_TIME_75,
          ID_TOTAL_TIME_100, ID_TOTAL_TIME_150, ID_TOTAL_TIME_200, ID_TOTAL_TIME_400, ID_TOTAL_TIME_OTHER},
-        true, true, false);
-    add({ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST}, false, true, false);
-    add({ID_MODEL_START}, false, true, false);
-    add({ID_MODEL_STOP}, false, false, true);
-    add({ID_STYLE_STUDIO2005, ID_STYLE_OFFICE2003, ID_STYLE_OFFICEXP, ID_STYLE_OFFICE2000}, true, true, true);
-    add({ID_VIEW_MENUBAR, ID_VIEW_TOOLBAR, ID_VIEW_STYLEBAR, ID_VIEW_STATUS_BAR}, true, true, true);
-    add({ID_HELP_CONTENTS, ID_APP_ABOUT, ID_APP_EXIT}, true, true, true);
+        true, true, false, false);
+    add({ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST}, false, true, false, false);
+    add({ID_MODEL_START}, false, true, false, false);
+    add({ID_MODEL_STOP, ID_MODEL_PAUSE}, false, false, true, true);
+    add({ID_FRAME_BACK, ID_FRAME_FORWARD}, false, false, false, true);
+    add({ID_SPEED_BUTTON, ID_SPEED_QUARTER, ID_SPEED_HALF, ID_SPEED_TIMES1, ID_SPEED_TIMES2, ID_SPEED_TIMES4,
+         ID_SPEED_REAL_TIME},
+        true, true, true, true);
+    add({ID_STYLE_STUDIO2005, ID_STYLE_OFFICE2003, ID_STYLE_OFFICEXP, ID_STYLE_OFFICE2000}, true, true, true, true);
+    add({ID_VIEW_MENUBAR, ID_VIEW_TOOLBAR, ID_VIEW_STYLEBAR, ID_VIEW_STATUS_BAR, ID_VIEW_TIMEBAR, ID_VIEW_RESULTS},
+        true, true, true, true);
+    add({ID_HELP_CONTENTS, ID_APP_ABOUT, ID_APP_EXIT}, true, true, true, true);
     // Every command of the bars and menus is in the table.
     QCOMPARE(table.size(), Router().Actions().size());
 
@@ -387,8 +433,17 @@ void MainWindowTest::commandStatesAcrossRunStates()
     QCOMPARE(Controller().Settings().system, SystemType::DrivenDamped);
     QCOMPARE(Controller().Settings().totalTime, 400.0);
     QCOMPARE(Controller().State(), RunState::Playing);
-    // Stopped, the run is kept and everything is available again.
+    // Paused: the same, but for the frame steps; the pause command is checked.
+    QVERIFY(Run(ID_MODEL_PAUSE));
+    QCOMPARE(Controller().State(), RunState::Paused);
+    check(3);
+    QVERIFY(Action(ID_MODEL_PAUSE)->isChecked());
+    for (const int id : {ID_SYSTEM_TYPE1, ID_TOTAL_TIME_20, ID_STEP_005, ID_MODEL_START})
+        QVERIFY2(!Run(id), qPrintable(QString::number(id)));
+    QVERIFY(Controller().Settings() == started);
+    // Stopped, even from a pause, the run is kept and everything is available again.
     QVERIFY(Run(ID_MODEL_STOP));
+    QVERIFY(!Action(ID_MODEL_PAUSE)->isChecked());
     QCOMPARE(Controller().State(), RunState::Idle);
     QVERIFY(Controller().Result());
     check(1);
@@ -408,8 +463,13 @@ void MainWindowTest::marksStayDuringPlayback()
         QCOMPARE(Action(id)->isChecked(), id == ID_STEP_005);
     for (const int id : kDiagramIds)
         QVERIFY(!Action(id)->isChecked());
-    for (const int id : {ID_VIEW_MENUBAR, ID_VIEW_TOOLBAR, ID_VIEW_STYLEBAR, ID_VIEW_STATUS_BAR})
+    for (const int id : {ID_VIEW_MENUBAR, ID_VIEW_TOOLBAR, ID_VIEW_STYLEBAR, ID_VIEW_STATUS_BAR, ID_VIEW_TIMEBAR,
+                         ID_VIEW_RESULTS})
         QVERIFY(Action(id)->isChecked());
+    // One speed marked, ×1 at start.
+    for (const int id : {ID_SPEED_QUARTER, ID_SPEED_HALF, ID_SPEED_TIMES1, ID_SPEED_TIMES2, ID_SPEED_TIMES4,
+                         ID_SPEED_REAL_TIME})
+        QCOMPARE(Action(id)->isChecked(), id == ID_SPEED_TIMES1);
 
     QVERIFY(Run(ID_SYSTEM_TYPE2));
     QVERIFY(Action(ID_SYSTEM_TYPE2)->isChecked());
@@ -443,6 +503,11 @@ void MainWindowTest::marksStayDuringPlayback()
     QCOMPARE(m_window->Style(), InterfaceStyle::kOfficeXP);
     QVERIFY(Run(ID_VIEW_STYLEBAR));
     QVERIFY(m_window->StyleBar()->isHidden());
+    // The speed changes during a playback, and its mark and the button follow.
+    QVERIFY(Run(ID_SPEED_TIMES4));
+    QCOMPARE(Controller().Speed(), PlaybackSpeed::Times4);
+    QVERIFY(Action(ID_SPEED_TIMES4)->isChecked() && !Action(ID_SPEED_TIMES1)->isChecked());
+    QCOMPARE(m_window->SpeedButton()->text(), QStringLiteral("×4"));
     QCOMPARE(Controller().Settings().system, SystemType::DrivenDamped);
     QCOMPARE(Controller().State(), RunState::Playing);
 }
@@ -478,6 +543,10 @@ void MainWindowTest::updateHandlersOnlyRead_data()
     QTest::newRow("after a run") << WindowSetup([](MainWindowTest& t) { return t.Run(ID_SYSTEM_TYPE4) && t.PlayShortRun(); });
     QTest::newRow("during a playback")
         << WindowSetup([](MainWindowTest& t) { return t.Run(ID_SYSTEM_TYPE4) && t.Run(ID_DIAGRAM_NYQUIST) && t.StartLongPlayback(); });
+    QTest::newRow("paused, at half speed") << WindowSetup([](MainWindowTest& t) {
+        return t.Run(ID_SYSTEM_TYPE5) && t.Run(ID_SPEED_HALF) && t.StartLongPlayback() && t.Run(ID_MODEL_PAUSE)
+               && t.Controller().IsPaused();
+    });
 }
 
 void MainWindowTest::updateHandlersOnlyRead()
@@ -492,6 +561,9 @@ void MainWindowTest::updateHandlersOnlyRead()
     QSignalSpy settingsChanged(&Controller(), &RunController::settingsChanged);
     QSignalSpy diagramChanged(&Controller(), &RunController::diagramChanged);
     QSignalSpy resultChanged(&Controller(), &RunController::resultChanged);
+    QSignalSpy playbackPaused(&Controller(), &RunController::runPaused);
+    QSignalSpy playbackResumed(&Controller(), &RunController::runResumed);
+    QSignalSpy speedChanged(&Controller(), &RunController::speedChanged);
 
     // No event is processed meanwhile, so not even a playback moves on.
     Router().UpdateAll();
@@ -505,6 +577,9 @@ void MainWindowTest::updateHandlersOnlyRead()
     QCOMPARE(settingsChanged.count(), 0);
     QCOMPARE(diagramChanged.count(), 0);
     QCOMPARE(resultChanged.count(), 0);
+    QCOMPARE(playbackPaused.count(), 0);
+    QCOMPARE(playbackResumed.count(), 0);
+    QCOMPARE(speedChanged.count(), 0);
     QCOMPARE(m_messages, messagesBefore);
 }
 
@@ -520,6 +595,12 @@ void MainWindowTest::promptsAndTooltipsReachTheBars()
     }
     QCOMPARE(Action(ID_STYLE_OFFICEXP)->toolTip(), QStringLiteral("Стиль Office XP"));
     QCOMPARE(Action(ID_TOTAL_TIME_BUTTON)->toolTip(), QStringLiteral("Выбрать общее время расчета"));
+    QCOMPARE(Action(ID_MODEL_PAUSE)->statusTip(),
+             QStringLiteral("Приостановить воспроизведение или продолжить его (Пробел)"));
+    QCOMPARE(Action(ID_MODEL_PAUSE)->toolTip(), QStringLiteral("Пауза (Пробел)"));
+    QCOMPARE(Action(ID_SPEED_BUTTON)->toolTip(), QStringLiteral("Скорость"));
+    for (const int id : {ID_FRAME_BACK, ID_FRAME_FORWARD, ID_SPEED_REAL_TIME})
+        QVERIFY(!Action(id)->statusTip().isEmpty());
 
     // The pointer over a button shows its prompt in the first pane of the status bar.
     QToolButton* button = ButtonOf(m_window->ToolBar(), ID_SYSTEM_TYPE5);
@@ -825,7 +906,9 @@ void MainWindowTest::barTogglesAndTheBarsMenu()
     const Toggle toggles[] = {{ID_VIEW_MENUBAR, m_window->MenuBarBar()},
                               {ID_VIEW_TOOLBAR, m_window->ToolBar()},
                               {ID_VIEW_STYLEBAR, m_window->StyleBar()},
-                              {ID_VIEW_STATUS_BAR, m_window->statusBar()}};
+                              {ID_VIEW_STATUS_BAR, m_window->statusBar()},
+                              {ID_VIEW_TIMEBAR, m_window->Scrubber()},
+                              {ID_VIEW_RESULTS, m_window->ResultsDock()}};
     for (const Toggle& t : toggles) {
         QVERIFY(Run(t.id));
         QVERIFY(t.bar->isHidden());
@@ -842,7 +925,9 @@ void MainWindowTest::barTogglesAndTheBarsMenu()
     QStringList captions;
     for (QAction* action : menu->actions())
         captions << action->text();
-    QCOMPARE(captions, (QStringList{"Menu Bar", "Standart", "Standart", "Отображать строку состояния"}));
+    QCOMPARE(captions,
+             (QStringList{"Menu Bar", "Standart", "Standart", "Шкала времени", "Результаты",
+                          "Отображать строку состояния"}));
     QVERIFY(!menu->actions()[0]->isChecked());
     menu->actions()[0]->trigger();
     QVERIFY(!m_window->MenuBarBar()->isHidden());
@@ -977,7 +1062,9 @@ void MainWindowTest::screenshots()
     const auto shoot = [this](const QString& name) {
         QApplication::processEvents();
         QTest::qWait(50);
-        const QImage image = m_window->screen()->grabWindow(0).copy(m_window->frameGeometry()).toImage();
+        // The window's own rendering: another test's window on the same display
+        // may cover it on the screen.
+        const QImage image = m_window->grab().toImage();
         SaveTestImage(image, name);
         return image;
     };

@@ -25,6 +25,7 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "oscillogram_view.h"
+#include "pane_checks.h"
 #include "parameter_form.h"
 #include "playback_state.h"
 #include "resource_ids.h"
@@ -39,32 +40,6 @@ constexpr int kSystemIds[] = {ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3,
 constexpr int kMassFieldIds[] = {1003, 1013, 1009, 1027, 1019};
 // Generous: a playback here lasts about half a second.
 constexpr int kPlaybackTimeoutMs = 20000;
-
-void SaveTestImage(const QImage& image, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
-    if (!dir.isEmpty() && QDir().mkpath(dir))
-        image.save(QDir(dir).filePath(name));
-}
-
-bool IsBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 80 && qGreen(c) < 80; }
-bool IsBrown(QRgb c)
-{
-    return std::abs(qRed(c) - 150) < 30 && std::abs(qGreen(c) - 100) < 30 && std::abs(qBlue(c) - 20) < 30;
-}
-bool IsWhite(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; }
-
-int CountPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRect area = {})
-{
-    area = (area.isNull() ? image.rect() : area).intersected(image.rect());
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += test(image.pixel(x, y));
-    return n;
-}
-
-QImage OnScreen(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Hands the controller the calls the worker has queued, and nothing else:
 // no painting, no other event, so the frames move on as fast as they come.
@@ -193,31 +168,7 @@ private:
         QVERIFY(m_log->EndsWithTheEnd());
     }
 
-    // The scene image of the frame of the current run, drawn here through the
-    // pane's own renderer as the worker draws it (no playback may run).
-    QImage RenderSceneFrame(int frame)
-    {
-        SceneRenderer& renderer = Scene()->Renderer();
-        if (!renderer.BeginPlayback()) {
-            renderer.EndPlayback();
-            return {};
-        }
-        QImage image = renderer.RenderFrame(*Controller().Result(), Controller().CurrentParameters(), frame);
-        renderer.EndPlayback();
-        return image;
-    }
-
-    void CheckPanesShowFrame(int frame)
-    {
-        QCOMPARE(Controller().FrameIndex(), frame);
-        QApplication::processEvents();
-        CheckSceneShowsFrame(frame);
-        if (QTest::currentTestFailed())
-            return;
-        CheckPlotsEndAtFrame(frame);
-    }
-    void CheckSceneShowsFrame(int frame);
-    void CheckPlotsEndAtFrame(int frame);
+    void CheckPanesShowFrame(int frame) { ::CheckPanesShowFrame(*m_window, frame); }
 
 private slots:
     void init();
@@ -246,54 +197,6 @@ void PlaybackWindowTest::cleanup()
     m_log.reset();
     m_app.reset();
     SetMessageBoxObserver(nullptr);
-}
-
-// The pane shows exactly the scene of that frame of the current run: the
-// load (blue) inside the 400 × 400 viewport at the lower left, white beyond.
-void PlaybackWindowTest::CheckSceneShowsFrame(int frame)
-{
-    const QImage shown = OnScreen(Scene());
-    const QRect viewport(0, shown.height() - kSceneViewportSize, kSceneViewportSize, kSceneViewportSize);
-    QVERIFY2(CountPixels(shown, IsBlue, viewport) > 500, "no load in the 3D viewport");
-    // A wide line at the viewport's edge may reach a few pixels past it.
-    const QRect reach = viewport.adjusted(0, -4, 4, 0);
-    int outside = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            outside += !reach.contains(x, y) && !IsWhite(shown.pixel(x, y));
-    QCOMPARE(outside, 0);
-    const QImage expected = RenderSceneFrame(frame);
-    QVERIFY(!expected.isNull());
-    const QRect corner(QPoint(0, shown.height() - expected.height()), expected.size());
-    QCOMPARE(shown.copy(corner), expected.convertToFormat(QImage::Format_RGB32));
-}
-
-// The oscillogram's load curve (blue) ends at the frame's point, the phase
-// portrait likewise; a frequency characteristic is there whole, in brown.
-void PlaybackWindowTest::CheckPlotsEndAtFrame(int frame)
-{
-    const RunResult& run = *Controller().Result();
-    const auto i = static_cast<std::size_t>(frame);
-    QRect plotFrame = Oscillogram()->GetPlot().Frame();
-    QPoint tip = Oscillogram()->GetPlot().ToPixel(run.load[i].first, run.load[i].second);
-    const QImage oscillogram = OnScreen(Oscillogram());
-    QVERIFY2(CountPixels(oscillogram, IsBlue, plotFrame) > 50, "no load curve");
-    QVERIFY2(CountPixels(oscillogram, IsBlue, QRect(tip - QPoint(3, 3), QSize(7, 7))) > 0,
-             "the load curve does not reach the frame's point");
-    // Nothing of the load drawn after that moment.
-    QCOMPARE(CountPixels(oscillogram, IsBlue, QRect(QPoint(tip.x() + 4, plotFrame.top()), plotFrame.bottomRight())), 0);
-
-    const QImage diagram = OnScreen(Diagram());
-    plotFrame = Diagram()->GetPlot().Frame();
-    if (Describe(run.system).diagrams.empty()) {
-        tip = Diagram()->GetPlot().ToPixel(run.diagram[i].first, run.diagram[i].second);
-        QVERIFY2(CountPixels(diagram, IsBlue, plotFrame) > 50, "no phase portrait");
-        QVERIFY2(CountPixels(diagram, IsBlue, QRect(tip - QPoint(3, 3), QSize(7, 7))) > 0,
-                 "the phase portrait does not reach the frame's point");
-    } else {
-        QVERIFY2(CountPixels(diagram, IsBrown, plotFrame) > 50, "no frequency characteristic");
-        QCOMPARE(CountPixels(diagram, IsBlue, plotFrame), 0);
-    }
 }
 
 void PlaybackWindowTest::playsEachSystemToTheEnd_data()

@@ -19,12 +19,16 @@
 
 #include "about_dialog.h"
 #include "command_strings.h"
+#include "compute_run.h"
+#include "controller_strings.h"
+#include "frame_readout.h"
 #include "grid_splitter.h"
 #include "help_window.h"
 #include "interface_style.h"
 #include "menus.h"
 #include "resource_ids.h"
 #include "resources.h"
+#include "system_table.h"
 #include "total_time_dialog.h"
 #include "toolbars.h"
 
@@ -106,7 +110,11 @@ private slots:
 
     void everyMenuCommandHasItsPrompt();
     void promptAndTooltipSplitAtTheLastBreak();
-    void toolbarsHaveSixteenAndFourButtonsWithImages();
+    void toolbarsHaveEighteenAndFourButtonsWithImages();
+
+    void frameReadoutTakesEachValueFromItsSeries_data();
+    void frameReadoutTakesEachValueFromItsSeries();
+    void frameReadoutText();
 };
 
 void ShellPartsTest::splitterGivesTheFirstColumnAndRowTheirIdealSizes()
@@ -346,7 +354,7 @@ void ShellPartsTest::looksAreDistinct()
     }
     window.menuBar()->addMenu(QStringLiteral("Тип системы"));
     window.menuBar()->addMenu(QStringLiteral("Настройки"));
-    window.statusBar()->showMessage(QStringLiteral("Ready"));
+    window.statusBar()->showMessage(QStringLiteral("Готово"));
     window.setCentralWidget(new QLineEdit(QStringLiteral("0.5")));
     window.resize(420, 160);
     window.show();
@@ -382,7 +390,7 @@ void ShellPartsTest::everyMenuCommandHasItsPrompt()
         QVERIFY2(!CommandPrompt(id).empty(), qPrintable(text));
         QVERIFY2(ids.insert(id).second, qPrintable(text)); // each command once in the main menu
     }
-    QCOMPARE(ids.size(), std::size_t(35));
+    QCOMPARE(ids.size(), std::size_t(46));
     // Menu 144 holds the same eleven items as "Время расчета".
     const auto popup = Items(TotalTimeMenuResource());
     QCOMPARE(popup.size(), std::size_t(11));
@@ -391,6 +399,13 @@ void ShellPartsTest::everyMenuCommandHasItsPrompt()
     const auto first = std::find_if(main.begin(), main.end(), [](const auto& item) { return item.second == ID_TOTAL_TIME_5; });
     QVERIFY(first != main.end());
     QVERIFY(std::equal(popup.begin(), popup.end(), first));
+    // Menu 146 holds the same six speeds as "Старт/Стоп" → "Скорость".
+    const auto speeds = Items(SpeedMenuResource());
+    QCOMPARE(speeds.size(), std::size_t(6));
+    QCOMPARE(QString::fromUtf8(SpeedMenuResource().front().text), QStringLiteral("Скорость"));
+    const auto quarter = std::find_if(main.begin(), main.end(), [](const auto& item) { return item.second == ID_SPEED_QUARTER; });
+    QVERIFY(quarter != main.end());
+    QVERIFY(std::equal(speeds.begin(), speeds.end(), quarter));
     // The text with two blanks stands in the menu; its prompt has one.
     const auto damped = std::find_if(main.begin(), main.end(), [](const auto& item) { return item.second == ID_SYSTEM_TYPE2; });
     QCOMPARE(damped->first, QStringLiteral("Затухающий  осциллятор"));
@@ -412,6 +427,9 @@ void ShellPartsTest::promptAndTooltipSplitAtTheLastBreak()
         {ID_VIEW_STYLEBAR, "Отображать панель стилей интерфейса?", ""},
         {ID_APP_EXIT, "Выход из программы", ""},
         {ID_TOTAL_TIME_BUTTON, "Выбрать общее время расчета", "Выбрать общее время расчета"},
+        {ID_MODEL_PAUSE, "Приостановить воспроизведение или продолжить его (Пробел)", "Пауза (Пробел)"},
+        {ID_SPEED_BUTTON, "Выбрать скорость воспроизведения", "Скорость"},
+        {ID_SPEED_HALF, "Скорость воспроизведения: ×0.5", ""},
         {12345, "", ""},
     };
     for (const Case& c : cases) {
@@ -420,18 +438,20 @@ void ShellPartsTest::promptAndTooltipSplitAtTheLastBreak()
     }
 }
 
-void ShellPartsTest::toolbarsHaveSixteenAndFourButtonsWithImages()
+void ShellPartsTest::toolbarsHaveEighteenAndFourButtonsWithImages()
 {
     int buttons = 0;
     int groups = 1;
     for (const int id : MainToolbarResource())
         id == 0 ? ++groups : ++buttons;
-    QCOMPARE(buttons, 16);
+    QCOMPARE(buttons, 18);
     QCOMPARE(groups, 6);
     QCOMPARE(StyleToolbarResource().size(), std::size_t(4));
 
     std::vector<int> all(MainToolbarResource().begin(), MainToolbarResource().end());
     all.insert(all.end(), StyleToolbarResource().begin(), StyleToolbarResource().end());
+    // The frame steps have images for their menu items.
+    all.insert(all.end(), {ID_FRAME_BACK, ID_FRAME_FORWARD});
     std::set<QByteArray> renders;
     for (const int id : all) {
         if (id == 0)
@@ -450,9 +470,76 @@ void ShellPartsTest::toolbarsHaveSixteenAndFourButtonsWithImages()
                 renders.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
         }
     }
-    QCOMPARE(renders.size(), std::size_t(20)); // twenty different images
+    QCOMPARE(renders.size(), std::size_t(24)); // all images different
     QCOMPARE(QString::fromUtf8(ToolbarLabel(ID_STYLE_STUDIO2005)), QStringLiteral("2005"));
     QCOMPARE(QString::fromUtf8(ToolbarLabel(ID_STYLE_OFFICE2000)), QStringLiteral("2000"));
+}
+
+void ShellPartsTest::frameReadoutTakesEachValueFromItsSeries_data()
+{
+    QTest::addColumn<SystemType>("system");
+    QTest::addColumn<double>("step");
+    for (const SystemType system : {SystemType::Free, SystemType::Damped, SystemType::Driven, SystemType::DrivenDamped,
+                                    SystemType::DynamicDamper})
+        for (const double step : {0.01, 0.1})
+            QTest::addRow("system %d, step %g", int(system), step) << system << step;
+}
+
+// t and x are the load's sample; v is the phase portrait's where there is one
+// and otherwise the slope of the load between the frame's neighbours; y only
+// for the damper.
+void ShellPartsTest::frameReadoutTakesEachValueFromItsSeries()
+{
+    QFETCH(SystemType, system);
+    QFETCH(double, step);
+    RunSettings settings;
+    settings.system = system;
+    settings.step = step;
+    settings.totalTime = 20;
+    const RunResult run = ComputeRun(Parameters(), settings);
+    const int last = run.FrameCount() - 1;
+    QVERIFY(last > 100);
+    const bool portrait = Describe(system).diagrams.empty();
+    for (const int frame : {0, 1, last / 3, last / 2 + 1, last - 1, last}) {
+        const auto i = static_cast<std::size_t>(frame);
+        const FrameValues values = ReadFrame(run, frame);
+        QCOMPARE(values.t, run.load[i].first);
+        QCOMPARE(values.x, run.load[i].second);
+        QCOMPARE(values.y.has_value(), system == SystemType::DynamicDamper);
+        if (values.y)
+            QCOMPARE(*values.y, run.natural[i].second);
+        if (portrait) {
+            QCOMPARE(values.v, run.diagram[i].second);
+            continue;
+        }
+        const std::size_t before = frame > 0 ? i - 1 : i;
+        const std::size_t after = frame < last ? i + 1 : i;
+        const double slope =
+            (run.load[after].second - run.load[before].second) / (run.load[after].first - run.load[before].first);
+        QCOMPARE(values.v, slope);
+    }
+    // The same difference on a run with a phase portrait comes close to the
+    // portrait's exact velocity: it is a velocity, not merely a slope.
+    if (portrait && step == 0.01) {
+        RunResult withoutPortrait = run;
+        withoutPortrait.system = SystemType::Driven;
+        for (const int frame : {1, last / 3, last / 2, last - 1}) {
+            const double exact = run.diagram[static_cast<std::size_t>(frame)].second;
+            QVERIFY2(std::abs(ReadFrame(withoutPortrait, frame).v - exact) < 0.01 * (std::abs(exact) + 0.1),
+                     qPrintable(QString::number(frame)));
+        }
+    }
+}
+
+void ShellPartsTest::frameReadoutText()
+{
+    FrameValues values;
+    values.t = 12.3456;
+    values.x = -0.012345;
+    values.v = 1.5;
+    QCOMPARE(FrameReadoutText(values), QStringLiteral("t = 12.35 с    x = -0.01235 м    v = 1.5 м/с"));
+    values.y = 0.25;
+    QCOMPARE(FrameReadoutText(values), QStringLiteral("t = 12.35 с    x = -0.01235 м    v = 1.5 м/с    y = 0.25 м"));
 }
 
 QTEST_MAIN(ShellPartsTest)

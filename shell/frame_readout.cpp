@@ -1,0 +1,40 @@
+#include "frame_readout.h"
+
+#include <algorithm>
+
+#include "run_result.h"
+#include "system_table.h"
+
+namespace {
+
+QString Number(double value) { return QString::number(value, 'g', 4); }
+
+} // namespace
+
+FrameValues ReadFrame(const RunResult& run, int frame)
+{
+    const auto i = static_cast<std::size_t>(frame);
+    FrameValues values;
+    values.t = run.load[i].first;
+    values.x = run.load[i].second;
+    const SystemDescription& system = Describe(run.system);
+    if (system.diagrams.empty() && static_cast<int>(i) < run.diagram.Count()) {
+        values.v = run.diagram[i].second;
+    } else if (run.load.Count() > 1) {
+        const std::size_t before = i == 0 ? 0 : i - 1;
+        const std::size_t after = std::min(i + 1, static_cast<std::size_t>(run.load.Count() - 1));
+        values.v = (run.load[after].second - run.load[before].second) / (run.load[after].first - run.load[before].first);
+    }
+    if (system.scene == SceneKind::Damper && static_cast<int>(i) < run.natural.Count())
+        values.y = run.natural[i].second;
+    return values;
+}
+
+QString FrameReadoutText(const FrameValues& values)
+{
+    QString text = QStringLiteral("t = %1 с    x = %2 м    v = %3 м/с")
+                       .arg(QString::number(values.t, 'f', 2), Number(values.x), Number(values.v));
+    if (values.y)
+        text += QStringLiteral("    y = %1 м").arg(Number(*values.y));
+    return text;
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+// What the real main window's panes show, against what the current run says
+// they should: the scene image of a frame and the plots up to it. For the
+// window test suites; the checks report through QtTest.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QtTest>
+#include <functional>
+
+#include "diagram_view.h"
+#include "grid_splitter.h"
+#include "main_window.h"
+#include "oscillogram_view.h"
+#include "playback_state.h"
+#include "run_controller.h"
+#include "scene_view.h"
+#include "system_table.h"
+
+inline void SaveTestImage(const QImage& image, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
+    if (!dir.isEmpty() && QDir().mkpath(dir))
+        image.save(QDir(dir).filePath(name));
+}
+
+inline bool IsBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 80 && qGreen(c) < 80; }
+inline bool IsBrown(QRgb c)
+{
+    return std::abs(qRed(c) - 150) < 30 && std::abs(qGreen(c) - 100) < 30 && std::abs(qBlue(c) - 20) < 30;
+}
+inline bool IsWhite(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; }
+
+inline int CountPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRect area = {})
+{
+    area = (area.isNull() ? image.rect() : area).intersected(image.rect());
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += test(image.pixel(x, y));
+    return n;
+}
+
+inline QImage OnScreen(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+inline DiagramView* DiagramPane(const MainWindow& window)
+{
+    return qobject_cast<DiagramView*>(window.Splitter()->Pane(1, 0));
+}
+inline OscillogramView* OscillogramPane(const MainWindow& window)
+{
+    return qobject_cast<OscillogramView*>(window.Splitter()->Pane(1, 1));
+}
+
+// The scene image of the frame of the current run, drawn here through the
+// pane's own renderer as the worker draws it (no playback may run unpaused).
+inline QImage RenderSceneFrame(MainWindow& window, int frame)
+{
+    SceneRenderer& renderer = window.Scene()->Renderer();
+    if (!renderer.BeginPlayback()) {
+        renderer.EndPlayback();
+        return {};
+    }
+    RunController& controller = window.Controller();
+    QImage image = renderer.RenderFrame(*controller.Result(), controller.CurrentParameters(), frame);
+    renderer.EndPlayback();
+    return image;
+}
+
+// `shown`, a picture of the 3D pane, is exactly the scene of that frame of
+// the current run: the load (blue) inside the 400 × 400 viewport at the lower
+// left, white beyond. The worker must not hold the renderer (stopped or over).
+inline void CheckSceneImageShowsFrame(MainWindow& window, const QImage& shown, int frame)
+{
+    const QRect viewport(0, shown.height() - kSceneViewportSize, kSceneViewportSize, kSceneViewportSize);
+    QVERIFY2(CountPixels(shown, IsBlue, viewport) > 500, "no load in the 3D viewport");
+    // A wide line at the viewport's edge may reach a few pixels past it.
+    const QRect reach = viewport.adjusted(0, -4, 4, 0);
+    int outside = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            outside += !reach.contains(x, y) && !IsWhite(shown.pixel(x, y));
+    QCOMPARE(outside, 0);
+    const QImage expected = RenderSceneFrame(window, frame);
+    QVERIFY(!expected.isNull());
+    const QRect corner(QPoint(0, shown.height() - expected.height()), expected.size());
+    QCOMPARE(shown.copy(corner), expected.convertToFormat(QImage::Format_RGB32));
+}
+
+inline void CheckSceneShowsFrame(MainWindow& window, int frame)
+{
+    CheckSceneImageShowsFrame(window, OnScreen(window.Scene()), frame);
+}
+
+// The oscillogram's load curve (blue) ends at the frame's point, the phase
+// portrait likewise; a frequency characteristic is there whole, in brown.
+inline void CheckPlotsEndAtFrame(MainWindow& window, int frame)
+{
+    const RunResult& run = *window.Controller().Result();
+    OscillogramView* oscillogramPane = OscillogramPane(window);
+    DiagramView* diagramPane = DiagramPane(window);
+    const auto i = static_cast<std::size_t>(frame);
+    QRect plotFrame = oscillogramPane->GetPlot().Frame();
+    QPoint tip = oscillogramPane->GetPlot().ToPixel(run.load[i].first, run.load[i].second);
+    const QImage oscillogram = OnScreen(oscillogramPane);
+    QVERIFY2(CountPixels(oscillogram, IsBlue, plotFrame) > 50, "no load curve");
+    QVERIFY2(CountPixels(oscillogram, IsBlue, QRect(tip - QPoint(3, 3), QSize(7, 7))) > 0,
+             "the load curve does not reach the frame's point");
+    // Nothing of the load drawn after that moment.
+    QCOMPARE(CountPixels(oscillogram, IsBlue, QRect(QPoint(tip.x() + 4, plotFrame.top()), plotFrame.bottomRight())), 0);
+
+    const QImage diagram = OnScreen(diagramPane);
+    plotFrame = diagramPane->GetPlot().Frame();
+    if (Describe(run.system).diagrams.empty()) {
+        tip = diagramPane->GetPlot().ToPixel(run.diagram[i].first, run.diagram[i].second);
+        QVERIFY2(CountPixels(diagram, IsBlue, plotFrame) > 50, "no phase portrait");
+        QVERIFY2(CountPixels(diagram, IsBlue, QRect(tip - QPoint(3, 3), QSize(7, 7))) > 0,
+                 "the phase portrait does not reach the frame's point");
+    } else {
+        QVERIFY2(CountPixels(diagram, IsBrown, plotFrame) > 50, "no frequency characteristic");
+        QCOMPARE(CountPixels(diagram, IsBlue, plotFrame), 0);
+    }
+}
+
+// Every pane shows the frame, and the controller says so.
+inline void CheckPanesShowFrame(MainWindow& window, int frame)
+{
+    QCOMPARE(window.Controller().FrameIndex(), frame);
+    QApplication::processEvents();
+    CheckSceneShowsFrame(window, frame);
+    if (QTest::currentTestFailed())
+        return;
+    CheckPlotsEndAtFrame(window, frame);
+}

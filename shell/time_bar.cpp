@@ -1,0 +1,75 @@
+#include "time_bar.h"
+
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "resource_ids.h"
+#include "run_controller.h"
+
+namespace {
+
+QString TimeText(double t) { return QStringLiteral("t = %1 с").arg(t, 0, 'f', 2); }
+
+} // namespace
+
+TimeBar::TimeBar(RunController& controller, QWidget* parent)
+    : QToolBar(QStringLiteral("Шкала времени"), parent), m_controller(controller)
+{
+    setObjectName(QString::number(IDR_TIMEBAR));
+    setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    setFloatable(true);
+    setMovable(true);
+
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_slider->setToolTip(QStringLiteral("Кадр расчета: перетащите во время паузы или после окончания"));
+    addWidget(m_slider);
+    m_time = new QLabel(this);
+    // Wide enough for the longest time, so the slider does not jump.
+    m_time->setMinimumWidth(m_time->fontMetrics().horizontalAdvance(TimeText(-8888.88)));
+    m_time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    addWidget(m_time);
+
+    // Only a move by the student reaches valueChanged: the following below
+    // blocks it, so a playback step never comes back as a seek.
+    connect(m_slider, &QSlider::valueChanged, this, [this](int frame) { m_controller.Seek(frame); });
+
+    connect(&m_controller, &RunController::resultChanged, this, &TimeBar::FollowRun);
+    connect(&m_controller, &RunController::systemChanged, this, &TimeBar::FollowRun);
+    connect(&m_controller, &RunController::runStarted, this, &TimeBar::FollowRun);
+    connect(&m_controller, &RunController::runPaused, this, &TimeBar::FollowRun);
+    connect(&m_controller, &RunController::runResumed, this, &TimeBar::FollowRun);
+    connect(&m_controller, &RunController::runEnded, this, &TimeBar::FollowRun);
+    connect(&m_controller, &RunController::frameChanged, this, &TimeBar::ShowFrame);
+    FollowRun();
+}
+
+void TimeBar::FollowRun()
+{
+    const RunResult* run = m_controller.Result().get();
+    const int frames = run ? run->FrameCount() : 0;
+    m_slider->setEnabled(frames > 0 && m_controller.State() != RunState::Playing);
+    {
+        const QSignalBlocker quiet(m_slider);
+        m_slider->setRange(0, std::max(frames - 1, 0));
+        m_slider->setPageStep(std::max(frames / 20, 1));
+    }
+    ShowFrame(m_controller.FrameIndex());
+}
+
+void TimeBar::ShowFrame(int frame)
+{
+    const RunResult* run = m_controller.Result().get();
+    if (!run || frame < 0 || frame >= run->FrameCount()) {
+        const QSignalBlocker quiet(m_slider);
+        m_slider->setValue(0);
+        m_time->clear();
+        return;
+    }
+    {
+        const QSignalBlocker quiet(m_slider);
+        m_slider->setValue(frame);
+    }
+    m_time->setText(TimeText(run->load[static_cast<std::size_t>(frame)].first));
+}
