@@ -115,18 +115,18 @@ ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
 {
     m_table->setHorizontalHeaderLabels({"Величина", "Теория", "Измерено"});
     m_table->verticalHeader()->hide();
-    // The two columns of numbers side by side at the right, the labels
-    // taking what is left.
+    // The labels and the theory whole; the measured column takes what is
+    // left and wraps a long remark rather than cutting a label short.
     QHeaderView* header = m_table->horizontalHeader();
     header->setStretchLastSection(false);
-    header->setSectionResizeMode(kQuantity, QHeaderView::Stretch);
+    header->setSectionResizeMode(kQuantity, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(kTheory, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(kMeasured, QHeaderView::ResizeToContents);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
+    header->setSectionResizeMode(kMeasured, QHeaderView::Stretch);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
-    m_table->setWordWrap(false);
+    m_table->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
