@@ -226,26 +226,6 @@ void MainWindow::InitialUpdateFrame()
     Router()->UpdateAll();
 }
 
-QWidget* MainWindow::BarOf(int id) const
-{
-    switch (id) {
-    case ID_VIEW_MENUBAR:
-        return m_menuBarBar;
-    case ID_VIEW_TOOLBAR:
-        return m_toolBar;
-    case ID_VIEW_STYLEBAR:
-        return m_styleBar;
-    case ID_VIEW_STATUS_BAR:
-        return statusBar();
-    case ID_VIEW_TIMEBAR:
-        return m_timeBar;
-    case ID_VIEW_RESULTS:
-        return m_resultsDock;
-    default:
-        return nullptr;
-    }
-}
-
 QMenu* MainWindow::createPopupMenu()
 {
     // Every bar by its caption, so a hidden one, the menu bar included, can

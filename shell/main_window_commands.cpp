@@ -4,6 +4,9 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QDockWidget>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
 
@@ -14,6 +17,7 @@
 #include "message_box.h"
 #include "parameter_form.h"
 #include "system_table.h"
+#include "time_bar.h"
 #include "resource_ids.h"
 #include "resources.h"
 #include "total_time_dialog.h"
@@ -308,6 +312,26 @@ void MainWindow::OnUpdateStyle(CommandState& ui)
 {
     ui.Enable(true);
     ui.SetRadio(m_style == StyleOf(ui.m_nID));
+}
+
+QWidget* MainWindow::BarOf(int id) const
+{
+    switch (id) {
+    case ID_VIEW_MENUBAR:
+        return m_menuBarBar;
+    case ID_VIEW_TOOLBAR:
+        return m_toolBar;
+    case ID_VIEW_STYLEBAR:
+        return m_styleBar;
+    case ID_VIEW_STATUS_BAR:
+        return statusBar();
+    case ID_VIEW_TIMEBAR:
+        return m_timeBar;
+    case ID_VIEW_RESULTS:
+        return m_resultsDock;
+    default:
+        return nullptr;
+    }
 }
 
 void MainWindow::OnBarToggle(int id)
