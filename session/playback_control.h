@@ -14,4 +14,15 @@ struct PlaybackControl {
     // A frame to show next, -1 for none; a newer seek replaces an older one.
     int seekTo = -1;
     PlaybackSpeed speed = PlaybackSpeed::Times1;
+
+    // Applies a change under the mutex and wakes the worker to it.
+    template <class Change>
+    void Tell(Change change)
+    {
+        {
+            std::lock_guard lock(mutex);
+            change(*this);
+        }
+        wake.notify_all();
+    }
 };

@@ -101,11 +101,7 @@ void RunController::Pause()
 {
     if (m_state != RunState::Playing)
         return;
-    {
-        std::lock_guard lock(m_control->mutex);
-        m_control->paused = true;
-    }
-    m_control->wake.notify_all();
+    m_control->Tell([](PlaybackControl& c) { c.paused = true; });
     m_state = RunState::Paused;
     emit runPaused();
 }
@@ -114,11 +110,7 @@ void RunController::Resume()
 {
     if (m_state != RunState::Paused)
         return;
-    {
-        std::lock_guard lock(m_control->mutex);
-        m_control->paused = false;
-    }
-    m_control->wake.notify_all();
+    m_control->Tell([](PlaybackControl& c) { c.paused = false; });
     m_state = RunState::Playing;
     emit runResumed();
 }
@@ -143,11 +135,7 @@ void RunController::Seek(int frame)
     }
     if (!m_control)
         return;
-    {
-        std::lock_guard lock(m_control->mutex);
-        m_control->seekTo = frame;
-    }
-    m_control->wake.notify_all();
+    m_control->Tell([frame](PlaybackControl& c) { c.seekTo = frame; });
 }
 
 void RunController::StepFrame(int delta)
@@ -162,13 +150,8 @@ void RunController::SetSpeed(PlaybackSpeed speed)
     if (speed == m_speed)
         return;
     m_speed = speed;
-    if (m_control) {
-        {
-            std::lock_guard lock(m_control->mutex);
-            m_control->speed = speed;
-        }
-        m_control->wake.notify_all();
-    }
+    if (m_control)
+        m_control->Tell([speed](PlaybackControl& c) { c.speed = speed; });
     emit speedChanged(speed);
 }
 

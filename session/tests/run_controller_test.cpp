@@ -69,6 +69,21 @@ bool WaitUntilIdle(const RunController& c, int ms = 10000)
     return !c.IsPlaying();
 }
 
+// Lets the interface take frames until `count` of them have arrived.
+void WaitForFrames(const Recorder& r, std::size_t count)
+{
+    while (r.frames.size() < count)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Five seconds every 0.1 s: 51 frames, about half a second at the normal pace.
+void ChooseShortRun(RunController& c, SystemType system)
+{
+    c.ChooseSystem(system);
+    c.SetTotalTime(5);
+    c.SetStep(0.1);
+}
+
 } // namespace
 
 class RunControllerTest : public QObject {
@@ -93,9 +108,7 @@ private slots:
         RunController c;
         CountingRenderer renderer;
         c.SetRenderer(&renderer);
-        c.ChooseSystem(SystemType::Free);
-        c.SetTotalTime(5);
-        c.SetStep(0.1);
+        ChooseShortRun(c, SystemType::Free);
         Recorder r(c);
         QVERIFY(c.Start());
         QCOMPARE(c.FrameIndex(), 0);
@@ -127,8 +140,7 @@ private slots:
         QVERIFY(c.Start());
         // Let frames reach the interface, then let the worker queue more
         // without delivering them.
-        while (r.frames.size() < 5)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        WaitForFrames(r, 5);
         QTest::qSleep(50);
         const int shown = c.FrameIndex();
         c.Stop();
@@ -152,9 +164,7 @@ private slots:
     void EndNoticeOfAFinishedWorkerDoesNotEndTheNextRun()
     {
         RunController c;
-        c.ChooseSystem(SystemType::Free);
-        c.SetTotalTime(5);
-        c.SetStep(0.1);
+        ChooseShortRun(c, SystemType::Free);
         Recorder r(c);
         QVERIFY(c.Start());
         // The worker finishes and queues its end notice; a stop and a new start
@@ -283,14 +293,11 @@ private slots:
         RunController c;
         CountingRenderer renderer;
         c.SetRenderer(&renderer);
-        c.ChooseSystem(SystemType::Free);
-        c.SetTotalTime(5);
-        c.SetStep(0.1);
+        ChooseShortRun(c, SystemType::Free);
         Recorder r(c);
         QSignalSpy paused(&c, &RunController::runPaused);
         QVERIFY(c.Start());
-        while (r.frames.size() < 5)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        WaitForFrames(r, 5);
         c.Pause();
         QCOMPARE(c.State(), RunState::Paused);
         QVERIFY(c.IsPlaying()); // the run is still under way: fields stay locked
@@ -321,8 +328,7 @@ private slots:
         c.ChooseSystem(SystemType::DrivenDamped);
         Recorder r(c);
         QVERIFY(c.Start());
-        while (r.frames.size() < 10)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        WaitForFrames(r, 10);
         c.Pause();
         QTest::qWait(30);
         const int at = c.FrameIndex();
@@ -349,8 +355,7 @@ private slots:
         c.ChooseSystem(SystemType::Free);
         Recorder r(c);
         QVERIFY(c.Start());
-        while (r.frames.size() < 3)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        WaitForFrames(r, 3);
         c.Seek(1000);
         c.StepFrame(50);
         QTest::qWait(50);
@@ -413,8 +418,7 @@ private slots:
         c.SetSpeed(PlaybackSpeed::Times1);
         r.frames.clear();
         QVERIFY(c.Start());
-        while (r.frames.size() < 3)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        WaitForFrames(r, 3);
         c.SetSpeed(PlaybackSpeed::Quarter);
         QTest::qWait(400);
         // At 40 ms a frame, about 10 more frames in 400 ms, not 40.
