@@ -4,12 +4,12 @@
 #include "damper_run.h"
 #include "frequency_response.h"
 
-namespace {
-
 DrivenOscillator OscillatorOf(const DerivedQuantities& derived)
 {
     return {derived.naturalFrequency, derived.dampingFactor, derived.forcePerMass};
 }
+
+namespace {
 
 void Clear(RunResult& result)
 {

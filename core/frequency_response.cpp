@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <numbers>
 
+#include "damper_response.h"
 namespace {
 
 using Complex = DrivenOscillator::Complex;
@@ -24,24 +24,6 @@ double PhaseEndFrequency(const DrivenOscillator& oscillator)
     return (delta + std::sqrt(delta * delta + t * t * w0 * w0)) / t;
 }
 
-// Smith's scaled division; a zero or non-finite divisor gives NaN.
-Complex Divide(Complex a, Complex b)
-{
-    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    if (!std::isfinite(b.re) || !std::isfinite(b.im) || (b.re == 0.0 && b.im == 0.0))
-        return {nan, nan};
-    if (std::fabs(b.re) >= std::fabs(b.im)) {
-        const double r = b.im / b.re;
-        const double den = b.re + b.im * r;
-        return {(a.re + a.im * r) / den, (a.im - a.re * r) / den};
-    }
-    const double r = b.re / b.im;
-    const double den = b.re * r + b.im;
-    return {(a.re * r + a.im) / den, (a.im * r - a.re) / den};
-}
-
-Complex Multiply(Complex a, Complex b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
-
 } // namespace
 
 void ComputeUndampedAmplitudeResponse(const DrivenOscillator& oscillator, Series& out)
@@ -53,7 +35,8 @@ void ComputeUndampedAmplitudeResponse(const DrivenOscillator& oscillator, Series
     const double step = 0.03 * w0;
     double w = 0.0;
     do {
-        const double amplitude = oscillator.forcePerMass / std::fabs(w0 * w0 - w * w);
+        // δ = 0 here: |K| = h/|ω₀² − ω²|.
+        const double amplitude = oscillator.Magnitude(w);
         if (amplitude < 300.0)
             out.Append(w, amplitude);
         w += step;
@@ -132,22 +115,14 @@ void ComputeNyquist(const DrivenOscillator& oscillator, Series& out)
 
 void ComputeDamperAmplitudeResponse(const Parameters& p, Series& out)
 {
-    const double m = p.mass, k = p.stiffness, c = p.friction, f0 = p.forceAmplitude;
-    const double m2 = p.damperMass, k2 = p.damperStiffness, c2 = p.damperFriction;
-    const double nu = std::sqrt(k2 / m2);  // the damper's own frequency
+    const double nu = std::sqrt(p.damperStiffness / p.damperMass);  // the damper's own frequency
     const double end = 10.0 * nu;
     if (end <= 0.0)
         return;
     const double step = 0.02 * nu;
     double w = 0.0;
     do {
-        const Complex pl{k + k2 - m * w * w, c * w};
-        const Complex q{k2 - m2 * w * w, c2 * w};
-        const Complex n{f0 * (k2 - m2 * w * w), f0 * c2 * w};
-        Complex divisor = Multiply(pl, q);
-        divisor.re -= k2 * k2;
-        const Complex x = Divide(n, divisor);
-        out.Append(w, std::hypot(x.re, x.im));
+        out.Append(w, std::abs(DamperSteadyStateAt(p, w).load));
         w += step;
     } while (w < end);
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "damper_response.h"
+#include "free_motion.h"
 #include "motion_measurement.h"
 #include "transfer_function.h"
 
@@ -55,14 +56,12 @@ void FillSingleMass(const Parameters& p, SystemType system, TheoryQuantities& q)
     q.naturalFrequency = w0;
     q.dampingFactor = delta;
     q.dampingRatio = delta / w0;
-    // The regimes as the closed forms tell them apart.
-    if (delta * delta < w0 * w0) {
-        q.dampedFrequency = std::sqrt(w0 * w0 - delta * delta);
+    // The regimes as the closed forms tell them apart: ω_d > 0 only under-damped.
+    q.dampedFrequency = FreeMotion(w0, delta, 0.0, 0.0).dampedFrequency();
+    if (q.dampedFrequency > 0.0) {
         q.dampedPeriod = kTwoPi / q.dampedFrequency;
         if (delta > 0.0)
             q.logDecrement = delta * q.dampedPeriod;
-    } else if (delta * delta == w0 * w0) {
-        q.dampedFrequency = 0.0;
     }
     if (delta > 0.0)
         q.qualityFactor = w0 / (2.0 * delta);

@@ -30,7 +30,6 @@ public:
     int Count() const { return static_cast<int>(m_points.size()); }
     bool Empty() const { return m_points.empty(); }
     void Clear() { m_points.clear(); }
-    void Release() { Storage().swap(m_points); }
     void Reserve(std::size_t n) { m_points.reserve(n); }
     const SeriesPoint* Data() const { return m_points.data(); }
 

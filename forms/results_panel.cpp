@@ -131,8 +131,15 @@ ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
 
-    connect(&m_controller, &RunController::resultChanged, this, &ResultsPanel::Refresh);
+    connect(&m_controller, &RunController::resultChanged, this, &ResultsPanel::Measure);
     connect(&m_controller, &RunController::parametersChanged, this, &ResultsPanel::Refresh);
+    Measure();
+}
+
+void ResultsPanel::Measure()
+{
+    const std::shared_ptr<const RunResult>& run = m_controller.Result();
+    m_measured = run ? MeasureRun(m_controller.CurrentParameters(), *run) : MeasuredQuantities{};
     Refresh();
 }
 
@@ -143,11 +150,11 @@ void ResultsPanel::Refresh()
     m_table->setRowCount(static_cast<int>(rows.size()));
     if (rows.empty())
         return;
-    const RunQuantities quantities = ComputeRunQuantities(m_controller.CurrentParameters(), *run);
+    const TheoryQuantities theory = ComputeTheory(m_controller.CurrentParameters(), run->system);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const Row& row = rows[static_cast<std::size_t>(i)];
         m_table->setItem(i, kQuantity, Cell(QString::fromUtf8(row.label), Qt::AlignLeft));
-        m_table->setItem(i, kTheory, Cell(Shown(quantities.theory.*row.theory), Qt::AlignRight));
-        m_table->setItem(i, kMeasured, Cell(MeasuredText(row, quantities.measured), Qt::AlignRight));
+        m_table->setItem(i, kTheory, Cell(Shown(theory.*row.theory), Qt::AlignRight));
+        m_table->setItem(i, kMeasured, Cell(MeasuredText(row, m_measured), Qt::AlignRight));
     }
 }

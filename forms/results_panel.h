@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "run_quantities.h"
+
 class QTableWidget;
 class RunController;
 
@@ -18,8 +20,11 @@ public:
     QTableWidget* Table() const { return m_table; }
 
 private:
+    // A new run is measured once; new parameters change only the theory.
+    void Measure();
     void Refresh();
 
     RunController& m_controller;
     QTableWidget* m_table;
+    MeasuredQuantities m_measured;
 };

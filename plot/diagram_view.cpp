@@ -1,5 +1,6 @@
 #include "diagram_view.h"
 
+#include "compute_run.h"
 #include "run_controller.h"
 #include "system_table.h"
 
@@ -81,10 +82,8 @@ void DiagramView::RedrawSurface()
     if (system.diagrams.empty()) {
         plot.SetStyle(PlotStyle::PhasePortrait);
     } else {
-        const DerivedQuantities& d = result->derived;
         plot.SetStyle(PlotStyle::Characteristic);
-        plot.SetMarker(
-            {kind, m_markedFrequency, DrivenOscillator{d.naturalFrequency, d.dampingFactor, d.forcePerMass}});
+        plot.SetMarker({kind, m_markedFrequency, OscillatorOf(result->derived)});
     }
     plot.Draw(Surface(), frame);
     SetDrawn(true, frame);

@@ -147,7 +147,7 @@ void Plot::IndexScreenPoints()
         const SeriesPoint* p = s.Data();
         for (std::size_t i = 0; i < pixels.size(); ++i)
             pixels[i] = IsFinite(p[i]) ? ToPixel(p[i].first, p[i].second) : kNowhere;
-        index.Build(pixels, Frame());
+        index.Build(std::move(pixels), Frame());
     }
 }
 

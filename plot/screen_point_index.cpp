@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 void ScreenPointIndex::Clear()
 {
@@ -16,13 +17,13 @@ int ScreenPointIndex::CellOf(int coordinate, int origin, int cells) const
     return std::clamp((coordinate - origin) / kCell, 0, cells - 1);
 }
 
-void ScreenPointIndex::Build(const std::vector<QPoint>& pixels, const QRect& area)
+void ScreenPointIndex::Build(std::vector<QPoint> pixels, const QRect& area)
 {
     Clear();
     if (area.isEmpty())
         return;
     m_area = area;
-    m_pixels = pixels;
+    m_pixels = std::move(pixels);
     m_columns = (area.width() + kCell - 1) / kCell;
     m_rows = (area.height() + kCell - 1) / kCell;
     const auto cellIndex = [this](QPoint p) {

@@ -12,7 +12,7 @@
 class ScreenPointIndex {
 public:
     // Points of `pixels` outside `area` are not on the plot and never found.
-    void Build(const std::vector<QPoint>& pixels, const QRect& area);
+    void Build(std::vector<QPoint> pixels, const QRect& area);
     void Clear();
     // The index of the point nearest `pixel` among points 0 .. lastIndex, or
     // -1 when there is none.

@@ -29,12 +29,10 @@ void RunController::ChooseSystem(SystemType system)
     const SystemDescription& description = Describe(system);
     if (!description.diagrams.empty() && !description.Offers(m_settings.diagram))
         m_settings.diagram = DiagramKind::Amplitude;
-    m_result.reset();
-    m_frame = -1;
     m_state = system == SystemType::None ? RunState::NoSystem : RunState::Idle;
     emit systemChanged(system);
     emit settingsChanged();
-    emit resultChanged();
+    ClearResult();
 }
 
 void RunController::SetParameters(const Parameters& parameters)
@@ -79,12 +77,10 @@ bool RunController::Start()
     m_runParameters = m_parameters;
     m_frame = 0;
     m_state = RunState::Playing;
+    // The worker's frames are queued: none reaches the panes before these.
+    StartWorker(std::make_shared<PlaybackControl>());
     emit resultChanged();
     emit runStarted();
-    // A slot above may have stopped the run already.
-    if (m_state != RunState::Playing)
-        return true;
-    StartWorker(std::make_shared<PlaybackControl>());
     return true;
 }
 
@@ -133,8 +129,6 @@ void RunController::Seek(int frame)
         StartWorker(std::move(control));
         return;
     }
-    if (!m_control)
-        return;
     m_control->Tell([frame](PlaybackControl& c) { c.seekTo = frame; });
 }
 
@@ -284,9 +278,7 @@ void RunController::OnWorkerEnded(int generation, bool renderFailed)
 {
     if (generation != m_generation)
         return;
-    StopWorker();
-    if (IsPlaying())
-        FinishPlayback();
+    Stop();
     if (renderFailed)
         emit this->renderFailed();
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "calc_output.h"
 #include "number_syntax.h"
 #include "parameter_table.h"
 
@@ -46,7 +47,6 @@ const ParameterOption kParameterOptions[] = {
     {"damper-v0", &Parameters::damperInitialVelocity},
 };
 
-const std::set<std::string_view> kSeriesNames{"load", "natural", "forced", "diagram", "amplitude", "phase", "nyquist"};
 
 bool ParseWhole(std::string_view text, int low, int high, int& value)
 {
@@ -145,7 +145,7 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
             }
             request.settings.diagram = static_cast<DiagramKind>(kind);
         } else if (name == "series") {
-            if (!kSeriesNames.count(value)) {
+            if (!SeriesByName(RunResult{}, value)) {
                 error = "unknown series '" + value + "'";
                 return ParseOutcome::UsageError;
             }
