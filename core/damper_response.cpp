@@ -42,13 +42,27 @@ std::array<Complex, 4> QuarticRoots(const std::array<double, 4>& c)
 
 } // namespace
 
-DamperSteadyState DamperSteadyStateAt(const Parameters& p, double w)
+namespace {
+
+Complex DamperSide(const Parameters& p, double w)
+{
+    return {p.damperStiffness - p.damperMass * w * w, p.damperFriction * w};
+}
+
+} // namespace
+
+Complex DamperLoadResponseAt(const Parameters& p, double w)
 {
     const Complex loadSide(p.stiffness + p.damperStiffness - p.mass * w * w, p.friction * w);
-    const Complex damperSide(p.damperStiffness - p.damperMass * w * w, p.damperFriction * w);
+    const Complex damperSide = DamperSide(p, w);
     const Complex determinant = loadSide * damperSide - p.damperStiffness * p.damperStiffness;
-    const Complex load = p.forceAmplitude * damperSide / determinant;
-    return {load, p.damperStiffness * load / damperSide};
+    return p.forceAmplitude * damperSide / determinant;
+}
+
+DamperSteadyState DamperSteadyStateAt(const Parameters& p, double w)
+{
+    const Complex load = DamperLoadResponseAt(p, w);
+    return {load, p.damperStiffness * load / DamperSide(p, w)};
 }
 
 double DamperSlowestDecayRate(const Parameters& p)

@@ -13,6 +13,8 @@ struct DamperSteadyState {
     std::complex<double> damper;
 };
 DamperSteadyState DamperSteadyStateAt(const Parameters& p, double w);
+// The load's part alone, for the amplitude response's sweep.
+std::complex<double> DamperLoadResponseAt(const Parameters& p, double w);
 
 // The smallest decay rate −Re s among the four roots of the free motion's
 // characteristic polynomial: the natural part dies away as e^{−rate·t} at the

@@ -122,7 +122,7 @@ void ComputeDamperAmplitudeResponse(const Parameters& p, Series& out)
     const double step = 0.02 * nu;
     double w = 0.0;
     do {
-        out.Append(w, std::abs(DamperSteadyStateAt(p, w).load));
+        out.Append(w, std::abs(DamperLoadResponseAt(p, w)));
         w += step;
     } while (w < end);
 }
