@@ -49,6 +49,22 @@ Complex DamperSide(const Parameters& p, double w)
     return {p.damperStiffness - p.damperMass * w * w, p.damperFriction * w};
 }
 
+// Smith's scaled division: the sweep calls it for every point, and it is
+// cheaper than the library's general one. A zero divisor gives NaN.
+Complex Divide(Complex a, Complex b)
+{
+    if (b == Complex(0.0, 0.0))
+        return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    if (std::fabs(b.real()) >= std::fabs(b.imag())) {
+        const double r = b.imag() / b.real();
+        const double den = b.real() + b.imag() * r;
+        return {(a.real() + a.imag() * r) / den, (a.imag() - a.real() * r) / den};
+    }
+    const double r = b.real() / b.imag();
+    const double den = b.real() * r + b.imag();
+    return {(a.real() * r + a.imag()) / den, (a.imag() * r - a.real()) / den};
+}
+
 } // namespace
 
 Complex DamperLoadResponseAt(const Parameters& p, double w)
@@ -56,7 +72,7 @@ Complex DamperLoadResponseAt(const Parameters& p, double w)
     const Complex loadSide(p.stiffness + p.damperStiffness - p.mass * w * w, p.friction * w);
     const Complex damperSide = DamperSide(p, w);
     const Complex determinant = loadSide * damperSide - p.damperStiffness * p.damperStiffness;
-    return p.forceAmplitude * damperSide / determinant;
+    return Divide(p.forceAmplitude * damperSide, determinant);
 }
 
 DamperSteadyState DamperSteadyStateAt(const Parameters& p, double w)
