@@ -81,7 +81,7 @@ DamperSteadyState DamperSteadyStateAt(const Parameters& p, double w)
     return {load, p.damperStiffness * load / DamperSide(p, w)};
 }
 
-double DamperSlowestDecayRate(const Parameters& p)
+std::array<std::complex<double>, 4> DamperNaturalRoots(const Parameters& p)
 {
     // (m s² + c s + k + k₂)(m₂ s² + c₂ s + k₂) − k₂² divided by m·m₂.
     const double m = p.mass, c = p.friction, k = p.stiffness;
@@ -93,8 +93,13 @@ double DamperSlowestDecayRate(const Parameters& p)
         (m * k2 + c * c2 + m2 * (k + k2)) / mm,
         (m * c2 + m2 * c) / mm,
     };
+    return QuarticRoots(coefficients);
+}
+
+double DamperSlowestDecayRate(const Parameters& p)
+{
     double rate = std::numeric_limits<double>::infinity();
-    for (const Complex& root : QuarticRoots(coefficients))
+    for (const Complex& root : DamperNaturalRoots(p))
         rate = std::min(rate, -root.real());
     return rate;
 }

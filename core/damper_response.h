@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <complex>
 
 #include "parameters.h"
@@ -15,6 +16,10 @@ struct DamperSteadyState {
 DamperSteadyState DamperSteadyStateAt(const Parameters& p, double w);
 // The load's part alone, for the amplitude response's sweep.
 std::complex<double> DamperLoadResponseAt(const Parameters& p, double w);
+
+// The four roots s of the free motion's characteristic polynomial: its modes
+// go as e^{s·t}.
+std::array<std::complex<double>, 4> DamperNaturalRoots(const Parameters& p);
 
 // The smallest decay rate −Re s among the four roots of the free motion's
 // characteristic polynomial: the natural part dies away as e^{−rate·t} at the

@@ -161,19 +161,35 @@ double LagInRange(double lag)
     return lag - kTurn * std::floor((lag + std::numbers::pi / 2.0) / kTurn);
 }
 
-std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double from, double to, double ownFrequency)
+std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double from, double to,
+                                       std::span<const NaturalMode> modes)
 {
-    // Normal equations of the basis sin ωt, cos ωt (, sin ω₀t, cos ω₀t).
-    constexpr std::size_t kMost = 4;
-    const std::size_t n = ownFrequency != 0.0 ? 4 : 2;
+    // Normal equations of the basis sin ωt, cos ωt and each mode's
+    // e^{−decay·(t − from)}·cos, ·sin; measured from `from` so that a slow
+    // decay over a long run neither overflows nor underflows.
+    constexpr std::size_t kMostModes = 2;
+    constexpr std::size_t kMost = 2 + 2 * kMostModes;
+    if (modes.size() > kMostModes)
+        return std::nullopt;
+    std::size_t n = 2;
+    for (const NaturalMode& mode : modes)
+        n += mode.frequency != 0.0 ? 2 : 1;
     std::array<std::array<double, kMost + 1>, kMost> rows{};
+    std::array<double, kMost> basis{};
     int used = 0;
     for (int i = 0; i < motion.Count(); ++i) {
         const double t = motion[i].first;
         if (t < from || t > to)
             continue;
-        const std::array<double, kMost> basis{std::sin(w * t), std::cos(w * t), std::sin(ownFrequency * t),
-                                              std::cos(ownFrequency * t)};
+        basis[0] = std::sin(w * t);
+        basis[1] = std::cos(w * t);
+        std::size_t k = 2;
+        for (const NaturalMode& mode : modes) {
+            const double envelope = std::exp(-mode.decay * (t - from));
+            basis[k++] = envelope * std::cos(mode.frequency * t);
+            if (mode.frequency != 0.0)
+                basis[k++] = envelope * std::sin(mode.frequency * t);
+        }
         for (std::size_t r = 0; r < n; ++r) {
             for (std::size_t c = 0; c < n; ++c)
                 rows[r][c] += basis[r] * basis[c];
@@ -186,6 +202,16 @@ std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double fr
         return std::nullopt;
     const double a = coefficients[0];
     const double b = coefficients[1];
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return std::nullopt;
     // A·cos(ωt − φ) = A·cos φ·cos ωt + A·sin φ·sin ωt.
     return SinusoidFit{std::hypot(a, b), LagInRange(std::atan2(a, b))};
+}
+
+std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double from, double to, double ownFrequency)
+{
+    if (ownFrequency == 0.0)
+        return FitSinusoid(motion, w, from, to, std::span<const NaturalMode>{});
+    const NaturalMode own{0.0, ownFrequency};
+    return FitSinusoid(motion, w, from, to, std::span<const NaturalMode>(&own, 1));
 }

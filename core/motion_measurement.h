@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "series.h"
 
@@ -34,9 +35,20 @@ struct SinusoidFit {
 // A phase lag brought into [−π/2, 3π/2), the range of SinusoidFit.
 double LagInRange(double lag);
 
-// Least squares of a·sin ωt + b·cos ωt over the samples in [from, to]. A
-// non-zero `ownFrequency` fits its sine and cosine alongside, so that an
-// oscillation that never dies away does not spoil the fit. Nothing without
-// enough samples to fix the coefficients.
+// A natural oscillation of a linear system, dying away as e^{−decay·t}: a
+// sine and cosine of `frequency`, or a plain exponential at frequency 0.
+struct NaturalMode {
+    double decay = 0.0;
+    double frequency = 0.0;
+};
+
+// Least squares of a·sin ωt + b·cos ωt over the samples in [from, to], with
+// the natural modes (at most two) fitted alongside, so that an oscillation
+// that has not died away does not spoil the fit. Nothing without enough
+// samples to fix the coefficients, or when the modes cannot be told apart.
+std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double from, double to,
+                                       std::span<const NaturalMode> modes);
+// The same beside one oscillation that never dies away, when `ownFrequency`
+// is not 0.
 std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double from, double to,
                                        double ownFrequency = 0.0);

@@ -15,9 +15,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // The transient counts as over once e^{−rate·t} has fallen below this.
 constexpr double kTransientLeft = 0.01;
-// Drive and natural frequency closer than this: resonance of the undamped
-// load, as its closed form decides.
-constexpr double kResonanceTolerance = 1e-8;
 
 // The load's amplitude against the damper's below which the load stands still.
 constexpr double kStillLoad = 1e-12;

@@ -62,5 +62,9 @@ MeasuredQuantities MeasureRun(const Parameters& p, const RunResult& run);
 
 RunQuantities ComputeRunQuantities(const Parameters& p, const RunResult& run);
 
+// Drive and natural frequency closer than this: resonance of the undamped
+// load, as its closed form decides.
+inline constexpr double kResonanceTolerance = 1e-8;
+
 // Whole drive periods the steady-state fit needs after the transient.
 inline constexpr int kSteadyFitPeriods = 3;

@@ -30,6 +30,8 @@ void RunController::ChooseSystem(SystemType system)
     if (!description.diagrams.empty() && !description.Offers(m_settings.diagram))
         m_settings.diagram = DiagramKind::Amplitude;
     m_state = system == SystemType::None ? RunState::NoSystem : RunState::Idle;
+    m_sweep.Clear();
+    m_pins.Clear();
     emit systemChanged(system);
     emit settingsChanged();
     ClearResult();
@@ -148,6 +150,13 @@ void RunController::SetSpeed(PlaybackSpeed speed)
         m_control->Tell([speed](PlaybackControl& c) { c.speed = speed; });
     emit speedChanged(speed);
 }
+
+bool RunController::StartSweep(const SweepRange& range)
+{
+    return m_sweep.Start(m_settings.system, m_parameters, m_settings.step, range);
+}
+
+bool RunController::PinCurrentRun() { return m_pins.Pin(m_result, m_runParameters); }
 
 void RunController::ClearResult()
 {

@@ -7,9 +7,11 @@
 #include <thread>
 
 #include "parameters.h"
+#include "pinned_runs.h"
 #include "playback_speed.h"
 #include "run_result.h"
 #include "run_settings.h"
+#include "sweep_runner.h"
 
 class FrameRenderer;
 struct PlaybackControl;
@@ -45,13 +47,28 @@ public:
     // The frame the panes show: 0 when a run starts, the last frame shown
     // after it ends or stops; -1 without a run.
     int FrameIndex() const { return m_frame; }
+    // The parameters the current run was computed with.
+    const Parameters& RunParameters() const { return m_runParameters; }
+
+    // The resonance curve taken point by point, and the runs kept for
+    // comparison: both belong to the chosen system and go with it.
+    SweepRunner& Sweep() { return m_sweep; }
+    const SweepRunner& Sweep() const { return m_sweep; }
+    PinnedRuns& Pins() { return m_pins; }
+    const PinnedRuns& Pins() const { return m_pins; }
+    // Sweeps the chosen system under the current parameters and step; false
+    // as SweepRunner::Start refuses.
+    bool StartSweep(const SweepRange& range);
+    // Keeps the current run beside the next ones; false without a run, for
+    // one pinned already, or with every place taken.
+    bool PinCurrentRun();
 
     // The scene's renderer, or null. Stops a playback first. The renderer
     // must outlive its registration.
     void SetRenderer(FrameRenderer* renderer);
 
-    // A system change: stops, drops the run, forces the diagram the system
-    // offers, and leaves the controller Idle.
+    // A system change: stops, drops the run, the sweep and the pins, forces
+    // the diagram the system offers, and leaves the controller Idle.
     void ChooseSystem(SystemType system);
     void SetParameters(const Parameters& parameters);
     // Ignored while playing.
@@ -128,5 +145,7 @@ private:
     int m_generation = 0;
     // Shared with the worker: pause, seeks and pace.
     std::shared_ptr<PlaybackControl> m_control;
+    SweepRunner m_sweep;
+    PinnedRuns m_pins;
     std::jthread m_worker;
 };

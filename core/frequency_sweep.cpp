@@ -1,0 +1,269 @@
+#include "frequency_sweep.h"
+
+#include <algorithm>
+#include <complex>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "compute_run.h"
+#include "damper_response.h"
+#include "motion_measurement.h"
+#include "parameter_table.h"
+#include "run_quantities.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// The transient counts as over once it has fallen below this share of the
+// steady amplitude.
+constexpr double kTransientLeft = 0.01;
+// Drive periods after the transient: the fit's own and one to spare for the
+// rounding of where it starts.
+constexpr double kRunPeriods = kSteadyFitPeriods + 1;
+
+const FieldRule* FrequencyRule(SystemType system)
+{
+    for (const CheckEntry& e : CheckOrder(system))
+        if (!e.zeroCheck && e.field.member == &Parameters::driveFrequency)
+            return &e.field;
+    return nullptr;
+}
+
+double ClampToRule(double w, const FieldRule& rule) { return std::clamp(w, rule.minimum, rule.maximum); }
+
+// The natural modes of the load's motion, one per conjugate pair of roots.
+std::vector<NaturalMode> NaturalModes(const Parameters& p, SystemType system)
+{
+    std::vector<NaturalMode> modes;
+    if (system == SystemType::DynamicDamper) {
+        for (const std::complex<double>& root : DamperNaturalRoots(p))
+            if (root.imag() >= 0.0)
+                modes.push_back({-root.real(), root.imag()});
+        return modes;
+    }
+    const double w0 = std::sqrt(p.stiffness / p.mass);
+    const double delta = system == SystemType::DrivenDamped ? p.friction / (2.0 * p.mass) : 0.0;
+    if (delta < w0) {
+        modes.push_back({delta, std::sqrt(w0 * w0 - delta * delta)});
+    } else {
+        const double spread = std::sqrt(delta * delta - w0 * w0);
+        modes.push_back({delta - spread, 0.0});
+        modes.push_back({delta + spread, 0.0});
+    }
+    return modes;
+}
+
+// How far the natural part may start from rest, in units of the load's
+// displacement: its own start plus the steady motion it must cancel.
+double TransientBound(const Parameters& p, SystemType system, double steadyScale)
+{
+    const double w0 = std::sqrt(p.stiffness / p.mass);
+    double bound = std::hypot(p.initialPosition, p.initialVelocity / w0) + steadyScale;
+    if (system == SystemType::DynamicDamper) {
+        const double nu = std::sqrt(p.damperStiffness / p.damperMass);
+        bound += std::hypot(p.damperInitialPosition, p.damperInitialVelocity / nu);
+    }
+    return bound;
+}
+
+// How one drive frequency is run and measured: the modes that die away below
+// 1 % of the steady swing within the longest run are waited out; those that
+// do not (the undamped load's own oscillation, a lightly damped slow mode)
+// are fitted beside the drive over the rest of the run.
+struct RunPlan {
+    double fitFrom = 0.0;
+    double runTime = 0.0;
+    std::vector<NaturalMode> fitted;
+};
+
+RunPlan PlanRun(const Parameters& p, SystemType system, double w)
+{
+    const TheoryQuantities theory = ComputeTheory(p, system);
+    double steady = theory.steadyAmplitude;
+    if (system == SystemType::DynamicDamper)
+        steady = std::max(steady, theory.damperAmplitude);
+    const double drivePeriod = kTwoPi / w;
+    const double budget = kMaxSweepRunTime - kRunPeriods * drivePeriod;
+    const double logRatio = steady > 0.0 ? std::log(std::max(TransientBound(p, system, steady) / (kTransientLeft * steady),
+                                                             1.0 / kTransientLeft))
+                                         : std::numeric_limits<double>::infinity();
+    RunPlan plan;
+    double window = kRunPeriods * drivePeriod;
+    for (const NaturalMode& mode : NaturalModes(p, system)) {
+        const double settled = mode.decay > 0.0 ? logRatio / mode.decay : std::numeric_limits<double>::infinity();
+        if (settled <= budget) {
+            plan.fitFrom = std::max(plan.fitFrom, settled);
+            continue;
+        }
+        plan.fitted.push_back(mode);
+        // Long enough to tell the mode from the drive: a few of its periods
+        // and a whole beat against the drive.
+        if (mode.frequency > 0.0) {
+            window = std::max(window, kRunPeriods * kTwoPi / mode.frequency);
+            if (mode.frequency != w)
+                window = std::max(window, kTwoPi / std::fabs(mode.frequency - w));
+        }
+    }
+    plan.runTime = std::min(plan.fitFrom + window, kMaxSweepRunTime);
+    return plan;
+}
+
+// Linear interpolation of the frequency where the amplitude crosses `level`
+// between two points.
+double CrossingFrequency(const SweepPoint& a, const SweepPoint& b, double level)
+{
+    return a.frequency + (level - a.amplitude) * (b.frequency - a.frequency) / (b.amplitude - a.amplitude);
+}
+
+} // namespace
+
+bool CanSweep(SystemType system) { return FrequencyRule(system) != nullptr; }
+
+SweepRange DefaultSweepRange(const Parameters& p, SystemType system)
+{
+    const FieldRule* rule = FrequencyRule(system);
+    if (!rule)
+        return {};
+    if (system == SystemType::DynamicDamper) {
+        const double end = 10.0 * std::sqrt(p.damperStiffness / p.damperMass);
+        return {ClampToRule(end / kDefaultSweepPoints, *rule), ClampToRule(end, *rule), kDefaultSweepPoints};
+    }
+    const double w0 = std::sqrt(p.stiffness / p.mass);
+    const double from = ClampToRule(0.2 * w0, *rule);
+    // A load so soft that 3·ω₀ lies below the slowest drive still gets the
+    // same span of frequencies above it.
+    const double to = ClampToRule(std::max(3.0 * w0, 15.0 * from), *rule);
+    return {from, to, kDefaultSweepPoints};
+}
+
+const char* SweepRangeProblem(const SweepRange& range)
+{
+    // Every system that sweeps accepts the same drive frequencies.
+    const FieldRule& rule = *FrequencyRule(SystemType::DrivenDamped);
+    const auto inside = [&rule](double w) { return w >= rule.minimum && w <= rule.maximum; };
+    if (!inside(range.from) || !inside(range.to))
+        return "Частоты должны быть в диапазоне 0.1 ... 50";
+    if (!(range.from < range.to))
+        return "Начальная частота должна быть меньше конечной";
+    if (range.count < kMinSweepPoints || range.count > kMaxSweepPoints)
+        return "Число точек должно быть в диапазоне 2 ... 200";
+    return "";
+}
+
+std::vector<double> SweepFrequencies(const SweepRange& range)
+{
+    std::vector<double> frequencies;
+    if (range.count < 1)
+        return frequencies;
+    frequencies.reserve(static_cast<std::size_t>(range.count));
+    const double span = range.to - range.from;
+    for (int i = 0; i < range.count; ++i)
+        frequencies.push_back(range.count == 1 ? range.from : range.from + span * i / (range.count - 1));
+    // The last one exactly where the student asked, not a rounding away.
+    if (range.count > 1)
+        frequencies.back() = range.to;
+    return frequencies;
+}
+
+double SweepRunTime(const Parameters& p, SystemType system, double w)
+{
+    Parameters driven = p;
+    driven.driveFrequency = w;
+    return PlanRun(driven, system, w).runTime;
+}
+
+SweepPoint MeasureSweepPoint(const Parameters& p, SystemType system, double step, double w)
+{
+    Parameters driven = p;
+    driven.driveFrequency = w;
+    const TheoryQuantities theory = ComputeTheory(driven, system);
+    SweepPoint point{w, SweepPointState::NotSettled, kNaN, kNaN, theory.steadyAmplitude, theory.phaseLag};
+
+    const double w0 = std::sqrt(p.stiffness / p.mass);
+    if (system == SystemType::Driven && !(std::fabs(w - w0) > kResonanceTolerance)) {
+        // The closed form's resonance: the amplitude grows as long as the run.
+        point.state = SweepPointState::Growing;
+        point.theoryAmplitude = std::numeric_limits<double>::infinity();
+        point.theoryPhaseLag = kNaN;
+        return point;
+    }
+    const RunPlan plan = PlanRun(driven, system, w);
+    const double period = kTwoPi / w;
+    const RunSettings settings{system, step, plan.runTime, DiagramKind::Amplitude};
+    const RunResult run = ComputeRun(driven, settings);
+    if (run.load.Count() < 3)
+        return point;
+    const double end = run.load[run.load.Count() - 1].first;
+    const double periods = std::floor((end - plan.fitFrom) / period);
+    if (periods < kSteadyFitPeriods)
+        return point;
+    const auto fit = FitSinusoid(run.load, w, plan.fitFrom, plan.fitFrom + periods * period, plan.fitted);
+    if (!fit)
+        return point;
+    point.state = SweepPointState::Measured;
+    point.amplitude = fit->amplitude;
+    point.phaseLag = fit->phaseLag;
+    return point;
+}
+
+bool FrequencySweep::Describes(SystemType runSystem, const Parameters& p) const
+{
+    if (runSystem != system)
+        return false;
+    for (const FieldRule& rule : FormFields(system))
+        if (rule.member != &Parameters::driveFrequency && parameters.*rule.member != p.*rule.member)
+            return false;
+    return true;
+}
+
+double HalfPowerQuality(std::span<const SweepPoint> points)
+{
+    // Only measured points count; they come in increasing frequency.
+    std::vector<SweepPoint> measured;
+    for (const SweepPoint& point : points)
+        if (point.state == SweepPointState::Measured)
+            measured.push_back(point);
+    if (measured.size() < 3)
+        return kNaN;
+    const auto peak = std::max_element(measured.begin(), measured.end(),
+                                       [](const SweepPoint& a, const SweepPoint& b) { return a.amplitude < b.amplitude; });
+    if (peak == measured.begin() || peak == measured.end() - 1)
+        return kNaN;
+
+    // The peak between samples: the vertex of the parabola through the
+    // highest point and its neighbours.
+    const SweepPoint& l = *(peak - 1);
+    const SweepPoint& m = *peak;
+    const SweepPoint& r = *(peak + 1);
+    double peakFrequency = m.frequency;
+    double peakAmplitude = m.amplitude;
+    const double d1 = (m.amplitude - l.amplitude) / (m.frequency - l.frequency);
+    const double d2 = (r.amplitude - m.amplitude) / (r.frequency - m.frequency);
+    const double curvature = (d2 - d1) / (r.frequency - l.frequency);
+    if (curvature < 0.0) {
+        const double vertex = 0.5 * (l.frequency + m.frequency) - d1 / (2.0 * curvature);
+        if (vertex > l.frequency && vertex < r.frequency) {
+            peakFrequency = vertex;
+            peakAmplitude = m.amplitude + d1 * (vertex - m.frequency) + curvature * (vertex - l.frequency) * (vertex - m.frequency);
+        }
+    }
+
+    const double level = peakAmplitude / std::numbers::sqrt2;
+    double lower = kNaN;
+    for (auto it = peak; it != measured.begin(); --it)
+        if ((it - 1)->amplitude <= level) {
+            lower = CrossingFrequency(*(it - 1), *it, level);
+            break;
+        }
+    double upper = kNaN;
+    for (auto it = peak; it + 1 != measured.end(); ++it)
+        if ((it + 1)->amplitude <= level) {
+            upper = CrossingFrequency(*it, *(it + 1), level);
+            break;
+        }
+    if (std::isnan(lower) || std::isnan(upper) || !(upper > lower))
+        return kNaN;
+    return peakFrequency / (upper - lower);
+}
