@@ -12,6 +12,7 @@ RESOTRON_PACKAGES=(
     fonts-liberation2 fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     python3-numpy
+    poppler-utils
 )
 
 resotron_install_packages() {

@@ -1,0 +1,195 @@
+#include "run_csv.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <vector>
+
+#include "compute_run.h"
+#include "damper_run.h"
+#include "free_motion.h"
+#include "merson.h"
+#include "system_table.h"
+
+namespace {
+
+void AppendNumber(std::string& out, double value)
+{
+    char buffer[32];
+    // to_chars ignores the locale: always a decimal point.
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
+void AppendRow(std::string& out, std::initializer_list<double> values)
+{
+    bool first = true;
+    for (const double v : values) {
+        if (!first)
+            out += ',';
+        AppendNumber(out, v);
+        first = false;
+    }
+    out += '\n';
+}
+
+// Position and velocity of a driven single-mass load at t, from the same
+// closed forms the run was sampled from.
+class DrivenVelocity {
+public:
+    DrivenVelocity(const Parameters& p, const RunResult& run)
+        : m_w(p.driveFrequency),
+          m_h(run.derived.forcePerMass),
+          m_natural(run.derived.naturalFrequency, run.derived.dampingFactor, 0.0, 0.0)
+    {
+        const double w0 = run.derived.naturalFrequency;
+        if (run.system == SystemType::Driven) {
+            // As the closed form decides it: at resonance the forced part
+            // grows as h·t·sin(ωt)/(2ω) and starts at rest.
+            m_resonant = !(std::fabs(w0 - m_w) > 1e-8);
+            m_cosine = m_resonant ? 0.0 : m_h / (w0 * w0 - m_w * m_w);
+        } else {
+            const DrivenOscillator::Complex k = OscillatorOf(run.derived).TransferFunction(m_w);
+            m_cosine = k.re;
+            m_sine = -k.im;
+        }
+        m_natural = FreeMotion(w0, run.derived.dampingFactor, p.initialPosition - m_cosine,
+                               p.initialVelocity - m_w * m_sine);
+    }
+
+    double At(double t) const
+    {
+        double x = 0.0;
+        double v = 0.0;
+        m_natural.Evaluate(t, x, v);
+        const double c = std::cos(m_w * t);
+        const double s = std::sin(m_w * t);
+        if (m_resonant)
+            return v + m_h * s / (2.0 * m_w) + m_h * t * c / 2.0;
+        return v + m_w * (m_sine * c - m_cosine * s);
+    }
+
+private:
+    double m_w;
+    double m_h;
+    bool m_resonant = false;
+    // The steady state m_cosine·cos ωt + m_sine·sin ωt.
+    double m_cosine = 0.0;
+    double m_sine = 0.0;
+    FreeMotion m_natural;
+};
+
+// The load's velocity at the damper run's samples: ComputeDamperRun's
+// integration retraced step for step, keeping the velocity it records no
+// position of. Empty when the samples do not line up with `load`.
+std::vector<double> DamperVelocities(const Parameters& p, const RunSettings& settings, const Series& load)
+{
+    constexpr double kSampleSpacing = 0.01;
+    std::vector<double> velocities;
+    velocities.reserve(static_cast<std::size_t>(load.Count()));
+    DamperEquations equations(p);
+    double y[4] = {p.initialPosition, p.initialVelocity, p.damperInitialPosition, p.damperInitialVelocity};
+    velocities.push_back(y[1]);
+    double tau = 0.01;
+    double h = std::min(0.1, settings.step);
+    double recorded = 0.0;
+    while (tau <= settings.totalTime && velocities.size() < static_cast<std::size_t>(load.Count())) {
+        const double v = y[1];
+        const double taken = MersonStep(equations, y, h, tau);
+        h = std::min(h, settings.step);
+        if (recorded + kSampleSpacing < tau) {
+            if (load[velocities.size()].first != tau)
+                return {};
+            velocities.push_back(v);
+            recorded = tau;
+        }
+        tau += taken;
+    }
+    if (velocities.size() != static_cast<std::size_t>(load.Count()))
+        return {};
+    return velocities;
+}
+
+std::string SingleMassCsv(const RunResult& run, const Parameters& p)
+{
+    const bool driven = Describe(run.system).driven;
+    std::string out = driven ? "t,x,natural,forced,v,F\n" : "t,x,v\n";
+    const int count = run.load.Count();
+    if (!driven) {
+        // The phase portrait holds (x, v) at the load's samples.
+        for (int i = 0; i < count && i < run.diagram.Count(); ++i)
+            AppendRow(out, {run.load[i].first, run.load[i].second, run.diagram[i].second});
+        return out;
+    }
+    const DrivenVelocity velocity(p, run);
+    for (int i = 0; i < count; ++i) {
+        const double t = run.load[i].first;
+        AppendRow(out, {t, run.load[i].second, run.natural[i].second, run.forced[i].second, velocity.At(t),
+                        p.forceAmplitude * std::cos(p.driveFrequency * t)});
+    }
+    return out;
+}
+
+std::string DamperCsv(const RunResult& run, const Parameters& p, const RunSettings& settings)
+{
+    const std::vector<double> velocities = DamperVelocities(p, settings, run.load);
+    if (velocities.empty())
+        return {};
+    std::string out = "t,x,v,F,y\n";
+    const int count = run.FrameCount();
+    for (int i = 0; i < count; ++i) {
+        const double t = run.load[i].first;
+        AppendRow(out, {t, run.load[i].second, velocities[static_cast<std::size_t>(i)],
+                        p.forceAmplitude * std::cos(p.driveFrequency * t), run.natural[i].second});
+    }
+    return out;
+}
+
+} // namespace
+
+std::string RunCsv(const RunResult& run, const Parameters& p, const RunSettings& settings)
+{
+    if (run.load.Empty())
+        return {};
+    if (run.system == SystemType::DynamicDamper)
+        return DamperCsv(run, p, settings);
+    return SingleMassCsv(run, p);
+}
+
+std::string DiagramCsv(const RunResult& run, DiagramKind kind)
+{
+    const SystemDescription& description = Describe(run.system);
+    const bool portrait = description.diagrams.empty();
+    if (!portrait && !description.Offers(kind))
+        return {};
+    const Series& series = run.Diagram(kind);
+    if (series.Empty())
+        return {};
+    if (portrait) {
+        std::string out = "x,v\n";
+        for (int i = 0; i < series.Count(); ++i)
+            AppendRow(out, {series[i].first, series[i].second});
+        return out;
+    }
+    if (kind != DiagramKind::Nyquist) {
+        std::string out = kind == DiagramKind::Amplitude ? "omega,amplitude\n" : "omega,phase\n";
+        for (int i = 0; i < series.Count(); ++i)
+            AppendRow(out, {series[i].first, series[i].second});
+        return out;
+    }
+    // 1/K = (ω₀² − ω² + 2iδω)/h gives back the frequency of each point:
+    // ω = h·Im(1/K)/(2δ) = −h·Im K/(2δ·|K|²).
+    const double h = run.derived.forcePerMass;
+    const double delta = run.derived.dampingFactor;
+    std::string out = "re,im,omega\n";
+    for (int i = 0; i < series.Count(); ++i) {
+        const double re = series[i].first;
+        const double im = series[i].second;
+        const double norm = re * re + im * im;
+        const double w = norm == 0.0 ? std::numeric_limits<double>::infinity() : -h * im / (2.0 * delta * norm);
+        AppendRow(out, {re, im, w});
+    }
+    return out;
+}

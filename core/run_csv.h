@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "parameters.h"
+#include "run_result.h"
+#include "run_settings.h"
+#include "system_type.h"
+
+// CSV of a run for spreadsheets and lab reports: a header row, one sample a
+// line, fields separated by commas, numbers with a decimal point whatever the
+// locale, each the shortest text that reads back as the same double.
+
+// The motion: t, x, then natural and forced (systems 3 and 4), v, F (the
+// drive F₀·cos ωt of systems 3 to 5) and y (the damper's mass). `p` and
+// `settings` are the ones the run was computed with: the velocity of the
+// driven loads and of the damper is not stored in the run and is computed
+// again from them. Empty when the run has no motion.
+std::string RunCsv(const RunResult& run, const Parameters& p, const RunSettings& settings);
+
+// The diagram the pane shows for `kind`: x, v of a phase portrait; omega,
+// amplitude (АЧХ); omega, phase (ФЧХ, radians); re, im, omega (АФЧХ, omega
+// "inf" at the closing point 0, 0). Empty when the run has no such series.
+std::string DiagramCsv(const RunResult& run, DiagramKind kind);

@@ -1,0 +1,262 @@
+#include "parameter_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QLocale>
+#include <QSaveFile>
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "parameter_names.h"
+#include "parameter_table.h"
+#include "run_choices.h"
+#include "system_table.h"
+
+namespace {
+
+const QString kFormatKey = QStringLiteral("format");
+const QString kVersionKey = QStringLiteral("version");
+const QString kSystemKey = QStringLiteral("system");
+const QString kParametersKey = QStringLiteral("parameters");
+const QString kStepKey = QStringLiteral("step");
+const QString kTotalTimeKey = QStringLiteral("totalTime");
+const QString kDiagramKey = QStringLiteral("diagram");
+
+QString Quoted(const QString& text) { return QStringLiteral("«%1»").arg(text); }
+
+// The text the form would hold for a value: the shortest that reads back
+// as the same double.
+std::string FieldText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest).toStdString(); }
+
+QString DiagramTitle(DiagramKind kind)
+{
+    switch (kind) {
+    case DiagramKind::Amplitude: return QStringLiteral("АЧХ");
+    case DiagramKind::Phase: return QStringLiteral("ФЧХ");
+    case DiagramKind::Nyquist: return QStringLiteral("АФЧХ");
+    }
+    return {};
+}
+
+QString JsonProblem(const QJsonParseError& error, qsizetype size)
+{
+    // Cut short anywhere, the text runs out before the parser is done.
+    if (error.offset >= size)
+        return QStringLiteral("файл обрывается (позиция %1): он записан не полностью").arg(error.offset);
+    switch (error.error) {
+    case QJsonParseError::UnterminatedObject:
+    case QJsonParseError::UnterminatedArray:
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("файл обрывается (позиция %1): он записан не полностью").arg(error.offset);
+    default:
+        return QStringLiteral("это не файл параметров Resotron: содержимое не JSON (ошибка в позиции %1)")
+            .arg(error.offset);
+    }
+}
+
+// A whole number field; `problem` says what is wrong otherwise.
+std::optional<int> WholeNumber(const QJsonObject& root, const QString& key, QString& problem)
+{
+    const QJsonValue value = root.value(key);
+    if (value.isUndefined()) {
+        problem = QStringLiteral("нет поля %1").arg(Quoted(key));
+        return std::nullopt;
+    }
+    const double number = value.toDouble(0.5);
+    if (!value.isDouble() || number != static_cast<double>(static_cast<int>(number))) {
+        problem = QStringLiteral("поле %1 должно быть целым числом").arg(Quoted(key));
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+
+std::optional<double> Number(const QJsonObject& root, const QString& key, QString& problem)
+{
+    const QJsonValue value = root.value(key);
+    if (value.isUndefined()) {
+        problem = QStringLiteral("нет поля %1").arg(Quoted(key));
+        return std::nullopt;
+    }
+    if (!value.isDouble()) {
+        problem = QStringLiteral("поле %1 должно быть числом").arg(Quoted(key));
+        return std::nullopt;
+    }
+    return value.toDouble();
+}
+
+QString CheckHeader(const QJsonObject& root)
+{
+    const QJsonValue format = root.value(kFormatKey);
+    if (format.toString() != QLatin1String(kParameterFileFormat))
+        return QStringLiteral("это не файл параметров Resotron (нет поля %1 со значением %2)")
+            .arg(Quoted(kFormatKey), Quoted(QLatin1String(kParameterFileFormat)));
+    QString problem;
+    const std::optional<int> version = WholeNumber(root, kVersionKey, problem);
+    if (!version)
+        return problem;
+    if (*version > kParameterFileVersion)
+        return QStringLiteral("файл записан более новой версией программы (версия формата %1, "
+                              "эта программа читает версию %2)")
+            .arg(*version)
+            .arg(kParameterFileVersion);
+    if (*version < 1)
+        return QStringLiteral("неверная версия формата %1").arg(*version);
+    return {};
+}
+
+QString DecodeParameters(const QJsonObject& root, SystemType system, Parameters& parameters)
+{
+    const QJsonValue value = root.value(kParametersKey);
+    if (!value.isObject())
+        return value.isUndefined() ? QStringLiteral("нет поля %1").arg(Quoted(kParametersKey))
+                                   : QStringLiteral("поле %1 должно быть объектом").arg(Quoted(kParametersKey));
+    const QJsonObject values = value.toObject();
+    const std::vector<FieldRule> fields = FormFields(system);
+
+    std::map<int, std::string> texts;
+    for (const FieldRule& field : fields) {
+        const QString name = QLatin1String(NameOf(field.member));
+        const QJsonValue given = values.value(name);
+        if (given.isUndefined())
+            return QStringLiteral("нет параметра %1").arg(Quoted(name));
+        if (!given.isDouble())
+            return QStringLiteral("параметр %1 должен быть числом").arg(Quoted(name));
+        texts[field.controlId] = FieldText(given.toDouble());
+    }
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const bool onForm = std::any_of(fields.begin(), fields.end(), [&](const FieldRule& f) {
+            return it.key() == QLatin1String(NameOf(f.member));
+        });
+        if (!onForm)
+            return QStringLiteral("параметр %1 не относится к системе %2")
+                .arg(Quoted(it.key()), Quoted(QString::fromUtf8(Describe(system).name)));
+    }
+    // The form's own checks, in its order, on the texts it would show.
+    const ValidationResult checked =
+        ValidateAndStore(system, [&texts](int id) { return texts[id]; }, parameters);
+    if (!checked.ok)
+        return QString::fromUtf8(checked.message);
+    return {};
+}
+
+QString DecodeSettings(const QJsonObject& root, RunSettings& settings)
+{
+    QString problem;
+    const std::optional<double> step = Number(root, kStepKey, problem);
+    if (!step)
+        return problem;
+    if (!IsOfferedStep(*step))
+        return QStringLiteral("шаг %1 программа не предлагает (допустимы 0.01, 0.05 и 0.1)").arg(*step);
+    const std::optional<double> time = Number(root, kTotalTimeKey, problem);
+    if (!time)
+        return problem;
+    if (!IsOfferedTotalTime(*time))
+        return QStringLiteral("общее время расчета %1 с вне допустимого (целое число секунд от %2 до %3)")
+            .arg(*time)
+            .arg(kShortestTotalTime)
+            .arg(kLongestTotalTime);
+    settings.step = *step;
+    settings.totalTime = *time;
+
+    const SystemDescription& system = Describe(settings.system);
+    const QJsonValue diagram = root.value(kDiagramKey);
+    if (system.diagrams.empty()) {
+        if (!diagram.isUndefined())
+            return QStringLiteral("система %1 не показывает частотных характеристик, а в файле задана диаграмма")
+                .arg(Quoted(QString::fromUtf8(system.name)));
+        return {};
+    }
+    if (diagram.isUndefined())
+        return QStringLiteral("нет поля %1").arg(Quoted(kDiagramKey));
+    const std::optional<DiagramKind> kind = DiagramFromName(diagram.toString());
+    if (!diagram.isString() || !kind)
+        return QStringLiteral("неизвестная диаграмма %1 (допустимы amplitude, phase и nyquist)")
+            .arg(Quoted(diagram.isString() ? diagram.toString() : QStringLiteral("?")));
+    if (!system.Offers(*kind))
+        return QStringLiteral("система %1 не показывает %2")
+            .arg(Quoted(QString::fromUtf8(system.name)), DiagramTitle(*kind));
+    settings.diagram = *kind;
+    return {};
+}
+
+// The first problem of the contents, or nothing with `set` filled in.
+QString Decode(const QByteArray& bytes, ParameterSet& set)
+{
+    if (bytes.trimmed().isEmpty())
+        return QStringLiteral("файл пуст");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return JsonProblem(error, bytes.trimmed().size());
+    if (!document.isObject())
+        return QStringLiteral("это не файл параметров Resotron");
+    const QJsonObject root = document.object();
+    if (QString problem = CheckHeader(root); !problem.isEmpty())
+        return problem;
+
+    QString problem;
+    const std::optional<int> system = WholeNumber(root, kSystemKey, problem);
+    if (!system)
+        return problem;
+    if (Describe(static_cast<SystemType>(*system)).type == SystemType::None || *system == 0)
+        return QStringLiteral("неизвестная система %1 (допустимы номера от 1 до 5)").arg(*system);
+    set.settings.system = static_cast<SystemType>(*system);
+    if (problem = DecodeParameters(root, set.settings.system, set.parameters); !problem.isEmpty())
+        return problem;
+    return DecodeSettings(root, set.settings);
+}
+
+QString FileLabel(const QString& path) { return Quoted(QFileInfo(path).fileName()); }
+
+} // namespace
+
+std::optional<QString> SaveParameterFile(const QString& path, const ParameterSet& set)
+{
+    const SystemType system = set.settings.system;
+    QJsonObject values;
+    for (const FieldRule& field : FormFields(system))
+        values.insert(QLatin1String(NameOf(field.member)), set.parameters.*field.member);
+    QJsonObject root{
+        {kFormatKey, QLatin1String(kParameterFileFormat)},
+        {kVersionKey, kParameterFileVersion},
+        {kSystemKey, static_cast<int>(system)},
+        {kParametersKey, values},
+        {kStepKey, set.settings.step},
+        {kTotalTimeKey, set.settings.totalTime},
+    };
+    if (!Describe(system).diagrams.empty())
+        root.insert(kDiagramKey, QLatin1String(DiagramName(set.settings.diagram)));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) < 0 ||
+        !file.commit())
+        return QStringLiteral("Файл %1 не сохранён: %2.").arg(FileLabel(path), file.errorString());
+    return std::nullopt;
+}
+
+ParameterFileLoad LoadParameterFile(const QString& path, const ParameterSet& current)
+{
+    const auto failed = [&path](const QString& problem) {
+        return ParameterFileLoad{std::nullopt, QStringLiteral("Файл %1 не открыт: %2.").arg(FileLabel(path), problem)};
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("его не удаётся прочитать (%1)").arg(file.errorString()));
+    const QString tooLarge = QStringLiteral("он больше %1 КБ, а файл параметров занимает меньше килобайта")
+                                 .arg(kMaxParameterFileSize / 1024);
+    if (file.size() > kMaxParameterFileSize)
+        return failed(tooLarge);
+    // One byte past the limit: the size a file system reports may not be
+    // what a read gives (a device, a file still growing).
+    const QByteArray bytes = file.read(kMaxParameterFileSize + 1);
+    if (bytes.size() > kMaxParameterFileSize)
+        return failed(tooLarge);
+    ParameterSet set = current;
+    if (const QString problem = Decode(bytes, set); !problem.isEmpty())
+        return failed(problem);
+    return {set, {}};
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "parameters.h"
+#include "run_settings.h"
+
+// A parameter set as «Открыть…» and «Сохранить параметры…» exchange it: a
+// small versioned JSON file (.resotron) with the system, the values of its
+// form, the step, the total time and the diagram.
+
+struct ParameterSet {
+    Parameters parameters;
+    RunSettings settings;
+};
+
+inline constexpr const char* kParameterFileSuffix = "resotron";
+inline constexpr const char* kParameterFileFormat = "resotron-parameters";
+inline constexpr int kParameterFileVersion = 1;
+// Anything larger is not one of ours; refused before it is read.
+inline constexpr qint64 kMaxParameterFileSize = 64 * 1024;
+
+// Writes the system's form values (no others), step, time and, for a system
+// that offers characteristics, the diagram. The file is replaced only once
+// it is written whole. Returns the message to show, or nothing on success.
+std::optional<QString> SaveParameterFile(const QString& path, const ParameterSet& set);
+
+// Either the set to take over or the one message to show.
+struct ParameterFileLoad {
+    std::optional<ParameterSet> set;
+    QString message; // empty when set holds a value
+};
+
+// Reads and checks a file: every value through the form's own rules, the
+// step and total time against what the program offers, the diagram against
+// the system. The loaded set is `current` with the file's values put in:
+// values of other forms, and the diagram of a system without
+// characteristics, stay as they were. Any problem gives nothing and a
+// message naming the file and the first problem found.
+ParameterFileLoad LoadParameterFile(const QString& path, const ParameterSet& current);

@@ -1,0 +1,34 @@
+#include "run_choices.h"
+
+#include <cmath>
+
+bool IsOfferedStep(double step)
+{
+    for (const double offered : kOfferedSteps)
+        if (step == offered)
+            return true;
+    return false;
+}
+
+bool IsOfferedTotalTime(double seconds)
+{
+    return seconds >= kShortestTotalTime && seconds <= kLongestTotalTime && std::floor(seconds) == seconds;
+}
+
+const char* DiagramName(DiagramKind kind)
+{
+    switch (kind) {
+    case DiagramKind::Amplitude: return "amplitude";
+    case DiagramKind::Phase: return "phase";
+    case DiagramKind::Nyquist: return "nyquist";
+    }
+    return "";
+}
+
+std::optional<DiagramKind> DiagramFromName(const QString& name)
+{
+    for (const DiagramKind kind : {DiagramKind::Amplitude, DiagramKind::Phase, DiagramKind::Nyquist})
+        if (name == QLatin1String(DiagramName(kind)))
+            return kind;
+    return std::nullopt;
+}

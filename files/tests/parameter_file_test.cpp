@@ -1,0 +1,258 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "parameter_file.h"
+#include "parameter_names.h"
+#include "parameter_table.h"
+#include "system_table.h"
+
+Q_DECLARE_METATYPE(SystemType)
+
+namespace {
+
+// A set that differs from the defaults in every value the form holds, so
+// that a value taken from the wrong field or left out shows.
+ParameterSet SampleSet(SystemType system)
+{
+    ParameterSet set;
+    set.settings = {system, 0.01, 150.0, DiagramKind::Amplitude};
+    if (system == SystemType::DrivenDamped)
+        set.settings.diagram = DiagramKind::Nyquist;
+    double shift = 0.125;
+    for (const FieldRule& field : FormFields(system)) {
+        set.parameters.*field.member = field.minimum + shift;
+        shift += 0.25;
+    }
+    return set;
+}
+
+// Every value of `p` differs from the sample's, so that a value the file
+// must not touch shows when it is overwritten.
+ParameterSet Elsewhere()
+{
+    ParameterSet current;
+    for (const ParameterName& name : ParameterNames())
+        current.parameters.*name.member = 7.75;
+    current.settings = {SystemType::Damped, 0.1, 40.0, DiagramKind::Phase};
+    return current;
+}
+
+QJsonObject ValidObject(SystemType system = SystemType::DrivenDamped)
+{
+    QJsonObject values;
+    for (const FieldRule& field : FormFields(system))
+        values.insert(QLatin1String(NameOf(field.member)), field.minimum + 0.5);
+    QJsonObject root{{"format", "resotron-parameters"}, {"version", 1},   {"system", static_cast<int>(system)},
+                     {"parameters", values},            {"step", 0.05}, {"totalTime", 20}};
+    if (!Describe(system).diagrams.empty())
+        root.insert("diagram", "amplitude");
+    return root;
+}
+
+QByteArray Json(const QJsonObject& root) { return QJsonDocument(root).toJson(); }
+
+QByteArray Changed(const std::function<void(QJsonObject&)>& change, SystemType system = SystemType::DrivenDamped)
+{
+    QJsonObject root = ValidObject(system);
+    change(root);
+    return Json(root);
+}
+
+QByteArray WithParameter(const char* name, const QJsonValue& value, SystemType system = SystemType::DrivenDamped)
+{
+    return Changed(
+        [&](QJsonObject& root) {
+            QJsonObject values = root["parameters"].toObject();
+            values[name] = value;
+            root["parameters"] = values;
+        },
+        system);
+}
+
+// Replaces the text of one parameter's value in the written JSON, for
+// numbers that JSON cannot carry.
+QByteArray WithParameterText(const char* name, const char* text)
+{
+    QByteArray bytes = WithParameter(name, 123456.0);
+    bytes.replace("123456", text);
+    return bytes;
+}
+
+QByteArray Padded(qint64 size)
+{
+    QByteArray bytes = Json(ValidObject());
+    bytes.append(QByteArray(size - bytes.size(), ' '));
+    return bytes;
+}
+
+} // namespace
+
+class ParameterFileTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the test file");
+        return path;
+    }
+
+private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<SystemType>("system");
+        for (const SystemDescription& d : Systems())
+            QTest::newRow(d.name) << d.type;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(SystemType, system);
+        const ParameterSet saved = SampleSet(system);
+        const QString path = m_dir.filePath(QStringLiteral("set.resotron"));
+        QCOMPARE(SaveParameterFile(path, saved), std::nullopt);
+
+        const ParameterSet current = Elsewhere();
+        const ParameterFileLoad loaded = LoadParameterFile(path, current);
+        QVERIFY2(loaded.set.has_value(), qPrintable(loaded.message));
+        const std::vector<FieldRule> fields = FormFields(system);
+        for (const ParameterName& name : ParameterNames()) {
+            const bool onForm = std::any_of(fields.begin(), fields.end(),
+                                            [&](const FieldRule& f) { return f.member == name.member; });
+            const Parameters& expected = onForm ? saved.parameters : current.parameters;
+            QCOMPARE(loaded.set->parameters.*name.member, expected.*name.member);
+        }
+        RunSettings expected = saved.settings;
+        // A system without characteristics keeps the diagram chosen before.
+        if (Describe(system).diagrams.empty())
+            expected.diagram = current.settings.diagram;
+        QVERIFY(loaded.set->settings == expected);
+
+        // Only the form's own values are written.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject written = QJsonDocument::fromJson(file.readAll()).object()["parameters"].toObject();
+        QCOMPARE(written.size(), static_cast<qsizetype>(fields.size()));
+    }
+
+    void exactlyTheSizeLimitStillLoads()
+    {
+        const ParameterFileLoad loaded = LoadParameterFile(Write("limit.resotron", Padded(64 * 1024)), Elsewhere());
+        QVERIFY2(loaded.set.has_value(), qPrintable(loaded.message));
+    }
+
+    void badFile_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("problem");
+        const auto row = [](const char* name, const QByteArray& contents, const char* problem) {
+            QTest::newRow(name) << contents << QString::fromUtf8(problem);
+        };
+        const QByteArray valid = Json(ValidObject());
+        row("empty", "", "файл пуст");
+        row("blank", "  \n\t ", "файл пуст");
+        row("not JSON", "mass = 0.5\nstiffness = 1\n", "содержимое не JSON");
+        row("binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "содержимое не JSON");
+        row("truncated", valid.left(valid.indexOf("\"step\"")), "файл обрывается");
+        row("truncated after a number", valid.left(valid.indexOf("\"step\": 0.05") + 11), "файл обрывается");
+        row("truncated in a string", valid.left(valid.indexOf("resotron-parameters") + 4), "файл обрывается");
+        row("larger than 64 KiB", Padded(64 * 1024 + 1), "больше 64 КБ");
+        row("a JSON array", "[1, 2, 3]", "это не файл параметров Resotron");
+        row("another format", Changed([](QJsonObject& r) { r["format"] = "spreadsheet"; }),
+            "это не файл параметров Resotron");
+        row("no format", Changed([](QJsonObject& r) { r.remove("format"); }), "это не файл параметров Resotron");
+        row("newer version", Changed([](QJsonObject& r) { r["version"] = 2; }), "более новой версией программы");
+        row("version zero", Changed([](QJsonObject& r) { r["version"] = 0; }), "неверная версия формата 0");
+        row("version as text", Changed([](QJsonObject& r) { r["version"] = "1"; }),
+            "поле «version» должно быть целым числом");
+        row("no step", Changed([](QJsonObject& r) { r.remove("step"); }), "нет поля «step»");
+        row("no parameters", Changed([](QJsonObject& r) { r.remove("parameters"); }), "нет поля «parameters»");
+        row("parameters as a list", Changed([](QJsonObject& r) { r["parameters"] = QJsonArray{1, 2}; }),
+            "поле «parameters» должно быть объектом");
+        row("a parameter missing", Changed([](QJsonObject& r) {
+                QJsonObject v = r["parameters"].toObject();
+                v.remove("friction");
+                r["parameters"] = v;
+            }),
+            "нет параметра «friction»");
+        row("a parameter of another form", WithParameter("damperMass", 1.0), "параметр «damperMass» не относится к системе");
+        row("an unknown parameter", WithParameter("colour", 1.0), "параметр «colour» не относится к системе");
+        row("mass out of range", WithParameter("mass", 50.5), "Масса груза должна быть в диапазоне 0.1 ... 50");
+        row("negative friction", WithParameter("friction", -1), "Коэффициент трения должен быть в диапазоне 0.01 ... 10");
+        // The driven conservative form has a range of its own.
+        row("stiffness below the driven form's range", WithParameter("stiffness", 0.05, SystemType::Driven),
+            "Жесткость пружины должна быть в диапазоне 0.1 ... 10");
+        row("load at rest in the centre", Changed([](QJsonObject& r) {
+                QJsonObject v = r["parameters"].toObject();
+                v["initialPosition"] = 0;
+                v["initialVelocity"] = 0;
+                r["parameters"] = v;
+            }, SystemType::Free),
+            kZeroStateMessage);
+        row("a value as text", WithParameter("mass", "0.5"), "параметр «mass» должен быть числом");
+        row("a value null", WithParameter("mass", QJsonValue::Null), "параметр «mass» должен быть числом");
+        row("NaN", WithParameterText("mass", "NaN"), "содержимое не JSON");
+        row("1e999", WithParameterText("mass", "1e999"), "содержимое не JSON");
+        row("unknown system", Changed([](QJsonObject& r) { r["system"] = 7; }), "неизвестная система 7");
+        row("system zero", Changed([](QJsonObject& r) { r["system"] = 0; }), "неизвестная система 0");
+        row("system as text", Changed([](QJsonObject& r) { r["system"] = "4"; }),
+            "поле «system» должно быть целым числом");
+        row("a diagram the system does not offer",
+            Changed([](QJsonObject& r) { r["diagram"] = "phase"; }, SystemType::Driven),
+            "система «Периодически возмущаемый консервативный осциллятор» не показывает ФЧХ");
+        row("a diagram for the phase portrait",
+            Changed([](QJsonObject& r) { r["diagram"] = "amplitude"; }, SystemType::Damped),
+            "не показывает частотных характеристик");
+        row("an unknown diagram", Changed([](QJsonObject& r) { r["diagram"] = "bode"; }), "неизвестная диаграмма «bode»");
+        row("no diagram", Changed([](QJsonObject& r) { r.remove("diagram"); }), "нет поля «diagram»");
+        row("a step not offered", Changed([](QJsonObject& r) { r["step"] = 0.02; }), "шаг 0.02 программа не предлагает");
+        row("a step as text", Changed([](QJsonObject& r) { r["step"] = "0.05"; }), "поле «step» должно быть числом");
+        row("too long a time", Changed([](QJsonObject& r) { r["totalTime"] = 401; }), "общее время расчета 401 с");
+        row("too short a time", Changed([](QJsonObject& r) { r["totalTime"] = 4; }), "общее время расчета 4 с");
+        row("a fractional time", Changed([](QJsonObject& r) { r["totalTime"] = 20.5; }), "общее время расчета 20.5 с");
+    }
+
+    void badFile()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, problem);
+        const ParameterFileLoad loaded = LoadParameterFile(Write("лаба.resotron", contents), Elsewhere());
+        QVERIFY(!loaded.set.has_value());
+        QVERIFY2(loaded.message.startsWith(QStringLiteral("Файл «лаба.resotron» не открыт: ")), qPrintable(loaded.message));
+        QVERIFY2(loaded.message.contains(problem), qPrintable(loaded.message));
+        // One message: one sentence.
+        QCOMPARE(loaded.message.count(QLatin1Char('\n')), 0);
+    }
+
+    void unreadableFile()
+    {
+        for (const QString& path : {m_dir.filePath("missing.resotron"), m_dir.path()}) {
+            const ParameterFileLoad loaded = LoadParameterFile(path, Elsewhere());
+            QVERIFY(!loaded.set.has_value());
+            QVERIFY2(loaded.message.contains(QStringLiteral("не удаётся прочитать")), qPrintable(loaded.message));
+        }
+    }
+
+    void unwritablePath()
+    {
+        const QString path = m_dir.filePath("no such folder/set.resotron");
+        const std::optional<QString> message = SaveParameterFile(path, SampleSet(SystemType::Free));
+        QVERIFY(message.has_value());
+        QVERIFY2(message->startsWith(QStringLiteral("Файл «set.resotron» не сохранён: ")), qPrintable(*message));
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QObject* NewParameterFileTest() { return new ParameterFileTest; }
+
+#include "parameter_file_test.moc"

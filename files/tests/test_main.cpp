@@ -1,0 +1,16 @@
+#include <QCoreApplication>
+#include <QTest>
+
+QObject* NewParameterFileTest();
+QObject* NewSavedSessionTest();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int failures = 0;
+    for (QObject* test : {NewParameterFileTest(), NewSavedSessionTest()}) {
+        failures += QTest::qExec(test, argc, argv);
+        delete test;
+    }
+    return failures;
+}

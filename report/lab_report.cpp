@@ -1,0 +1,37 @@
+#include "lab_report.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "report_layout.h"
+#include "system_table.h"
+
+bool PaintLabReport(QPagedPaintDevice& device, const LabReport& report)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    LayOutLabReport(painter, QSizeF(device.width(), device.height()), [&device] { device.newPage(); }, report);
+    return painter.end();
+}
+
+std::optional<QString> WritePdfReport(const QString& path, const LabReport& report)
+{
+    const QString failed = QStringLiteral("Отчёт «%1» не записан: ").arg(QFileInfo(path).fileName());
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
+        return failed + QStringLiteral("папка «%1» недоступна для записи.").arg(folder.filePath());
+    QPdfWriter writer(path);
+    writer.setTitle(QStringLiteral("Отчёт: ") + QString::fromUtf8(Describe(report.settings.system).name));
+    writer.setCreator(QStringLiteral("Resotron"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 15, 12),
+                                     QPageLayout::Millimeter));
+    if (!PaintLabReport(writer, report))
+        return failed + QStringLiteral("файл не удаётся создать.");
+    return std::nullopt;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "parameters.h"
+#include "run_settings.h"
+
+class QPagedPaintDevice;
+class QPainter;
+class QRectF;
+
+// The report of a lab session as «Отчёт…» writes it to PDF and «Печать…»
+// prints it: the system and its equation, the parameters with units, the
+// results panel's theory and measured columns, the three panes and the
+// sweep table if one was taken.
+
+// One row of the results panel, as the panel shows it.
+struct ReportResultRow {
+    QString label;
+    QString theory;
+    QString measured;
+};
+
+// One point of a sweep; NaN where nothing was measured or has a value.
+struct ReportSweepRow {
+    double frequency;
+    double measuredAmplitude;
+    double theoryAmplitude;
+    double measuredPhaseLag;
+    double theoryPhaseLag;
+};
+
+// A pane of the window: a plot paints itself (vector output) into the rect
+// it is given, sized `logicalSize` as on screen and scaled to the page; the
+// scene is an image, rendered by the caller at high resolution.
+struct ReportPane {
+    QString title;
+    std::function<void(QPainter&, const QRectF&)> paint;
+    QImage image;                      // used when paint is empty
+    QSizeF logicalSize{800.0, 420.0};  // of the painted pane; its aspect for an image
+};
+
+struct LabReport {
+    Parameters parameters;
+    RunSettings settings;
+    std::vector<ReportResultRow> results;
+    std::vector<ReportPane> panes;
+    std::vector<ReportSweepRow> sweep; // empty: no sweep table
+};
+
+// Lays the report out on the device from its current page on, starting new
+// pages as it fills them. False when the device cannot be painted on.
+bool PaintLabReport(QPagedPaintDevice& device, const LabReport& report);
+
+// Writes the report as an A4 PDF; the message to show on failure.
+std::optional<QString> WritePdfReport(const QString& path, const LabReport& report);
