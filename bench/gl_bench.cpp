@@ -14,7 +14,7 @@
 #include "scene_common.h"
 #include "scene_view.h"
 #include "single_mass_scene.h"
-#include "spring_tube.h"
+#include "spring_mesh.h"
 
 namespace {
 
@@ -22,11 +22,15 @@ namespace {
 // current here.
 class CurrentView {
 public:
-    explicit CurrentView(QSize pane) : m_view(std::make_unique<SceneView>(m_controller, &m_viewList))
+    explicit CurrentView(QSize pane, qreal pixelRatio = 1)
+        : m_view(std::make_unique<SceneView>(m_controller, &m_viewList))
     {
         m_view->resize(pane);
         m_view->show();
-        m_ready = QTest::qWaitForWindowExposed(m_view.get()) && Renderer().BeginPlayback();
+        m_ready = QTest::qWaitForWindowExposed(m_view.get());
+        // As a screen of that ratio would have it.
+        Renderer().SetPaneSize(pane, pixelRatio);
+        m_ready = m_ready && Renderer().BeginPlayback();
     }
     ~CurrentView() { Renderer().EndPlayback(); }
     bool Ready() const { return m_ready; }
@@ -51,11 +55,11 @@ RunResult MotionOf(SystemType system)
     return result;
 }
 
-void RunFrames(benchmark::State& state, SystemType system, QSize pane)
+void RunFrames(benchmark::State& state, SystemType system, QSize pane, qreal pixelRatio = 1)
 {
     const RunResult result = MotionOf(system);
     const Parameters parameters;
-    CurrentView current(pane);
+    CurrentView current(pane, pixelRatio);
     if (!current.Ready()) {
         state.SkipWithError("no GL context");
         return;
@@ -69,13 +73,24 @@ void RunFrames(benchmark::State& state, SystemType system, QSize pane)
     }
 }
 
+// The scene's pane in the main window at 1600 × 1200.
+constexpr QSize kMainWindowPane{1230, 350};
+
 void BM_SingleMassFrame(benchmark::State& state) { RunFrames(state, SystemType::DrivenDamped, QSize(400, 400)); }
-void BM_SingleMassFrameLargePane(benchmark::State& state)
+void BM_SingleMassFrameFullPane(benchmark::State& state)
 {
-    RunFrames(state, SystemType::DrivenDamped, QSize(1000, 800));
+    RunFrames(state, SystemType::DrivenDamped, kMainWindowPane);
+}
+void BM_SingleMassFrameFullPaneRatio2(benchmark::State& state)
+{
+    RunFrames(state, SystemType::DrivenDamped, kMainWindowPane, 2);
 }
 void BM_DamperFrame(benchmark::State& state) { RunFrames(state, SystemType::DynamicDamper, QSize(400, 400)); }
-void BM_DamperFrameLargePane(benchmark::State& state) { RunFrames(state, SystemType::DynamicDamper, QSize(1000, 800)); }
+void BM_DamperFrameFullPane(benchmark::State& state) { RunFrames(state, SystemType::DynamicDamper, kMainWindowPane); }
+void BM_DamperFrameFullPaneRatio2(benchmark::State& state)
+{
+    RunFrames(state, SystemType::DynamicDamper, kMainWindowPane, 2);
+}
 
 // The parts of a frame on their own: drawing (geometry and rasterisation,
 // waited for), one spring alone under the scene's camera (unlit), the
@@ -89,13 +104,17 @@ void RunDrawOnly(benchmark::State& state, SystemType system)
         return;
     }
     SceneCache cache;
+    SceneOverlay overlay;
     SingleMassFrame single;
+    single.largestDisplacement = 8;
     single.system = system;
     single.forceAmplitude = 3;
     single.driveFrequency = 1;
     DamperFrame damper;
+    damper.largestDisplacement = 8;
     damper.forceAmplitude = 3;
     damper.driveFrequency = 1;
+    glViewport(0, 0, 400, 400);
     int frame = 0;
     for (auto _ : state) {
         const SeriesPoint& p = result.load[static_cast<std::size_t>(frame)];
@@ -103,11 +122,11 @@ void RunDrawOnly(benchmark::State& state, SystemType system)
             damper.t = p.first;
             damper.x = p.second;
             damper.y = result.natural[static_cast<std::size_t>(frame)].second;
-            DrawDamperScene(damper, cache);
+            DrawDamperScene(damper, QSizeF(400, 400), cache, overlay);
         } else {
             single.t = p.first;
             single.x = p.second;
-            DrawSingleMassScene(single, cache);
+            DrawSingleMassScene(single, QSizeF(400, 400), cache, overlay);
         }
         glFinish();
         frame = (frame + 1) % result.FrameCount();
@@ -124,14 +143,17 @@ void BM_SpringAlone(benchmark::State& state)
         state.SkipWithError("no GL context");
         return;
     }
-    SpringTubeArrays arrays;
-    float x = 0;
+    SpringMesh mesh;
+    const SpringShape shape;
+    const SceneCamera camera = SceneCamera::Framing({{-5, -5, 0}, {5, 5, 30}}, QSizeF(400, 400), QSizeF());
+    glViewport(0, 0, 400, 400);
+    double x = 0;
     for (auto _ : state) {
-        glLoadIdentity();
-        LookAtScene();
-        benchmark::DoNotOptimize(DrawSpringTube<float>(arrays, x + 20, 1800, 0.0f));
+        camera.Apply();
+        BuildSpringMesh(mesh, shape, x + 20);
+        DrawSpringMesh(mesh);
         glFinish();
-        x = x > 10 ? -10 : x + 0.5f;
+        x = x > 10 ? -10 : x + 0.5;
     }
 }
 
@@ -149,13 +171,15 @@ void BM_ReadBack(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_SingleMassFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SingleMassFrameLargePane)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SingleMassFrameFullPane)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SingleMassFrameFullPaneRatio2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DamperFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DamperFrameLargePane)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DamperFrameFullPane)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DamperFrameFullPaneRatio2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SingleMassDrawOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DamperDrawOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpringAlone)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadBack)->Args({400, 400})->Args({1000, 800})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBack)->Args({400, 400})->Args({1230, 350})->Args({2460, 700})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,62 +1,84 @@
 #include "damper_scene.h"
 
 #include <GL/gl.h>
-#include <cmath>
+#include <QString>
 
-#include "box_primitives.h"
 #include "scene_common.h"
-#include "spring_tube.h"
 
-void DrawDamperScene(const DamperFrame& frame, SceneCache& cache)
+namespace {
+
+// Scene units. Either mass moves kReach at the run's largest displacement,
+// so the load's spring spans 9 … 23 and the damper's, which takes up the
+// difference of the two, 4 … 32: still room for its turns squeezed together.
+constexpr double kLoadRestLength = 16;
+constexpr double kDamperRestLength = 18;
+constexpr double kReach = 7;
+constexpr double kPlateWidth = 20, kPlateDepth = 16, kPlateHeight = 4;
+constexpr double kBlockEdge = 10, kBlockHeight = 6;
+constexpr double kLoadAxisX = 13;
+constexpr double kDamperAxisX = 21;
+constexpr double kArrowReach = 4;
+constexpr double kArrowLength = 8;
+constexpr SpringShape kLoadSpring{2.5, 0.45, 6};
+constexpr SpringShape kDamperSpring{2, 0.4, 4};
+
+void SetSpringColour() { glColor3d(0.2, 0.7, 0.7); }
+
+} // namespace
+
+void DrawDamperScene(const DamperFrame& frame, QSizeF pane, SceneCache& cache, SceneOverlay& overlay)
 {
-    BeginSceneFrame();
-    LookAtScene();
-    SetSceneLighting(10, 40, 30);
+    const double unitsPerMetre = kReach / frame.largestDisplacement;
+    const double plateRestCentre = kLoadRestLength + kPlateHeight / 2;
+    const double blockRestTop = kLoadRestLength + kPlateHeight + kDamperRestLength;
+    const double blockRestCentre = blockRestTop + kBlockHeight / 2;
+    const SceneBox box{{-(kPlateWidth / 2 + kArrowReach + 1), -kPlateDepth / 2, -3.5},
+                       {kDamperAxisX + 2, kPlateDepth / 2, blockRestCentre + kReach + kBlockHeight / 2 + 1}};
+    overlay.camera = SceneCamera::Framing(box, pane, QSizeF(kLabelRoom, kFrameMargin));
+    overlay.labels.clear();
+    BeginSceneFrame(overlay.camera);
 
-    glColor3d(0.2, 0.7, 0.7);
-    const double zLoad = DrawSpringTube<double>(cache.tube, frame.x + 20, 1440, 5.0);
+    DrawCeiling(cache.shapes, 8, 5, overlay);
+    const double plateTop = kLoadRestLength + frame.x * unitsPerMetre;
+    SetSpringColour();
+    DrawSpring(cache, kLoadSpring, {0, 0, 0}, plateTop);
 
-    // Axis x of the load.
-    glColor3d(0, 0, 255);
-    DrawLines(1, {0, 0, 10, 0, 0, 50,  0, 0, 50, 0.7f, 0, 45,  0, 0, 50, -0.7f, 0, 45});
-    DrawRestLine(-10, 20, 20);
-    DrawMarkPoint(0, 20);
-    DrawLines(2, {-7, 0, 21, -6, 0, 21,  -6, 0, 21, -6, 0, 23,  -6, 0, 23, -7, 0, 23,  -7, 0, 23, -7, 0, 21});
-    DrawLines(2, {-3, 0, 47, -1, 0, 51,  -1, 0, 47, -3, 0, 51});
-
-    // Axis y of the damper.
-    glColor3d(255, 0, 0);
-    DrawLines(1, {15, 0, 10, 15, 0, 55,  15, 0, 55, 15.7f, 0, 50,  15, 0, 55, 14.3f, 0, 50});
-    DrawRestLine(10, 20, 42);
-    DrawMarkPoint(15, 42);
-    DrawLines(2, {16, 0, 44, 17, 0, 44,  17, 0, 44, 17, 0, 46,  17, 0, 46, 16, 0, 46,  16, 0, 46, 16, 0, 44});
-    DrawLines(2, {16, 0, 50, 17, 0, 53,  17, 0, 53, 18, 0, 50,  17, 0, 53, 17, 0, 55});
-
+    DrawSolids(true);
+    glColor3d(0.15, 0.25, 0.95);
     glPushMatrix();
-    glTranslated(6, -1, zLoad + 1);
-    glColor3d(0, 0, 255);
-    cache.shapes.SolidBox(20, 20, 5);
-    glColor3d(0, 0, 1);
-    cache.shapes.WireBox(20, 20, 5);
-    glPopMatrix();
-
-    glPushMatrix();
-    glTranslated(6, -1, zLoad + 1);
-    DrawForceArrow(15, frame.forceAmplitude * std::cos(frame.driveFrequency * frame.t));
+    glTranslated(0, 0, plateTop + kPlateHeight / 2);
+    cache.shapes.SolidBox(kPlateWidth, kPlateDepth, kPlateHeight);
     glPopMatrix();
 
     // y is measured in the same fixed frame as x, so the damper's spring
     // spans the difference: the block then sits at y below its rest line
     // whatever the load does.
-    glPushMatrix();
-    glTranslated(5, 2, zLoad);
-        glColor3d(0.2, 0.7, 0.7);
-    const double zDamper = DrawSpringTube<double>(cache.tube, (frame.y - frame.x) + 20, 1800, 0.0);
+    const double blockTop = blockRestTop + frame.y * unitsPerMetre;
+    SetSpringColour();
+    DrawSpring(cache, kDamperSpring, {0, 0, plateTop + kPlateHeight}, blockTop - plateTop - kPlateHeight);
 
+    DrawSolids(true);
+    glColor3d(0.8, 0.1, 0.1);
     glPushMatrix();
-    glTranslated(1, 2, zDamper + 1);
-    glColor3d(0.7, 0, 0);
-    cache.shapes.SolidBox(10, 10, 5);
+    glTranslated(0, 0, blockTop + kBlockHeight / 2);
+    cache.shapes.SolidBox(kBlockEdge, kBlockEdge, kBlockHeight);
     glPopMatrix();
-    glPopMatrix();
+
+    const RulerAxis loadAxis{kLoadAxisX, plateRestCentre, unitsPerMetre, kReach, QStringLiteral("x, м"),
+                             QColor(0, 0, 140)};
+    glColor3d(0.4, 0.4, 0.6);
+    DrawRestLine(kPlateWidth / 2, kLoadAxisX, plateRestCentre, overlay);
+    DrawRulerAxis(loadAxis, overlay);
+    DrawPositionMark(loadAxis, kPlateWidth / 2, frame.x, overlay);
+
+    const RulerAxis damperAxis{kDamperAxisX, blockRestCentre, unitsPerMetre, kReach, QStringLiteral("y, м"),
+                               QColor(140, 0, 0)};
+    glColor3d(0.6, 0.4, 0.4);
+    DrawRestLine(kBlockEdge / 2, kDamperAxisX, blockRestCentre, overlay);
+    DrawRulerAxis(damperAxis, overlay);
+    DrawPositionMark(damperAxis, kBlockEdge / 2, frame.y, overlay);
+
+    if (frame.forceAmplitude != 0)
+        DrawForceArrow({-kPlateWidth / 2, 0, plateTop + kPlateHeight / 2}, kArrowReach,
+                       ForceArrowLength(frame.forceAmplitude, frame.driveFrequency, frame.t, kArrowLength), overlay);
 }

@@ -1,20 +1,17 @@
 #include "playback_state.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
+
+#ifndef GL_MULTISAMPLE
+#define GL_MULTISAMPLE 0x809D
+#endif
 
 void ApplyPlaybackState()
 {
-    // Anchored at the lower left whatever the pane's size, as the scenes
-    // were composed for it.
-    glViewport(0, 0, kSceneViewportSize, kSceneViewportSize);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45, 1.0, 5, 300);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
     glEnable(GL_DEPTH_TEST);
     glShadeModel(GL_SMOOTH);
     glEnable(GL_LIGHTING);
     glEnable(GL_COLOR_MATERIAL);
+    // Without effect on a framebuffer that has no samples.
+    glEnable(GL_MULTISAMPLE);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-// Side of the square viewport at the pane's lower-left corner, in pixels.
-inline constexpr int kSceneViewportSize = 400;
-
-// The fixed-function state that holds for a whole playback: viewport,
-// perspective, depth test, smooth shading, lighting, colour material.
+// The fixed-function state that holds for a whole playback: depth test,
+// smooth shading, lighting, colour material, multisampling. The viewport and
+// the camera are the frame's.
 void ApplyPlaybackState();

@@ -4,25 +4,35 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QThread>
+#include <atomic>
 
 #include "damper_scene.h"
+#include "displacement_ruler.h"
 #include "playback_state.h"
 #include "single_mass_scene.h"
 #include "system_table.h"
 
 namespace {
 
-// Nothing is drawn outside the viewport but the clear colour, save for the
-// half-width of a wide line or point at its edge. So the framebuffer only
-// needs to cover the viewport and that margin, clipped to the pane: the
-// rest of the pane is white anyway, and clearing and reading back a
-// maximised pane's worth of pixels would cost more than the drawing.
-constexpr int kViewportMargin = 4;
+// Four is what common drivers offer, at a price a frame affords on a
+// graphics card.
+constexpr int kSamples = 4;
 
-QSize FramebufferSize(QSize pane)
+// Mesa's software rasterisers offer samples too, but shade every one: four
+// of them make a frame of the full pane six times as costly, well beyond a
+// playback's pace, so they draw without.
+bool MultisamplingAffordable()
 {
-    const int side = kSceneViewportSize + kViewportMargin;
-    return pane.boundedTo(QSize(side, side)).expandedTo(QSize(1, 1));
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer)
+        return false;
+    const QByteArray name(renderer);
+    return !name.contains("llvmpipe") && !name.contains("softpipe") && !name.contains("swrast");
+}
+
+QSize DevicePixels(QSize logical, qreal ratio)
+{
+    return (QSizeF(logical) * ratio).toSize().expandedTo(QSize(1, 1));
 }
 
 } // namespace
@@ -87,8 +97,8 @@ bool SceneRenderer::BeginPlayback()
     m_context->moveToThread(QThread::currentThread());
     if (!m_surface || !m_context->makeCurrent(m_surface.get()))
         return false;
-    m_fbo = NewFramebuffer();
-    if (!m_fbo) {
+    const PaneGeometry pane = Pane();
+    if (!NewFramebuffers(DevicePixels(pane.size, pane.pixelRatio))) {
         m_context->doneCurrent();
         return false;
     }
@@ -96,16 +106,30 @@ bool SceneRenderer::BeginPlayback()
     return true;
 }
 
+void SceneRenderer::SetPaneSize(QSize pane, qreal pixelRatio)
+{
+    const std::lock_guard lock(m_paneMutex);
+    m_pane = {pane, pixelRatio > 0 ? pixelRatio : 1};
+}
+
+SceneRenderer::PaneGeometry SceneRenderer::Pane() const
+{
+    const std::lock_guard lock(m_paneMutex);
+    return m_pane;
+}
+
 QImage SceneRenderer::RenderFrame(const RunResult& result, const Parameters& parameters, int frame)
 {
-    // A pane resized during a playback gets a framebuffer to match; the
-    // viewport stays where it is.
-    if (FramebufferSize(m_paneSize.load(std::memory_order_relaxed)) != m_fbo->size()) {
-        if (auto fbo = NewFramebuffer())
-            m_fbo = std::move(fbo);
-        else
-            m_fbo->bind();
-    }
+    // A pane resized during a playback gets framebuffers to match.
+    const PaneGeometry pane = Pane();
+    const QSize pixels = DevicePixels(pane.size, pane.pixelRatio);
+    if (pixels != m_fbo->size() && !NewFramebuffers(pixels))
+        m_fbo->bind();
+    // The picture is laid out for the pane the framebuffer stands for.
+    const qreal ratio = pixels == m_fbo->size() ? pane.pixelRatio : 1;
+    const QSizeF logical = QSizeF(m_fbo->size()) / ratio;
+    glViewport(0, 0, m_fbo->width(), m_fbo->height());
+    m_overlay.pixelRatio = ratio;
 
     const auto i = static_cast<std::size_t>(frame);
     switch (Describe(result.system).scene) {
@@ -113,10 +137,11 @@ QImage SceneRenderer::RenderFrame(const RunResult& result, const Parameters& par
         SingleMassFrame shown;
         shown.t = result.load[i].first;
         shown.x = result.load[i].second;
+        shown.largestDisplacement = LargestDisplacement(result);
         shown.system = result.system;
         shown.forceAmplitude = parameters.forceAmplitude;
         shown.driveFrequency = parameters.driveFrequency;
-        DrawSingleMassScene(shown, m_cache);
+        DrawSingleMassScene(shown, logical, m_cache, m_overlay);
         break;
     }
     case SceneKind::Damper: {
@@ -124,15 +149,19 @@ QImage SceneRenderer::RenderFrame(const RunResult& result, const Parameters& par
         shown.x = result.load[i].second;
         shown.t = result.natural[i].first;
         shown.y = result.natural[i].second;
+        shown.largestDisplacement = LargestDisplacement(result);
         shown.forceAmplitude = parameters.forceAmplitude;
         shown.driveFrequency = parameters.driveFrequency;
-        DrawDamperScene(shown, m_cache);
+        DrawDamperScene(shown, logical, m_cache, m_overlay);
         break;
     }
     case SceneKind::None:
         return {};
     }
-    return ReadFramebuffer();
+    QImage& image = ReadBack();
+    image.setDevicePixelRatio(ratio);
+    PaintSceneLabels(image, m_overlay);
+    return image;
 }
 
 void SceneRenderer::EndPlayback()
@@ -142,6 +171,7 @@ void SceneRenderer::EndPlayback()
         return;
     if (QOpenGLContext::currentContext() == m_context.get()) {
         m_fbo.reset();
+        m_resolved.reset();
         m_context->doneCurrent();
     }
     m_context->moveToThread(m_home);
@@ -164,10 +194,14 @@ QImage& SceneRenderer::UnsharedImage(QSize size)
     return image;
 }
 
-QImage SceneRenderer::ReadFramebuffer()
+QImage& SceneRenderer::ReadBack()
 {
     const int width = m_fbo->width();
     const int height = m_fbo->height();
+    if (m_resolved) {
+        QOpenGLFramebufferObject::blitFramebuffer(m_resolved.get(), m_fbo.get());
+        m_resolved->bind();
+    }
     // Rows of four bytes a pixel, as GL packs them at an alignment of 4.
     QImage& image = UnsharedImage(m_fbo->size());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -183,18 +217,38 @@ QImage SceneRenderer::ReadFramebuffer()
             lower[x] = wasUpper;
         }
     }
+    if (m_resolved)
+        m_fbo->bind();
     return image;
 }
 
-std::unique_ptr<QOpenGLFramebufferObject> SceneRenderer::NewFramebuffer() const
+bool SceneRenderer::NewFramebuffers(QSize size)
 {
     QOpenGLFramebufferObjectFormat format;
     format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
     // Four bytes a pixel, read back with a plain copy.
     format.setInternalTextureFormat(GL_RGBA8);
-    auto fbo = std::make_unique<QOpenGLFramebufferObject>(FramebufferSize(m_paneSize.load(std::memory_order_relaxed)),
-                                                          format);
+    QOpenGLFramebufferObjectFormat multisampled = format;
+    multisampled.setSamples(kSamples);
+    // Multisampled and resolved into a plain one where the context can;
+    // otherwise drawn and read in one plain framebuffer.
+    if (MultisamplingAffordable() && QOpenGLFramebufferObject::hasOpenGLFramebufferBlit()) {
+        auto fbo = std::make_unique<QOpenGLFramebufferObject>(size, multisampled);
+        QOpenGLFramebufferObjectFormat plain;
+        plain.setInternalTextureFormat(GL_RGBA8);
+        auto resolved = std::make_unique<QOpenGLFramebufferObject>(size, plain);
+        if (fbo->isValid() && fbo->format().samples() > 0 && resolved->isValid() && fbo->bind()) {
+            m_samples = fbo->format().samples();
+            m_fbo = std::move(fbo);
+            m_resolved = std::move(resolved);
+            return true;
+        }
+    }
+    auto fbo = std::make_unique<QOpenGLFramebufferObject>(size, format);
     if (!fbo->isValid() || !fbo->bind())
-        return nullptr;
-    return fbo;
+        return false;
+    m_samples = 0;
+    m_fbo = std::move(fbo);
+    m_resolved.reset();
+    return true;
 }

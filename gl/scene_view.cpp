@@ -12,7 +12,7 @@ SceneView::SceneView(RunController& controller, ViewList* viewList, QWidget* par
     : View(viewList, parent), m_controller(controller), m_renderer(std::make_unique<SceneRenderer>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_renderer->SetPaneSize(size());
+    UpdatePaneSize();
     connect(&controller, &RunController::frameRendered, this, &SceneView::ShowFrame);
     connect(&controller, &RunController::resultChanged, this, &SceneView::OnResultChanged);
     connect(&controller, &RunController::runEnded, this, &SceneView::OnRunEnded);
@@ -29,8 +29,8 @@ SceneView::~SceneView()
 
 void SceneView::ShowFrame(const QImage& image)
 {
-    // Only the corner the old and the new image cover.
-    update(FrameRect(m_frame.size()).united(FrameRect(image.size())));
+    // Only what the old and the new image cover.
+    update(m_frame.isNull() || image.isNull() ? rect() : FrameRect(m_frame).united(FrameRect(image)));
     m_frame = image;
 }
 
@@ -71,13 +71,30 @@ void SceneView::OnActivateView(bool activate, View*, View* deactivated)
         setFocus();
 }
 
-QRect SceneView::FrameRect(QSize size) const { return QRect(QPoint(0, height() - size.height()), size); }
+QRect SceneView::FrameRect(const QImage& image) const
+{
+    const QSize size = image.deviceIndependentSize().toSize();
+    return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
+void SceneView::UpdatePaneSize()
+{
+    m_paneRatio = devicePixelRatioF();
+    m_renderer->SetPaneSize(size(), m_paneRatio);
+    const RunResult* result = m_controller.Result().get();
+    if (result && result->FrameCount() > 0 && m_controller.FrameIndex() >= 0 && !m_frame.isNull() &&
+        FrameRect(m_frame) != rect())
+        m_controller.Seek(m_controller.FrameIndex());
+}
 
 void SceneView::paintEvent(QPaintEvent* event)
 {
+    // The pixel ratio changes with the screen, and is sure only here.
+    if (m_paneRatio != devicePixelRatioF())
+        UpdatePaneSize();
     QPainter painter(this);
     // Beyond the image there is only the clear colour, white.
-    const QRect frame = m_frame.isNull() ? QRect() : FrameRect(m_frame.size());
+    const QRect frame = m_frame.isNull() ? QRect() : FrameRect(m_frame);
     for (const QRect& blank : event->region().subtracted(frame))
         painter.fillRect(blank, Qt::white);
     if (!frame.isEmpty())
@@ -86,6 +103,6 @@ void SceneView::paintEvent(QPaintEvent* event)
 
 void SceneView::resizeEvent(QResizeEvent* event)
 {
-    m_renderer->SetPaneSize(event->size());
+    UpdatePaneSize();
     View::resizeEvent(event);
 }

@@ -9,8 +9,9 @@
 class RunController;
 
 // The 3D pane. Owns the scene's renderer (and with it the rendering context
-// the playback worker borrows) and shows the images the worker draws, at the
-// pane's lower-left corner on white. Interface thread only. The controller
+// the playback worker borrows) and shows the images the worker draws, which
+// cover the pane; one drawn for another size is centred on white until its
+// successor comes. Interface thread only. The controller
 // must outlive the view, and has no other scene view.
 class SceneView : public View {
     Q_OBJECT
@@ -38,11 +39,16 @@ private:
     void OnResultChanged();
     void OnRunEnded();
     void OnRenderFailed();
-    // Where an image of that size lands: the pane's lower-left corner.
-    QRect FrameRect(QSize size) const;
+    // Where an image lands: centred in the pane.
+    QRect FrameRect(const QImage& image) const;
+    // The pane's size and pixel ratio to the renderer; a run shown after
+    // its playback (or paused) is drawn again for them.
+    void UpdatePaneSize();
 
     RunController& m_controller;
     std::unique_ptr<SceneRenderer> m_renderer;
     // The last scene image; null while the pane is white.
     QImage m_frame;
+    // The pixel ratio the renderer was last told of.
+    qreal m_paneRatio = 0;
 };

@@ -1,48 +1,57 @@
 #include "single_mass_scene.h"
 
 #include <GL/gl.h>
-#include <cmath>
+#include <QString>
 
-#include "box_primitives.h"
 #include "scene_common.h"
-#include "spring_tube.h"
 #include "system_table.h"
 
-void DrawSingleMassScene(const SingleMassFrame& frame, SceneCache& cache)
+namespace {
+
+// Scene units. The spring's length at rest, and how far the load moves at
+// the run's largest displacement: the spring then spans 7 … 29, room for its
+// six turns of wire squeezed together.
+constexpr double kRestLength = 18;
+constexpr double kReach = 11;
+constexpr double kLoadEdge = 10;
+constexpr double kAxisX = 9;
+constexpr double kArrowReach = 4;
+constexpr double kArrowLength = 8;
+constexpr SpringShape kSpring{2.2, 0.5, 6};
+
+} // namespace
+
+void DrawSingleMassScene(const SingleMassFrame& frame, QSizeF pane, SceneCache& cache, SceneOverlay& overlay)
 {
-    BeginSceneFrame();
-    glColor3d(1, 0, 0);
-    LookAtScene();
+    const double unitsPerMetre = kReach / frame.largestDisplacement;
+    const double restCentre = kRestLength + kLoadEdge / 2;
+    // Everything the picture ever holds, whatever the frame: the ceiling's
+    // hatching, the arrow at its longest and the axis with its arrow tip.
+    const SceneBox box{{-(kLoadEdge / 2 + kArrowReach + 1), -kLoadEdge / 2, -3.5},
+                       {kAxisX + 2, kLoadEdge / 2, restCentre + kReach + kLoadEdge / 2 + 1}};
+    overlay.camera = SceneCamera::Framing(box, pane, QSizeF(kLabelRoom, kFrameMargin));
+    overlay.labels.clear();
+    BeginSceneFrame(overlay.camera);
 
-    // Keeps the axis from running off the top of the picture.
-    const GLdouble clip[] = {0, 0, 1, 7.75};
-    glClipPlane(GL_CLIP_PLANE0, clip);
-    glEnable(GL_CLIP_PLANE0);
+    DrawCeiling(cache.shapes, 8, 5, overlay);
+    const double top = kRestLength + frame.x * unitsPerMetre;
+    glColor3d(0.85, 0.1, 0.1);
+    DrawSpring(cache, kSpring, {0, 0, 0}, top);
 
-    SetSceneLighting(0, 10, 10);
-
-    const float zEnd = DrawSpringTube<float>(cache.tube, static_cast<float>(frame.x + 20), 1800, 0.0f);
-
-    glColor3d(1, 1, 1);
-    DrawLines(1, {0, 0, -50, 0, 0, 50,  0, 0, 50, 0.7f, 0, 45,  0, 0, 50, -0.7f, 0, 45});
-    DrawRestLine(-10, 10, 25);
-    DrawMarkPoint(0, 25);
-    // The zero mark, then the letter x.
-    DrawLines(2, {-5, 0, 27, -4, 0, 27,  -4, 0, 27, -4, 0, 29,  -4, 0, 29, -5, 0, 29,  -5, 0, 29, -5, 0, 27});
-    DrawLines(2, {-3, 0, 47, -1, 0, 51,  -1, 0, 47, -3, 0, 51});
-
+    DrawSolids(true);
+    glColor3d(0.15, 0.25, 0.95);
     glPushMatrix();
-    glTranslated(2, -1, zEnd + 3.7);
-    glColor3d(0, 0, 255);
-    cache.shapes.SolidCube(10);
-    glColor3d(0, 0, 1);
-    cache.shapes.WireCube(10);
+    glTranslated(0, 0, top + kLoadEdge / 2);
+    cache.shapes.SolidCube(kLoadEdge);
     glPopMatrix();
 
-    if (Describe(frame.system).driven) {
-        glPushMatrix();
-        glTranslated(2, -1, zEnd + 3.7);
-        DrawForceArrow(10, frame.forceAmplitude * std::cos(frame.driveFrequency * frame.t));
-        glPopMatrix();
-    }
+    const RulerAxis axis{kAxisX, restCentre, unitsPerMetre, kReach, QStringLiteral("x, м"), QColor(40, 40, 40)};
+    glColor3d(0.4, 0.4, 0.4);
+    DrawRestLine(kLoadEdge / 2, kAxisX, restCentre, overlay);
+    DrawRulerAxis(axis, overlay);
+    DrawPositionMark(axis, kLoadEdge / 2, frame.x, overlay);
+
+    if (Describe(frame.system).driven && frame.forceAmplitude != 0)
+        DrawForceArrow({-kLoadEdge / 2, 0, top + kLoadEdge / 2}, kArrowReach,
+                       ForceArrowLength(frame.forceAmplitude, frame.driveFrequency, frame.t, kArrowLength), overlay);
 }

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QSizeF>
+
 #include "system_type.h"
 
 struct SceneCache;
+struct SceneOverlay;
 
 // What one frame of the single-mass systems shows.
 struct SingleMassFrame {
     double t = 0;               // time of the point
-    double x = 0;               // load displacement
+    double x = 0;               // load displacement, metres
+    double largestDisplacement = 1; // of the whole run: the motion is scaled to it
     SystemType system = SystemType::Free; // a driven one carries the external force
     double forceAmplitude = 0;
     double driveFrequency = 0;
 };
 
-// Draws the spring, the load, the axis with its marks and, for the driven
-// systems, the force arrow; leaves clip plane 0 enabled. Needs the playback's
+// Draws the ceiling, the spring, the load, the axis with its ruler and, for
+// the driven systems, the force arrow, framed for a pane of that logical
+// size; the overlay receives the camera and the labels. Needs the playback's
 // fixed-function state and a current context; does not present.
-void DrawSingleMassScene(const SingleMassFrame& frame, SceneCache& cache);
+void DrawSingleMassScene(const SingleMassFrame& frame, QSizeF pane, SceneCache& cache, SceneOverlay& overlay);

@@ -1,4 +1,5 @@
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -16,6 +17,11 @@ protected:
     {
         ASSERT_TRUE(Renderer().BeginPlayback());
         glDisable(GL_LIGHTING);
+        glViewport(0, 0, 400, 400);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(45, 1.0, 5, 300);
+        glMatrixMode(GL_MODELVIEW);
     }
     void TearDown() override
     {

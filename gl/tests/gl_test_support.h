@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <array>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 
 #include "view_list.h"
@@ -12,14 +15,12 @@
 #include "run_result.h"
 #include "scene_view.h"
 
-// Where a scene point lands in a pane of the given height: the camera and
-// the perspective of the scenes, worked out independently of GL.
-QPoint ProjectScenePoint(double x, double y, double z, int paneHeight);
-
-bool IsBlue(QRgb c);
+bool IsBlue(QRgb c);         // the load (the damper's plate)
 bool IsGreen(QRgb c);        // the force arrow
 bool IsRed(QRgb c);          // the single-mass spring and the damper block
-bool IsSpringGreen(QRgb c);  // the damper scene's springs, (0.2, 0.7, 0.7) under the yellow light
+bool IsSpringGreen(QRgb c);  // the damper scene's springs
+bool IsCeilingGrey(QRgb c);  // the plate the upper spring hangs from
+bool IsDark(QRgb c);         // the rulers' labels and marks, the position mark
 bool IsWhite(QRgb c);
 
 // Pixels of one colour class inside a rectangle (the whole image by default).
@@ -28,6 +29,9 @@ struct ColourStats {
     double meanRow = 0;
     double meanColumn = 0;
     int minRow = 0, maxRow = 0;
+    int minColumn = 0, maxColumn = 0;
+    int Height() const { return count ? maxRow - minRow + 1 : 0; }
+    int Width() const { return count ? maxColumn - minColumn + 1 : 0; }
 };
 ColourStats Measure(const QImage& image, const std::function<bool(QRgb)>& test, QRect area = {});
 
@@ -47,9 +51,12 @@ QImage PaneImage(SceneView& view);
 QImage RenderImage(SceneView& view, const RunResult& result, const Parameters& parameters, int frame);
 // The same, shown in the pane; returns what the pane shows.
 QImage RenderSeriesFrame(SceneView& view, const RunResult& result, const Parameters& parameters, int frame);
-// A run of one point, rendered and shown.
+// A run of one point, rendered and shown (the scene is scaled to that point).
 QImage RenderSingleMass(SceneView& view, SystemType system, double t, double x, const Parameters& parameters);
 QImage RenderDamper(SceneView& view, double t, double x, double y, const Parameters& parameters);
+// A run of points (t, x), or (t, x, y) for the damper, one a frame.
+RunResult SingleMassRun(SystemType system, std::initializer_list<std::pair<double, double>> points);
+RunResult DamperRun(std::initializer_list<std::array<double, 3>> points);
 
 // Saves the image as NAME.png into $RESOTRON_TEST_IMAGES when it is set.
 void SaveTestImage(const QImage& image, const QString& name);

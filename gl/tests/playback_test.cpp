@@ -207,9 +207,8 @@ TEST_F(PlaybackTest, StaleStopDoesNotEndTheNextRun)
     EXPECT_GT(images.size(), 10u);
 }
 
-TEST_F(PlaybackTest, PaneResizedDuringPlaybackKeepsTheViewportAtItsLowerLeft)
+TEST_F(PlaybackTest, PaneResizedDuringPlaybackGetsFramesOfItsNewSize)
 {
-    // Starts in a pane smaller than the viewport, which then grows.
     view->resize(300, 260);
     QCoreApplication::processEvents();
     Choose(SystemType::Free);
@@ -218,16 +217,34 @@ TEST_F(PlaybackTest, PaneResizedDuringPlaybackKeepsTheViewportAtItsLowerLeft)
     EXPECT_EQ(images.front().size(), QSize(300, 260));
     view->resize(640, 520);
     WaitForEnd();
-    EXPECT_EQ(images.back().size(), QSize(404, 404));
+    EXPECT_EQ(images.back().size(), QSize(640, 520));
     const QImage shown = PaneImage(*view);
     ASSERT_EQ(shown.size(), QSize(640, 520));
     EXPECT_EQ(shown, Redrawn(LastFrame()));
-    // The axis's arrow head near the bottom and its upper end, cut by the
-    // clip plane, are both inside the picture again.
-    EXPECT_FALSE(IsWhite(shown.pixel(ProjectScenePoint(0, 0, 49, 520))));
-    const double x = controller.Result()->load[static_cast<std::size_t>(LastFrame())].second;
-    EXPECT_TRUE(IsBlue(shown.pixel(ProjectScenePoint(2, -1, 24.04283 + x, 520))));
-    EXPECT_GT(Measure(shown, [](QRgb c) { return !IsWhite(c); }, QRect(0, 120, 400, 130)).count, 50);
+    // The load, whole, about the middle of the pane.
+    const ColourStats load = Measure(shown, IsBlue);
+    EXPECT_GT(load.minRow, 0);
+    EXPECT_LT(load.maxRow, 519);
+    EXPECT_NEAR(load.meanColumn, 320, 64);
+}
+
+TEST_F(PlaybackTest, PaneResizedAfterTheEndShowsTheLastFrameAtItsNewSize)
+{
+    Choose(SystemType::Damped);
+    StartAndWait();
+    ClearLogs();
+    view->resize(700, 300);
+    QElapsedTimer timer;
+    timer.start();
+    while (images.empty() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_FALSE(images.empty());
+    EXPECT_EQ(images.back().size(), QSize(700, 300));
+    EXPECT_EQ(controller.FrameIndex(), LastFrame());
+    // The worker that drew it gives the context back.
+    controller.Stop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PaneImage(*view), Redrawn(LastFrame()));
 }
 
 TEST_F(PlaybackTest, ClosingDuringPlaybackStopsAndJoinsTheWorker)

@@ -1,15 +1,15 @@
 #include <QRect>
 #include <cmath>
-#include <map>
 #include <gtest/gtest.h>
 
+#include "compute_run.h"
 #include "gl_test_support.h"
 
 namespace {
 
-constexpr double kLoadCentreAtRest = 24.04283;     // zEnd + 3.7 with x = 0
-constexpr double kPlateCentreAtRest = 21.34283;    // zLoad + 1
-constexpr double kBlockCentreAtRest = 41.68566;    // zLoad + zDamper + 1
+// The pane the main window gives the scene, and others of other shapes.
+constexpr QSize kWidePane{1230, 350};
+const QSize kPanes[] = {kWidePane, {400, 400}, {320, 640}, {1024, 260}};
 
 // The default parameters with a force large enough to see.
 Parameters VisibleForce()
@@ -20,171 +20,216 @@ Parameters VisibleForce()
     return parameters;
 }
 
-// A shown 3D view.
-class SceneTest : public ::testing::Test {
-protected:
-    QImage SingleMass(SceneView& view, SystemType system, double t, double x)
-    {
-        return RenderSingleMass(view, system, t, x, VisibleForce());
-    }
-    QImage SingleMass(SystemType system, double t, double x) { return SingleMass(*m_shown.view, system, t, x); }
-    QImage Damper(double t, double x, double y) { return RenderDamper(*m_shown.view, t, x, y, VisibleForce()); }
+QString PaneName(QSize pane) { return QStringLiteral("%1x%2").arg(pane.width()).arg(pane.height()); }
 
-    ShownView m_shown;
-};
-
-class SingleMassSceneTest : public SceneTest {};
-
-TEST_F(SingleMassSceneTest, LoadHangsWhereItsDisplacementPutsIt)
+// Whether the pixels lie wholly inside the image, clear of its edges.
+void ExpectInside(const ColourStats& stats, QSize image)
 {
-    double previousRow = -1;
-    for (double x : {-10.0, 0.0, 10.0}) {
-        SCOPED_TRACE(x);
-        const QImage image = SingleMass(SystemType::Free, 0, x);
-        const QPoint centre = ProjectScenePoint(2, -1, kLoadCentreAtRest + x, 400);
-        EXPECT_TRUE(IsBlue(image.pixel(centre))) << std::hex << image.pixel(centre);
-        const ColourStats blue = Measure(image, IsBlue);
-        EXPECT_GT(blue.count, 1500);
-        // Down the picture as x grows.
-        EXPECT_GT(blue.meanRow, previousRow);
-        EXPECT_NEAR(blue.meanColumn, centre.x(), 8);
-        previousRow = blue.meanRow;
-        if (x == 0)
-            SaveTestImage(image, "single_mass_rest");
-        if (x == 10)
-            SaveTestImage(image, "single_mass_down");
+    ASSERT_GT(stats.count, 0);
+    EXPECT_GE(stats.minRow, 2);
+    EXPECT_LE(stats.maxRow, image.height() - 3);
+    EXPECT_GE(stats.minColumn, 2);
+    EXPECT_LE(stats.maxColumn, image.width() - 3);
+}
+
+// A motion of ±amplitude about the rest position: frames 0, 1, 2 show the
+// load at +amplitude, at rest and at −amplitude.
+RunResult Swing(SystemType system, double amplitude)
+{
+    return SingleMassRun(system, {{0, amplitude}, {M_PI_2, 0}, {M_PI, -amplitude}});
+}
+
+RunResult DamperSwing(double x, double y) { return DamperRun({{0, x, y}, {M_PI_2, 0, 0}, {M_PI, -x, -y}}); }
+
+TEST(SceneFraming, LoadStaysInsideThePaneAtResonanceAmplitudesAndMovesVisiblyAtSmallOnes)
+{
+    for (const QSize pane : kPanes) {
+        SCOPED_TRACE(PaneName(pane).toStdString());
+        ShownView shown(pane);
+        for (const double amplitude : {125.0, 0.02}) {
+            SCOPED_TRACE(amplitude);
+            const RunResult run = Swing(SystemType::DrivenDamped, amplitude);
+            const QImage down = RenderSeriesFrame(*shown.view, run, VisibleForce(), 0);
+            const QImage rest = RenderSeriesFrame(*shown.view, run, VisibleForce(), 1);
+            const QImage up = RenderSeriesFrame(*shown.view, run, VisibleForce(), 2);
+            ASSERT_EQ(down.size(), pane);
+            const ColourStats atRest = Measure(rest, IsBlue);
+            for (const QImage* image : {&down, &up}) {
+                const ColourStats load = Measure(*image, IsBlue);
+                ExpectInside(load, pane);
+                // The whole load, nothing cut off.
+                EXPECT_NEAR(load.Height(), atRest.Height(), atRest.Height() / 5 + 2);
+                EXPECT_GT(load.Height(), 4);
+            }
+            // Down the picture as x grows, and far enough to see.
+            EXPECT_GT(Measure(down, IsBlue).meanRow - atRest.meanRow, 4);
+            EXPECT_GT(atRest.meanRow - Measure(up, IsBlue).meanRow, 4);
+            if (pane == kWidePane && amplitude > 1) {
+                SaveTestImage(down, QStringLiteral("single_mass_down_125"));
+                SaveTestImage(up, QStringLiteral("single_mass_up_125"));
+            }
+        }
     }
 }
 
-TEST_F(SingleMassSceneTest, SpringReachesFromTheAnchorToTheLoad)
+TEST(SceneFraming, DamperMassesStayInsideThePaneAndMoveVisibly)
 {
-    for (double x : {0.0, 15.0}) {
-        SCOPED_TRACE(x);
-        const QImage image = SingleMass(SystemType::Free, 0, x);
-        const QPoint top = ProjectScenePoint(-3, 0, 1, 400);
-        const QPoint bottom = ProjectScenePoint(3, 0, x + 18, 400);
-        const QRect spring(top, bottom);
-        const ColourStats red = Measure(image, IsRed, spring);
-        EXPECT_GT(red.count, spring.width() * spring.height() / 4);
-        EXPECT_LE(red.minRow, top.y() + 3);
-        EXPECT_GE(red.maxRow, bottom.y() - 3);
-        // Nothing red far below the load.
-        const QPoint below = ProjectScenePoint(-3, 0, x + 32, 400);
-        EXPECT_EQ(Measure(image, IsRed, QRect(below, QSize(below.x() + 40, 400))).count, 0);
-    }
-}
-
-struct ArrowCase {
-    SystemType system;
-    double t;           // f = 10·cos(t)
-    int expected;       // +1 down, -1 up, 0 no arrow
-};
-
-TEST_F(SingleMassSceneTest, ForceArrowOnlyForTheDrivenSystemsAlongTheForce)
-{
-    const ArrowCase table[] = {
-        {SystemType::Free, 0, 0},          {SystemType::Damped, 0, 0},
-        {SystemType::Driven, 0, +1},       {SystemType::DrivenDamped, 0, +1},
-        {SystemType::Driven, M_PI, -1},    {SystemType::DrivenDamped, M_PI, -1},
+    struct Case {
+        double x, y;
     };
-    for (const ArrowCase& c : table) {
-        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(c.system) << " t " << c.t);
-        const QImage image = SingleMass(c.system, c.t, 0);
-        const ColourStats green = Measure(image, IsGreen);
-        if (c.expected == 0) {
-            EXPECT_EQ(green.count, 0);
-            continue;
+    // The damper far out of phase with the load: its spring spans both.
+    const Case table[] = {{125, -125}, {-125, 125}, {125, 125}, {0.02, -0.02}, {0.001, 0.02}};
+    for (const QSize pane : {kWidePane, QSize(400, 400)}) {
+        ShownView shown(pane);
+        for (const Case& c : table) {
+            SCOPED_TRACE(testing::Message() << PaneName(pane).toStdString() << " x " << c.x << " y " << c.y);
+            const RunResult run = DamperSwing(c.x, c.y);
+            const QImage image = RenderSeriesFrame(*shown.view, run, VisibleForce(), 0);
+            const QImage rest = RenderSeriesFrame(*shown.view, run, VisibleForce(), 1);
+            const ColourStats plate = Measure(image, IsBlue);
+            const ColourStats block = Measure(image, IsRed);
+            ExpectInside(plate, pane);
+            ExpectInside(block, pane);
+            // The block hangs below the plate whatever the two do.
+            EXPECT_GT(block.minRow, plate.maxRow);
+            // The larger of the two moves far enough to see.
+            const double plateMoved = std::abs(plate.meanRow - Measure(rest, IsBlue).meanRow);
+            const double blockMoved = std::abs(block.meanRow - Measure(rest, IsRed).meanRow);
+            EXPECT_GT(std::max(plateMoved, blockMoved), 4);
+            if (std::abs(c.x) >= std::abs(c.y))
+                EXPECT_GT(plateMoved, 4);
+            if (pane == kWidePane && c.x == 125 && c.y == -125)
+                SaveTestImage(image, QStringLiteral("damper_apart_125"));
         }
-        const QPoint centre = ProjectScenePoint(-8, -1, kLoadCentreAtRest, 400);
-        const QPoint tip = ProjectScenePoint(-8, -1, kLoadCentreAtRest + 10 * std::cos(c.t), 400);
-        // The vertical stroke, in the arrow's column.
-        const ColourStats stroke = Measure(image, IsGreen, QRect(centre.x() - 3, 0, 7, 400));
-        ASSERT_GT(stroke.count, 20);
-        if (c.expected > 0) {
-            EXPECT_GT(stroke.meanRow, centre.y() + 5);
-            EXPECT_NEAR(stroke.maxRow, tip.y(), 4);
-        } else {
-            EXPECT_LT(stroke.meanRow, centre.y() - 5);
-            EXPECT_NEAR(stroke.minRow, tip.y(), 4);
-        }
-        if (c.system == SystemType::DrivenDamped && c.t == 0)
-            SaveTestImage(image, "single_mass_force_down");
     }
 }
 
-TEST_F(SingleMassSceneTest, ViewportStaysAtTheLowerLeftOfALargerPane)
+// The picture is laid out for the pane's own shape: centred, and never
+// stretched (the load, a cube seen from the front, keeps its proportions).
+TEST(SceneFraming, ViewportFollowsThePanesSizeAndAspect)
 {
-    ShownView large(QSize(640, 520));
-    const QImage image = SingleMass(*large.view, SystemType::Driven, 0, 0);
-    ASSERT_EQ(image.size(), QSize(640, 520));
-    EXPECT_TRUE(IsBlue(image.pixel(ProjectScenePoint(2, -1, kLoadCentreAtRest, 520))));
-    // Outside the 400 × 400 square only the clear colour.
-    EXPECT_EQ(Measure(image, [](QRgb c) { return !IsWhite(c); }, QRect(402, 0, 238, 520)).count, 0);
-    EXPECT_EQ(Measure(image, [](QRgb c) { return !IsWhite(c); }, QRect(0, 0, 640, 118)).count, 0);
-    // Inside it, the same picture as in a pane of exactly that size.
-    const QImage square = SingleMass(SystemType::Driven, 0, 0);
-    EXPECT_EQ(image.copy(0, 120, 400, 400), square);
-}
-
-class DamperSceneTest : public SceneTest {};
-
-struct DamperCase {
-    double x, y;
-};
-
-TEST_F(DamperSceneTest, PlateFollowsXAndBlockFollowsYAlone)
-{
-    const DamperCase table[] = {{0, 0}, {5, 1}, {-5, 1}, {5, -4}, {8, 8}};
-    std::map<double, double> blockRowOfY;
-    for (const DamperCase& c : table) {
-        SCOPED_TRACE(testing::Message() << "x " << c.x << " y " << c.y);
-        const QImage image = Damper(0, c.x, c.y);
-        // The centres of the front faces (the plate is 20 deep, the block 10).
-        const QPoint plate = ProjectScenePoint(6, 9, kPlateCentreAtRest + c.x, 400);
-        EXPECT_TRUE(IsBlue(image.pixel(plate))) << std::hex << image.pixel(plate);
-
-        const QPoint block = ProjectScenePoint(6, 9, kBlockCentreAtRest + c.y, 400);
-        EXPECT_TRUE(IsRed(image.pixel(block))) << std::hex << image.pixel(block);
-        const ColourStats red = Measure(image, IsRed, QRect(block.x() - 30, 0, 60, 400));
-        EXPECT_NEAR(red.meanRow, ProjectScenePoint(6, 4, kBlockCentreAtRest + c.y, 400).y(), 6);
-        // Where the load is makes no difference to the block: its lower
-        // edge (which nothing covers) stays on the same row.
-        if (!blockRowOfY.count(c.y))
-            blockRowOfY[c.y] = red.maxRow;
-        EXPECT_EQ(red.maxRow, blockRowOfY[c.y]);
-
-        if (c.x == 0 && c.y == 0)
-            SaveTestImage(image, "damper_rest");
-        if (c.x == 5 && c.y == 1)
-            SaveTestImage(image, "damper_displaced");
+    double loadAspect = 0;
+    for (const QSize pane : kPanes) {
+        SCOPED_TRACE(PaneName(pane).toStdString());
+        ShownView shown(pane);
+        const QImage image = RenderSeriesFrame(*shown.view, Swing(SystemType::Driven, 1), VisibleForce(), 1);
+        ASSERT_EQ(image.size(), pane);
+        const ColourStats drawn = Measure(image, [](QRgb c) { return !IsWhite(c); });
+        ExpectInside(drawn, pane);
+        // Centred: the margins on either side within a tenth of the pane.
+        const int left = drawn.minColumn, right = pane.width() - 1 - drawn.maxColumn;
+        const int top = drawn.minRow, bottom = pane.height() - 1 - drawn.maxRow;
+        EXPECT_LE(std::abs(left - right), pane.width() / 10) << left << " " << right;
+        EXPECT_LE(std::abs(top - bottom), pane.height() / 10) << top << " " << bottom;
+        // Filling the pane along its tighter side.
+        EXPECT_TRUE(drawn.Height() > pane.height() * 2 / 3 || drawn.Width() > pane.width() * 2 / 3)
+            << drawn.Width() << "x" << drawn.Height();
+        SaveTestImage(image, QStringLiteral("pane_") + PaneName(pane));
+        const ColourStats load = Measure(image, IsBlue);
+        const double aspect = static_cast<double>(load.Width()) / load.Height();
+        if (loadAspect == 0)
+            loadAspect = aspect;
+        EXPECT_NEAR(aspect, loadAspect, 0.12 * loadAspect);
     }
 }
 
-TEST_F(DamperSceneTest, TwoSpringsOneAboveAndOneBelowThePlate)
+TEST(SceneFraming, UpperSpringHangsFromADrawnCeiling)
 {
-    const QImage image = Damper(0, 5, -2);
-    // The load's spring between the anchor and the plate.
-    const QRect upper(ProjectScenePoint(3, 0, 2, 400), ProjectScenePoint(7, 0, 5 + 18, 400));
-    EXPECT_GT(Measure(image, IsSpringGreen, upper).count, upper.width() * upper.height() / 4);
-    // The damper's spring between the plate and the block.
-    const double plateBottom = 5 + 20.34283 + 3.5;
-    const QRect lower(ProjectScenePoint(3, 2, plateBottom + 1, 400), ProjectScenePoint(7, 2, kBlockCentreAtRest - 2 - 4, 400));
-    EXPECT_GT(Measure(image, IsSpringGreen, lower).count, lower.width() * lower.height() / 4);
+    ShownView shown(kWidePane);
+    const QImage single = RenderSeriesFrame(*shown.view, Swing(SystemType::Free, 1), Parameters(), 1);
+    const QImage damper = RenderSeriesFrame(*shown.view, DamperSwing(1, 1), Parameters(), 1);
+    using ColourTest = bool (*)(QRgb);
+    for (const auto& [image, isSpring] :
+         {std::pair<const QImage*, ColourTest>{&single, IsRed}, std::pair<const QImage*, ColourTest>{&damper, IsSpringGreen}}) {
+        const ColourStats spring = Measure(*image, isSpring);
+        const ColourStats ceiling = Measure(*image, IsCeilingGrey);
+        ASSERT_GT(spring.count, 100);
+        ASSERT_GT(ceiling.count, 100);
+        // Right above the spring, wider than it, and the spring reaches it.
+        EXPECT_LE(ceiling.minRow, spring.minRow);
+        EXPECT_LE(spring.minRow - ceiling.maxRow, 3);
+        EXPECT_LT(ceiling.minColumn, spring.minColumn);
+        EXPECT_GT(ceiling.maxColumn, spring.maxColumn);
+        ExpectInside(ceiling, kWidePane);
+    }
 }
 
-TEST_F(DamperSceneTest, ForceArrowPointsAlongTheForce)
+// The arrow and the ruler lie on opposite sides of the load: whatever the
+// force does, it covers none of the ruler's labels ("0" among them).
+TEST(SceneFraming, ForceArrowKeepsClearOfTheRuler)
 {
-    for (double t : {0.0, M_PI}) {
-        const QImage image = Damper(t, 0, 0);
-        const double f = 10 * std::cos(t);
-        const QPoint centre = ProjectScenePoint(-9, -1, kPlateCentreAtRest, 400);
-        const QPoint tip = ProjectScenePoint(-9, -1, kPlateCentreAtRest + f, 400);
-        const ColourStats stroke = Measure(image, IsGreen, QRect(centre.x() - 3, 0, 7, 400));
-        ASSERT_GT(stroke.count, 20) << t;
-        if (f > 0)
-            EXPECT_NEAR(stroke.maxRow, tip.y(), 4);
+    ShownView shown(kWidePane);
+    for (const double t : {0.0, M_PI}) {
+        for (const SystemType system : {SystemType::Driven, SystemType::DynamicDamper}) {
+            SCOPED_TRACE(testing::Message() << "t " << t << " system " << static_cast<int>(system));
+            const RunResult run = system == SystemType::DynamicDamper ? DamperRun({{t, 0, 0}, {t + 1, 1, 1}})
+                                                                      : SingleMassRun(system, {{t, 0}, {t + 1, 1}});
+            const QImage image = RenderSeriesFrame(*shown.view, run, VisibleForce(), 0);
+            const ColourStats load = Measure(image, IsBlue);
+            const ColourStats arrow = Measure(image, IsGreen);
+            ASSERT_GT(arrow.count, 20);
+            EXPECT_LT(arrow.maxColumn, load.minColumn);
+            // Right of the load: the rulers, labelled.
+            const QRect right(load.maxColumn + 1, 0, kWidePane.width(), kWidePane.height());
+            EXPECT_GT(Measure(image, IsDark, right).count, 50);
+            EXPECT_EQ(Measure(image, IsGreen, right).count, 0);
+            // Left of the load below the ceiling: only the arrow.
+            const int belowCeiling = Measure(image, IsCeilingGrey).maxRow + 3;
+            const QRect left(0, belowCeiling, load.minColumn - 1, kWidePane.height());
+            EXPECT_EQ(Measure(image, IsDark, left).count, 0);
+            if (t == 0 && system == SystemType::Driven)
+                SaveTestImage(image, QStringLiteral("single_mass_force_down"));
+        }
+    }
+}
+
+TEST(SceneFraming, ArrowFollowsTheForce)
+{
+    ShownView shown(kWidePane);
+    for (const double t : {0.0, M_PI}) {
+        SCOPED_TRACE(t);
+        const QImage image = RenderSeriesFrame(*shown.view, SingleMassRun(SystemType::Driven, {{t, 0}, {t + 1, 1}}),
+                                               VisibleForce(), 0);
+        const ColourStats load = Measure(image, IsBlue);
+        const ColourStats arrow = Measure(image, IsGreen);
+        const double loadCentre = (load.minRow + load.maxRow) / 2.0;
+        // F = 10·cos t: down at t = 0, up at t = π.
+        if (t == 0)
+            EXPECT_GT(arrow.maxRow, loadCentre + 10);
         else
-            EXPECT_NEAR(stroke.minRow, tip.y(), 4);
+            EXPECT_LT(arrow.minRow, loadCentre - 10);
+        EXPECT_NEAR(t == 0 ? arrow.minRow : arrow.maxRow, loadCentre, 3);
+    }
+    // No force, no arrow; the free systems have none.
+    Parameters still = VisibleForce();
+    still.forceAmplitude = 0;
+    EXPECT_EQ(Measure(RenderSingleMass(*shown.view, SystemType::Driven, 0, 1, still), IsGreen).count, 0);
+    EXPECT_EQ(Measure(RenderSingleMass(*shown.view, SystemType::Damped, 0, 1, VisibleForce()), IsGreen).count, 0);
+}
+
+// A real run at resonance, ω = ω₀, for a person to look at.
+TEST(SceneFraming, RunsAtResonanceFitThePane)
+{
+    for (const SystemType system : {SystemType::Driven, SystemType::DrivenDamped, SystemType::DynamicDamper}) {
+        SCOPED_TRACE(static_cast<int>(system));
+        Parameters parameters;
+        parameters.friction = 0.02;
+        parameters.driveFrequency = std::sqrt(parameters.stiffness / parameters.mass);
+        RunSettings settings;
+        settings.system = system;
+        settings.totalTime = 80;
+        const RunResult run = ComputeRun(parameters, settings);
+        ShownView shown(kWidePane);
+        double largest = 0;
+        int at = 0;
+        for (int i = 0; i < run.FrameCount(); ++i)
+            if (std::abs(run.load[static_cast<std::size_t>(i)].second) > largest) {
+                largest = std::abs(run.load[static_cast<std::size_t>(i)].second);
+                at = i;
+            }
+        const QImage image = RenderSeriesFrame(*shown.view, run, parameters, at);
+        ExpectInside(Measure(image, IsBlue), kWidePane);
+        SaveTestImage(image, QStringLiteral("resonance_system%1").arg(static_cast<int>(system)));
     }
 }
 

@@ -106,7 +106,9 @@ TEST(SceneViewSignals, ReleasedRunWhitensThePaneOtherChangesKeepTheFrame)
     }
 }
 
-TEST(SceneViewPane, ResizedPaneKeepsTheFrameAtItsLowerLeft)
+// Without a run to draw again, a frame drawn for a smaller pane stays in
+// its middle.
+TEST(SceneViewPane, ResizedPaneCentresTheFrameItHas)
 {
     ShownView shown;
     SceneView& view = *shown.view;
@@ -115,37 +117,68 @@ TEST(SceneViewPane, ResizedPaneKeepsTheFrameAtItsLowerLeft)
     QCoreApplication::processEvents();
     const QImage larger = PaneImage(view);
     ASSERT_EQ(larger.size(), QSize(500, 450));
-    EXPECT_EQ(larger.copy(0, 50, 400, 400), frame);
-    EXPECT_EQ(Measure(larger, IsWhite, QRect(0, 0, 500, 50)).count, 500 * 50);
+    EXPECT_EQ(larger.copy(50, 25, 400, 400), frame);
+    EXPECT_EQ(Measure(larger, IsWhite, QRect(0, 0, 500, 25)).count, 500 * 25);
+    EXPECT_EQ(Measure(larger, IsWhite, QRect(0, 0, 50, 450)).count, 50 * 450);
 }
 
 struct FramebufferCase {
     QSize pane;
+    qreal ratio;
     QSize image;
 };
 
-// Only the viewport and the margin its wide lines and points may reach are
-// drawn and read back, and never more than the pane shows.
-TEST(SceneViewPane, ImageCoversTheViewportClippedToThePane)
+// The picture covers the pane in its device pixels, laid out alike at
+// every pixel ratio.
+TEST(SceneViewPane, ImageCoversThePaneInDevicePixels)
 {
     const FramebufferCase table[] = {
-        {{400, 400}, {400, 400}},
-        {{300, 260}, {300, 260}},
-        {{640, 520}, {404, 404}},
-        {{1000, 200}, {404, 200}},
+        {{400, 400}, 1, {400, 400}},
+        {{1230, 350}, 1, {1230, 350}},
+        {{1230, 350}, 2, {2460, 700}},
+        {{300, 260}, 1.5, {450, 390}},
     };
     ShownView shown;
-    RunResult result;
-    result.system = SystemType::Driven;
-    result.load.Append(0, 0);
+    const RunResult result = SingleMassRun(SystemType::Driven, {{0, 1}, {1, 0}});
     for (const FramebufferCase& c : table) {
-        SCOPED_TRACE(testing::Message() << c.pane.width() << "x" << c.pane.height());
+        SCOPED_TRACE(testing::Message() << c.pane.width() << "x" << c.pane.height() << " at " << c.ratio);
         shown.view->resize(c.pane);
         QCoreApplication::processEvents();
-        const QImage image = RenderImage(*shown.view, result, Parameters(), 0);
+        const QImage plain = RenderImage(*shown.view, result, Parameters(), 1);
+        shown.view->Renderer().SetPaneSize(c.pane, c.ratio);
+        const QImage image = RenderImage(*shown.view, result, Parameters(), 1);
         EXPECT_EQ(image.size(), c.image);
+        EXPECT_EQ(image.devicePixelRatio(), c.ratio);
         EXPECT_EQ(image.format(), QImage::Format_RGB32);
+        const ColourStats load = Measure(image, IsBlue);
+        const ColourStats plainLoad = Measure(plain, IsBlue);
+        EXPECT_NEAR(load.Height(), plainLoad.Height() * c.ratio, 2 * c.ratio);
+        EXPECT_NEAR(load.meanColumn, plainLoad.meanColumn * c.ratio, 2 * c.ratio);
+        EXPECT_NEAR(load.meanRow, plainLoad.meanRow * c.ratio, 2 * c.ratio);
+        if (c.ratio == 2)
+            SaveTestImage(image, QStringLiteral("single_mass_ratio2"));
     }
+}
+
+// Where the context offers samples, edges are smoothed: along the load's
+// silhouette lie pixels between its colour and the white behind it.
+TEST(SceneViewPane, EdgesAreMultisampledWhereTheContextOffersIt)
+{
+    ShownView shown;
+    SceneRenderer& renderer = shown.view->Renderer();
+    ASSERT_TRUE(renderer.BeginPlayback());
+    const int samples = renderer.Samples();
+    renderer.EndPlayback();
+    if (samples == 0)
+        GTEST_SKIP() << "the context offers no multisampling";
+    const QImage image = RenderSingleMass(*shown.view, SystemType::Free, 0, 0, Parameters());
+    const ColourStats load = Measure(image, IsBlue);
+    int blended = 0;
+    for (int row = load.minRow; row <= load.maxRow; ++row) {
+        const QRgb outside = image.pixel(load.minColumn - 1, row);
+        blended += !IsWhite(outside) && qBlue(outside) > qRed(outside) + 20;
+    }
+    EXPECT_GT(blended, load.Height() / 4);
 }
 
 // The images go to the interface thread, which may hold several at once:
