@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QPushButton>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -19,6 +20,7 @@ enum class Measurement {
     None,      // nothing is measured for it: the cell stays empty
     Direct,    // a measured value, «—» when it could not be taken
     SteadyFit, // the steady-state fit's, or why there is none
+    Sweep,     // from the points of a sweep of this run's system and values
 };
 
 struct Row {
@@ -45,7 +47,7 @@ const Row kSingleMassRows[] = {
     {"Частота свободных колебаний ω_d, рад/с", &T::dampedFrequency, Direct, MeasuredDampedFrequency},
     {"Период свободных колебаний T_d, с", &T::dampedPeriod, Direct, MeasuredPeriod},
     {"Логарифмический декремент Λ", &T::logDecrement, Direct, MeasuredDecrement},
-    {"Добротность Q", &T::qualityFactor, None, nullptr},
+    {"Добротность Q", &T::qualityFactor, Sweep, nullptr},
 };
 const Row kDrivenRows[] = {
     {"Резонансная частота ω_рез, рад/с", &T::resonanceFrequency, None, nullptr},
@@ -85,11 +87,16 @@ std::vector<Row> RowsOf(SystemType system)
 
 QString Shown(double value) { return std::isfinite(value) ? QString::number(value, 'g', 4) : QStringLiteral("—"); }
 
-QString MeasuredText(const Row& row, const MeasuredQuantities& m)
+QString MeasuredText(const Row& row, const MeasuredQuantities& m, const std::optional<double>& sweepQuality)
 {
     switch (row.measurement) {
     case None:
         return {};
+    case Sweep:
+        if (!sweepQuality)
+            return {};
+        return std::isfinite(*sweepQuality) ? QStringLiteral("%1 (по ширине резонанса)").arg(Shown(*sweepQuality))
+                                            : QStringLiteral("— (пик не снят целиком)");
     case Direct:
         return Shown(row.measured(m));
     case SteadyFit:
@@ -111,7 +118,8 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment)
 } // namespace
 
 ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_table(new QTableWidget(0, kColumns, this))
+    : QWidget(parent), m_controller(controller), m_table(new QTableWidget(0, kColumns, this)),
+      m_pointsButton(new QPushButton(QStringLiteral("Таблица точек АЧХ..."), this))
 {
     m_table->setHorizontalHeaderLabels({"Величина", "Теория", "Измерено"});
     m_table->verticalHeader()->hide();
@@ -130,9 +138,13 @@ ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
+    m_pointsButton->setEnabled(false);
+    layout->addWidget(m_pointsButton);
 
     connect(&m_controller, &RunController::resultChanged, this, &ResultsPanel::Measure);
     connect(&m_controller, &RunController::parametersChanged, this, &ResultsPanel::Refresh);
+    connect(&m_controller.Sweep(), &SweepRunner::resultChanged, this, &ResultsPanel::Refresh);
+    connect(m_pointsButton, &QPushButton::clicked, this, &ResultsPanel::ShowSweepPoints);
     Measure();
 }
 
@@ -143,8 +155,33 @@ void ResultsPanel::Measure()
     Refresh();
 }
 
+std::shared_ptr<const FrequencySweep> ResultsPanel::ShownSweep() const
+{
+    const std::shared_ptr<const FrequencySweep>& sweep = m_controller.Sweep().Result();
+    const std::shared_ptr<const RunResult>& run = m_controller.Result();
+    if (!sweep || !run || !sweep->Describes(run->system, m_controller.CurrentParameters()))
+        return nullptr;
+    return sweep;
+}
+
+std::optional<double> ResultsPanel::SweepQuality() const
+{
+    const std::shared_ptr<const FrequencySweep> sweep = ShownSweep();
+    // The undamped load's peak has no width: an estimate would only show the spacing of the points.
+    if (!sweep || sweep->system == SystemType::Driven)
+        return std::nullopt;
+    return HalfPowerQuality(sweep->points);
+}
+
+void ResultsPanel::ShowSweepPoints()
+{
+    if (const std::shared_ptr<const FrequencySweep> sweep = ShownSweep())
+        emit sweepPointsRequested(sweep);
+}
+
 void ResultsPanel::Refresh()
 {
+    m_pointsButton->setEnabled(ShownSweep() != nullptr);
     const std::shared_ptr<const RunResult>& run = m_controller.Result();
     const std::vector<Row> rows = run ? RowsOf(run->system) : std::vector<Row>{};
     m_table->setRowCount(static_cast<int>(rows.size()));
@@ -155,6 +192,6 @@ void ResultsPanel::Refresh()
         const Row& row = rows[static_cast<std::size_t>(i)];
         m_table->setItem(i, kQuantity, Cell(QString::fromUtf8(row.label), Qt::AlignLeft));
         m_table->setItem(i, kTheory, Cell(Shown(theory.*row.theory), Qt::AlignRight));
-        m_table->setItem(i, kMeasured, Cell(MeasuredText(row, m_measured), Qt::AlignRight));
+        m_table->setItem(i, kMeasured, Cell(MeasuredText(row, m_measured, SweepQuality()), Qt::AlignRight));
     }
 }

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
+#include <optional>
 
+#include "frequency_sweep.h"
 #include "run_quantities.h"
 
+class QPushButton;
 class QTableWidget;
 class RunController;
 
 // The results of the current run: one row per quantity that applies to the
 // chosen system, the theory from the parameters beside what was measured on
 // the computed motion. «—» marks a quantity that does not apply or could not
-// be measured. The panel must not outlive the controller.
+// be measured. Q is also measured from the half-power width of a sweep taken
+// for the run's values, whose points a button under the table asks to show.
+// The panel must not outlive the controller.
 class ResultsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -18,13 +24,22 @@ public:
 
     // Columns: the quantity with its unit, theory, measured.
     QTableWidget* Table() const { return m_table; }
+    QPushButton* SweepPointsButton() const { return m_pointsButton; }
+    // The sweep whose points describe the current run; null without one.
+    std::shared_ptr<const FrequencySweep> ShownSweep() const;
+
+signals:
+    void sweepPointsRequested(std::shared_ptr<const FrequencySweep> sweep);
 
 private:
     // A new run is measured once; new parameters change only the theory.
     void Measure();
     void Refresh();
+    std::optional<double> SweepQuality() const;
+    void ShowSweepPoints();
 
     RunController& m_controller;
     QTableWidget* m_table;
+    QPushButton* m_pointsButton;
     MeasuredQuantities m_measured;
 };

@@ -1,0 +1,70 @@
+#include "sweep_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "message_box.h"
+#include "number_syntax.h"
+#include "parameter_table.h"
+
+namespace {
+
+QString Caption() { return QStringLiteral("Снять АЧХ по точкам"); }
+
+// The value of a frequency text as a form field reads it; NaN for a text the
+// form would refuse.
+double FrequencyOf(const QLineEdit* field)
+{
+    const std::string text = field->text().trimmed().toStdString();
+    return IsValidNumber(text) ? FieldValue(text) : std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace
+
+SweepDialog::SweepDialog(const SweepRange& proposed, QWidget* owner)
+    : QDialog(owner), m_from(new QLineEdit(this)), m_to(new QLineEdit(this)), m_count(new QLineEdit(this)),
+      m_range(proposed)
+{
+    setWindowTitle(Caption());
+    // Six digits: a proposal to read, not a value to keep to the last bit.
+    m_from->setText(QString::number(proposed.from, 'g', 6));
+    m_to->setText(QString::number(proposed.to, 'g', 6));
+    m_count->setText(QString::number(proposed.count));
+    m_count->setValidator(new QIntValidator(0, 9999, m_count));
+
+    auto* explanation = new QLabel(
+        QStringLiteral("Для каждой частоты воздействия рассчитывается движение до затухания переходного "
+                       "процесса, и по нему измеряются амплитуда и сдвиг фазы установившихся колебаний."),
+        this);
+    explanation->setWordWrap(true);
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Частота от, рад/с:"), m_from);
+    fields->addRow(QStringLiteral("Частота до, рад/с:"), m_to);
+    fields->addRow(QStringLiteral("Число точек:"), m_count);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SweepDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &SweepDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(explanation);
+    layout->addLayout(fields);
+    layout->addWidget(buttons);
+    setMinimumWidth(380);
+}
+
+void SweepDialog::accept()
+{
+    bool countIsNumber = false;
+    const SweepRange range{FrequencyOf(m_from), FrequencyOf(m_to), m_count->text().toInt(&countIsNumber)};
+    const char* problem = countIsNumber ? SweepRangeProblem(range) : SweepRangeProblem({range.from, range.to, 0});
+    if (*problem != '\0') {
+        ShowMessageBox(this, Caption(), QString::fromUtf8(problem), QMessageBox::Warning);
+        return;
+    }
+    m_range = range;
+    QDialog::accept();
+}

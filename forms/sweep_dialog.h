@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+#include "frequency_sweep.h"
+
+class QLineEdit;
+
+// «Снять АЧХ по точкам»: asks for the first and last drive frequency and the
+// number of points. OK takes the texts only when they make a range the sweep
+// accepts; otherwise one message names the problem and the dialog stays.
+class SweepDialog : public QDialog {
+    Q_OBJECT
+public:
+    SweepDialog(const SweepRange& proposed, QWidget* owner = nullptr);
+
+    // The range read on OK.
+    const SweepRange& Range() const { return m_range; }
+    QLineEdit* FromField() const { return m_from; }
+    QLineEdit* ToField() const { return m_to; }
+    QLineEdit* CountField() const { return m_count; }
+
+    void accept() override;
+
+private:
+    QLineEdit* m_from;
+    QLineEdit* m_to;
+    QLineEdit* m_count;
+    SweepRange m_range;
+};

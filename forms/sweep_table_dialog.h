@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+#include "frequency_sweep.h"
+
+class QTableWidget;
+
+// The points of a sweep, measured beside theory: ω, A and φ of each. A point
+// without a measurement says why. «Копировать» puts the table on the
+// clipboard as tab-separated text, for a spreadsheet.
+class SweepTableDialog : public QDialog {
+    Q_OBJECT
+public:
+    SweepTableDialog(std::shared_ptr<const FrequencySweep> sweep, QWidget* owner = nullptr);
+
+    QTableWidget* Table() const { return m_table; }
+    // The whole table, header included, one row a line, cells between tabs.
+    QString TabSeparated() const;
+
+private:
+    QTableWidget* m_table;
+};
