@@ -28,7 +28,6 @@ void SetSpringColour() { glColor3d(0.2, 0.7, 0.7); }
 
 void DrawDamperScene(const DamperFrame& frame, QSizeF pane, SceneCache& cache, SceneOverlay& overlay)
 {
-    const double unitsPerMetre = kReach / frame.largestDisplacement;
     const double plateRestCentre = kLoadRestLength + kPlateHeight / 2;
     const double blockRestTop = kLoadRestLength + kPlateHeight + kDamperRestLength;
     const double blockRestCentre = blockRestTop + kBlockHeight / 2;
@@ -37,6 +36,15 @@ void DrawDamperScene(const DamperFrame& frame, QSizeF pane, SceneCache& cache, S
     overlay.camera = SceneCamera::Framing(box, pane, QSizeF(kLabelRoom, kFrameMargin));
     overlay.labels.clear();
     BeginSceneFrame(overlay.camera);
+    // One scale for both masses, and so one ruler, spaced where the lower
+    // axis, further from the eye, shows it smaller; the motion is scaled to
+    // the ruler, whose end may lie a little beyond the largest displacement.
+    const RulerMarks marks =
+        ChooseSceneRuler(frame.largestDisplacement, kReach, {kDamperAxisX, 0, blockRestCentre}, overlay);
+    const RulerAxis loadAxis{kLoadAxisX, plateRestCentre, kReach, marks, QStringLiteral("x, м"), QColor(0, 0, 140)};
+    const RulerAxis damperAxis{kDamperAxisX, blockRestCentre, kReach, marks, QStringLiteral("y, м"),
+                               QColor(140, 0, 0)};
+    const double unitsPerMetre = loadAxis.UnitsPerMetre();
 
     DrawCeiling(cache.shapes, 8, 5, overlay);
     const double plateTop = kLoadRestLength + frame.x * unitsPerMetre;
@@ -64,15 +72,11 @@ void DrawDamperScene(const DamperFrame& frame, QSizeF pane, SceneCache& cache, S
     cache.shapes.SolidBox(kBlockEdge, kBlockEdge, kBlockHeight);
     glPopMatrix();
 
-    const RulerAxis loadAxis{kLoadAxisX, plateRestCentre, unitsPerMetre, kReach, QStringLiteral("x, м"),
-                             QColor(0, 0, 140)};
     glColor3d(0.4, 0.4, 0.6);
     DrawRestLine(kPlateWidth / 2, kLoadAxisX, plateRestCentre, overlay);
     DrawRulerAxis(loadAxis, overlay);
     DrawPositionMark(loadAxis, kPlateWidth / 2, frame.x, overlay);
 
-    const RulerAxis damperAxis{kDamperAxisX, blockRestCentre, unitsPerMetre, kReach, QStringLiteral("y, м"),
-                               QColor(140, 0, 0)};
     glColor3d(0.6, 0.4, 0.4);
     DrawRestLine(kBlockEdge / 2, kDamperAxisX, blockRestCentre, overlay);
     DrawRulerAxis(damperAxis, overlay);

@@ -31,21 +31,44 @@ double LargestDisplacement(const RunResult& result)
     return largest > 0 ? largest : 1;
 }
 
-RulerMarks ChooseRulerMarks(double reach, double pixelsPerMetre, double minSpacing)
+RulerMarks ChooseRulerMarks(double largest, double axisPixels, double minSpacing)
 {
     RulerMarks marks;
-    if (!(reach > 0) || !(pixelsPerMetre > 0) || !std::isfinite(reach * pixelsPerMetre))
+    if (!(largest > 0) || !(axisPixels > 0) || !(minSpacing > 0) || !std::isfinite(largest * axisPixels / minSpacing))
         return marks;
-    const double least = minSpacing / pixelsPerMetre;
-    const int exponent = static_cast<int>(std::floor(std::log10(least)));
+    constexpr double tolerance = 1e-9;
+    // The round steps from a little below the finest the motion needs.
+    const double finest = largest * minSpacing / axisPixels;
+    const double decade = std::pow(10.0, std::floor(std::log10(finest)) - 1);
+    const auto roundStep = [decade](int i) { return decade * std::pow(10.0, i / 3) * (i % 3 == 0 ? 1 : i % 3 == 1 ? 2 : 5); };
     double step = 0;
-    for (const double mantissa : {1.0, 2.0, 5.0, 10.0}) {
-        step = mantissa * std::pow(10.0, exponent);
-        if (step >= least * (1 - 1e-9))
+    for (int i = 0;; ++i) {
+        step = roundStep(i);
+        if (step >= finest * (1 - tolerance))
             break;
     }
-    marks.decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
-    const int most = static_cast<int>(std::floor(reach / step + 1e-9));
+    if (step <= largest * (1 + tolerance)) {
+        marks.end = largest;
+    } else {
+        // No round step fits within the motion: the nearest end that is n
+        // steps out, its marks axisPixels / n apart.
+        const double most = std::max(1.0, std::floor(axisPixels / minSpacing + tolerance));
+        marks.end = 0;
+        for (int i = 0;; ++i) {
+            const double candidate = roundStep(i);
+            const double count = std::max(1.0, std::ceil(largest / candidate - tolerance));
+            if (count > most)
+                continue;
+            if (marks.end == 0 || count * candidate < marks.end * (1 - tolerance)) {
+                marks.end = count * candidate;
+                step = candidate;
+            }
+            if (candidate >= largest)
+                break;
+        }
+    }
+    marks.decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + tolerance)));
+    const int most = static_cast<int>(std::floor(marks.end / step + tolerance));
     for (int k = -most; k <= most; ++k)
         marks.values.push_back(k * step);
     return marks;

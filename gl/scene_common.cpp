@@ -1,18 +1,15 @@
 #include "scene_common.h"
 
 #include <GL/gl.h>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
 
-#include "displacement_ruler.h"
 
 namespace {
 
-// Marks no closer than this on the screen (logical pixels): a label's
-// height and a half.
-constexpr double kMarkSpacing = 22;
 constexpr double kMarkLength = 1;
 constexpr double kArrowHead = 0.8;
 
@@ -97,6 +94,14 @@ void DrawRestLine(double x0, double x1, double z, const SceneOverlay& overlay)
     glDisable(GL_LINE_STIPPLE);
 }
 
+RulerMarks ChooseSceneRuler(double largest, double reach, const ScenePoint& zero, const SceneOverlay& overlay)
+{
+    // Marks no closer than a label's height and a little air: the labels
+    // are painted in the application's font.
+    const double spacing = QFontMetricsF(QFont()).height() + 3;
+    return ChooseRulerMarks(largest, overlay.camera.PixelsPerUnit(zero) * reach, spacing);
+}
+
 void DrawRulerAxis(const RulerAxis& axis, SceneOverlay& overlay)
 {
     DrawSolids(false);
@@ -114,25 +119,23 @@ void DrawRulerAxis(const RulerAxis& axis, SceneOverlay& overlay)
     glEnd();
     overlay.labels.push_back({{axis.x + kArrowHead, 0, tip}, axis.name, Qt::AlignLeft | Qt::AlignVCenter, axis.colour});
 
-    const ScenePoint zero{axis.x, 0, axis.zeroZ};
-    const double pixelsPerMetre = overlay.camera.PixelsPerUnit(zero) * axis.unitsPerMetre;
-    const RulerMarks marks = ChooseRulerMarks(axis.reach / axis.unitsPerMetre, pixelsPerMetre, kMarkSpacing);
     glBegin(GL_LINES);
+    const RulerMarks& marks = axis.marks;
     for (const double value : marks.values) {
-        const double z = axis.zeroZ + value * axis.unitsPerMetre;
+        const double z = axis.zeroZ + value * axis.UnitsPerMetre();
         Vertex({axis.x, 0, z});
         Vertex({axis.x + kMarkLength, 0, z});
     }
     glEnd();
     for (const double value : marks.values)
-        overlay.labels.push_back({{axis.x + kMarkLength * 1.3, 0, axis.zeroZ + value * axis.unitsPerMetre},
+        overlay.labels.push_back({{axis.x + kMarkLength * 1.3, 0, axis.zeroZ + value * axis.UnitsPerMetre()},
                                   RulerLabel(value, marks.decimals), Qt::AlignLeft | Qt::AlignVCenter,
                                   axis.colour});
 }
 
 void DrawPositionMark(const RulerAxis& axis, double fromX, double displacement, const SceneOverlay& overlay)
 {
-    const double z = axis.zeroZ + displacement * axis.unitsPerMetre;
+    const double z = axis.zeroZ + displacement * axis.UnitsPerMetre();
     DrawSolids(false);
     glColor3d(0, 0, 0);
     glLineWidth(static_cast<GLfloat>(overlay.pixelRatio));

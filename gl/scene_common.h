@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "box_primitives.h"
+#include "displacement_ruler.h"
 #include "scene_camera.h"
 #include "spring_mesh.h"
 
@@ -59,13 +60,17 @@ void DrawRestLine(double x0, double x1, double z, const SceneOverlay& overlay);
 struct RulerAxis {
     double x = 0;              // the axis runs down at this x (y = 0)
     double zeroZ = 0;          // where a displacement of 0 is
-    double unitsPerMetre = 1;  // scene units a metre of displacement
     double reach = 1;          // scene units the axis runs on either side of zero
+    RulerMarks marks;          // its end is at ±reach
     QString name;              // at the arrow's tip, with the unit
     QColor colour;
+    double UnitsPerMetre() const { return marks.end > 0 ? reach / marks.end : 1; }
 };
+// The marks for a motion of ±largest metres over `reach` scene units either
+// side of `zero`, spaced for the labels as the frame's camera shows them.
+RulerMarks ChooseSceneRuler(double largest, double reach, const ScenePoint& zero, const SceneOverlay& overlay);
 // Draws the axis (arrow downwards, positive displacement), its marks, and
-// labels them in the overlay: round values, spaced for the pane.
+// labels them in the overlay.
 void DrawRulerAxis(const RulerAxis& axis, SceneOverlay& overlay);
 // A short mark across the axis at the displacement shown.
 void DrawPositionMark(const RulerAxis& axis, double fromX, double displacement, const SceneOverlay& overlay);

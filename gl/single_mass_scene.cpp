@@ -23,7 +23,6 @@ constexpr SpringShape kSpring{2.2, 0.5, 6};
 
 void DrawSingleMassScene(const SingleMassFrame& frame, QSizeF pane, SceneCache& cache, SceneOverlay& overlay)
 {
-    const double unitsPerMetre = kReach / frame.largestDisplacement;
     const double restCentre = kRestLength + kLoadEdge / 2;
     // Everything the picture ever holds, whatever the frame: the ceiling's
     // hatching, the arrow at its longest and the axis with its arrow tip.
@@ -32,6 +31,12 @@ void DrawSingleMassScene(const SingleMassFrame& frame, QSizeF pane, SceneCache& 
     overlay.camera = SceneCamera::Framing(box, pane, QSizeF(kLabelRoom, kFrameMargin));
     overlay.labels.clear();
     BeginSceneFrame(overlay.camera);
+    // The motion is scaled to the ruler, whose end may lie a little beyond
+    // the largest displacement.
+    const RulerAxis axis{kAxisX, restCentre, kReach,
+                         ChooseSceneRuler(frame.largestDisplacement, kReach, {kAxisX, 0, restCentre}, overlay),
+                         QStringLiteral("x, м"), QColor(40, 40, 40)};
+    const double unitsPerMetre = axis.UnitsPerMetre();
 
     DrawCeiling(cache.shapes, 8, 5, overlay);
     const double top = kRestLength + frame.x * unitsPerMetre;
@@ -45,7 +50,6 @@ void DrawSingleMassScene(const SingleMassFrame& frame, QSizeF pane, SceneCache& 
     cache.shapes.SolidCube(kLoadEdge);
     glPopMatrix();
 
-    const RulerAxis axis{kAxisX, restCentre, unitsPerMetre, kReach, QStringLiteral("x, м"), QColor(40, 40, 40)};
     glColor3d(0.4, 0.4, 0.4);
     DrawRestLine(kLoadEdge / 2, kAxisX, restCentre, overlay);
     DrawRulerAxis(axis, overlay);

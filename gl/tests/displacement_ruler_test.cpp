@@ -32,34 +32,69 @@ TEST(LargestDisplacement, OfTheLoadOrOfEitherDamperMass)
 }
 
 struct MarksCase {
-    double reach, pixelsPerMetre, minSpacing;
-    double step;
-    int decimals;
+    double largest, axisPixels;
+    double step, end;
     int count;
 };
 
-TEST(RulerMarks, RoundStepsNoCloserThanAskedWithinTheReach)
+constexpr double kSpacing = 18;
+
+TEST(RulerMarks, RoundStepsWithinTheMotionOrAnAxisRunOnToTheNextMark)
 {
     const MarksCase table[] = {
-        {125, 1.0, 22, 50, 0, 5},        // ±100, ±50, 0
-        {125, 0.1, 22, 500, 0, 1},       // only 0 fits
-        {0.02, 5000, 22, 0.005, 3, 9},
-        {0.02, 2000, 22, 0.02, 2, 3},
-        {1, 100, 20, 0.2, 1, 11},
-        {3, 22, 22, 1, 0, 7},            // exactly the spacing asked
+        {125, 80, 50, 125, 5},          // ±100, ±50, 0 within the motion
+        {0.02, 80, 0.005, 0.02, 9},
+        {3, 54, 1, 3, 7},               // exactly the spacing asked
+        {4, 39, 2, 4, 5},               // 5 would be too far apart for ±4
+        {4.5, 39, 5, 5, 3},             // 2 too close: on to the mark at 5
+        {1.9, 25, 2, 2, 3},             // room for one step a side only
+        {4.9, 37, 5, 5, 3},
+        {0.019, 39, 0.01, 0.019, 3},    // a small motion
+        {125, 10, 200, 200, 3},         // a pane too small still gets its three
     };
     for (const MarksCase& c : table) {
-        SCOPED_TRACE(testing::Message() << c.reach << " " << c.pixelsPerMetre);
-        const RulerMarks marks = ChooseRulerMarks(c.reach, c.pixelsPerMetre, c.minSpacing);
+        SCOPED_TRACE(testing::Message() << c.largest << " over " << c.axisPixels << " px");
+        const RulerMarks marks = ChooseRulerMarks(c.largest, c.axisPixels, kSpacing);
+        EXPECT_NEAR(marks.end, c.end, 1e-9 * c.end);
         ASSERT_EQ(static_cast<int>(marks.values.size()), c.count);
-        EXPECT_EQ(marks.decimals, c.decimals);
-        for (std::size_t i = 0; i < marks.values.size(); ++i) {
+        for (std::size_t i = 0; i < marks.values.size(); ++i)
             EXPECT_NEAR(marks.values[i], (static_cast<int>(i) - c.count / 2) * c.step, 1e-9 * c.step);
-            EXPECT_LE(std::abs(marks.values[i]), c.reach * (1 + 1e-9));
-        }
     }
     EXPECT_TRUE(ChooseRulerMarks(0, 10, 20).values.empty());
     EXPECT_TRUE(ChooseRulerMarks(1, std::nan(""), 20).values.empty());
+    EXPECT_TRUE(ChooseRulerMarks(1, 10, 0).values.empty());
+}
+
+// Every motion from a hair to a resonance, over the half-axes the scenes get
+// in panes from the window's smallest to its full width (the damper's,
+// shorter, among them): at least three labelled marks, apart on the screen,
+// and the motion taking most of its axis.
+TEST(RulerMarks, EveryRangeAndPaneGetsThreeMarksApart)
+{
+    for (const double axisPixels : {33.0, 39.0, 47.0, 66.0, 80.0, 160.0}) {
+        for (double largest = 0.0013; largest < 300; largest *= 1.037) {
+            SCOPED_TRACE(testing::Message() << largest << " over " << axisPixels << " px");
+            const RulerMarks marks = ChooseRulerMarks(largest, axisPixels, kSpacing);
+            ASSERT_GE(marks.values.size(), 3u);
+            ASSERT_EQ(marks.values.size() % 2, 1u);
+            const double step = marks.values[1] - marks.values[0];
+            EXPECT_EQ(marks.values[marks.values.size() / 2], 0);
+            // 1, 2 or 5 times a power of ten, in one format.
+            const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+            EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 || std::abs(mantissa - 5) < 1e-6)
+                << step;
+            EXPECT_NE(RulerLabel(step, marks.decimals), RulerLabel(0, marks.decimals));
+            EXPECT_GE(step * axisPixels / marks.end, kSpacing * (1 - 1e-9));
+            // The axis covers the motion and ends there or at a mark; every
+            // mark on it.
+            EXPECT_GE(marks.end, largest * (1 - 1e-9));
+            EXPECT_LE(std::abs(marks.values.front()), marks.end * (1 + 1e-9));
+            if (marks.end > largest * (1 + 1e-9)) {
+                EXPECT_NEAR(marks.values.back(), marks.end, 1e-9 * marks.end);
+            }
+            EXPECT_LE(marks.end, (axisPixels >= 2 * kSpacing ? 1.3 : 2.5) * largest);
+        }
+    }
 }
 
 TEST(RulerMarks, LabelsShareOneFormat)

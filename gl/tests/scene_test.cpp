@@ -96,8 +96,9 @@ TEST(SceneFraming, DamperMassesStayInsideThePaneAndMoveVisibly)
             const double plateMoved = std::abs(plate.meanRow - Measure(rest, IsBlue).meanRow);
             const double blockMoved = std::abs(block.meanRow - Measure(rest, IsRed).meanRow);
             EXPECT_GT(std::max(plateMoved, blockMoved), 4);
-            if (std::abs(c.x) >= std::abs(c.y))
+            if (std::abs(c.x) >= std::abs(c.y)) {
                 EXPECT_GT(plateMoved, 4);
+            }
             if (pane == kWidePane && c.x == 125 && c.y == -125)
                 SaveTestImage(image, QStringLiteral("damper_apart_125"));
         }
@@ -207,29 +208,77 @@ TEST(SceneFraming, ArrowFollowsTheForce)
     EXPECT_EQ(Measure(RenderSingleMass(*shown.view, SystemType::Damped, 0, 1, VisibleForce()), IsGreen).count, 0);
 }
 
-// A real run at resonance, ω = ω₀, for a person to look at.
-TEST(SceneFraming, RunsAtResonanceFitThePane)
+// Real runs of every system: the defaults, at resonance (ω = ω₀, or the
+// damper's lower natural frequency) and with a small motion, in the full
+// pane and in the pane of the smallest window; saved for a person to look at.
+TEST(SceneFraming, RealRunsFitThePaneAtTheirLargestDisplacement)
 {
-    for (const SystemType system : {SystemType::Driven, SystemType::DrivenDamped, SystemType::DynamicDamper}) {
-        SCOPED_TRACE(static_cast<int>(system));
+    struct Case {
+        const char* name;
+        SystemType system;
         Parameters parameters;
-        parameters.friction = 0.02;
-        parameters.driveFrequency = std::sqrt(parameters.stiffness / parameters.mass);
-        RunSettings settings;
-        settings.system = system;
-        settings.totalTime = 80;
-        const RunResult run = ComputeRun(parameters, settings);
-        ShownView shown(kWidePane);
-        double largest = 0;
-        int at = 0;
-        for (int i = 0; i < run.FrameCount(); ++i)
-            if (std::abs(run.load[static_cast<std::size_t>(i)].second) > largest) {
-                largest = std::abs(run.load[static_cast<std::size_t>(i)].second);
-                at = i;
+        double totalTime;
+    };
+    const Parameters defaults;
+    Parameters resonant = defaults;
+    resonant.driveFrequency = std::sqrt(defaults.stiffness / defaults.mass);
+    // The damper's two masses resonate at the roots of
+    // m₁m₂ω⁴ − (m₁k₂ + m₂(k₁ + k₂))ω² + k₁k₂ = 0.
+    Parameters damperResonant = defaults;
+    {
+        const double a = defaults.mass * defaults.damperMass;
+        const double b = defaults.mass * defaults.damperStiffness +
+                         defaults.damperMass * (defaults.stiffness + defaults.damperStiffness);
+        const double c = defaults.stiffness * defaults.damperStiffness;
+        damperResonant.driveFrequency = std::sqrt((b - std::sqrt(b * b - 4 * a * c)) / (2 * a));
+    }
+    Parameters small = defaults;
+    small.initialPosition = 0.02;
+    small.initialVelocity = 0;
+    small.forceAmplitude = 0;
+    small.damperInitialPosition = 0.01;
+    small.damperInitialVelocity = 0;
+    const Case table[] = {
+        {"system1", SystemType::Free, defaults, 20},
+        {"system2", SystemType::Damped, defaults, 20},
+        {"system3", SystemType::Driven, defaults, 20},
+        {"system4", SystemType::DrivenDamped, defaults, 20},
+        {"system5", SystemType::DynamicDamper, defaults, 20},
+        {"resonance3", SystemType::Driven, resonant, 60},
+        {"resonance4", SystemType::DrivenDamped, resonant, 60},
+        {"resonance5", SystemType::DynamicDamper, damperResonant, 200},
+        {"small1", SystemType::Free, small, 20},
+        {"small5", SystemType::DynamicDamper, small, 20},
+    };
+    for (const QSize pane : {kWidePane, QSize(500, 300)}) {
+        ShownView shown(pane);
+        for (const Case& c : table) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << PaneName(pane).toStdString());
+            RunSettings settings;
+            settings.system = c.system;
+            settings.totalTime = c.totalTime;
+            const RunResult run = ComputeRun(c.parameters, settings);
+            ASSERT_GT(run.FrameCount(), 0);
+            int at = 0;
+            double largest = -1;
+            for (int i = 0; i < run.FrameCount(); ++i) {
+                const auto index = static_cast<std::size_t>(i);
+                double shown = std::abs(run.load[index].second);
+                if (c.system == SystemType::DynamicDamper)
+                    shown = std::max(shown, std::abs(run.natural[index].second));
+                if (shown > largest) {
+                    largest = shown;
+                    at = i;
+                }
             }
-        const QImage image = RenderSeriesFrame(*shown.view, run, parameters, at);
-        ExpectInside(Measure(image, IsBlue), kWidePane);
-        SaveTestImage(image, QStringLiteral("resonance_system%1").arg(static_cast<int>(system)));
+            const QImage image = RenderSeriesFrame(*shown.view, run, c.parameters, at);
+            // In device pixels, at whatever scale the test runs.
+            ExpectInside(Measure(image, IsBlue), image.size());
+            if (c.system == SystemType::DynamicDamper)
+                ExpectInside(Measure(image, IsRed), image.size());
+            ExpectInside(Measure(image, IsCeilingGrey), image.size());
+            SaveTestImage(image, QStringLiteral("scene_%1_%2").arg(QLatin1String(c.name), PaneName(pane)));
+        }
     }
 }
 
