@@ -13,8 +13,8 @@ namespace {
 
 void Clear(RunResult& result)
 {
-    for (Series* s : {&result.load, &result.natural, &result.forced, &result.diagram, &result.amplitudeResponse,
-                      &result.phaseResponse, &result.nyquist})
+    for (Series* s : {&result.load, &result.loadVelocity, &result.natural, &result.forced, &result.diagram,
+                      &result.amplitudeResponse, &result.phaseResponse, &result.nyquist})
         s->Clear();
     result.derived = {};
     result.endTime = 0.0;
@@ -52,7 +52,7 @@ void ComputeRun(const Parameters& p, const RunSettings& settings, RunResult& res
         break;
     }
     case SystemType::DynamicDamper:
-        ComputeDamperRun(p, step, total, result.load, result.natural);
+        ComputeDamperRun(p, step, total, result);
         if (settings.diagram == DiagramKind::Amplitude)
             ComputeDamperAmplitudeResponse(p, result.diagram);
         break;

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "parameters.h"
-#include "series.h"
+#include "run_result.h"
 
 // The load and the damper as y′ = f(t, y) over (x₁, v₁, x₂, v₂), for one
 // run: it keeps the drive force of the last time it was evaluated at, since
@@ -36,7 +36,8 @@ private:
 };
 
 // Integrates the dynamic damper from the entered state up to totalTime and
-// records (t, x₁) into `load` and (t, x₂) into `damper`, samples more than
-// 0.01 apart. The step handed from one Merson step to the next never exceeds
-// maxStep. Both series must be empty.
-void ComputeDamperRun(const Parameters& p, double maxStep, double totalTime, Series& load, Series& damper);
+// records (t, x₁) into result.load, (t, v₁) into result.loadVelocity and
+// (t, x₂) into result.natural, samples more than 0.01 apart. The step handed
+// from one Merson step to the next never exceeds maxStep. The three series
+// must be empty.
+void ComputeDamperRun(const Parameters& p, double maxStep, double totalTime, RunResult& result);

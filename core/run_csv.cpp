@@ -1,16 +1,12 @@
 #include "run_csv.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
-#include <vector>
 
 #include "compute_run.h"
-#include "damper_run.h"
 #include "free_motion.h"
-#include "merson.h"
 #include "system_table.h"
 
 namespace {
@@ -81,37 +77,6 @@ private:
     FreeMotion m_natural;
 };
 
-// The load's velocity at the damper run's samples: ComputeDamperRun's
-// integration retraced step for step, keeping the velocity it records no
-// position of. Empty when the samples do not line up with `load`.
-std::vector<double> DamperVelocities(const Parameters& p, const RunSettings& settings, const Series& load)
-{
-    constexpr double kSampleSpacing = 0.01;
-    std::vector<double> velocities;
-    velocities.reserve(static_cast<std::size_t>(load.Count()));
-    DamperEquations equations(p);
-    double y[4] = {p.initialPosition, p.initialVelocity, p.damperInitialPosition, p.damperInitialVelocity};
-    velocities.push_back(y[1]);
-    double tau = 0.01;
-    double h = std::min(0.1, settings.step);
-    double recorded = 0.0;
-    while (tau <= settings.totalTime && velocities.size() < static_cast<std::size_t>(load.Count())) {
-        const double v = y[1];
-        const double taken = MersonStep(equations, y, h, tau);
-        h = std::min(h, settings.step);
-        if (recorded + kSampleSpacing < tau) {
-            if (load[velocities.size()].first != tau)
-                return {};
-            velocities.push_back(v);
-            recorded = tau;
-        }
-        tau += taken;
-    }
-    if (velocities.size() != static_cast<std::size_t>(load.Count()))
-        return {};
-    return velocities;
-}
-
 std::string SingleMassCsv(const RunResult& run, const Parameters& p)
 {
     const bool driven = Describe(run.system).driven;
@@ -132,16 +97,17 @@ std::string SingleMassCsv(const RunResult& run, const Parameters& p)
     return out;
 }
 
-std::string DamperCsv(const RunResult& run, const Parameters& p, const RunSettings& settings)
+std::string DamperCsv(const RunResult& run, const Parameters& p)
 {
-    const std::vector<double> velocities = DamperVelocities(p, settings, run.load);
-    if (velocities.empty())
+    const int count = run.FrameCount();
+    // A run that did not record the velocity at every frame has no v column
+    // to give, and no velocity is made up.
+    if (run.loadVelocity.Count() < count)
         return {};
     std::string out = "t,x,v,F,y\n";
-    const int count = run.FrameCount();
     for (int i = 0; i < count; ++i) {
         const double t = run.load[i].first;
-        AppendRow(out, {t, run.load[i].second, velocities[static_cast<std::size_t>(i)],
+        AppendRow(out, {t, run.load[i].second, run.loadVelocity[i].second,
                         p.forceAmplitude * std::cos(p.driveFrequency * t), run.natural[i].second});
     }
     return out;
@@ -149,12 +115,12 @@ std::string DamperCsv(const RunResult& run, const Parameters& p, const RunSettin
 
 } // namespace
 
-std::string RunCsv(const RunResult& run, const Parameters& p, const RunSettings& settings)
+std::string RunCsv(const RunResult& run, const Parameters& p)
 {
     if (run.load.Empty())
         return {};
     if (run.system == SystemType::DynamicDamper)
-        return DamperCsv(run, p, settings);
+        return DamperCsv(run, p);
     return SingleMassCsv(run, p);
 }
 

@@ -4,7 +4,6 @@
 
 #include "parameters.h"
 #include "run_result.h"
-#include "run_settings.h"
 #include "system_type.h"
 
 // CSV of a run for spreadsheets and lab reports: a header row, one sample a
@@ -12,11 +11,11 @@
 // locale, each the shortest text that reads back as the same double.
 
 // The motion: t, x, then natural and forced (systems 3 and 4), v, F (the
-// drive F₀·cos ωt of systems 3 to 5) and y (the damper's mass). `p` and
-// `settings` are the ones the run was computed with: the velocity of the
-// driven loads and of the damper is not stored in the run and is computed
-// again from them. Empty when the run has no motion.
-std::string RunCsv(const RunResult& run, const Parameters& p, const RunSettings& settings);
+// drive F₀·cos ωt of systems 3 to 5) and y (the damper's mass). `p` are the
+// parameters the run was computed with: the driven loads' velocity is not
+// stored in the run and is computed again from them. Empty when the run has
+// no motion, or is a damper run without the load's velocity.
+std::string RunCsv(const RunResult& run, const Parameters& p);
 
 // The diagram the pane shows for `kind`: x, v of a phase portrait; omega,
 // amplitude (АЧХ); omega, phase (ФЧХ, radians); re, im, omega (АФЧХ, omega

@@ -20,6 +20,10 @@ struct RunResult {
 
     // (t, x) of the load.
     Series load;
+    // (t, v) of the damper's load, at the samples of `load`: only the damper
+    // integrates it. The single-mass systems leave it empty; their velocity
+    // follows from the closed forms (or is the phase portrait's).
+    Series loadVelocity;
     // (t, natural part) of a driven load; (t, y) of the damper's mass.
     Series natural;
     // (t, forced part) of a driven load.

@@ -8,18 +8,24 @@ using enum SystemType;
 
 class DamperRunTest : public ModelTest {};
 
-TEST_F(DamperRunTest, DefaultsOpenBothSeriesWithTheEnteredState)
+TEST_F(DamperRunTest, DefaultsOpenEverySeriesWithTheEnteredState)
 {
+    params.initialVelocity = -2.5;
     Run(DynamicDamper);
     ASSERT_GT(result.load.Count(), 2);
     EXPECT_EQ(result.load[0].first, 0.0);
     EXPECT_EQ(result.load[0].second, 5.0);
+    EXPECT_EQ(result.loadVelocity[0].first, 0.0);
+    EXPECT_EQ(result.loadVelocity[0].second, -2.5);
     EXPECT_EQ(result.natural[0].first, 0.0);
     EXPECT_EQ(result.natural[0].second, 1.0);
     EXPECT_TRUE(result.forced.Empty());
     ASSERT_EQ(result.natural.Count(), result.load.Count());
-    for (int i = 0; i < result.load.Count(); ++i)
+    ASSERT_EQ(result.loadVelocity.Count(), result.load.Count());
+    for (int i = 0; i < result.load.Count(); ++i) {
         ASSERT_EQ(result.natural[i].first, result.load[i].first) << i;
+        ASSERT_EQ(result.loadVelocity[i].first, result.load[i].first) << i;
+    }
 }
 
 // The step handed on never exceeds the chosen step, so the samples are as
@@ -83,6 +89,26 @@ TEST_F(DamperRunTest, ClearsWhatAnEarlierRunIntoTheSameResultLeft)
     EXPECT_TRUE(result.nyquist.Empty());
     EXPECT_EQ(result.load[0].second, params.initialPosition);
     EXPECT_EQ(result.natural[0].second, params.damperInitialPosition);
+}
+
+// The load's velocity is the damper's own: a run of any other system into a
+// result that held a damper run leaves none of it, and a second damper run
+// does not add to the first one's.
+TEST_F(DamperRunTest, LoadVelocityBelongsToTheLatestDamperRunOnly)
+{
+    settings.system = SystemType::DynamicDamper;
+    ComputeRun(params, settings, result);
+    const int samples = result.loadVelocity.Count();
+    ASSERT_GT(samples, 2);
+    ComputeRun(params, settings, result);
+    EXPECT_EQ(result.loadVelocity.Count(), samples);
+    for (const SystemType other : {None, Free, Damped, Driven, DrivenDamped}) {
+        settings.system = SystemType::DynamicDamper;
+        ComputeRun(params, settings, result);
+        settings.system = other;
+        ComputeRun(params, settings, result);
+        EXPECT_TRUE(result.loadVelocity.Empty()) << static_cast<int>(other);
+    }
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST(RunCsv, EveryColumnIsTheRunOrItsDerivative)
         const RunSettings settings{c.system, c.step, 20.0, DiagramKind::Amplitude};
         const Parameters& p = c.parameters;
         const RunResult run = ComputeRun(p, settings);
-        const Table table = Parse(RunCsv(run, p, settings));
+        const Table table = Parse(RunCsv(run, p));
         ASSERT_EQ(table.header, c.header);
         ASSERT_EQ(static_cast<int>(table.rows.size()), run.FrameCount());
 
@@ -119,6 +119,7 @@ TEST(RunCsv, EveryColumnIsTheRunOrItsDerivative)
             }
             if (table.Column("y") >= 0) {
                 ASSERT_EQ(row[static_cast<std::size_t>(table.Column("y"))], run.natural[n].second);
+                ASSERT_EQ(row[static_cast<std::size_t>(v)], run.loadVelocity[n].second);
             }
             if (force >= 0) {
                 ASSERT_NEAR(row[static_cast<std::size_t>(force)],
@@ -154,22 +155,24 @@ TEST(RunCsv, PhasePortraitVelocityIsTheStoredOne)
 {
     const RunSettings settings{SystemType::Damped, 0.05, 20.0, DiagramKind::Amplitude};
     const RunResult run = ComputeRun(Parameters{}, settings);
-    const Table table = Parse(RunCsv(run, Parameters{}, settings));
+    const Table table = Parse(RunCsv(run, Parameters{}));
     ASSERT_EQ(static_cast<int>(table.rows.size()), run.diagram.Count());
     for (std::size_t i = 0; i < table.rows.size(); ++i)
         ASSERT_EQ(table.rows[i][2], run.diagram[static_cast<int>(i)].second);
 }
 
-TEST(RunCsv, NothingToWriteWithoutMotionOrWithAnotherRunsSettings)
+TEST(RunCsv, NothingToWriteWithoutMotionOrWithoutTheDampersVelocity)
 {
-    EXPECT_EQ(RunCsv(RunResult{}, Parameters{}, RunSettings{}), "");
-    // A damper run retraced with other settings does not line up with its
-    // samples: no velocities are made up.
+    EXPECT_EQ(RunCsv(RunResult{}, Parameters{}), "");
+    // A damper run whose velocity stops short of its frames: no velocities
+    // are made up.
     const RunSettings settings{SystemType::DynamicDamper, 0.05, 20.0, DiagramKind::Amplitude};
-    const RunResult run = ComputeRun(Parameters{}, settings);
-    RunSettings other = settings;
-    other.step = 0.01;
-    EXPECT_EQ(RunCsv(run, Parameters{}, other), "");
+    RunResult run = ComputeRun(Parameters{}, settings);
+    ASSERT_NE(RunCsv(run, Parameters{}), "");
+    run.loadVelocity.Truncate(static_cast<std::size_t>(run.FrameCount() - 1));
+    EXPECT_EQ(RunCsv(run, Parameters{}), "");
+    run.loadVelocity.Clear();
+    EXPECT_EQ(RunCsv(run, Parameters{}), "");
 }
 
 TEST(DiagramCsv, EachCharacteristicIsItsSeries)
@@ -272,7 +275,7 @@ TEST(RunCsv, DecimalPointUnderACommaLocale)
 {
     const LocaleScope scope(std::locale(std::locale::classic(), new CommaPoint));
     const RunSettings settings{SystemType::DrivenDamped, 0.05, 20.0, DiagramKind::Amplitude};
-    ExpectDecimalPoints(RunCsv(ComputeRun(Parameters{}, settings), Parameters{}, settings));
+    ExpectDecimalPoints(RunCsv(ComputeRun(Parameters{}, settings), Parameters{}));
 }
 
 TEST(RunCsv, DecimalPointUnderAnInstalledRussianOrGermanLocale)
@@ -286,7 +289,7 @@ TEST(RunCsv, DecimalPointUnderAnInstalledRussianOrGermanLocale)
         }
         const LocaleScope scope(locale);
         const RunSettings settings{SystemType::DynamicDamper, 0.05, 20.0, DiagramKind::Amplitude};
-        ExpectDecimalPoints(RunCsv(ComputeRun(Parameters{}, settings), Parameters{}, settings));
+        ExpectDecimalPoints(RunCsv(ComputeRun(Parameters{}, settings), Parameters{}));
         return;
     }
     GTEST_SKIP() << "no ru_RU or de_DE locale is installed; the comma case above uses a facet of its own";
