@@ -77,8 +77,13 @@ Complex DamperLoadResponseAt(const Parameters& p, double w)
 
 DamperSteadyState DamperSteadyStateAt(const Parameters& p, double w)
 {
-    const Complex load = DamperLoadResponseAt(p, w);
-    return {load, p.damperStiffness * load / DamperSide(p, w)};
+    // Both from the determinant: at the tuning frequency of a frictionless
+    // damper the load stands still and the damper side vanishes, so the
+    // damper's amplitude cannot come from the load's (0/0).
+    const Complex loadSide(p.stiffness + p.damperStiffness - p.mass * w * w, p.friction * w);
+    const Complex damperSide = DamperSide(p, w);
+    const Complex determinant = loadSide * damperSide - p.damperStiffness * p.damperStiffness;
+    return {Divide(p.forceAmplitude * damperSide, determinant), Divide(p.forceAmplitude * p.damperStiffness, determinant)};
 }
 
 std::array<std::complex<double>, 4> DamperNaturalRoots(const Parameters& p)

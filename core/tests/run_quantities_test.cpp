@@ -97,15 +97,25 @@ TEST(RunTheory, MatchesTheClosedFormsOfEveryRegime)
 // takes the whole drive on its own spring: |x₂| = F₀/k₂.
 TEST(RunTheory, DamperAtItsTuningFrequencyHoldsTheLoadStill)
 {
-    Parameters p;
-    p.damperFriction = 0.0;
-    p.driveFrequency = std::sqrt(p.damperStiffness / p.damperMass);
-    const TheoryQuantities q = ComputeTheory(p, DynamicDamper);
-    EXPECT_DOUBLE_EQ(q.tuningFrequency, std::sqrt(0.4 / 2.0));
-    EXPECT_NEAR(q.steadyAmplitude, 0.0, 1e-14);
-    EXPECT_NEAR(q.damperAmplitude, p.forceAmplitude / p.damperStiffness, 1e-12);
-    for (const double single : {q.naturalFrequency, q.dampedPeriod, q.logDecrement, q.phaseLag, q.resonanceFrequency})
-        EXPECT_TRUE(std::isnan(single));
+    // The defaults' tuning √0.2 is inexact; k₂ = m₂ = 2 at ω = 1 is exact,
+    // where the damper's side of the equations vanishes altogether.
+    const struct {
+        double damperStiffness;
+        double damperMass;
+    } cases[] = {{0.4, 2.0}, {2.0, 2.0}};
+    for (const auto& c : cases) {
+        Parameters p;
+        p.damperFriction = 0.0;
+        p.damperStiffness = c.damperStiffness;
+        p.damperMass = c.damperMass;
+        p.driveFrequency = std::sqrt(p.damperStiffness / p.damperMass);
+        const TheoryQuantities q = ComputeTheory(p, DynamicDamper);
+        EXPECT_DOUBLE_EQ(q.tuningFrequency, std::sqrt(c.damperStiffness / c.damperMass));
+        EXPECT_NEAR(q.steadyAmplitude, 0.0, 1e-14);
+        EXPECT_NEAR(q.damperAmplitude, p.forceAmplitude / p.damperStiffness, 1e-12) << c.damperStiffness;
+        for (const double single : {q.naturalFrequency, q.dampedPeriod, q.logDecrement, q.phaseLag, q.resonanceFrequency})
+            EXPECT_TRUE(std::isnan(single));
+    }
 }
 
 // Away from the tuning, the two amplitudes solve the two equations of motion
