@@ -22,19 +22,21 @@ struct Fixture {
         settings.step = 0.01;
         settings.totalTime = 400;
         run = ComputeRun(Parameters{}, settings);
-        plot.SetSystem(run.system);
         if (system == SystemType::DrivenDamped) {
-            plot.SetCurves({&run.load, &run.natural, &run.forced});
+            plot.SetCurves({{&run.load, Plot::kBlue}, {&run.natural, Plot::kRed}, {&run.forced, Plot::kGreen}});
+            plot.SetLegend({{Plot::kRed, QStringLiteral("Собственные колеб-я")},
+                            {Plot::kGreen, QStringLiteral("Вынужденные колеб-я")},
+                            {Plot::kBlue, QStringLiteral("Результирующие колеб-я")}});
         } else {
             plot.SetStyle(PlotStyle::PhasePortrait);
-            plot.SetCurves({&run.diagram});
+            plot.SetCurves({{&run.diagram, Plot::kBlue}});
         }
     }
 
     RunResult run;
     QImage image{800, 500, QImage::Format_RGB32};
     Plot plot{PlotStyle::Oscillogram, QStringLiteral("Осциллограмма движения груза, собственные и вынужденные колебания"),
-              QStringLiteral("t"), QStringLiteral("X(t)")};
+              QStringLiteral("t, с"), QStringLiteral("x, м")};
 };
 
 // `state.range(0)` frames per step: 1 in a playback the interface keeps up
@@ -105,7 +107,7 @@ void Hover(benchmark::State& state, SystemType system)
     const int last = f.run.load.Count() - 1;
     f.plot.Draw(f.image, last);
     const QRect frame = f.plot.Frame();
-    const ReadoutNames names{"t", "с", {"x", "x", "x"}, "м"};
+    const ReadoutNames names{"t", "с", {"x", "x", "x", "F/k"}, "м"};
     QImage screen = f.image;
     int step = 0;
     for (auto _ : state) {
@@ -137,6 +139,48 @@ void BM_PhasePortraitFullRedraw(benchmark::State& state)
     state.counters["points"] = f.run.diagram.Count();
 }
 BENCHMARK(BM_PhasePortraitFullRedraw)->Unit(benchmark::kMillisecond);
+
+// What a move of the drive frequency's slider costs while nothing plays: the
+// characteristic drawn whole with its dot, six pinned ones and forty
+// measured points (the phase response of a light damping is the longest
+// characteristic).
+void BM_CharacteristicRedraw(benchmark::State& state)
+{
+    RunSettings settings;
+    settings.system = SystemType::DrivenDamped;
+    settings.diagram = DiagramKind::Phase;
+    Parameters p;
+    p.friction = 0.05;
+    const RunResult run = ComputeRun(p, settings);
+    std::vector<RunResult> pinned;
+    std::vector<PinnedCurve> pins;
+    for (int i = 0; i < Plot::kMaxPins; ++i) {
+        p.friction = 0.1 * (i + 1);
+        pinned.push_back(ComputeRun(p, settings));
+    }
+    for (int i = 0; i < Plot::kMaxPins; ++i)
+        pins.push_back({&pinned[static_cast<std::size_t>(i)].phaseResponse, Plot::PinColour(i)});
+    std::vector<MeasuredPoint> measured;
+    const DrivenOscillator oscillator = OscillatorOf(run.derived);
+    for (int i = 0; i < 40; ++i) {
+        const double w = 0.1 * (i + 1);
+        measured.push_back({w, oscillator.Phase(w), false});
+    }
+    Plot plot{PlotStyle::Characteristic, QStringLiteral("ФЧХ: фаза груза относительно силы arg K(iω)"),
+              QStringLiteral("ω, рад/с"), QStringLiteral("arg K, рад")};
+    plot.SetCurves({{&run.phaseResponse, Plot::kBrown}});
+    plot.SetPinnedCurves(pins);
+    plot.SetMeasuredPoints(measured);
+    QImage image{800, 500, QImage::Format_RGB32};
+    double w = 0.5;
+    for (auto _ : state) {
+        w = w > 3.0 ? 0.5 : w + 0.01;
+        plot.SetMarker(DriveMarker{{w, oscillator.Phase(w)}});
+        plot.Draw(image, 0);
+    }
+    state.counters["points"] = run.phaseResponse.Count();
+}
+BENCHMARK(BM_CharacteristicRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,7 +8,7 @@ State Next(State s, char c)
 {
     const bool digit = c >= '0' && c <= '9';
     const bool sign = c == '+' || c == '-';
-    const bool point = c == '.';
+    const bool point = c == '.' || c == ',';
     const bool exponent = c == 'e' || c == 'E';
     switch (s) {
     case Start: return sign ? Sign : digit ? Integer : Reject;

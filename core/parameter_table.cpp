@@ -93,12 +93,13 @@ constexpr CheckEntry kFreeForm[]{F(Mass(1003)), F(Stiffness(1004)), F(Position(1
                                  Zero(1005, 1006)};
 constexpr CheckEntry kDampedForm[]{F(Mass(1013)),     F(Stiffness(1014)), F(Position(1015)),
                                    F(Velocity(1016)), Zero(1015, 1016),   F(Friction(1017))};
+// A driven load may start at rest: the drive alone sets it going, the
+// classic resonance experiment.
 constexpr CheckEntry kDrivenForm[]{F(Mass(1009)),     F(DrivenStiffness(1010)), F(Position(1011)),
-                                   F(Velocity(1012)), Zero(1011, 1012),        F(Force(1007)),
-                                   F(Frequency(1008))};
+                                   F(Velocity(1012)), F(Force(1007)),          F(Frequency(1008))};
 constexpr CheckEntry kDrivenDampedForm[]{F(Mass(1027)),     F(Stiffness(1028)), F(Friction(1033)),
-                                         F(Position(1029)), F(Velocity(1030)),  Zero(1029, 1030),
-                                         F(Force(1031)),    F(Frequency(1032))};
+                                         F(Position(1029)), F(Velocity(1030)),  F(Force(1031)),
+                                         F(Frequency(1032))};
 constexpr CheckEntry kDamperForm[]{
     F(Mass(1019)),       F(LoadStiffness(1020)),  F(LoadFriction(1013)),  F(Position(1021)),
     F(Velocity(1022)),   F(Force(1023)),           F(Frequency(1024)),      F(DamperMass(1025)),
@@ -128,19 +129,24 @@ std::vector<FieldRule> FormFields(SystemType system)
     return fields;
 }
 
-double FieldValue(std::string_view text)
+double FieldValue(std::string_view field)
 {
     // atof's prefix conversion, without its dependence on the C locale (a
-    // Russian locale would read "0.5" as 0).
+    // Russian locale would read "0.5" as 0). The first comma is the decimal
+    // separator; a second one ends the number as a second point would.
+    std::string text(field);
+    if (const auto comma = text.find(','); comma != std::string::npos)
+        text[comma] = '.';
+    const char* first = text.data();
     if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
+        ++first;
     double value = 0.0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc::result_out_of_range)
+    if (std::from_chars(first, text.data() + text.size(), value).ec != std::errc::result_out_of_range)
         return value;
     // from_chars leaves the value alone when it is out of range. The classic
     // stream tells the two cases apart: an overflow saturates to the largest
     // double (atof gives HUGE_VAL), an underflow comes back as 0.
-    std::istringstream in{std::string(text)};
+    std::istringstream in{std::string(first)};
     in.imbue(std::locale::classic());
     in >> value;
     if (std::fabs(value) == std::numeric_limits<double>::max())

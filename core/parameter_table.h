@@ -21,7 +21,8 @@ struct FieldRule {
 };
 
 // One entry of a form's order of checks: a field, or the zero check of the
-// position and velocity fields named by their ids.
+// position and velocity fields named by their ids (the undriven systems: a
+// load at rest there would never move).
 struct CheckEntry {
     bool zeroCheck;
     FieldRule field;        // valid when !zeroCheck
@@ -56,5 +57,6 @@ ValidationResult ValidateFieldTexts(SystemType system, const std::function<std::
 ValidationResult ValidateAndStore(SystemType system, const std::function<std::string(int controlId)>& textOf,
                                   Parameters& parameters);
 
-// The C library's atof of the text, independent of the locale.
+// The C library's atof of the text, independent of the locale, with a
+// decimal comma read as a point.
 double FieldValue(std::string_view text);

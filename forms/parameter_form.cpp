@@ -33,6 +33,7 @@ ParameterForm::ParameterForm(SystemType system, RunController& controller, ViewL
     for (const FieldRule& rule : FormFields(system)) {
         QLineEdit* field = built.fields.at(rule.controlId);
         m_fields.push_back(field);
+        connect(field, &QLineEdit::returnPressed, this, &ParameterForm::startRequested);
         if (rule.member == &Parameters::driveFrequency)
             m_frequencyField = field;
     }

@@ -13,7 +13,8 @@ class RunController;
 // The parameter form of one system: its fields in the parameter table's order
 // of checks, reading and showing the values the controller holds, locked
 // while a playback runs, and on a driven system the reaction to the drive
-// frequency field losing the focus. The form must not outlive the controller.
+// frequency field losing the focus; Enter in a field asks for a start. The
+// form must not outlive the controller.
 class ParameterForm : public FormView {
     Q_OBJECT
 public:
@@ -33,6 +34,10 @@ public:
     std::optional<Parameters> ReadParameters();
     // Shows the values in the fields, unchecked.
     void LoadParameters(const Parameters& parameters);
+
+signals:
+    // Enter was pressed in a field: the student asks for a run of the values.
+    void startRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

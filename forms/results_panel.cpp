@@ -123,13 +123,14 @@ ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
 {
     m_table->setHorizontalHeaderLabels({"Величина", "Теория", "Измерено"});
     m_table->verticalHeader()->hide();
-    // The labels and the theory whole; the measured column takes what is
-    // left and wraps a long remark rather than cutting a label short.
+    // The theory whole; the names take what is left and wrap, and so does a
+    // long remark in the measured column, rather than cut anything short.
     QHeaderView* header = m_table->horizontalHeader();
     header->setStretchLastSection(false);
-    header->setSectionResizeMode(kQuantity, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kQuantity, QHeaderView::Stretch);
     header->setSectionResizeMode(kTheory, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(kMeasured, QHeaderView::Stretch);
+    header->setSectionResizeMode(kMeasured, QHeaderView::Interactive);
+    header->resizeSection(kMeasured, 96);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);

@@ -36,9 +36,11 @@ void SceneView::ShowFrame(const QImage& image)
 
 void SceneView::OnResultChanged()
 {
-    // A run released or refused whitens the pane; a run replaced or trimmed
-    // keeps the last frame until the next one arrives.
-    if (m_controller.Result())
+    // A run released, refused or without its motion (a new drive frequency)
+    // whitens the pane, as the oscillogram clears; a run replaced keeps the
+    // last frame until the next one arrives.
+    const std::shared_ptr<const RunResult>& result = m_controller.Result();
+    if (result && !result->load.Empty())
         return;
     m_frame = QImage();
     update();

@@ -10,12 +10,11 @@ struct Extent {
     bool found = false;
     double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
     const Series* peakSeries = nullptr;
-    int peakIndex = 0;
 };
 
-Extent ScanExtent(std::span<const Series* const> series)
+// With `within`, only points inside its horizontal extent count.
+void ScanExtent(std::span<const Series* const> series, Extent& e, const Extent* within = nullptr)
 {
-    Extent e;
     for (const Series* s : series) {
         const int count = s->Count();
         const SeriesPoint* p = s->Data();
@@ -25,8 +24,10 @@ Extent ScanExtent(std::span<const Series* const> series)
             // A characteristic may hold NaN where its divisor vanished.
             if (!std::isfinite(x) || !std::isfinite(y))
                 continue;
+            if (within && !(x >= within->xMin && x <= within->xMax))
+                continue;
             if (!e.found) {
-                e = {true, x, x, y, y, s, i};
+                e = {true, x, x, y, y, s};
                 continue;
             }
             e.xMin = std::min(e.xMin, x);
@@ -35,24 +36,29 @@ Extent ScanExtent(std::span<const Series* const> series)
             if (y > e.yMax) {
                 e.yMax = y;
                 e.peakSeries = s;
-                e.peakIndex = i;
             }
         }
     }
-    return e;
 }
 
-// With no point before the peak (it sits at the first point) there is
-// nothing to clamp to, and the whole curve stays in view. A clamp that would
-// fall to the bottom of the data would leave no range, so it is skipped too.
-void ClampPeak(Extent& e)
+double FirstFiniteValue(const Series& s)
 {
-    if (e.peakIndex == 0)
-        return;
-    const double before = (*e.peakSeries)[e.peakIndex - 1].second;
-    const double clamped = before - 0.25 * before;
-    if (std::isfinite(before) && clamped > e.yMin)
-        e.yMax = clamped;
+    for (int i = 0; i < s.Count(); ++i)
+        if (std::isfinite(s[static_cast<std::size_t>(i)].first) && std::isfinite(s[static_cast<std::size_t>(i)].second))
+            return s[static_cast<std::size_t>(i)].second;
+    return 0.0;
+}
+
+// A cap that would fall to the bottom of the data would leave no range; the
+// whole curve then stays in view.
+void CapPeak(Extent& e)
+{
+    double cap = 0.75 * e.yMax;
+    const double start = FirstFiniteValue(*e.peakSeries);
+    if (start > 0.0)
+        cap = std::min(cap, kPeakCap * start);
+    if (cap > e.yMin)
+        e.yMax = cap;
 }
 
 void Widen(double& lo, double& hi, double by)
@@ -61,7 +67,7 @@ void Widen(double& lo, double& hi, double by)
     lo -= by;
 }
 
-AxisScale ScaleAxis(double dataMin, double dataMax, double magnitude)
+AxisScale ScaleAxis(double dataMin, double dataMax, double magnitude, double endSlack = 0.0)
 {
     AxisScale a;
     a.dataMin = dataMin;
@@ -78,21 +84,23 @@ AxisScale ScaleAxis(double dataMin, double dataMax, double magnitude)
     a.realStep = a.step * a.scale;
     a.realFirstTick = std::floor(dataMin / a.realStep) * a.realStep;
     a.firstTick = a.realFirstTick / a.scale;
-    const double top = dataMin / a.scale + range;
-    a.lastTick = a.firstTick;
-    while (a.lastTick < top)
+    const double top = dataMin / a.scale + range - endSlack / a.scale;
+    a.lastTick = a.firstTick + a.step;
+    // Repeated addition drifts: a tick a hair below the top is the top.
+    while (a.lastTick < top - 1e-9 * a.step)
         a.lastTick += a.step;
-    a.realLastTick = a.lastTick * a.scale;
+    // Within the slack the window runs on to the last point past the tick.
+    a.realLastTick = std::max(a.lastTick * a.scale, endSlack > 0.0 ? dataMax : -HUGE_VAL);
     a.gridStart = a.firstTick;
     return a;
 }
 
-// Fewest decimals that print the step exactly (0.25 needs 2, 2.5 needs 1).
-int DecimalsOf(double step)
+// Fewest decimals that print the value exactly (0.25 needs 2, 2.5 needs 1).
+int DecimalsOf(double value)
 {
-    double scaled = step;
-    for (int d = 0; d < 10; ++d, scaled = step * std::pow(10.0, d)) {
-        if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, scaled))
+    double scaled = value;
+    for (int d = 0; d < 10; ++d, scaled = value * std::pow(10.0, d)) {
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
             return d;
     }
     return 10;
@@ -102,27 +110,35 @@ int DecimalsOf(double step)
 // rasteriser's fixed-point coordinates.
 constexpr double kFarPixels = 100000.0;
 
-int ToPixelOffset(double value, double lo, double hi, int extent)
+int ToPixel(double value, double lo, double hi, int from, int to)
 {
-    double offset = ((value - lo) / (hi - lo) - 0.5) * extent * 0.6;
+    double offset = (value - lo) / (hi - lo) * (to - from);
     if (std::isnan(offset))
         offset = 0.0;
-    return static_cast<int>(std::clamp(offset, -kFarPixels, kFarPixels));
+    return from + static_cast<int>(std::lround(std::clamp(offset, -kFarPixels, kFarPixels)));
 }
 
 }  // namespace
 
-void ComputeScales(std::span<const Series* const> series, bool square, bool clampPeak, AxisScale& x,
-                   AxisScale& y)
+void ComputeScales(std::span<const Series* const> series, const ScaleOptions& options, AxisScale& x, AxisScale& y)
 {
-    Extent e = ScanExtent(series);
-    if (clampPeak && e.found)
-        ClampPeak(e);
+    Extent e;
+    ScanExtent(series, e);
+    for (double v : options.alsoX) {
+        if (!std::isfinite(v))
+            continue;
+        e.xMin = std::min(e.xMin, v);
+        e.xMax = std::max(e.xMax, v);
+    }
+    const Extent horizontal = e;
+    ScanExtent(options.valuesWithinX, e, &horizontal);
+    if (options.capPeak && e.found)
+        CapPeak(e);
 
     const double ax = std::max(std::fabs(e.xMin), std::fabs(e.xMax));
     const double ay = std::max(std::fabs(e.yMin), std::fabs(e.yMax));
 
-    if (square) {
+    if (options.square) {
         const double rx = std::fabs(e.xMax - e.xMin);
         const double ry = std::fabs(e.yMax - e.yMin);
         if (rx > ry)
@@ -131,7 +147,9 @@ void ComputeScales(std::span<const Series* const> series, bool square, bool clam
             Widen(e.xMin, e.xMax, (ry - rx) * 0.5);
     }
 
-    x = ScaleAxis(e.xMin, e.xMax, ax);
+    // The slack must not swallow the whole range.
+    const double slack = std::clamp(options.xEndSlack, 0.0, 0.1 * (e.xMax - e.xMin));
+    x = ScaleAxis(e.xMin, e.xMax, ax, slack);
     y = ScaleAxis(e.yMin, e.yMax, ay);
 }
 
@@ -179,18 +197,37 @@ double NiceStep(double range)
     return a * m;
 }
 
-std::string FormatTickLabel(double value, bool horizontal, const AxisScale& axis)
+int LabelEvery(double step, double minSpacing)
+{
+    if (!(step > 0.0))
+        return 1;
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    const bool byTwos = std::fabs(mantissa - 2.0) < 1e-6 || std::fabs(mantissa - 2.5) < 1e-6;
+    const int pattern[3] = {1, 2, byTwos ? 4 : 5};
+    for (int decade = 1; decade <= 1000000; decade *= 10)
+        for (int m : pattern)
+            if (m * decade >= minSpacing)
+                return m * decade;
+    return 1000000;
+}
+
+bool IsLabelledTick(double value, double step, int every)
+{
+    const double n = value / (step * every);
+    return std::fabs(n - std::round(n)) < 1e-6;
+}
+
+int LabelDecimals(double labelStep) { return DecimalsOf(labelStep); }
+
+std::string FormatTickLabel(double value, const AxisScale& axis, int decimals)
 {
     // Repeated addition leaves the zero tick a hair off zero.
-    if (value == 0.0 || std::fabs(value) < 1e-6 * axis.step)
-        return "0.0";
-    int decimals = DecimalsOf(axis.step);
-    if (horizontal && axis.step < 1.0)
-        ++decimals;
+    if (std::fabs(value) < 1e-6 * axis.step)
+        value = 0.0;
     const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
     std::string text(static_cast<std::size_t>(length), '\0');
     std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, value);
-    if (axis.exponent != 0) {
+    if (axis.exponent != 0 && value != 0.0) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "-e%+d", axis.exponent);
         text += suffix;
@@ -198,22 +235,12 @@ std::string FormatTickLabel(double value, bool horizontal, const AxisScale& axis
     return text;
 }
 
-int MapX(const AxisScale& x, double value, int cx, int width)
+int MapToPixel(const AxisScale& axis, double value, int from, int to)
 {
-    return cx + ToPixelOffset(value, x.realFirstTick, x.realLastTick, width);
+    return ToPixel(value, axis.realFirstTick, axis.realLastTick, from, to);
 }
 
-int MapY(const AxisScale& y, double value, int cy, int height)
+int MapTickToPixel(const AxisScale& axis, double scaledValue, int from, int to)
 {
-    return cy - ToPixelOffset(value, y.realFirstTick, y.realLastTick, height);
-}
-
-int MapTickX(const AxisScale& x, double scaledValue, int cx, int width)
-{
-    return cx + ToPixelOffset(scaledValue, x.firstTick, x.lastTick, width);
-}
-
-int MapTickY(const AxisScale& y, double scaledValue, int cy, int height)
-{
-    return cy - ToPixelOffset(scaledValue, y.firstTick, y.lastTick, height);
+    return ToPixel(scaledValue * axis.scale, axis.realFirstTick, axis.realLastTick, from, to);
 }

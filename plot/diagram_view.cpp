@@ -1,58 +1,76 @@
 #include "diagram_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <complex>
+
 #include "compute_run.h"
+#include "damper_response.h"
+#include "frequency_sweep.h"
 #include "run_controller.h"
+#include "sweep_runner.h"
 #include "system_table.h"
 
 namespace {
+
+// The most points a characteristic is continued by.
+constexpr int kMostContinuedPoints = 4000;
+
+struct Texts {
+    const char16_t* title;
+    const char16_t* xName;
+    const char16_t* yName;
+};
 
 ReadoutNames NamesOf(const SystemDescription& system, DiagramKind kind)
 {
     const auto names = [](const char16_t* x, const char16_t* xUnit, const char16_t* y, const char16_t* yUnit) {
         const QString yName = QString::fromUtf16(y);
-        return ReadoutNames{QString::fromUtf16(x), QString::fromUtf16(xUnit), {yName, yName, yName},
+        return ReadoutNames{QString::fromUtf16(x), QString::fromUtf16(xUnit), {yName, yName, yName, yName},
                             QString::fromUtf16(yUnit)};
     };
     if (system.diagrams.empty())
         return names(u"x", u"м", u"v", u"м/с");
     switch (kind) {
-    case DiagramKind::Phase: return names(u"ω", u"рад/с", u"φ", u"рад");
-    case DiagramKind::Nyquist: return names(u"Re K", u"", u"Im K", u"");
+    case DiagramKind::Phase: return names(u"ω", u"рад/с", u"arg K", u"рад");
+    case DiagramKind::Nyquist: return names(u"Re K", u"м", u"Im K", u"м");
     case DiagramKind::Amplitude: break;
     }
-    return names(u"ω", u"рад/с", u"|K|", u"");
+    return names(u"ω", u"рад/с", u"A", u"м");
 }
 
 }  // namespace
 
 DiagramView::DiagramView(RunController& controller, ViewList* viewList, QWidget* parent)
     : PlotView(controller,
-               Plot(PlotStyle::PhasePortrait, QStringLiteral("Фазовый портрет"), QStringLiteral("x(t)"),
-                    QStringLiteral("x'(t)")),
+               Plot(PlotStyle::PhasePortrait, QStringLiteral("Фазовый портрет"), QStringLiteral("x, м"),
+                    QStringLiteral("v, м/с")),
                viewList, parent)
 {
     connect(&controller, &RunController::resultChanged, this, &DiagramView::Redraw);
     connect(&controller, &RunController::diagramChanged, this, &DiagramView::OnDiagramChanged);
     connect(&controller, &RunController::parametersChanged, this, &DiagramView::OnParametersChanged);
     connect(&controller, &RunController::frameChanged, this, &DiagramView::OnFrameChanged);
+    connect(&controller.Sweep(), &SweepRunner::resultChanged, this, &DiagramView::Redraw);
 }
 
+// The amplitude response is the load's steady amplitude under the drive
+// F₀·cos ωt entered, K = h/(ω₀² − ω² + 2iδω) with h = F₀/m: metres, not a
+// ratio.
 void DiagramView::SetTexts(const SystemDescription& system, DiagramKind kind)
 {
-    struct Texts {
-        const char16_t* title;
-        const char16_t* xName;
-        const char16_t* yName;
-    };
-    Texts t{u"Фазовый портрет", u"X", u"X'"};
-    // Where the amplitude response is the one characteristic, its title is plain.
-    if (system.diagrams.size() == 1) {
-        t = {u"АЧХ", u"w", u"|K(iw)|"};
-    } else if (!system.diagrams.empty()) {
+    Texts t{u"Фазовый портрет", u"x, м", u"v, м/с"};
+    if (!system.diagrams.empty()) {
         switch (kind) {
-        case DiagramKind::Amplitude: t = {u"АЧХ:   |K(iw)|", u"w", u"|K(iw)|"}; break;
-        case DiagramKind::Phase: t = {u"ФЧХ:   arg K(iw)", u"w", u"argK(iw)"}; break;
-        case DiagramKind::Nyquist: t = {u"АФЧХ:   K(iw)", u"Re K", u"Im K"}; break;
+        case DiagramKind::Amplitude:
+            t = {system.scene == SceneKind::Damper ? u"АЧХ: установившаяся амплитуда груза A(ω)"
+                                                   : u"АЧХ: установившаяся амплитуда груза A(ω) = |K(iω)|",
+                 u"ω, рад/с", u"A, м"};
+            break;
+        case DiagramKind::Phase:
+            t = {u"ФЧХ: фаза груза относительно силы arg K(iω)", u"ω, рад/с", u"arg K, рад"};
+            break;
+        case DiagramKind::Nyquist: t = {u"АФЧХ: K(iω) на комплексной плоскости", u"Re K, м", u"Im K, м"}; break;
         }
     }
     Plot& plot = EditPlot();
@@ -60,6 +78,76 @@ void DiagramView::SetTexts(const SystemDescription& system, DiagramKind kind)
     plot.SetXName(QString::fromUtf16(t.xName));
     plot.SetYName(QString::fromUtf16(t.yName));
     SetReadoutNames(NamesOf(system, kind));
+}
+
+SeriesPoint DiagramView::CharacteristicAt(const RunResult& run, DiagramKind kind, double w) const
+{
+    if (run.system == SystemType::DynamicDamper)
+        return {w, std::abs(DamperLoadResponseAt(Controller().RunParameters(), w))};
+    const DrivenOscillator oscillator = OscillatorOf(run.derived);
+    switch (kind) {
+    case DiagramKind::Phase: return {w, oscillator.Phase(w)};
+    case DiagramKind::Nyquist: {
+        const DrivenOscillator::Complex k = oscillator.TransferFunction(w);
+        return {k.re, k.im};
+    }
+    case DiagramKind::Amplitude: break;
+    }
+    return {w, oscillator.Magnitude(w)};
+}
+
+const Series* DiagramView::ReachingFrequency(const RunResult& run, DiagramKind kind, const Series& series, double w)
+{
+    const int n = series.Count();
+    const double last = series[static_cast<std::size_t>(n - 1)].first;
+    if (!(w > last) || !std::isfinite(w))
+        return &series;
+    // On a little past the dot, which then sits on the line, not at its end.
+    const double end = 1.03 * w;
+    const double spacing = std::max(last - series[static_cast<std::size_t>(n - 2)].first,
+                                    (end - last) / kMostContinuedPoints);
+    m_continued.Clear();
+    m_continued.Reserve(static_cast<std::size_t>(n) + static_cast<std::size_t>((end - last) / spacing) + 3);
+    for (int i = 0; i < n; ++i)
+        m_continued.Append(series[static_cast<std::size_t>(i)].first, series[static_cast<std::size_t>(i)].second);
+    bool passedTheDot = false;
+    for (int i = 1; last + i * spacing < end; ++i) {
+        const double x = last + i * spacing;
+        // The drive frequency itself is one of the points.
+        if (!passedTheDot && x >= w) {
+            const SeriesPoint p = CharacteristicAt(run, kind, w);
+            m_continued.Append(p.first, p.second);
+            passedTheDot = true;
+        }
+        const SeriesPoint p = CharacteristicAt(run, kind, x);
+        m_continued.Append(p.first, p.second);
+    }
+    if (!passedTheDot) {
+        const SeriesPoint p = CharacteristicAt(run, kind, w);
+        m_continued.Append(p.first, p.second);
+    }
+    const SeriesPoint p = CharacteristicAt(run, kind, end);
+    m_continued.Append(p.first, p.second);
+    return &m_continued;
+}
+
+// Only while they were taken for this run's parameters (the drive frequency
+// aside), and where the sweep measures what the plot shows.
+std::vector<MeasuredPoint> DiagramView::MeasuredPointsOf(const RunResult& run, DiagramKind kind) const
+{
+    std::vector<MeasuredPoint> points;
+    const std::shared_ptr<const FrequencySweep>& sweep = Controller().Sweep().Result();
+    const bool phase = kind == DiagramKind::Phase && run.system == SystemType::DrivenDamped;
+    if (!sweep || !sweep->Describes(run.system, Controller().RunParameters()) ||
+        !(kind == DiagramKind::Amplitude || phase))
+        return points;
+    for (const SweepPoint& p : sweep->points) {
+        if (p.state == SweepPointState::Measured)
+            points.push_back({p.frequency, phase ? -p.phaseLag : p.amplitude, false});
+        else if (p.state == SweepPointState::Growing && !phase)
+            points.push_back({p.frequency, 0.0, true});
+    }
+    return points;
 }
 
 void DiagramView::RedrawSurface()
@@ -76,15 +164,39 @@ void DiagramView::RedrawSurface()
     }
     const SystemDescription& system = Describe(result->system);
     SetTexts(system, kind);
-    plot.SetSystem(result->system);
-    plot.SetCurves({series});
-    const int frame = Controller().FrameIndex();
-    if (system.diagrams.empty()) {
+    const bool portrait = system.diagrams.empty();
+    const QColor colour = portrait ? Plot::kBlue : Plot::kBrown;
+    std::vector<MeasuredPoint> measured;
+    if (portrait) {
         plot.SetStyle(PlotStyle::PhasePortrait);
+        plot.SetCapsPeak(false);
+        plot.SetMarker(std::nullopt);
     } else {
-        plot.SetStyle(PlotStyle::Characteristic);
-        plot.SetMarker({kind, m_markedFrequency, OscillatorOf(result->derived)});
+        const double w = m_markedFrequency;
+        plot.SetStyle(kind == DiagramKind::Nyquist ? PlotStyle::ComplexPlane : PlotStyle::Characteristic);
+        plot.SetCapsPeak(result->system == SystemType::Driven && kind == DiagramKind::Amplitude);
+        plot.SetMarker(DriveMarker{CharacteristicAt(*result, kind, w)});
+        if (kind != DiagramKind::Nyquist)
+            series = ReachingFrequency(*result, kind, *series, w);
+        measured = MeasuredPointsOf(*result, kind);
     }
+    plot.SetCurves({{series, colour}});
+
+    const SystemType shown = result->system;
+    PinnedSeries pins = TakePins([shown, kind](const RunResult& run) {
+        return run.system == shown ? &run.Diagram(kind) : nullptr;
+    });
+    std::vector<LegendItem> legend;
+    if (!pins.curves.empty() || !measured.empty())
+        legend.push_back({colour, portrait ? QStringLiteral("текущий прогон") : QStringLiteral("теория")});
+    if (!measured.empty())
+        legend.push_back({Plot::kMeasured, QStringLiteral("измерено"), LegendItem::Swatch::Dot});
+    legend.insert(legend.end(), pins.legend.begin(), pins.legend.end());
+    plot.SetPinnedCurves(std::move(pins.curves));
+    plot.SetMeasuredPoints(std::move(measured));
+    plot.SetLegend(std::move(legend));
+
+    const int frame = Controller().FrameIndex();
     plot.Draw(Surface(), frame);
     SetDrawn(true, frame);
 }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "plot_view.h"
+#include "series.h"
 
 struct SystemDescription;
 
 // The pane beside the oscillogram: the phase portrait of a free oscillator,
 // growing with the playback, or the chosen frequency characteristic of a
-// driven one, drawn whole with a mark at the drive frequency.
+// driven one, drawn whole with a dot on it at the drive frequency. The dot
+// follows the drive frequency as it is edited while nothing plays, and the
+// frequency axis always reaches it. The points of a resonance curve taken
+// for this run's parameters stand over the theory, and pinned runs show
+// their characteristic faintly behind.
 class DiagramView : public PlotView {
     Q_OBJECT
 public:
@@ -21,7 +26,15 @@ private:
     void OnParametersChanged();
     void SetTexts(const SystemDescription& system, DiagramKind kind);
     bool ShowsPhasePortrait() const { return ShowsCurves() && GetPlot().Style() == PlotStyle::PhasePortrait; }
+    // The characteristic of the run at frequency w: |K| or arg K (the
+    // damper's |X|), or K on the complex plane.
+    SeriesPoint CharacteristicAt(const RunResult& run, DiagramKind kind, double w) const;
+    // The run's characteristic, continued past its last frequency up to w.
+    const Series* ReachingFrequency(const RunResult& run, DiagramKind kind, const Series& series, double w);
+    std::vector<MeasuredPoint> MeasuredPointsOf(const RunResult& run, DiagramKind kind) const;
 
     // The drive frequency a characteristic marks.
     double m_markedFrequency = 0.0;
+    // A characteristic continued up to the drive frequency.
+    Series m_continued;
 };

@@ -1,26 +1,59 @@
 #include "oscillogram_view.h"
 
+#include <cmath>
+#include <vector>
+
 #include "run_controller.h"
+#include "sampling_check.h"
 #include "system_table.h"
 
 namespace {
 
-struct Texts {
-    const char16_t* title;
-    const char16_t* xName;
-    const char16_t* yName;
-};
+// The mean spacing of the samples: the closed forms' step, or the steps the
+// damper's integration took.
+double SampleStep(const Series& load)
+{
+    const int n = load.Count();
+    return (load[static_cast<std::size_t>(n - 1)].first - load[0].first) / (n - 1);
+}
 
 }  // namespace
 
 OscillogramView::OscillogramView(RunController& controller, ViewList* viewList, QWidget* parent)
     : PlotView(controller,
                Plot(PlotStyle::Oscillogram, QStringLiteral("Зависимость координаты груза от времени"),
-                    QStringLiteral("t"), QStringLiteral("x(t)")),
+                    QStringLiteral("t, с"), QStringLiteral("x, м")),
                viewList, parent)
 {
     connect(&controller, &RunController::resultChanged, this, &OscillogramView::Redraw);
     connect(&controller, &RunController::frameChanged, this, &OscillogramView::OnFrameChanged);
+}
+
+void OscillogramView::SetShowsDriveForce(bool shows)
+{
+    if (shows == m_showsDriveForce)
+        return;
+    m_showsDriveForce = shows;
+    Redraw();
+}
+
+const Series* OscillogramView::DriveForce(const RunResult& run, const Parameters& p)
+{
+    // Without stiffness there is no static displacement to scale the force by.
+    if (!(p.stiffness > 0.0))
+        return nullptr;
+    if (m_driveForceRun == &run && m_driveForceParameters == p && m_driveForce.Count() == run.load.Count())
+        return &m_driveForce;
+    m_driveForce.Clear();
+    m_driveForce.Reserve(static_cast<std::size_t>(run.load.Count()));
+    const double amplitude = p.forceAmplitude / p.stiffness;
+    for (int i = 0; i < run.load.Count(); ++i) {
+        const double t = run.load[static_cast<std::size_t>(i)].first;
+        m_driveForce.Append(t, amplitude * std::cos(p.driveFrequency * t));
+    }
+    m_driveForceRun = &run;
+    m_driveForceParameters = p;
+    return &m_driveForce;
 }
 
 void OscillogramView::RedrawSurface()
@@ -28,32 +61,59 @@ void OscillogramView::RedrawSurface()
     Plot& plot = EditPlot();
     const RunResult* result = TakeRun();
     if (!result || result->load.Count() < 2) {
+        m_driveForceRun = nullptr;
         SetDrawn(false, -1);
         plot.Clear(Surface());
         return;
     }
     const SystemDescription& system = Describe(result->system);
-    Texts texts{u"Осциллограмма движения груза", u"t", u"X(t)"};
+    const Parameters& parameters = Controller().RunParameters();
     const QString x = QStringLiteral("x");
-    ReadoutNames names{QStringLiteral("t"), QStringLiteral("с"), {x, x, x}, QStringLiteral("м")};
+    ReadoutNames names{QStringLiteral("t"), QStringLiteral("с"), {x, x, x, QStringLiteral("F/k")}, QStringLiteral("м")};
+    std::vector<PlotCurve> curves;
+    std::vector<LegendItem> legend;
     if (system.scene == SceneKind::Damper) {
-        texts = {u"Осциллограммы движения груза и демпфера", u"t", u"X,Y"};
+        plot.SetTitle(QStringLiteral("Осциллограммы движения груза и демпфера"));
+        plot.SetYName(QStringLiteral("x, y, м"));
         names.y[1] = QStringLiteral("y");
+        curves = {{&result->load, Plot::kBlue}, {&result->natural, Plot::kRed}};
+        legend = {{Plot::kBlue, QStringLiteral("Колебания груза")}, {Plot::kRed, QStringLiteral("Колебания демпфера")}};
     } else if (system.driven) {
-        texts = {u"Осциллограмма движения груза, собственные и вынужденные колебания", u"t", u"X(t)"};
+        plot.SetTitle(QStringLiteral("Осциллограмма движения груза, собственные и вынужденные колебания"));
+        plot.SetYName(QStringLiteral("x, м"));
+        curves = {{&result->load, Plot::kBlue}, {&result->natural, Plot::kRed}, {&result->forced, Plot::kGreen}};
+        legend = {{Plot::kRed, QStringLiteral("Собственные колеб-я")},
+                  {Plot::kGreen, QStringLiteral("Вынужденные колеб-я")},
+                  {Plot::kBlue, QStringLiteral("Результирующие колеб-я")}};
+    } else {
+        plot.SetTitle(QStringLiteral("Осциллограмма движения груза"));
+        plot.SetYName(QStringLiteral("x, м"));
+        curves = {{&result->load, Plot::kBlue}};
+        if (system.Fills(MotionSeries::Natural))
+            curves.push_back({&result->natural, Plot::kRed});
     }
-    plot.SetTitle(QString::fromUtf16(texts.title));
-    plot.SetXName(QString::fromUtf16(texts.xName));
-    plot.SetYName(QString::fromUtf16(texts.yName));
+    plot.SetXName(QStringLiteral("t, с"));
+    if (system.driven && m_showsDriveForce) {
+        if (const Series* force = DriveForce(*result, parameters)) {
+            names.y[curves.size()] = QStringLiteral("F/k");
+            curves.push_back({force, Plot::kMagenta});
+            legend.push_back({Plot::kMagenta, QStringLiteral("F(t)/k")});
+        }
+    }
     SetReadoutNames(names);
 
-    plot.SetSystem(result->system);
-    if (system.Fills(MotionSeries::Forced))
-        plot.SetCurves({&result->load, &result->natural, &result->forced});
-    else if (system.Fills(MotionSeries::Natural))
-        plot.SetCurves({&result->load, &result->natural});
-    else
-        plot.SetCurves({&result->load});
+    const SystemType shown = result->system;
+    PinnedSeries pins = TakePins([shown](const RunResult& run) { return run.system == shown ? &run.load : nullptr; });
+    // A lone load curve needs no legend until pins stand beside it.
+    if (legend.empty() && !pins.curves.empty())
+        legend.push_back({Plot::kBlue, QStringLiteral("Колебания груза")});
+    legend.insert(legend.end(), pins.legend.begin(), pins.legend.end());
+    plot.SetCurves(curves);
+    plot.SetPinnedCurves(std::move(pins.curves));
+    plot.SetLegend(std::move(legend));
+    plot.SetWarning(QString::fromStdString(
+        SamplingWarning(CheckSampling(result->system, parameters, SampleStep(result->load)))));
+
     const int frame = Controller().FrameIndex();
     plot.Draw(Surface(), frame);
     SetDrawn(true, frame);

@@ -1,18 +1,34 @@
 #pragma once
 
+#include "parameters.h"
 #include "plot_view.h"
 
 // The oscillogram pane: the load's displacement against time, with the
-// natural and forced parts of a driven motion or the damper's displacement.
-// It grows with the frames of a playback and starts again at an earlier one.
+// natural and forced parts of a driven motion or the damper's displacement,
+// and on request the drive force F(t)/k of a driven system. Pinned runs show
+// their load faintly behind. It grows with the frames of a playback and
+// starts again at an earlier one. A sampling step too coarse for the run's
+// fastest oscillation is named in red under the title.
 class OscillogramView : public PlotView {
     Q_OBJECT
 public:
     OscillogramView(RunController& controller, ViewList* viewList, QWidget* parent = nullptr);
+
+    // Off when the pane is made.
+    void SetShowsDriveForce(bool shows);
+    bool ShowsDriveForce() const { return m_showsDriveForce; }
 
 protected:
     void RedrawSurface() override;
 
 private:
     void OnFrameChanged(int frame);
+    // The drive force over the run's samples: F₀·cos(ωt)/k, in the units of x.
+    const Series* DriveForce(const RunResult& run, const Parameters& p);
+
+    bool m_showsDriveForce = false;
+    Series m_driveForce;
+    // What m_driveForce was computed for.
+    const RunResult* m_driveForceRun = nullptr;
+    Parameters m_driveForceParameters;
 };

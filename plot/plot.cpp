@@ -9,13 +9,16 @@
 #include <limits>
 
 #include "plot_text.h"
-#include "system_table.h"
 #include "wide_stroke.h"
 
 namespace {
 
-constexpr int kTitleLength = 40;
 constexpr int kPenWidth = 2;
+constexpr int kPinPenWidth = 1;
+constexpr int kArrowLength = 18;
+constexpr int kDotRadius = 3;
+// Clear of the vertical axis's arrowhead.
+constexpr int kYLabelGap = 7;
 
 bool IsFinite(const SeriesPoint& p) { return std::isfinite(p.first) && std::isfinite(p.second); }
 
@@ -24,70 +27,155 @@ QPen DottedPen() { return QPen(Qt::black, 0, Qt::DotLine); }
 // The point a frame reaches on a series.
 int LastIndex(const Series& series, int frame) { return std::min(frame, series.Count() - 1); }
 
-struct LegendEntry {
-    int x1, x2;
-    QColor colour;
-    const char16_t* text;
-    int anchor;
-};
+// The ticks of an axis, in scaled units, computed afresh from the first so
+// that repeated addition does not drift.
+template <class Visit>
+void ForEachTick(const AxisScale& axis, Visit visit)
+{
+    if (!(axis.step > 0.0))
+        return;
+    const double end = axis.lastTick + 1e-9 * axis.step;
+    for (int i = 0;; ++i) {
+        const double v = axis.gridStart + i * axis.step;
+        if (v > end || i > 1000)
+            break;
+        visit(v);
+    }
+}
 
-constexpr LegendEntry kDamperLegend[] = {
-    {0, 20, Plot::kBlue, u"Колебания груза", 85},
-    {180, 200, Plot::kRed, u"Колебания демпфера", 280},
-};
-constexpr LegendEntry kDrivenLegend[] = {
-    {0, 20, Plot::kRed, u"Собственные колеб-я", 95},
-    {180, 200, Plot::kGreen, u"Вынужденные колеб-я", 280},
-    {360, 380, Plot::kBlue, u"Результирующие колеб-я", 470},
-};
+int WidestLabel(const AxisScale& axis, const QFontMetrics& metrics)
+{
+    const int decimals = LabelDecimals(axis.step);
+    int widest = 0;
+    ForEachTick(axis, [&](double v) {
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(FormatTickLabel(v, axis, decimals))));
+    });
+    return widest;
+}
+
+// The step of the other axis where both show the same exponent: square grid
+// cells on a plane of equal scales.
+void ShareStep(AxisScale& a, AxisScale& b)
+{
+    if (a.exponent != b.exponent)
+        return;
+    AxisScale& finer = a.step < b.step ? a : b;
+    const AxisScale& coarser = a.step < b.step ? b : a;
+    finer.step = coarser.step;
+    finer.realStep = coarser.realStep;
+    finer.gridStart = std::ceil(finer.realFirstTick / finer.realStep - 1e-9) * finer.step;
+}
 
 }  // namespace
 
 Plot::Plot(PlotStyle style, const QString& title, const QString& xName, const QString& yName)
-    : m_style(style),
-      m_title(title),
-      m_xName(xName),
-      m_yName(yName),
-      // A thin weight asked of these faces shows as their regular one.
-      m_titleFont(MakeFontWithCellHeight(QStringLiteral("Times New Roman"), QFont::Serif, 20)),
-      m_labelFont(MakeFontWithCellHeight(QStringLiteral("Arial"), QFont::SansSerif, 16))
+    : m_style(style), m_title(title), m_xName(xName), m_yName(yName)
 {
-    m_textHeight = QFontMetrics(m_labelFont).height();
 }
 
-void Plot::SetCurves(std::initializer_list<const Series*> curves)
+QColor Plot::PinColour(int index)
+{
+    // Mid-tone colours apart from the run's own blue, red, green, brown and
+    // magenta, light enough to stay behind them.
+    static constexpr QColor kPalette[kMaxPins] = {
+        {245, 150, 30}, {0, 165, 165}, {150, 150, 0}, {235, 100, 165}, {135, 135, 135}, {130, 90, 210},
+    };
+    return kPalette[static_cast<std::size_t>(std::clamp(index, 0, kMaxPins - 1))];
+}
+
+void Plot::SetTitle(const QString& title)
+{
+    m_title = title;
+    m_stale = true;
+}
+
+void Plot::SetXName(const QString& name)
+{
+    m_xName = name;
+    m_stale = true;
+}
+
+void Plot::SetYName(const QString& name)
+{
+    m_yName = name;
+    m_stale = true;
+}
+
+void Plot::SetWarning(const QString& warning)
+{
+    m_warning = warning;
+    m_stale = true;
+}
+
+void Plot::SetStyle(PlotStyle style)
+{
+    m_style = style;
+    m_stale = true;
+}
+
+void Plot::SetCapsPeak(bool caps)
+{
+    m_capsPeak = caps;
+    m_stale = true;
+}
+
+void Plot::SetCurves(std::span<const PlotCurve> curves)
 {
     m_curveCount = 0;
-    for (const Series* series : curves)
-        if (m_curveCount < kMaxCurves)
-            m_curves[static_cast<std::size_t>(m_curveCount++)] = series;
+    for (const PlotCurve& curve : curves)
+        if (m_curveCount < kMaxCurves && curve.series)
+            m_curves[static_cast<std::size_t>(m_curveCount++)] = curve;
+    m_stale = true;
 }
 
-// The newest segment of a playback is drawn apart from the rest of its curve.
-Plot::CurveColours Plot::ColoursOf(int curve) const
+void Plot::SetMarker(const std::optional<DriveMarker>& marker)
 {
-    if (m_style == PlotStyle::Characteristic)
-        return {kBrown, kBrown};
-    static constexpr CurveColours kByPlace[kMaxCurves] = {{kBlue, kBlue}, {kRed, kRed}, {kGreen, kGreen}};
-    return kByPlace[curve];
+    m_marker = marker;
+    m_stale = true;
 }
 
-QRect Plot::Frame() const
+void Plot::SetMeasuredPoints(std::vector<MeasuredPoint> points)
 {
-    const int dx = static_cast<int>(0.36 * m_width);
-    const int dy = static_cast<int>(0.36 * m_height);
-    return QRect(QPoint(m_cx - dx, m_cy - dy), QPoint(m_cx + dx, m_cy + dy));
+    m_measured = std::move(points);
+    m_stale = true;
+}
+
+void Plot::SetPinnedCurves(std::vector<PinnedCurve> pins)
+{
+    m_pins = std::move(pins);
+    std::erase_if(m_pins, [](const PinnedCurve& pin) { return pin.series == nullptr; });
+    m_stale = true;
+}
+
+void Plot::SetLegend(std::vector<LegendItem> legend)
+{
+    m_legend = std::move(legend);
+    m_stale = true;
+}
+
+void Plot::SetZoom(const ViewWindow& window)
+{
+    m_zoom = window;
+    m_stale = true;
+}
+
+void Plot::ResetZoom()
+{
+    m_zoom.reset();
+    m_stale = true;
 }
 
 QPoint Plot::ToPixel(double x, double y) const
 {
-    return QPoint(MapX(m_x, x, m_cx, m_width), MapY(m_y, y, m_cy, m_height));
+    const QRect& inner = m_layout.inner;
+    return QPoint(MapToPixel(m_x, x, inner.left(), inner.right()), MapToPixel(m_y, y, inner.bottom(), inner.top()));
 }
 
 QPointF Plot::ToWorld(QPoint pixel) const
 {
-    const double fx = (pixel.x() - m_cx) / (0.6 * m_width) + 0.5;
-    const double fy = (m_cy - pixel.y()) / (0.6 * m_height) + 0.5;
+    const QRect& inner = m_layout.inner;
+    const double fx = static_cast<double>(pixel.x() - inner.left()) / std::max(1, inner.right() - inner.left());
+    const double fy = static_cast<double>(inner.bottom() - pixel.y()) / std::max(1, inner.bottom() - inner.top());
     return QPointF(m_x.realFirstTick + fx * (m_x.realLastTick - m_x.realFirstTick),
                    m_y.realFirstTick + fy * (m_y.realLastTick - m_y.realFirstTick));
 }
@@ -99,21 +187,17 @@ ViewWindow Plot::FullWindow() const
     return {m_fullX.realFirstTick, m_fullX.realLastTick, m_fullY.realFirstTick, m_fullY.realLastTick};
 }
 
-bool Plot::SortedByX() const
-{
-    return m_style == PlotStyle::Oscillogram ||
-           (m_style == PlotStyle::Characteristic && m_marker.diagram != DiagramKind::Nyquist);
-}
+bool Plot::SortedByX() const { return m_style == PlotStyle::Oscillogram || m_style == PlotStyle::Characteristic; }
 
 std::vector<NearestPoint> Plot::NearestPoints(QPoint pixel, int frame) const
 {
     std::vector<NearestPoint> points;
     const double x = ToWorld(pixel).x();
     for (int c = 0; c < m_curveCount; ++c) {
-        const Series& s = *m_curves[static_cast<std::size_t>(c)];
+        const Series& s = *m_curves[static_cast<std::size_t>(c)].series;
         if (s.Empty())
             continue;
-        const int last = m_style == PlotStyle::Characteristic ? s.Count() - 1 : LastIndex(s, frame);
+        const int last = DrawnWhole() ? s.Count() - 1 : LastIndex(s, frame);
         int index = -1;
         if (SortedByX()) {
             const SeriesPoint* begin = s.Data();
@@ -140,7 +224,7 @@ void Plot::IndexScreenPoints()
             index.Clear();
             continue;
         }
-        const Series& s = *m_curves[static_cast<std::size_t>(c)];
+        const Series& s = *m_curves[static_cast<std::size_t>(c)].series;
         std::vector<QPoint> pixels(static_cast<std::size_t>(s.Count()));
         // An undefined point is put where no frame reaches.
         constexpr QPoint kNowhere(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2);
@@ -151,39 +235,35 @@ void Plot::IndexScreenPoints()
     }
 }
 
-void Plot::ClipToFrame(QPainter& painter) const
-{
-    if (m_zoom)
-        painter.setClipRect(Frame().adjusted(1, 1, -1, -1));
-}
+// Inside the frame's border line, which no curve covers.
+void Plot::ClipToFrame(QPainter& painter) const { painter.setClipRect(m_layout.frame.adjusted(1, 1, -1, -1)); }
 
-bool Plot::BeginDrawing(const QImage& target)
-{
-    m_width = target.width();
-    m_height = target.height();
-    m_cx = m_width / 2;
-    m_cy = m_height / 2;
-    if (m_style == PlotStyle::PhasePortrait)
-        m_width = m_height = std::min(m_width, m_height);
-    return !target.isNull() && m_curveCount > 0;
-}
+bool Plot::BeginDrawing(const QImage& target) const { return !target.isNull() && m_curveCount > 0; }
 
 void Plot::Draw(QImage& target, int frame)
 {
     if (!BeginDrawing(target))
         return;
-    UpdateScales(target, false);
+    UpdateScales(target.size(), false);
     QPainter painter(&target);
     DrawBackground(painter);
     ClipToFrame(painter);
-    if (m_style == PlotStyle::Characteristic) {
-        const Series& s = *m_curves[0];
-        DrawPolyline(painter, s, 0, s.Count() - 1, ColoursOf(0).history);
+    DrawPins(painter);
+    if (DrawnWhole()) {
+        for (int i = 0; i < m_curveCount; ++i) {
+            const PlotCurve& c = m_curves[static_cast<std::size_t>(i)];
+            DrawPolyline(painter, *c.series, 0, c.series->Count() - 1, c.colour, kPenWidth);
+        }
+        if (m_capsPeak && !m_zoom)
+            DrawPeakMarks(painter);
+        DrawMeasuredPoints(painter);
+        DrawDriveMarker(painter);
         return;
     }
-    for (int i = 0; i < m_curveCount; ++i) {
-        const Series& s = *m_curves[static_cast<std::size_t>(i)];
-        DrawPolyline(painter, s, 0, LastIndex(s, frame) - 1, ColoursOf(i).history);
+    // The first curve, the motion itself, on top of its parts.
+    for (int i = m_curveCount - 1; i >= 0; --i) {
+        const PlotCurve& c = m_curves[static_cast<std::size_t>(i)];
+        DrawPolyline(painter, *c.series, 0, LastIndex(*c.series, frame) - 1, c.colour, kPenWidth);
     }
     DrawNewestSegments(painter, frame);
 }
@@ -195,179 +275,326 @@ void Plot::DrawStep(QImage& target, int fromFrame, int toFrame)
         return;
     }
     // A characteristic is complete from the first picture on.
-    if (m_style == PlotStyle::Characteristic || !BeginDrawing(target))
+    if (DrawnWhole() || !BeginDrawing(target))
         return;
-    UpdateScales(target, true);
+    UpdateScales(target.size(), true);
     QPainter painter(&target);
     ClipToFrame(painter);
     // Frames the interface could not keep up with join the history in one
     // line each, as a full redraw would draw them.
-    for (int i = 0; i < m_curveCount; ++i) {
-        const Series& s = *m_curves[static_cast<std::size_t>(i)];
-        const int begin = LastIndex(s, fromFrame);
-        const int end = LastIndex(s, toFrame) - 1;
+    for (int i = m_curveCount - 1; i >= 0; --i) {
+        const PlotCurve& c = m_curves[static_cast<std::size_t>(i)];
+        const int begin = LastIndex(*c.series, fromFrame);
+        const int end = LastIndex(*c.series, toFrame) - 1;
         if (end > begin)
-            DrawPolyline(painter, s, begin, end, ColoursOf(i).history);
+            DrawPolyline(painter, *c.series, begin, end, c.colour, kPenWidth);
     }
     DrawNewestSegments(painter, toFrame);
 }
 
-void Plot::UpdateScales(const QImage& target, bool frameStep)
+void Plot::Prepare(QSize size)
 {
+    if (m_curveCount > 0 && !size.isEmpty())
+        UpdateScales(size, false);
+}
+
+void Plot::UpdateScales(QSize pane, bool frameStep)
+{
+    ScaleSource source{pane.width(), pane.height()};
+    for (int i = 0; i < m_curveCount; ++i) {
+        source.data[static_cast<std::size_t>(i)] = m_curves[static_cast<std::size_t>(i)].series->Data();
+        source.counts[static_cast<std::size_t>(i)] = m_curves[static_cast<std::size_t>(i)].series->Count();
+    }
+    if (frameStep && !m_stale && source == m_scaleSource)
+        return;
+
     // The scale spans every curve drawn, not the first alone: the parts of a
     // driven motion can swing far wider than the motion itself.
-    std::array<const Series*, kMaxCurves> extent{m_curves[0]};
-    std::size_t count = 1;
-    for (int i = 1; i < m_curveCount; ++i) {
-        const Series* series = m_curves[static_cast<std::size_t>(i)];
-        if (series != extent[0] && !series->Empty())
-            extent[count++] = series;
+    std::vector<const Series*> extent;
+    for (int i = 0; i < m_curveCount; ++i) {
+        const Series* series = m_curves[static_cast<std::size_t>(i)].series;
+        if (i == 0 || !series->Empty())
+            extent.push_back(series);
     }
+    // A pin's characteristic may run much farther in ω than the run's (a
+    // phase response ends where it nears −π, far out for a heavy damping):
+    // the frequency axis stays the run's, and the pins count for the values.
+    std::vector<const Series*> pins;
+    for (const PinnedCurve& pin : m_pins)
+        if (!pin.series->Empty())
+            (m_style == PlotStyle::Characteristic ? pins : extent).push_back(pin.series);
+    Series measured;
+    std::vector<double> alsoX;
+    for (const MeasuredPoint& p : m_measured) {
+        if (p.growing)
+            alsoX.push_back(p.x);
+        else
+            measured.Append(p.x, p.y);
+    }
+    if (!measured.Empty())
+        extent.push_back(&measured);
+    // The dot whole inside the frame, not halved by its edge.
+    if (m_marker && m_style == PlotStyle::Characteristic)
+        alsoX.push_back(m_marker->point.first * 1.03);
 
-    const bool square = m_style == PlotStyle::PhasePortrait;
-    // The undamped oscillator's response has a pole at resonance.
-    const bool clampPeak = m_style == PlotStyle::Characteristic && m_system == SystemType::Driven;
-    ScaleSource source{target.width(), target.height(), square, clampPeak, m_zoom};
-    for (std::size_t i = 0; i < count; ++i) {
-        source.data[i] = extent[i]->Data();
-        source.counts[i] = extent[i]->Count();
-    }
-    if (frameStep && source == m_scaleSource)
-        return;
-    ComputeScales(std::span(extent.data(), count), square, clampPeak, m_fullX, m_fullY);
+    ScaleOptions options;
+    options.square = m_style == PlotStyle::PhasePortrait;
+    options.capPeak = m_capsPeak && m_style == PlotStyle::Characteristic;
+    options.alsoX = alsoX;
+    options.valuesWithinX = pins;
+    // A run's last sample lies up to a step past its end; the time axis ends
+    // at the end's tick.
+    const Series& first = *m_curves[0].series;
+    if (m_style == PlotStyle::Oscillogram && first.Count() >= 2)
+        options.xEndSlack = first[static_cast<std::size_t>(first.Count() - 1)].first -
+                            first[static_cast<std::size_t>(first.Count() - 2)].first;
+    ComputeScales(extent, options, m_fullX, m_fullY);
     m_x = m_zoom ? ScaleWindow(m_zoom->xMin, m_zoom->xMax) : m_fullX;
     m_y = m_zoom ? ScaleWindow(m_zoom->yMin, m_zoom->yMax) : m_fullY;
+
+    if (pane != m_fontsPane) {
+        m_fonts = FontsForPane(pane);
+        m_fontsPane = pane;
+    }
+    LayOut(pane);
+    if (m_style == PlotStyle::ComplexPlane && !m_zoom) {
+        // The labels of the widened axis may need other room, which changes
+        // the frame once more.
+        const AxisScale baseX = m_fullX;
+        const AxisScale baseY = m_fullY;
+        MakeScalesEqual();
+        LayOut(pane);
+        m_fullX = baseX;
+        m_fullY = baseY;
+        MakeScalesEqual();
+    }
     m_scaleSource = source;
+    m_stale = false;
     IndexScreenPoints();
+}
+
+void Plot::LayOut(QSize pane)
+{
+    LayoutTexts texts{m_title, m_warning, m_xName, m_yName,
+                      WidestLabel(m_y, QFontMetrics(m_fonts.label)) + kYLabelGap, m_legend};
+    const bool equal = m_style == PlotStyle::PhasePortrait || m_style == PlotStyle::ComplexPlane;
+    m_layout = LayOutPlot(pane, m_fonts, texts, m_style == PlotStyle::PhasePortrait, equal);
+}
+
+// Widens the narrower of the whole data's ranges about its middle until a
+// unit takes as many pixels across as up.
+void Plot::MakeScalesEqual()
+{
+    const QRect& inner = m_layout.inner;
+    const double width = std::max(1, inner.right() - inner.left());
+    const double height = std::max(1, inner.bottom() - inner.top());
+    const double perPixel = std::max((m_fullX.realLastTick - m_fullX.realFirstTick) / width,
+                                     (m_fullY.realLastTick - m_fullY.realFirstTick) / height);
+    if (!(perPixel > 0.0) || !std::isfinite(perPixel))
+        return;
+    const double cx = 0.5 * (m_fullX.realFirstTick + m_fullX.realLastTick);
+    const double cy = 0.5 * (m_fullY.realFirstTick + m_fullY.realLastTick);
+    m_fullX = ScaleWindow(cx - 0.5 * perPixel * width, cx + 0.5 * perPixel * width);
+    m_fullY = ScaleWindow(cy - 0.5 * perPixel * height, cy + 0.5 * perPixel * height);
+    ShareStep(m_fullX, m_fullY);
+    m_x = m_fullX;
+    m_y = m_fullY;
 }
 
 void Plot::Clear(QImage& target) { target.fill(Qt::white); }
 
 void Plot::DrawBackground(QPainter& painter)
 {
-    // The whole surface, not only around the frame: a square plot in a wide
-    // pane would otherwise keep the edges of the previous picture.
     painter.fillRect(0, 0, painter.device()->width(), painter.device()->height(), Qt::white);
-
     const QRect frame = Frame();
     painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(frame.left(), frame.top(), frame.right() - frame.left(), frame.bottom() - frame.top());
     painter.setBrush(Qt::NoBrush);
-
-    int px0 = 0;
-    int py0 = 0;
-    DrawGridAndAxes(painter, px0, py0);
-    DrawTexts(painter, px0, py0);
-    if (!Describe(m_system).driven)
-        return;
-    if (m_style == PlotStyle::Oscillogram)
-        DrawLegend(painter);
-    else if (m_style == PlotStyle::Characteristic) {
-        ClipToFrame(painter);
-        DrawMarkers(painter);
-    }
+    painter.drawRect(frame.left(), frame.top(), frame.right() - frame.left(), frame.bottom() - frame.top());
+    DrawGridAndAxes(painter);
+    DrawTexts(painter);
+    DrawLegend(painter);
 }
 
-void Plot::DrawGridAndAxes(QPainter& painter, int& px0, int& py0)
+void Plot::DrawGridAndAxes(QPainter& painter)
 {
     const QRect frame = Frame();
-    const int left = frame.left(), right = frame.right(), top = frame.top(), bottom = frame.bottom();
-    painter.setFont(m_labelFont);
+    const QRect& inner = m_layout.inner;
+    const QFontMetrics metrics(m_fonts.label);
+    painter.setFont(m_fonts.label);
 
-    int tick = 1;
-    for (double v = m_x.gridStart; v <= m_x.lastTick; v += m_x.step, ++tick) {
-        const int px = MapTickX(m_x, v, m_cx, m_width);
+    // Labels far enough apart not to touch, all with the decimals of the
+    // labelled step.
+    const double xPerStep = inner.width() * m_x.realStep / std::max(1e-300, m_x.realLastTick - m_x.realFirstTick);
+    const int xEvery = LabelEvery(m_x.step, (WidestLabel(m_x, metrics) + 12) / std::max(1e-9, xPerStep));
+    const int xDecimals = LabelDecimals(m_x.step * xEvery);
+    ForEachTick(m_x, [&](double v) {
+        const int px = MapTickToPixel(m_x, v, inner.left(), inner.right());
         painter.setPen(DottedPen());
-        painter.drawLine(px, bottom, px, top);
-        if (tick % 2 == 1) {
+        painter.drawLine(px, frame.bottom(), px, frame.top());
+        if (IsLabelledTick(v, m_x.step, xEvery)) {
             painter.setPen(Qt::black);
-            DrawTextAt(painter, px, bottom + m_textHeight, QString::fromStdString(FormatTickLabel(v, true, m_x)),
-                       TextAlign::Center);
+            DrawTextAt(painter, px, frame.bottom() + 2 + metrics.ascent(),
+                       QString::fromStdString(FormatTickLabel(v, m_x, xDecimals)), TextAlign::Center);
         }
-    }
+    });
 
-    px0 = MapX(m_x, 0.0, m_cx, m_width);
-    py0 = MapY(m_y, 0.0, m_cy, m_height);
-    // A window away from the origin keeps its axes on the frame's edges.
-    if (m_zoom) {
-        px0 = std::clamp(px0, left, right);
-        py0 = std::clamp(py0, top, bottom);
-    }
-    StrokeLine(painter, QPoint(px0, std::max(py0, bottom)), QPoint(px0, top), 2, Qt::black);
-    StrokeLine(painter, QPoint(px0, top), QPoint(px0 + 3, top + 15), 2, Qt::black);
-    StrokeLine(painter, QPoint(px0, top), QPoint(px0 - 4, top + 15), 2, Qt::black);
-
-    for (double v = m_y.gridStart; v <= m_y.lastTick; v += m_y.step) {
-        const int py = MapTickY(m_y, v, m_cy, m_height);
+    const double yPerStep = inner.height() * m_y.realStep / std::max(1e-300, m_y.realLastTick - m_y.realFirstTick);
+    const int yEvery = LabelEvery(m_y.step, (metrics.height() + 2) / std::max(1e-9, yPerStep));
+    const int yDecimals = LabelDecimals(m_y.step * yEvery);
+    ForEachTick(m_y, [&](double v) {
+        const int py = MapTickToPixel(m_y, v, inner.bottom(), inner.top());
         painter.setPen(DottedPen());
-        painter.drawLine(left, py, right, py);
-        painter.setPen(Qt::black);
-        DrawTextAt(painter, left - m_textHeight / 2, py, QString::fromStdString(FormatTickLabel(v, false, m_y)),
-                   TextAlign::Right);
-    }
+        painter.drawLine(frame.left(), py, frame.right(), py);
+        if (IsLabelledTick(v, m_y.step, yEvery)) {
+            painter.setPen(Qt::black);
+            DrawTextAt(painter, frame.left() - kYLabelGap, py + (metrics.ascent() - metrics.descent()) / 2,
+                       QString::fromStdString(FormatTickLabel(v, m_y, yDecimals)), TextAlign::Right);
+        }
+    });
 
-    StrokeLine(painter, QPoint(left, py0), QPoint(right, py0), 2, Qt::black);
-    StrokeLine(painter, QPoint(right, py0), QPoint(right - 15, py0 + 3), 2, Qt::black);
-    StrokeLine(painter, QPoint(right, py0), QPoint(right - 15, py0 - 4), 2, Qt::black);
+    // The axes through the origin; a window away from it keeps them on the
+    // frame's edges.
+    const QPoint origin = ToPixel(0.0, 0.0);
+    const int px0 = std::clamp(origin.x(), frame.left(), frame.right());
+    const int py0 = std::clamp(origin.y(), frame.top(), frame.bottom());
+    StrokeLine(painter, QPoint(px0, frame.bottom()), QPoint(px0, frame.top()), 2, Qt::black);
+    StrokeLine(painter, QPoint(px0, frame.top()), QPoint(px0 + 3, frame.top() + 12), 2, Qt::black);
+    StrokeLine(painter, QPoint(px0, frame.top()), QPoint(px0 - 4, frame.top() + 12), 2, Qt::black);
+    StrokeLine(painter, QPoint(frame.left(), py0), QPoint(frame.right(), py0), 2, Qt::black);
+    StrokeLine(painter, QPoint(frame.right(), py0), QPoint(frame.right() - 12, py0 + 3), 2, Qt::black);
+    StrokeLine(painter, QPoint(frame.right(), py0), QPoint(frame.right() - 12, py0 - 4), 2, Qt::black);
+
+    // The names at the arrows' ends: the vertical one above the frame, the
+    // horizontal one right of it, sitting on its axis.
+    const int width = painter.device()->width();
+    const int yNameX = std::clamp(px0 + 6, 0, std::max(0, width - metrics.horizontalAdvance(m_yName) - 2));
+    DrawTextAt(painter, yNameX, m_layout.yNameBaseline, m_yName, TextAlign::Left);
+    const int xNameBaseline = std::max(py0 - 3, frame.top() + metrics.ascent());
+    DrawTextAt(painter, frame.right() + 4, xNameBaseline, m_xName, TextAlign::Left);
 }
 
-void Plot::DrawTexts(QPainter& painter, int px0, int py0)
+void Plot::DrawTexts(QPainter& painter)
 {
-    const QRect frame = Frame();
-    const int dX = MapTickX(m_x, m_x.firstTick + m_x.step, m_cx, m_width) - MapTickX(m_x, m_x.firstTick, m_cx, m_width);
-    const int dY = MapTickY(m_y, m_y.firstTick, m_cy, m_height) - MapTickY(m_y, m_y.firstTick + m_y.step, m_cy, m_height);
-
+    const int centre = painter.device()->width() / 2;
     painter.setPen(Qt::black);
-    painter.setFont(m_titleFont);
-    DrawTextAt(painter, px0 - dX / 6, frame.top() + dY / 4, m_yName, TextAlign::Right);
-    DrawTextAt(painter, frame.right() + (px0 - dX) / 50, py0 + dY / 20, m_xName, TextAlign::Left);
-    if (!m_zoom || frame.contains(ToPixel(0.0, 0.0)))
-        DrawTextAt(painter, px0 - dX / 3, static_cast<int>(py0 + 0.625 * dY), QStringLiteral("0"), TextAlign::Left);
-    DrawTextAt(painter, (frame.left() + frame.right()) / 2, frame.top() - m_textHeight, m_title.left(kTitleLength),
-               TextAlign::Center);
+    painter.setFont(m_layout.titleFont);
+    int baseline = m_layout.titleBaseline;
+    for (const QString& line : m_layout.titleLines) {
+        DrawTextAt(painter, centre, baseline, line, TextAlign::Center);
+        baseline += m_layout.titleLineHeight;
+    }
+    painter.setFont(m_fonts.label);
+    painter.setPen(kWarning);
+    baseline = m_layout.warningBaseline;
+    for (const QString& line : m_layout.warningLines) {
+        DrawTextAt(painter, centre, baseline, line, TextAlign::Center);
+        baseline += m_fonts.labelHeight;
+    }
 }
 
 void Plot::DrawLegend(QPainter& painter)
 {
-    const QRect frame = Frame();
-    const int left = frame.left();
-    const int bottom = frame.bottom();
-    painter.setFont(m_labelFont);
-    const std::span<const LegendEntry> entries = Describe(m_system).scene == SceneKind::Damper
-                                                     ? std::span<const LegendEntry>(kDamperLegend)
-                                                     : std::span<const LegendEntry>(kDrivenLegend);
-    for (const LegendEntry& e : entries) {
-        DrawSegment(painter, left + e.x1, bottom + 30, left + e.x2, bottom + 30, 2, e.colour);
+    const QFontMetrics metrics(m_fonts.label);
+    painter.setFont(m_fonts.label);
+    for (std::size_t i = 0; i < m_legend.size() && i < m_layout.legendPlaces.size(); ++i) {
+        const LegendItem& item = m_legend[i];
+        const QPoint at = m_layout.legendPlaces[i];
+        switch (item.swatch) {
+        case LegendItem::Swatch::Line: StrokeLine(painter, at, at + QPoint(20, 0), kPenWidth, item.colour); break;
+        case LegendItem::Swatch::ThinLine:
+            StrokeLine(painter, at, at + QPoint(20, 0), kPinPenWidth, item.colour);
+            break;
+        case LegendItem::Swatch::Dot: DrawDot(painter, at + QPoint(10, 0), 3, item.colour); break;
+        }
         painter.setPen(Qt::black);
-        DrawTextAt(painter, left + e.anchor, bottom + 35, QString::fromUtf16(e.text), TextAlign::Center);
+        DrawTextAt(painter, at.x() + 25, at.y() + (metrics.ascent() - metrics.descent()) / 2, item.text,
+                   TextAlign::Left);
     }
 }
 
-void Plot::DrawMarkers(QPainter& painter)
+void Plot::DrawPins(QPainter& painter)
 {
-    const double w = m_marker.frequency;
-    if (m_marker.diagram != DiagramKind::Nyquist) {
-        DrawMarker(painter, w, 0.0, kGreen);
+    for (const PinnedCurve& pin : m_pins)
+        DrawPolyline(painter, *pin.series, 0, pin.series->Count() - 1, pin.colour, kPinPenWidth);
+}
+
+// Where the first curve rises out of the window's top, an arrow half-way
+// between the points where it leaves and comes back: the curve goes on.
+void Plot::DrawPeakMarks(QPainter& painter)
+{
+    const Series& s = *m_curves[0].series;
+    const double top = m_y.realLastTick;
+    double leftAt = std::numeric_limits<double>::quiet_NaN();
+    const SeriesPoint* before = nullptr;
+    for (int i = 0; i < s.Count(); ++i) {
+        const SeriesPoint& p = s[static_cast<std::size_t>(i)];
+        if (!IsFinite(p))
+            continue;
+        const bool above = p.second > top;
+        const bool wasAbove = before && before->second > top;
+        if (above != wasAbove) {
+            // Where the segment crosses the top; the curve's start counts as a crossing.
+            const double x = before ? before->first + (top - before->second) / (p.second - before->second) *
+                                                          (p.first - before->first)
+                                    : p.first;
+            if (above) {
+                leftAt = x;
+            } else if (std::isfinite(leftAt)) {
+                DrawUpArrow(painter, ToPixel(0.5 * (leftAt + x), 0.0).x(), m_curves[0].colour);
+                leftAt = std::numeric_limits<double>::quiet_NaN();
+            }
+        }
+        before = &p;
+    }
+    if (std::isfinite(leftAt) && before)
+        DrawUpArrow(painter, ToPixel(0.5 * (leftAt + before->first), 0.0).x(), m_curves[0].colour);
+}
+
+void Plot::DrawMeasuredPoints(QPainter& painter)
+{
+    for (const MeasuredPoint& p : m_measured) {
+        const QPoint pixel = ToPixel(p.x, p.y);
+        if (p.growing || pixel.y() < TopPixel())
+            DrawUpArrow(painter, pixel.x(), kMeasured);
+        else
+            DrawDot(painter, pixel, kDotRadius, kMeasured);
+    }
+}
+
+void Plot::DrawDriveMarker(QPainter& painter)
+{
+    if (!m_marker)
+        return;
+    const SeriesPoint& m = m_marker->point;
+    if (std::isnan(m.first) || std::isnan(m.second))
+        return;
+    if (m_style == PlotStyle::ComplexPlane) {
+        if (!IsFinite(m))
+            return;
+        StrokeLine(painter, ToPixel(0.0, 0.0), ToPixel(m.first, m.second), 2, kMarker);
+        DrawDot(painter, ToPixel(m.first, m.second), kDotRadius, kMarker);
         return;
     }
-    const DrivenOscillator::Complex k = m_marker.oscillator.TransferFunction(w);
-    if (!std::isfinite(k.re) || !std::isfinite(k.im))
+    if (!std::isfinite(m.first))
         return;
-    DrawWorldSegment(painter, 0.0, 0.0, k.re, k.im, 2);
-    DrawMarker(painter, k.re, k.im, kGreen);
+    QPoint pixel = ToPixel(m.first, std::isfinite(m.second) ? m.second : 0.0);
+    if (m.second > m_y.realLastTick) {
+        pixel.setY(TopPixel() + kDotRadius + 1);
+        DrawUpArrow(painter, pixel.x(), kMarker);
+    }
+    DrawDot(painter, pixel, kDotRadius, kMarker);
 }
 
 void Plot::DrawNewestSegments(QPainter& painter, int frame)
 {
-    for (int i = 0; i < m_curveCount; ++i) {
-        const Series& s = *m_curves[static_cast<std::size_t>(i)];
+    for (int i = m_curveCount - 1; i >= 0; --i) {
+        const PlotCurve& c = m_curves[static_cast<std::size_t>(i)];
+        const Series& s = *c.series;
         const int n = LastIndex(s, frame);
         if (n < 1 || !IsFinite(s[n - 1]) || !IsFinite(s[n]))
             continue;
-        const QPoint a = ToPixel(s[n - 1].first, s[n - 1].second);
-        const QPoint b = ToPixel(s[n].first, s[n].second);
-        DrawSegment(painter, a.x(), a.y(), b.x(), b.y(), kPenWidth, ColoursOf(i).newest);
+        StrokeLine(painter, ToPixel(s[n - 1].first, s[n - 1].second), ToPixel(s[n].first, s[n].second), kPenWidth,
+                   c.colour);
     }
 }
 
@@ -376,8 +603,8 @@ void Plot::DrawNewestSegments(QPainter& painter, int frame)
 // they can only draw a vertical stroke from their lowest to their highest
 // pixel: each such run is reduced to its first, lowest, highest and last
 // point, which covers the same pixels.
-void Plot::DrawPolyline(QPainter& painter, const Series& series, int beginIndex, int endIndex,
-                        const QColor& colour)
+void Plot::DrawPolyline(QPainter& painter, const Series& series, int beginIndex, int endIndex, const QColor& colour,
+                        int width)
 {
     if (endIndex - beginIndex < 1)
         return;
@@ -401,9 +628,9 @@ void Plot::DrawPolyline(QPainter& painter, const Series& series, int beginIndex,
         closeRun();
         // A run that never leaves its pixel still shows as a dot.
         if (line.size() == 1)
-            StrokeLine(painter, line[0], line[0], kPenWidth, colour);
+            StrokeLine(painter, line[0], line[0], width, colour);
         else if (!line.isEmpty())
-            StrokePolyline(painter, line, kPenWidth, colour);
+            StrokePolyline(painter, line, width, colour);
         line.clear();
     };
 
@@ -429,25 +656,23 @@ void Plot::DrawPolyline(QPainter& painter, const Series& series, int beginIndex,
     flush();
 }
 
-void Plot::DrawSegment(QPainter& painter, double x1, double y1, double x2, double y2, int width,
-                        const QColor& colour)
+// A shaft down from the frame's top with its head against the top.
+void Plot::DrawUpArrow(QPainter& painter, int x, const QColor& colour)
 {
-    StrokeLine(painter, QPoint(static_cast<int>(x1), static_cast<int>(y1)),
-               QPoint(static_cast<int>(x2), static_cast<int>(y2)), width, colour);
-}
-
-void Plot::DrawMarker(QPainter& painter, double x, double y, const QColor& colour)
-{
-    const QPoint p = ToPixel(x, y);
-    painter.setPen(QPen(colour, 4));
+    const int top = TopPixel() + 2;
+    StrokeLine(painter, QPoint(x, top + 4), QPoint(x, top + kArrowLength), 2, colour);
+    QPolygon head;
+    head << QPoint(x, top) << QPoint(x - 5, top + 8) << QPoint(x + 6, top + 8);
+    painter.setPen(QPen(colour, 1));
     painter.setBrush(colour);
-    painter.drawEllipse(QRect(p.x() - 2, p.y() - 2, 4, 4));
+    painter.drawPolygon(head);
     painter.setBrush(Qt::NoBrush);
 }
 
-void Plot::DrawWorldSegment(QPainter& painter, double xa, double ya, double xb, double yb, int width)
+void Plot::DrawDot(QPainter& painter, QPoint p, int radius, const QColor& colour)
 {
-    const QPoint a = ToPixel(xa, ya);
-    const QPoint b = ToPixel(xb, yb);
-    StrokeLine(painter, a, b, width, kGreen);
+    painter.setPen(QPen(colour, 1));
+    painter.setBrush(colour);
+    painter.drawEllipse(p, radius, radius);
+    painter.setBrush(Qt::NoBrush);
 }

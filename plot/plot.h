@@ -7,14 +7,13 @@
 #include <QRect>
 #include <QString>
 #include <array>
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "axis_scale.h"
+#include "plot_layout.h"
 #include "screen_point_index.h"
-#include "system_type.h"
-#include "transfer_function.h"
 #include "view_window.h"
 
 class QImage;
@@ -22,22 +21,44 @@ class QPainter;
 
 // How a plot shows its curves.
 enum class PlotStyle {
-    // Curves that grow with the frames of a playback, with the legend of a
-    // driven or damper system below the frame.
+    // Curves against time that grow with the frames of a playback.
     Oscillogram,
     // One curve that grows with the frames, on a square plot area.
     PhasePortrait,
-    // One curve drawn whole in brown whatever the frame, with a mark at the
-    // drive frequency.
+    // A frequency characteristic against ω, drawn whole whatever the frame,
+    // with a dot on it at the drive frequency.
     Characteristic,
+    // A characteristic on the complex plane, drawn whole, with equal scales on
+    // both axes and a line from the origin to the drive frequency's point.
+    ComplexPlane,
 };
 
-// The drive frequency as the characteristic marks it: a dot on the frequency
-// axis, or on the complex plane the line from the origin to K(iω).
+// A curve of the run shown, not owned.
+struct PlotCurve {
+    const Series* series = nullptr;
+    QColor colour;
+};
+
+// The drive frequency's point on the characteristic: (ω, |K|), (ω, arg K),
+// or (Re K, Im K) on the complex plane. A value above the window (the
+// undamped load's infinite |K| at resonance, or one above a capped peak) puts
+// the dot on the frame's top with an arrow: the curve goes on.
 struct DriveMarker {
-    DiagramKind diagram = DiagramKind::Amplitude;
-    double frequency = 0.0;
-    DrivenOscillator oscillator{0.0, 0.0, 0.0};
+    SeriesPoint point;
+};
+
+// A point of the resonance curve measured on a run at one drive frequency.
+struct MeasuredPoint {
+    double x = 0.0;
+    double y = 0.0;
+    // The amplitude grows without bound: an arrow at the top at x.
+    bool growing = false;
+};
+
+// An earlier run kept for comparison, drawn whole, thin and in its colour.
+struct PinnedCurve {
+    const Series* series = nullptr; // not owned
+    QColor colour;
 };
 
 // A point of a curve as a read-out names it.
@@ -47,45 +68,57 @@ struct NearestPoint {
     SeriesPoint value;
 };
 
-// A framed plot with grid, labelled ticks, axes, title and legend or markers,
-// and the curves of a run. It draws onto a retained surface: a frame step
-// adds the segments of the new frames to what is already there, a full redraw
-// paints everything up to a frame. A frame index past the end of a series
-// stands for its last point. A zoomed plot shows a window of the plane with
-// its curves clipped to the frame.
+// A framed plot with grid, labelled ticks, axes with their names and units,
+// title, legend and markers, and the curves of a run. It draws onto a
+// retained surface: a frame step adds the segments of the new frames to what
+// is already there, a full redraw paints everything up to a frame. A frame
+// index past the end of a series stands for its last point. Every curve is
+// clipped to the frame. A zoomed plot shows a window of the plane.
 class Plot {
 public:
     Plot(PlotStyle style, const QString& title, const QString& xName, const QString& yName);
 
-    void SetTitle(const QString& title) { m_title = title; }
-    void SetXName(const QString& name) { m_xName = name; }
-    void SetYName(const QString& name) { m_yName = name; }
+    void SetTitle(const QString& title);
+    void SetXName(const QString& name);
+    void SetYName(const QString& name);
+    // A line in red under the title; empty for none.
+    void SetWarning(const QString& warning);
     const QString& Title() const { return m_title; }
     const QString& XName() const { return m_xName; }
     const QString& YName() const { return m_yName; }
+    const QString& Warning() const { return m_warning; }
 
-    void SetStyle(PlotStyle style) { m_style = style; }
+    void SetStyle(PlotStyle style);
     PlotStyle Style() const { return m_style; }
-    // The system shown: it chooses the legend, the marker and whether a
-    // resonance peak is clamped.
-    void SetSystem(SystemType system) { m_system = system; }
-    // The series to draw, not owned, at most three: blue, red and green in
-    // that order (a characteristic in brown). The scale spans the first and
-    // every other one that has points.
-    void SetCurves(std::initializer_list<const Series*> curves);
-    void SetMarker(const DriveMarker& marker) { m_marker = marker; }
+    // The undamped oscillator's resonance: see ScaleOptions::capPeak.
+    void SetCapsPeak(bool caps);
+    // The curves to draw, at most four, in this order. The scale spans every
+    // one that has points, with the pins and the measured points.
+    void SetCurves(std::span<const PlotCurve> curves);
+    void SetCurves(std::initializer_list<PlotCurve> curves) { SetCurves(std::span(curves.begin(), curves.size())); }
+    void SetMarker(const std::optional<DriveMarker>& marker);
+    void SetMeasuredPoints(std::vector<MeasuredPoint> points);
+    void SetPinnedCurves(std::vector<PinnedCurve> pins);
+    // Under the frame; empty for none.
+    void SetLegend(std::vector<LegendItem> legend);
+    const std::vector<LegendItem>& Legend() const { return m_legend; }
+    const std::vector<MeasuredPoint>& MeasuredPoints() const { return m_measured; }
+    const std::optional<DriveMarker>& Marker() const { return m_marker; }
+    const std::vector<PinnedCurve>& PinnedCurves() const { return m_pins; }
 
     // The whole picture up to `frame`. The plot area is the whole target.
     void Draw(QImage& target, int frame);
     // Onto a picture that shows `fromFrame`, the segments up to `toFrame`
-    // (not before it): the last in each curve's newest colour, the others in
-    // its history colour.
+    // (not before it).
     void DrawStep(QImage& target, int fromFrame, int toFrame);
     void Clear(QImage& target);
+    // The scales and the layout for a pane of `size`, as the next drawing
+    // there will have them (a zoom shifts the frame with its labels' room).
+    void Prepare(QSize size);
 
     // The window shown from the next drawing on; none for the whole data.
-    void SetZoom(const ViewWindow& window) { m_zoom = window; }
-    void ResetZoom() { m_zoom.reset(); }
+    void SetZoom(const ViewWindow& window);
+    void ResetZoom();
     const std::optional<ViewWindow>& Zoom() const { return m_zoom; }
     // What the last drawing showed, zoomed or not, and what it would show
     // unzoomed.
@@ -101,64 +134,76 @@ public:
     // Scales and geometry of the last drawing.
     const AxisScale& XScale() const { return m_x; }
     const AxisScale& YScale() const { return m_y; }
-    QRect Frame() const;
+    QRect Frame() const { return m_layout.frame; }
+    const PlotLayout& Layout() const { return m_layout; }
     QPoint ToPixel(double x, double y) const;
     // The inverse of ToPixel, without its rounding.
     QPointF ToWorld(QPoint pixel) const;
-    // The colour a curve is drawn in.
-    QColor CurveColour(int curve) const { return ColoursOf(curve).history; }
+    QColor CurveColour(int curve) const { return m_curves[static_cast<std::size_t>(curve)].colour; }
     int CurveCount() const { return m_curveCount; }
 
     static constexpr QColor kBlue{0, 0, 255};
     static constexpr QColor kRed{255, 0, 0};
     static constexpr QColor kGreen{0, 255, 0};
     static constexpr QColor kBrown{150, 100, 20};
+    // The drive force F(t)/k beside the motion.
+    static constexpr QColor kMagenta{200, 0, 200};
+    // The drive frequency's dot and line on a characteristic.
+    static constexpr QColor kMarker{0, 170, 0};
+    // Measured points of the resonance curve.
+    static constexpr QColor kMeasured{220, 0, 0};
+    // The warning under the title.
+    static constexpr QColor kWarning{190, 0, 0};
+    static constexpr int kMaxPins = 6;
+    // The colour of the pin in place `index` (0 … kMaxPins − 1).
+    static QColor PinColour(int index);
 
 private:
-    struct CurveColours {
-        QColor history;
-        QColor newest;
-    };
-    static constexpr int kMaxCurves = 3;
+    static constexpr int kMaxCurves = 4;
 
-    // What the scales were computed from. A frame step onto the same picture
-    // with the same data reuses them instead of scanning every point again.
+    // What the scales and the layout were computed from. A frame step onto the
+    // same picture with the same data reuses them instead of scanning every
+    // point again; a setter marks them stale.
     struct ScaleSource {
         int width = 0;
         int height = 0;
-        bool square = false;
-        bool clampPeak = false;
-        std::optional<ViewWindow> zoom;
         std::array<const SeriesPoint*, kMaxCurves> data{};
         std::array<int, kMaxCurves> counts{};
         bool operator==(const ScaleSource&) const = default;
     };
 
-    // Geometry of the target; false when there is nothing to draw on.
-    bool BeginDrawing(const QImage& target);
-    void UpdateScales(const QImage& target, bool frameStep);
+    bool BeginDrawing(const QImage& target) const;
+    void UpdateScales(QSize pane, bool frameStep);
+    void LayOut(QSize pane);
+    void MakeScalesEqual();
     void IndexScreenPoints();
     bool SortedByX() const;
-    // Curves of a zoomed plot stay inside the frame.
+    bool DrawnWhole() const { return m_style == PlotStyle::Characteristic || m_style == PlotStyle::ComplexPlane; }
     void ClipToFrame(QPainter& painter) const;
+    int TopPixel() const { return m_layout.frame.top(); }
 
-    CurveColours ColoursOf(int curve) const;
     void DrawBackground(QPainter& painter);
-    void DrawGridAndAxes(QPainter& painter, int& px0, int& py0);
-    void DrawTexts(QPainter& painter, int px0, int py0);
+    void DrawGridAndAxes(QPainter& painter);
+    void DrawTexts(QPainter& painter);
     void DrawLegend(QPainter& painter);
-    void DrawMarkers(QPainter& painter);
+    void DrawPins(QPainter& painter);
+    void DrawPeakMarks(QPainter& painter);
+    void DrawMeasuredPoints(QPainter& painter);
+    void DrawDriveMarker(QPainter& painter);
     void DrawNewestSegments(QPainter& painter, int frame);
-    void DrawPolyline(QPainter& painter, const Series& series, int beginIndex, int endIndex, const QColor& colour);
-    void DrawSegment(QPainter& painter, double x1, double y1, double x2, double y2, int width, const QColor& colour);
-    void DrawMarker(QPainter& painter, double x, double y, const QColor& colour);
-    void DrawWorldSegment(QPainter& painter, double xa, double ya, double xb, double yb, int width);
+    void DrawPolyline(QPainter& painter, const Series& series, int beginIndex, int endIndex, const QColor& colour,
+                      int width);
+    void DrawUpArrow(QPainter& painter, int x, const QColor& colour);
+    void DrawDot(QPainter& painter, QPoint p, int radius, const QColor& colour);
 
     PlotStyle m_style;
-    SystemType m_system = SystemType::None;
-    std::array<const Series*, kMaxCurves> m_curves{};
+    bool m_capsPeak = false;
+    std::array<PlotCurve, kMaxCurves> m_curves{};
     int m_curveCount = 0;
-    DriveMarker m_marker;
+    std::optional<DriveMarker> m_marker;
+    std::vector<MeasuredPoint> m_measured;
+    std::vector<PinnedCurve> m_pins;
+    std::vector<LegendItem> m_legend;
 
     // The scales of the whole data, and those shown.
     AxisScale m_fullX;
@@ -168,15 +213,13 @@ private:
     std::optional<ViewWindow> m_zoom;
     // The curves' points on the screen where they are not sorted by x.
     std::array<ScreenPointIndex, kMaxCurves> m_screenPoints;
-    int m_width = 0;
-    int m_height = 0;
-    int m_cx = 0;
-    int m_cy = 0;
     QString m_title;
     QString m_xName;
     QString m_yName;
-    QFont m_titleFont;
-    QFont m_labelFont;
-    int m_textHeight = 0;
+    QString m_warning;
+    PlotFonts m_fonts;
+    QSize m_fontsPane;
+    PlotLayout m_layout;
     ScaleSource m_scaleSource;
+    bool m_stale = true;
 };

@@ -5,6 +5,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "parameter_difference.h"
+#include "pinned_runs.h"
 #include "run_controller.h"
 
 namespace {
@@ -21,6 +23,29 @@ PlotView::PlotView(RunController& controller, const Plot& plot, ViewList* viewLi
     : SurfaceView(viewList, parent), m_controller(controller), m_plot(plot)
 {
     setMouseTracking(true);
+    connect(&controller.Pins(), &PinnedRuns::changed, this, &PlotView::Redraw);
+}
+
+PlotView::PinnedSeries PlotView::TakePins(const std::function<const Series*(const RunResult&)>& pick)
+{
+    PinnedSeries pins;
+    m_shownPins.clear();
+    const std::vector<PinnedRun>& all = m_controller.Pins().All();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const PinnedRun& pin = all[i];
+        const Series* series = pin.run ? pick(*pin.run) : nullptr;
+        if (!series || series->Empty())
+            continue;
+        const QColor colour = Plot::PinColour(static_cast<int>(i));
+        m_shownPins.push_back(pin.run);
+        pins.curves.push_back({series, colour});
+        QString text = QString::fromStdString(
+            DescribeDifference(pin.run->system, pin.parameters, m_controller.RunParameters()));
+        if (text.isEmpty())
+            text = QStringLiteral("те же параметры");
+        pins.legend.push_back({colour, text, LegendItem::Swatch::ThinLine});
+    }
+    return pins;
 }
 
 const RunResult* PlotView::TakeRun()
@@ -67,7 +92,7 @@ void PlotView::ZoomAbout(QPoint pixel, double factor)
     const double ratio = (full.xMax - full.xMin) / (window.xMax - window.xMin);
     if (!(ratio <= kDeepestZoom && ratio >= kFarthestZoom))
         return;
-    SetZoom(window);
+    ShowWindowKeeping(window, pixel, about);
 }
 
 void PlotView::PanBy(QPoint delta)
@@ -75,7 +100,24 @@ void PlotView::PanBy(QPoint delta)
     if (!m_showsCurves)
         return;
     const QPointF moved = m_plot.ToWorld(delta) - m_plot.ToWorld(QPoint(0, 0));
-    SetZoom(Panned(m_plot.ShownWindow(), -moved.x(), -moved.y()));
+    const QPoint centre = m_plot.Frame().center();
+    ShowWindowKeeping(Panned(m_plot.ShownWindow(), -moved.x(), -moved.y()), centre + delta,
+                      m_plot.ToWorld(centre));
+}
+
+void PlotView::ShowWindowKeeping(ViewWindow window, QPoint pixel, QPointF world)
+{
+    // The labels' room depends on the window, and the window on the room: a
+    // few rounds settle it.
+    for (int round = 0; round < 3; ++round) {
+        m_plot.SetZoom(window);
+        m_plot.Prepare(Surface().size());
+        const QPointF now = m_plot.ToWorld(pixel);
+        if (now == world)
+            break;
+        window = Panned(window, world.x() - now.x(), world.y() - now.y());
+    }
+    SetZoom(window);
 }
 
 void PlotView::SetZoom(const ViewWindow& window)

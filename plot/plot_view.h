@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPoint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "plot.h"
 #include "readout.h"
@@ -41,6 +43,15 @@ protected:
     RunController& Controller() const { return m_controller; }
     // Takes the run to show; another run than the one shown drops the zoom.
     const RunResult* TakeRun();
+    // The pinned runs' series that `pick` takes of each (a pin it gives none
+    // of is left out), each in its place's colour, with a legend item naming
+    // what sets the pin apart from the run shown. The pins' runs are kept
+    // while the plot points into them.
+    struct PinnedSeries {
+        std::vector<PinnedCurve> curves;
+        std::vector<LegendItem> legend;
+    };
+    PinnedSeries TakePins(const std::function<const Series*(const RunResult&)>& pick);
     // Whether the surface shows curves, and at which frame the growing ones.
     void SetDrawn(bool showsCurves, int frame);
     bool ShowsCurves() const { return m_showsCurves; }
@@ -59,10 +70,14 @@ protected:
 
 private:
     void UpdateReadout(QPoint pixel);
+    // Shows `window`, moved so that the world point `world` lies under
+    // `pixel` once the frame has made room for the window's labels.
+    void ShowWindowKeeping(ViewWindow window, QPoint pixel, QPointF world);
 
     RunController& m_controller;
     // The run the plot's curves point into, kept while they do.
     std::shared_ptr<const RunResult> m_shown;
+    std::vector<std::shared_ptr<const RunResult>> m_shownPins;
     Plot m_plot;
     bool m_showsCurves = false;
     int m_drawnFrame = -1;

@@ -16,7 +16,7 @@ class QRect;
 struct ReadoutNames {
     QString x;
     QString xUnit;
-    std::array<QString, 3> y;
+    std::array<QString, 4> y;
     QString yUnit;
 };
 

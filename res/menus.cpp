@@ -21,7 +21,7 @@ void AppendTotalTimePopup(std::vector<MenuEntry>& menu, const char* title)
     menu.push_back({E::kPopup, title, 0});
     for (const TotalTimePreset& preset : TotalTimePresets())
         menu.push_back({E::kItem, preset.text, preset.id});
-    Append(menu, {{E::kSeparator, nullptr, 0}, {E::kItem, "Другое...", ID_TOTAL_TIME_OTHER}, {E::kEnd, nullptr, 0}});
+    Append(menu, {{E::kSeparator, nullptr, 0}, {E::kItem, "&Другое...", ID_TOTAL_TIME_OTHER}, {E::kEnd, nullptr, 0}});
 }
 
 // A popup with the playback speeds.
@@ -43,63 +43,63 @@ std::vector<MenuEntry> MakeMainMenu()
 {
     std::vector<MenuEntry> menu;
     Append(menu, {
-        {E::kPopup, "Тип системы", 0},
-        {E::kItem, "Автономный консервативный линейный осциллятор", ID_SYSTEM_TYPE1},
-        {E::kItem, "Затухающий  осциллятор", ID_SYSTEM_TYPE2},
-        {E::kItem, "Периодически возмущаемый консервативный осциллятор", ID_SYSTEM_TYPE3},
-        {E::kItem, "Периодически возмущаемый затухающий осциллятор", ID_SYSTEM_TYPE4},
-        {E::kItem, "Линейный динамический демпфер", ID_SYSTEM_TYPE5},
+        {E::kPopup, "&Тип системы", 0},
+        {E::kItem, "&Автономный консервативный линейный осциллятор", ID_SYSTEM_TYPE1},
+        {E::kItem, "&Затухающий осциллятор", ID_SYSTEM_TYPE2},
+        {E::kItem, "Периодически возмущаемый &консервативный осциллятор", ID_SYSTEM_TYPE3},
+        {E::kItem, "Периодически возмущаемый за&тухающий осциллятор", ID_SYSTEM_TYPE4},
+        {E::kItem, "&Линейный резонансный динамический демпфер", ID_SYSTEM_TYPE5},
         {E::kEnd, nullptr, 0},
 
-        {E::kPopup, "Шаг интегрирования", 0},
-        {E::kItem, "0.01 сек", ID_STEP_001},
-        {E::kItem, "0.05 сек", ID_STEP_005},
-        {E::kItem, "0.1 сек", ID_STEP_01},
+        {E::kPopup, "&Шаг интегрирования", 0},
+        {E::kItem, "0.0&1 сек", ID_STEP_001},
+        {E::kItem, "0.0&5 сек", ID_STEP_005},
+        {E::kItem, "&0.1 сек", ID_STEP_01},
         {E::kEnd, nullptr, 0},
     });
-    AppendTotalTimePopup(menu, "Время расчета");
+    AppendTotalTimePopup(menu, "&Время расчета");
     Append(menu, {
-        {E::kPopup, "Диаграммы", 0},
-        {E::kItem, "АЧХ", ID_DIAGRAM_AMPLITUDE},
-        {E::kItem, "ФЧХ", ID_DIAGRAM_PHASE},
-        {E::kItem, "АФЧХ", ID_DIAGRAM_NYQUIST},
+        {E::kPopup, "&Диаграммы", 0},
+        {E::kItem, "&АЧХ", ID_DIAGRAM_AMPLITUDE},
+        {E::kItem, "&ФЧХ", ID_DIAGRAM_PHASE},
+        {E::kItem, "АФ&ЧХ", ID_DIAGRAM_NYQUIST},
         {E::kEnd, nullptr, 0},
 
-        {E::kPopup, "Старт/Стоп", 0},
-        {E::kItem, "Запуск модели", ID_MODEL_START},
-        {E::kItem, "Останов модели", ID_MODEL_STOP},
-        {E::kItem, "Пауза", ID_MODEL_PAUSE},
+        {E::kPopup, "&Старт/Стоп", 0},
+        {E::kItem, "&Запуск модели", ID_MODEL_START},
+        {E::kItem, "&Останов модели", ID_MODEL_STOP},
+        {E::kItem, "&Пауза", ID_MODEL_PAUSE},
         {E::kSeparator, nullptr, 0},
-        {E::kItem, "Кадр назад", ID_FRAME_BACK},
-        {E::kItem, "Кадр вперёд", ID_FRAME_FORWARD},
+        {E::kItem, "Кадр &назад", ID_FRAME_BACK},
+        {E::kItem, "Кадр &вперёд", ID_FRAME_FORWARD},
         {E::kSeparator, nullptr, 0},
     });
-    AppendSpeedPopup(menu, "Скорость");
+    AppendSpeedPopup(menu, "С&корость");
     Append(menu, {
         {E::kEnd, nullptr, 0},
 
-        {E::kPopup, "Настройки", 0},
-        {E::kPopup, "Стиль интерфейса", 0},
-        {E::kItem, "Visual Studio 2005", ID_STYLE_STUDIO2005},
-        {E::kItem, "MS Office 2003", ID_STYLE_OFFICE2003},
-        {E::kItem, "MS Office XP", ID_STYLE_OFFICEXP},
-        {E::kItem, "MS Office 2000 (обычный)", ID_STYLE_OFFICE2000},
+        {E::kPopup, "&Настройки", 0},
+        {E::kPopup, "&Стиль интерфейса", 0},
+        {E::kItem, "&Visual Studio 2005", ID_STYLE_STUDIO2005},
+        {E::kItem, "MS Office 200&3", ID_STYLE_OFFICE2003},
+        {E::kItem, "MS Office &XP", ID_STYLE_OFFICEXP},
+        {E::kItem, "MS Office 2000 (&обычный)", ID_STYLE_OFFICE2000},
         {E::kEnd, nullptr, 0},
         {E::kSeparator, nullptr, 0},
-        {E::kItem, "Отображать главное меню", ID_VIEW_MENUBAR},
-        {E::kItem, "Отображать панель инструментов", ID_VIEW_TOOLBAR},
-        {E::kItem, "Отображать панель стилей интерфейса", ID_VIEW_STYLEBAR},
-        {E::kItem, "Отображать строку состояния", ID_VIEW_STATUS_BAR},
-        {E::kItem, "Отображать шкалу времени", ID_VIEW_TIMEBAR},
-        {E::kItem, "Отображать панель результатов", ID_VIEW_RESULTS},
+        {E::kItem, "Отображать главное &меню", ID_VIEW_MENUBAR},
+        {E::kItem, "Отображать панель &инструментов", ID_VIEW_TOOLBAR},
+        {E::kItem, "Отображать панель с&тилей интерфейса", ID_VIEW_STYLEBAR},
+        {E::kItem, "Отображать строку состо&яния", ID_VIEW_STATUS_BAR},
+        {E::kItem, "Отображать шкалу &времени", ID_VIEW_TIMEBAR},
+        {E::kItem, "Отображать панель &результатов", ID_VIEW_RESULTS},
         {E::kSeparator, nullptr, 0},
-        {E::kItem, "Выход", ID_APP_EXIT},
+        {E::kItem, "В&ыход", ID_APP_EXIT},
         {E::kEnd, nullptr, 0},
 
-        {E::kPopup, "Справка", 0},
-        {E::kItem, "Описание работы и руководство пользователя", ID_HELP_CONTENTS},
+        {E::kPopup, "С&правка", 0},
+        {E::kItem, "&Описание работы и руководство пользователя", ID_HELP_CONTENTS},
         {E::kSeparator, nullptr, 0},
-        {E::kItem, "О программе", ID_APP_ABOUT},
+        {E::kItem, "О про&грамме", ID_APP_ABOUT},
         {E::kEnd, nullptr, 0},
     });
     return menu;

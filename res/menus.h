@@ -7,7 +7,7 @@
 struct MenuEntry {
     enum Kind { kItem, kSeparator, kPopup, kEnd };
     Kind kind;
-    const char* text; // UTF-8
+    const char* text; // UTF-8; '&' marks the mnemonic
     int id;
 };
 

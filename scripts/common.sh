@@ -6,13 +6,14 @@ RESOTRON_BUILD="${RESOTRON_BUILD:-$RESOTRON_ROOT/build}"
 
 RESOTRON_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libqt6opengl6-dev qt6-svg-dev
+    qt6-base-dev libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri
     xvfb xauth
     fonts-liberation2 fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     python3-numpy
     poppler-utils
+    desktop-file-utils appstream dpkg-dev
 )
 
 resotron_install_packages() {

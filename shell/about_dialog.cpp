@@ -1,31 +1,53 @@
 #include "about_dialog.h"
 
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <QtGlobal>
 
-#include "dialog_units.h"
 #include "resource_ids.h"
 #include "resources.h"
+#include "resotron_version.h"
 
 AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QString::number(IDD_ABOUTBOX));
     setWindowTitle(QStringLiteral("О программе"));
     setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
-    const DialogUnits du(font());
-    setFixedSize(du.X(235), du.Y(55));
 
     auto* icon = new QLabel(this);
-    const QRect iconRect = du.ToPixels(11, 17, 20, 20);
-    icon->setGeometry(iconRect);
-    icon->setPixmap(QIcon(QString::fromLatin1(kProgramIconPath)).pixmap(iconRect.size().boundedTo(QSize(32, 32))));
+    icon->setPixmap(QIcon(QString::fromLatin1(kProgramIconPath)).pixmap(QSize(32, 32)));
+    icon->setAlignment(Qt::AlignTop);
 
-    (new QLabel(QStringLiteral("Resotron beta 2 (17.04.2005)"), this))->setGeometry(du.ToPixels(40, 10, 119, 8));
+    auto* name = new QLabel(QStringLiteral("Resotron %1").arg(QString::fromLatin1(kProgramVersion)), this);
+    QFont bold = font();
+    bold.setBold(true);
+    name->setFont(bold);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    texts->addWidget(name);
+    for (const QString& line :
+         {QStringLiteral("Лабораторная работа по дифференциальным уравнениям"),
+          QStringLiteral("«Резонанс в линейных колебательных системах»"),
+          // The library the program runs on, which may be newer than the one it was built with.
+          QStringLiteral("Библиотека Qt %1").arg(QString::fromLatin1(qVersion())),
+          QStringLiteral("Лицензия: GNU GPL версии 3 или более поздней (%1)").arg(QString::fromLatin1(kProgramLicence)),
+          QStringLiteral("Программа распространяется без каких-либо гарантий.")})
+        texts->addWidget(new QLabel(line, this));
+    texts->addStretch();
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(du.ToPixels(178, 7, 50, 16));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setSpacing(16);
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addLayout(texts, 1);
+    layout->addWidget(ok, 0, Qt::AlignTop);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();
 }

@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-// Dialog 100, "О программе": the program icon, its name and version, OK.
+// Dialog 100, "О программе": the program icon, its name and version, the
+// version of Qt it runs on, its licence, OK.
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "about_dialog.h"
 #include "main_window.h"
@@ -22,10 +24,24 @@ Application::~Application()
     // The views leave the view list before it goes.
     delete m_window.data();
     m_viewList.reset();
+    if (m_qtTranslation)
+        QCoreApplication::removeTranslator(m_qtTranslation.get());
+}
+
+void Application::LoadQtTranslation()
+{
+    // Qt's own texts in Russian: «Отмена» on the standard buttons, the names
+    // of the keys in the menus. Without the file they stay English.
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    m_qtTranslation = std::move(translator);
 }
 
 bool Application::InitInstance()
 {
+    LoadQtTranslation();
     InitResources();
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kProgramIconPath)));
 

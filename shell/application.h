@@ -8,6 +8,7 @@
 #include "run_controller.h"
 
 class MainWindow;
+class QTranslator;
 
 // The application: owns the run controller and the list of views, creates the
 // main window with its panes, and handles the About and exit commands.
@@ -24,10 +25,16 @@ public:
     RunController& Controller() { return m_controller; }
 
     void OnAbout();
+    // True when Qt's own Russian texts (standard buttons, key names) are in use.
+    bool QtTranslationLoaded() const { return m_qtTranslation != nullptr; }
 
 private:
+    void LoadQtTranslation();
+
     // Declared first so that it outlives every view that refers to it.
     RunController m_controller;
     std::unique_ptr<ViewList> m_viewList;
     QPointer<MainWindow> m_window;
+    // Installed while the application lives; null when the file is missing.
+    std::unique_ptr<QTranslator> m_qtTranslation;
 };

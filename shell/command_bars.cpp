@@ -57,6 +57,20 @@ void DescribeCommand(CommandRouter& router, int id, const char* menuText)
         action->setIconText(QString::fromUtf8(label));
 }
 
+void ShowKeysInTooltip(QAction* action)
+{
+    QStringList keys;
+    for (const QKeySequence& key : action->shortcuts())
+        keys << key.toString(QKeySequence::NativeText);
+    const int id = action->data().toInt();
+    QString tooltip = Utf8(CommandTooltip(id));
+    if (tooltip.isEmpty())
+        tooltip = QString(action->text()).remove(QLatin1Char('&'));
+    if (!keys.isEmpty())
+        tooltip += QStringLiteral(" (%1)").arg(keys.join(QStringLiteral(", ")));
+    action->setToolTip(tooltip);
+}
+
 void BuildMenuBar(CommandRouter& router, QMenuBar* bar, std::span<const MenuEntry> resource)
 {
     std::size_t i = 0;

@@ -5,6 +5,7 @@
 #include "menus.h"
 
 class CommandRouter;
+class QAction;
 class QMenu;
 class QMenuBar;
 class QToolBar;
@@ -19,6 +20,10 @@ void DescribeCommand(CommandRouter& router, int id, const char* menuText);
 // it opens.
 void BuildMenuBar(CommandRouter& router, QMenuBar* bar, std::span<const MenuEntry> resource);
 QMenu* BuildPopup(CommandRouter& router, std::span<const MenuEntry> resource, QWidget* parent);
+
+// Appends the action's keys to its tooltip, as the menus show them beside
+// its text: "Пауза (Пробел)".
+void ShowKeysInTooltip(QAction* action);
 
 // Adds the buttons of a toolbar resource; 0 gives a separator.
 void BuildToolbar(CommandRouter& router, QToolBar* bar, std::span<const int> resource);

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "resources.h"
+
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Содержание лабораторной работы и руководство пользователя"));
@@ -26,4 +28,11 @@ bool HelpWindow::ShowPage(const QString& path)
     raise();
     activateWindow();
     return true;
+}
+
+QString HelpPageOf(SystemType system)
+{
+    if (system == SystemType::None)
+        return QString::fromLatin1(kHelpContentsPath);
+    return QStringLiteral(":/help/system%1.html").arg(static_cast<int>(system));
 }

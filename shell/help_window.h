@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "system_type.h"
+
 class QTextBrowser;
 
 // The program's own help viewer: a window showing the help pages built into
@@ -20,3 +22,7 @@ public:
 private:
     QTextBrowser* m_browser;
 };
+
+// The resource path of the help page that describes the system: its
+// equation, fields and solutions; the contents page for SystemType::None.
+QString HelpPageOf(SystemType system);

@@ -160,16 +160,21 @@ bool MainWindow::CreatePlaybackControls()
     CommandRouter& router = *Router();
 
     // The keys belong to the whole window, whichever part has the focus; a
-    // text field keeps ←/→ for its caret and Space for typing.
-    const std::pair<int, QKeySequence> keys[] = {
-        {ID_MODEL_PAUSE, QKeySequence(Qt::Key_Space)},
-        {ID_FRAME_BACK, QKeySequence(Qt::Key_Left)},
-        {ID_FRAME_FORWARD, QKeySequence(Qt::Key_Right)},
+    // text field keeps ←/→ for its caret and Space for typing. The menus show
+    // them beside the items, the toolbar's tooltips after the text.
+    const std::pair<int, QList<QKeySequence>> keys[] = {
+        {ID_MODEL_START, {QKeySequence(Qt::Key_F5)}},
+        {ID_MODEL_STOP, {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_F5)}},
+        {ID_MODEL_PAUSE, {QKeySequence(Qt::Key_Space)}},
+        {ID_FRAME_BACK, {QKeySequence(Qt::Key_Left)}},
+        {ID_FRAME_FORWARD, {QKeySequence(Qt::Key_Right)}},
+        {ID_HELP_CONTENTS, {QKeySequence(Qt::Key_F1)}},
     };
-    for (const auto& [id, key] : keys) {
+    for (const auto& [id, sequences] : keys) {
         QAction* action = router.Action(id);
-        action->setShortcut(key);
+        action->setShortcuts(sequences);
         action->setShortcutContext(Qt::WindowShortcut);
+        ShowKeysInTooltip(action);
         addAction(action);
     }
 
@@ -194,8 +199,9 @@ bool MainWindow::CreatePlaybackControls()
     m_resultsDock->setObjectName(QString::number(IDR_RESULTS));
     m_resultsDock->setWidget(new ResultsPanel(m_controller, m_resultsDock));
     addDockWidget(Qt::RightDockWidgetArea, m_resultsDock);
-    // Wide enough for both columns of figures beside the names.
-    resizeDocks({m_resultsDock}, {420}, Qt::Horizontal);
+    // Both columns of figures beside names that wrap: at the smallest window
+    // the plots keep a third of its width.
+    resizeDocks({m_resultsDock}, {320}, Qt::Horizontal);
     return true;
 }
 
@@ -205,8 +211,8 @@ bool MainWindow::CreateClient()
     m_splitter->setObjectName(QString::number(IDW_SPLITTER));
     setCentralWidget(m_splitter);
 
-    m_splitter->SetPane(0, 0, CreateParameterForm(SystemType::None, m_controller, m_viewList, m_splitter),
-                        QSize(360, 350));
+    View* prompt = CreateParameterForm(SystemType::None, m_controller, m_viewList, m_splitter);
+    m_splitter->SetPane(0, 0, prompt, FormPaneSize(prompt));
     m_splitter->SetPane(1, 0, new DiagramView(m_controller, m_viewList, m_splitter), QSize(360, 300));
     m_scene = new SceneView(m_controller, m_viewList, m_splitter);
     m_splitter->SetPane(0, 1, m_scene, QSize(400, 350));
@@ -252,20 +258,22 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
+QSize MainWindowMinimumSize() { return QSize(1024, 700); }
+
 void MainWindow::ApplySizeLimits()
 {
-    // The window always covers the screen's work area: it can be neither
-    // shrunk nor enlarged by dragging its border. The limits are for the
-    // client area, so the window manager's decoration is taken off.
+    // The window shrinks down to the size at which the bars, the form and the
+    // results still show whole, and grows as far as the student likes. On a
+    // smaller work area the minimum gives way, so the window still fits; the
+    // limit is for the client area, so the window manager's decoration is
+    // taken off.
     QScreen* screen = this->screen();
     if (!screen)
         return;
     const QSize decoration = frameGeometry().size() - geometry().size();
-    const QSize limit = screen->availableGeometry().size() - decoration;
-    if (minimumSize() != limit || maximumSize() != limit) {
+    const QSize limit = MainWindowMinimumSize().boundedTo(screen->availableGeometry().size() - decoration);
+    if (minimumSize() != limit)
         setMinimumSize(limit);
-        setMaximumSize(limit);
-    }
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -7,6 +7,7 @@
 #include "interface_style.h"
 #include "run_controller.h"
 
+class View;
 class ViewList;
 class ParameterForm;
 class SceneView;
@@ -21,7 +22,8 @@ class QToolButton;
 
 // The program's only top-level window: the fixed title, the menu bar, the
 // main and style toolbars, the time scrubber, the status bar, the 2 × 2
-// panes, the results dock, the interface styles, and the commands that drive the run controller.
+// panes, the results dock, the interface styles, the keys, and the commands
+// that drive the run controller.
 class MainWindow : public FrameWindow {
     Q_OBJECT
 public:
@@ -112,3 +114,9 @@ private:
 
 // The window's fixed title.
 QString MainWindowTitle();
+// The ideal size of the form pane for a form: 360 × 350, or more where the
+// form needs it.
+QSize FormPaneSize(const View* form);
+// The smallest client size at which everything in the window shows whole; a
+// smaller work area lowers it.
+QSize MainWindowMinimumSize();

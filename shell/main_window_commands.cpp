@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "form_factory.h"
+#include "form_view.h"
 #include "view_list.h"
 #include "grid_splitter.h"
 #include "help_window.h"
@@ -126,6 +127,12 @@ InterfaceStyle StyleOf(int id)
 
 } // namespace
 
+QSize FormPaneSize(const View* form)
+{
+    const auto* formView = qobject_cast<const FormView*>(form);
+    return QSize(360, 350).expandedTo(formView ? formView->FormSize() : QSize());
+}
+
 void MainWindow::MapFrameCommands()
 {
     for (const int id : kSystemTypeCommands) {
@@ -230,14 +237,18 @@ void MainWindow::OnSystemType(int id)
     const SystemType type = SystemTypeOf(id);
     m_controller.ChooseSystem(type);
 
-    // The old form goes; its ideal size undoes any dragging.
+    // The old form goes; its ideal size undoes any dragging, and a form
+    // taller than the pane gets the height it needs.
     m_splitter->DeletePane(0, 0);
     View* form = CreateParameterForm(type, m_controller, m_viewList, m_splitter);
-    m_splitter->SetPane(0, 0, form, QSize(360, 350));
+    m_splitter->SetPane(0, 0, form, FormPaneSize(form));
     m_splitter->RecalcLayout();
     m_form = qobject_cast<ParameterForm*>(form);
-    if (m_form)
+    if (m_form) {
         m_form->LoadParameters(m_controller.CurrentParameters());
+        // Through the router, so Enter starts only when the command is available.
+        connect(m_form, &ParameterForm::startRequested, this, [this] { Router()->Execute(ID_MODEL_START); });
+    }
 }
 
 void MainWindow::OnUpdateSystemType(CommandState& ui)

@@ -1,5 +1,8 @@
 #include "total_time_dialog.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -14,29 +17,42 @@ TotalTimeDialog::TotalTimeDialog(double seconds, QWidget* owner) : QDialog(owner
     setWindowTitle(QStringLiteral("Выберите общее время расчета:"));
     setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
     const DialogUnits du(font());
-    setFixedSize(du.X(175), du.Y(81));
+    // The title bar shows the caption whole: room for it beside the window
+    // manager's icon and buttons, measured in the application's font.
+    constexpr int kTitleBarButtons = 120;
+    const int captionWidth = QFontMetrics(QApplication::font()).horizontalAdvance(windowTitle()) + kTitleBarButtons;
+    const int width = std::max(du.X(175), captionWidth);
+    setFixedSize(width, du.Y(81));
+    // The template's controls stay centred in the wider dialog.
+    const auto place = [&du, dx = (width - du.X(175)) / 2](int x, int y, int w, int h) {
+        return du.ToPixels(x, y, w, h).translated(dx, 0);
+    };
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(du.ToPixels(37, 60, 50, 14));
+    // The standard buttons carry Qt's own texts, «Отмена» in Russian.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setCenterButtons(true);
+    buttons->setGeometry(0, du.Y(60), width, du.Y(14));
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    for (QPushButton* button : {ok, cancel})
+        button->setFixedSize(du.X(50), du.Y(14));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TotalTimeDialog::accept);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setGeometry(du.ToPixels(98, 60, 50, 14));
-    connect(cancel, &QPushButton::clicked, this, &TotalTimeDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TotalTimeDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TotalTimeDialog::reject);
 
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QString::number(IDC_TIME_SLIDER));
-    m_slider->setGeometry(du.ToPixels(6, 15, 155, 15));
+    m_slider->setGeometry(place(6, 15, 155, 15));
     m_slider->setTickPosition(QSlider::NoTicks);
     m_slider->setRange(5, 400);
 
     m_value = new QLabel(this);
     m_value->setObjectName(QString::number(IDC_TIME_VALUE));
-    m_value->setGeometry(du.ToPixels(117, 47, 16, 8));
-    (new QLabel(QStringLiteral("Общее время расчета:"), this))->setGeometry(du.ToPixels(36, 47, 78, 8));
-    (new QLabel(QStringLiteral("сек."), this))->setGeometry(du.ToPixels(134, 47, 15, 8));
-    (new QLabel(QStringLiteral("5 сек."), this))->setGeometry(du.ToPixels(12, 30, 21, 8));
-    (new QLabel(QStringLiteral("400 сек."), this))->setGeometry(du.ToPixels(139, 30, 29, 8));
+    m_value->setGeometry(place(117, 47, 16, 8));
+    (new QLabel(QStringLiteral("Общее время расчета:"), this))->setGeometry(place(36, 47, 78, 8));
+    (new QLabel(QStringLiteral("сек."), this))->setGeometry(place(134, 47, 15, 8));
+    (new QLabel(QStringLiteral("5 сек."), this))->setGeometry(place(12, 30, 21, 8));
+    (new QLabel(QStringLiteral("400 сек."), this))->setGeometry(place(139, 30, 29, 8));
 
     // Every way of moving the thumb (drag, click, keys) changes the value.
     connect(m_slider, &QSlider::valueChanged, m_value, [this](int value) { m_value->setText(QString::number(value)); });

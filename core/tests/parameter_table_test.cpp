@@ -52,7 +52,7 @@ struct Case {
 const std::string k400Digits = "1" + std::string(400, '0');
 
 const Case kCases[] = {
-    // The zero check comes before the friction on form 2, after it on form 4.
+    // The zero check comes before the friction on form 2; form 4 has none.
     {Damped, {{1017, "abc"}, {1015, "0"}, {1016, "0"}}, "Начальное положение и скорость груза равны 0", kWarning, 0},
     {DrivenDamped, {{1033, "abc"}, {1029, "0"}, {1030, "0"}}, "Неверно задан коэффициент трения", kError, 1033},
     // Form 3 asks more of the stiffness than the others.
@@ -80,7 +80,16 @@ const Case kCases[] = {
     {Free, {{1003, "1e1"}}, "", kNone, 0},
     {Free, {{1003, "1e2"}}, "Масса груза должна быть в диапазоне 0.1 ... 50", kWarning, 1003},
     {Free, {{1005, "5."}, {1006, "+5"}}, "", kNone, 0},
-    {Free, {{1006, "5,5"}}, "Неверно задана начальная скорость груза", kError, 1006},
+    // A decimal comma reads as a point; a second separator is a syntax error,
+    // and the range messages are the same whichever separator was typed.
+    {Free, {{1003, "0,5"}, {1006, "-1,25"}}, "", kNone, 0},
+    {Free, {{1006, "5,5"}}, "", kNone, 0},
+    {Free, {{1006, "5,"}}, "", kNone, 0},
+    {Free, {{1006, "1,2,3"}}, "Неверно задана начальная скорость груза", kError, 1006},
+    {Free, {{1006, ",5"}}, "Неверно задана начальная скорость груза", kError, 1006},
+    {Free, {{1003, "0,0999"}}, "Масса груза должна быть в диапазоне 0.1 ... 50", kWarning, 1003},
+    {DynamicDamper, {{1038, "10,5"}}, "Коэффициент трения пружины демпфера должен быть в диапазоне 0 ... 10", kWarning, 1038},
+    {Damped, {{1015, "0,0"}, {1016, "-0,0"}}, "Начальное положение и скорость груза равны 0", kWarning, 0},
     {Driven, {{1008, "1e"}}, "Неверно задана частота воздействия", kError, 1008},
     {Driven, {{1007, "0.09"}}, "Внешняя сила должна быть в диапазоне 0.1 ... 50", kWarning, 1007},
     {DynamicDamper, {{1020, "x"}}, "Неверно задана жесткость пружины груза", kError, 1020},
@@ -96,10 +105,12 @@ const Case kCases[] = {
     {Free, {{1005, k400Digits + "e-1"}}, "Начальное положение груза должно быть в диапазоне -50 ... +50", kWarning, 1005},
     {Free, {{1005, "1e-400"}, {1006, "0"}}, "Начальное положение и скорость груза равны 0", kWarning, 0},
     {Free, {{1005, "1e-310"}, {1006, "0"}}, "", kNone, 0},
-    // Zero position and velocity, however written, on forms 1 to 4 only.
+    // Zero position and velocity, however written, refused on the undriven
+    // forms 1 and 2 only: a drive sets a load at rest going.
     {Free, {{1005, "0"}, {1006, "-0"}}, "Начальное положение и скорость груза равны 0", kWarning, 0},
-    {Driven, {{1011, "0.0e5"}, {1012, "-0"}}, "Начальное положение и скорость груза равны 0", kWarning, 0},
-    {DrivenDamped, {{1029, "-0.000"}, {1030, "0E-3"}}, "Начальное положение и скорость груза равны 0", kWarning, 0},
+    {Damped, {{1015, "0.0e5"}, {1016, "-0"}}, "Начальное положение и скорость груза равны 0", kWarning, 0},
+    {Driven, {{1011, "0.0e5"}, {1012, "-0"}}, "", kNone, 0},
+    {DrivenDamped, {{1029, "-0.000"}, {1030, "0E-3"}}, "", kNone, 0},
     {DrivenDamped, {{1029, "0"}, {1030, "0.001"}}, "", kNone, 0},
     {DynamicDamper, {{1021, "0"}, {1022, "0"}}, "", kNone, 0},
 };
@@ -134,8 +145,8 @@ TEST(ParameterTable, OrderOfChecks)
     const Form forms[] = {
         {Free, {1003, 1004, 1005, 1006, 0}, 1006},
         {Damped, {1013, 1014, 1015, 1016, 0, 1017}, 1016},
-        {Driven, {1009, 1010, 1011, 1012, 0, 1007, 1008}, 1012},
-        {DrivenDamped, {1027, 1028, 1033, 1029, 1030, 0, 1031, 1032}, 1030},
+        {Driven, {1009, 1010, 1011, 1012, 1007, 1008}, 1012},
+        {DrivenDamped, {1027, 1028, 1033, 1029, 1030, 1031, 1032}, 1030},
         {DynamicDamper, {1019, 1020, 1013, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1038}, 1022},
     };
     for (const Form& form : forms) {
@@ -226,6 +237,9 @@ TEST(FieldValue, ConvertsLikeAtofInTheCLocale)
         {"1E+2", 100},        {"1e400", HUGE_VAL}, {"-1e400", -HUGE_VAL}, {"1e-400", 0},
         {"1e-310", 1e-310},   {k400Digits + "e-1", HUGE_VAL},         {"0." + std::string(400, '0') + "1e5", 0},
         {"5abc", 5},          {"abc", 0},
+        // The first comma is the decimal point, a second one ends the number.
+        {"0,5", 0.5},         {"-1,25", -1.25},    {"5,", 5},          {"+2,5e1", 25},
+        {"1,2,3", 1.2},       {",5", 0.5},         {"1,5e400", HUGE_VAL},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FieldValue(c.text), c.value) << c.text.substr(0, 20);

@@ -68,8 +68,8 @@ TEST(SystemTable, CheckOrdersAreTheFormsOfTheirSystems)
             members.push_back(e.field.member);
             EXPECT_LT(e.field.minimum, e.field.maximum) << e.field.controlId;
         }
-        // Only the single-mass forms refuse a load at rest.
-        EXPECT_EQ(zeroChecks, d.type == DynamicDamper ? 0 : 1);
+        // Only the undriven forms refuse a load at rest: nothing would move.
+        EXPECT_EQ(zeroChecks, d.driven ? 0 : 1);
         // The drive appears on the forms of the driven systems only.
         const auto onForm = [&](double Parameters::*m) {
             return std::find(members.begin(), members.end(), m) != members.end();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include "dialog_builder.h"
@@ -43,39 +44,39 @@ const ExpectedLayout& ExpectedLayoutOf(SystemType system)
          {{"", 4, 14, 231, 54, 0, 0, 0, {}}},
          {}},
         {240, 200,
-         {{"Автономный консервативный линейный осциллятор", 30, 7, false}},
-         {{"", 25, 26, 187, 86, 37, 158, 40,
-           {{"Масса груза", 1003}, {"Жесткость пружины", 1004}, {"Начальное положение", 1005},
-            {"Начальная скорость", 1006}}}},
+         {{"Автономный консервативный линейный осциллятор", 30, 7, true}},
+         {{"", 25, 26, 187, 86, 37, 148, 52,
+           {{"Масса груза, кг", 1003}, {"Жесткость пружины, Н/м", 1004}, {"Начальное положение, м", 1005},
+            {"Начальная скорость, м/с", 1006}}}},
          {1003, 1004, 1005, 1006}},
         {240, 200,
-         {{"Затухающий гармонический осциллятор", 46, 7, false}},
-         {{"", 25, 26, 187, 104, 37, 158, 40,
-           {{"Масса груза", 1013}, {"Жесткость пружины", 1014}, {"Коэффициент трения", 1017},
-            {"Начальное положение", 1015}, {"Начальная скорость", 1016}}}},
+         {{"Затухающий осциллятор", 46, 7, true}},
+         {{"", 25, 26, 187, 104, 37, 148, 52,
+           {{"Масса груза, кг", 1013}, {"Жесткость пружины, Н/м", 1014}, {"Коэффициент трения, Н·с/м", 1017},
+            {"Начальное положение, м", 1015}, {"Начальная скорость, м/с", 1016}}}},
          {1013, 1014, 1015, 1016, 1017}},
         {240, 200,
-         {{"Периодически возмущаемый консервативный осциллятор", 21, 7, false}},
-         {{"", 28, 26, 184, 128, 38, 158, 40,
-           {{"Масса груза", 1009}, {"Жесткость пружины", 1010}, {"Начальное положение", 1011},
-            {"Начальная скорость", 1012}, {"Внешняя сила", 1007}, {"Частота воздействия", 1008}}}},
+         {{"Периодически возмущаемый консервативный осциллятор", 21, 7, true}},
+         {{"", 25, 26, 187, 128, 37, 148, 52,
+           {{"Масса груза, кг", 1009}, {"Жесткость пружины, Н/м", 1010}, {"Начальное положение, м", 1011},
+            {"Начальная скорость, м/с", 1012}, {"Внешняя сила, Н", 1007}, {"Частота воздействия, рад/с", 1008}}}},
          {1009, 1010, 1012, 1007, 1008, 1011}},
         {240, 212,
          {{"Периодически возмущаемый затухающий осциллятор", 27, 7, true}},
-         {{"", 28, 26, 184, 144, 37, 158, 40,
-           {{"Масса груза", 1027}, {"Жесткость пружины", 1028}, {"Коэффициент трения", 1033},
-            {"Начальное положение", 1029}, {"Начальная скорость", 1030}, {"Внешняя сила", 1031},
-            {"Частота воздействия", 1032}}}},
+         {{"", 25, 26, 187, 144, 37, 148, 52,
+           {{"Масса груза, кг", 1027}, {"Жесткость пружины, Н/м", 1028}, {"Коэффициент трения, Н·с/м", 1033},
+            {"Начальное положение, м", 1029}, {"Начальная скорость, м/с", 1030}, {"Внешняя сила, Н", 1031},
+            {"Частота воздействия, рад/с", 1032}}}},
          {1027, 1028, 1029, 1030, 1031, 1032, 1033}},
-        {240, 200,
-         {{"Линейный динамический демпфер", 58, 7, true}},
-         {{"Параметры груза", 3, 26, 114, 152, 10, 88, 25,
-           {{"Масса груза", 1019}, {"Жесткость пружины", 1020}, {"Коэффициент трения", 1013},
-            {"Начальное положение", 1021}, {"Начальная скорость", 1022}, {"Внешняя сила", 1023},
-            {"Частота воздействия", 1024}}},
-          {"Параметры демпфера", 121, 26, 115, 111, 127, 204, 25,
-           {{"Масса демпфера", 1025}, {"Жесткость пружины", 1026}, {"Коэффициент трения", 1038},
-            {"Начальное положение", 1027}, {"Начальная скорость", 1028}}}},
+        {240, 228,
+         {{"Линейный резонансный динамический демпфер", 58, 5, true}},
+         {{"Параметры груза", 25, 16, 187, 117, 37, 148, 52,
+           {{"Масса груза, кг", 1019}, {"Жесткость пружины, Н/м", 1020}, {"Коэффициент трения, Н·с/м", 1013},
+            {"Начальное положение, м", 1021}, {"Начальная скорость, м/с", 1022}, {"Внешняя сила, Н", 1023},
+            {"Частота воздействия, рад/с", 1024}}},
+          {"Параметры демпфера", 25, 136, 187, 88, 37, 148, 52,
+           {{"Масса демпфера, кг", 1025}, {"Жесткость пружины, Н/м", 1026}, {"Коэффициент трения, Н·с/м", 1038},
+            {"Начальное положение, м", 1027}, {"Начальная скорость, м/с", 1028}}}},
          {1019, 1020, 1021, 1022, 1023, 1024, 1013, 1025, 1026, 1027, 1028, 1038}},
     };
     return layouts[static_cast<std::size_t>(system)];
@@ -180,9 +181,10 @@ void LayoutTest::nothingClippedOrOverlapping()
 {
     QFETCH(SystemType, system);
     std::unique_ptr<FormView> form = Build(system);
-    // The form pane is 360 × 350.
+    // The form pane is 360 × 350; the damper's twelve fields need a taller
+    // one, which the main window gives its form.
     QVERIFY(form->FormSize().width() <= 360);
-    QVERIFY(form->FormSize().height() <= 350);
+    QVERIFY(form->FormSize().height() <= (system == SystemType::DynamicDamper ? 380 : 350));
     const QRect canvas(QPoint(0, 0), form->FormSize());
     const auto labels = form->Canvas()->findChildren<QLabel*>();
     const auto fields = form->Canvas()->findChildren<QLineEdit*>();
@@ -198,8 +200,14 @@ void LayoutTest::nothingClippedOrOverlapping()
         items.push_back(label);
     }
     for (QLineEdit* field : fields) {
-        // A field shows a whole line of text.
+        // A field shows a whole line of text, and nine significant digits
+        // (√2 as the results give it) whole: within the frame and the
+        // line edit's own margin of 2 pixels a side.
         QVERIFY(field->fontMetrics().height() + 4 <= field->height());
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        const int room = field->contentsRect().width() - 2 * frame - 2 * 2;
+        QVERIFY2(field->fontMetrics().horizontalAdvance(QStringLiteral("1.41421356")) <= room,
+                 qPrintable(field->objectName()));
         // Every field lies inside a box, below its title.
         bool inside = false;
         for (QGroupBox* box : boxes) {
@@ -294,6 +302,14 @@ void LayoutTest::renderForms()
         QVERIFY(form.grab().save(QDir(dir).filePath(name)));
     };
     save(*Build(SystemType::None), "form_type0.png");
+    // Nine significant digits in every field: they must show whole.
+    {
+        std::unique_ptr<FormView> form = Build(SystemType::DynamicDamper);
+        for (QLineEdit* field : form->Canvas()->findChildren<QLineEdit*>())
+            field->setText(QStringLiteral("1.41421356"));
+        form->resize(form->FormSize());
+        QVERIFY(form->grab().save(QDir(dir).filePath("form_type5_long_values.png")));
+    }
     for (const SystemDescription& description : Systems())
         save(*Build(description.type), QString("form_type%1.png").arg(static_cast<int>(description.type)));
     // A form during a playback.

@@ -91,7 +91,14 @@ void ValidationTest::exchange_data()
                                            << Stored{};
     QTest::newRow("1 mass trailing blank") << SystemType::Free << Texts{{1003, "5 "}} << "Неверно задана масса груза" << err
                                             << Stored{};
-    QTest::newRow("1 mass comma") << SystemType::Free << Texts{{1003, "5,5"}} << "Неверно задана масса груза" << err << Stored{};
+    // A decimal comma is a decimal point, once.
+    QTest::newRow("1 mass 0,5") << SystemType::Free << Texts{{1003, "0,5"}} << "" << ok << Stored{{Mass, 0.5}};
+    QTest::newRow("1 velocity -1,25") << SystemType::Free << Texts{{1006, "-1,25"}} << "" << ok << Stored{{Velocity, -1.25}};
+    QTest::newRow("1 mass 5,") << SystemType::Free << Texts{{1003, "5,"}} << "" << ok << Stored{{Mass, 5}};
+    QTest::newRow("1 mass 1,2,3") << SystemType::Free << Texts{{1003, "1,2,3"}} << "Неверно задана масса груза" << err << Stored{};
+    QTest::newRow("1 mass ,5") << SystemType::Free << Texts{{1003, ",5"}} << "Неверно задана масса груза" << err << Stored{};
+    QTest::newRow("1 mass 0,0999") << SystemType::Free << Texts{{1003, "0,0999"}}
+                                   << "Масса груза должна быть в диапазоне 0.1 ... 50" << warn << Stored{};
     QTest::newRow("1 mass 1e") << SystemType::Free << Texts{{1003, "1e"}} << "Неверно задана масса груза" << err << Stored{};
     QTest::newRow("1 mass empty") << SystemType::Free << Texts{{1003, ""}} << "Неверно задана масса груза" << err << Stored{};
     QTest::newRow("1 mass 1e2") << SystemType::Free << Texts{{1003, "1e2"}} << "Масса груза должна быть в диапазоне 0.1 ... 50"
@@ -135,16 +142,21 @@ void ValidationTest::exchange_data()
     QTest::newRow("3 force range") << SystemType::Driven << Texts{{1007, "0.05"}} << "Внешняя сила должна быть в диапазоне 0.1 ... 50"
                                    << warn << Stored{};
     QTest::newRow("3 force syntax") << SystemType::Driven << Texts{{1007, "F"}} << "Неверно задана внешняя сила" << err << Stored{};
-    QTest::newRow("3 frequency syntax") << SystemType::Driven << Texts{{1008, "1,5"}} << "Неверно задана частота воздействия" << err
+    QTest::newRow("3 frequency syntax") << SystemType::Driven << Texts{{1008, "1.5.0"}} << "Неверно задана частота воздействия" << err
                                         << Stored{};
-    QTest::newRow("3 zero before force") << SystemType::Driven << Texts{{1011, "0"}, {1012, "0"}, {1007, "x"}} << zero << warn
-                                         << Stored{};
+    QTest::newRow("3 frequency 1,5") << SystemType::Driven << Texts{{1008, "1,5"}} << "" << ok << Stored{{Frequency, 1.5}};
+    // A driven load may start at rest; the next check still runs.
+    QTest::newRow("3 at rest, force checked") << SystemType::Driven << Texts{{1011, "0"}, {1012, "0"}, {1007, "x"}}
+                                              << "Неверно задана внешняя сила" << err << Stored{};
+    QTest::newRow("3 at rest") << SystemType::Driven << Texts{{1011, "0"}, {1012, "-0"}} << "" << ok
+                               << Stored{{Position, 0}, {Velocity, 0}};
     QTest::newRow("3 all stored") << SystemType::Driven << Texts{{1007, "50"}, {1008, "0.1"}, {1011, "2"}} << "" << ok
                                   << Stored{{Force, 50}, {Frequency, 0.1}, {Position, 2}};
 
     QTest::newRow("4 frequency range") << SystemType::DrivenDamped << Texts{{1032, "50.5"}}
                                        << "Частота воздействия должна быть в диапазоне 0.1 ... 50" << warn << Stored{};
-    QTest::newRow("4 zero") << SystemType::DrivenDamped << Texts{{1029, "0"}, {1030, "0"}} << zero << warn << Stored{};
+    QTest::newRow("4 at rest") << SystemType::DrivenDamped << Texts{{1029, "0"}, {1030, "0"}} << "" << ok
+                               << Stored{{Position, 0}, {Velocity, 0}};
     QTest::newRow("4 all bounds")
         << SystemType::DrivenDamped
         << Texts{{1027, "50"}, {1028, "10"}, {1033, "10"}, {1029, "50"}, {1030, "-50"}, {1031, "50"}, {1032, "0.1"}}
@@ -189,7 +201,7 @@ void ValidationTest::exchange_data()
     QTest::newRow("5 damper friction range") << SystemType::DynamicDamper << Texts{{1038, "-0.001"}}
                                              << "Коэффициент трения пружины демпфера должен быть в диапазоне 0 ... 10"
                                              << warn << Stored{};
-    QTest::newRow("5 damper friction syntax") << SystemType::DynamicDamper << Texts{{1038, "0,1"}}
+    QTest::newRow("5 damper friction syntax") << SystemType::DynamicDamper << Texts{{1038, "0,1,"}}
                                               << "Неверно задан коэффициент трения пружины демпфера" << err << Stored{};
     QTest::newRow("5 frequency before damper") << SystemType::DynamicDamper << Texts{{1025, "x"}, {1024, "x"}}
                                                << "Неверно задана частота воздействия" << err << Stored{};
@@ -238,7 +250,7 @@ void ValidationTest::orderOfChecks_data()
     QTest::addColumn<Texts>("texts");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("icon");
-    // Type 2 checks the zero state before the friction, type 4 after it.
+    // Type 2 checks the zero state before the friction; type 4 has none.
     QTest::newRow("type 2") << SystemType::Damped << Texts{{1017, "abc"}, {1015, "0"}, {1016, "0"}}
                             << "Начальное положение и скорость груза равны 0" << int(QMessageBox::Warning);
     QTest::newRow("type 4") << SystemType::DrivenDamped << Texts{{1033, "abc"}, {1029, "0"}, {1030, "0"}}
@@ -280,7 +292,8 @@ void ValidationTest::badInputGivesOneMessageAndStoresNothing()
         {"blank", " ", true},
         {"blanks inside", "1 5", true},
         {"tab", "5\t", true},
-        {"comma", "0,5", true},
+        {"two commas", "0,5,", true},
+        {"comma first", ",5", true},
         {"1e", "1e", true},
         {"1e+", "1e+", true},
         {"two signs", "--5", true},

@@ -69,7 +69,7 @@ struct ControllerChange {
     bool keepsTheFrame;
 };
 
-TEST(SceneViewSignals, ReleasedRunWhitensThePaneOtherChangesKeepTheFrame)
+TEST(SceneViewSignals, ReleasedRunOrDiscardedMotionWhitensThePaneOtherChangesKeepTheFrame)
 {
     ShownView shown;
     SceneView& view = *shown.view;
@@ -89,7 +89,8 @@ TEST(SceneViewSignals, ReleasedRunWhitensThePaneOtherChangesKeepTheFrame)
          },
          true},
         {"total time", [](RunController& c) { c.SetTotalTime(40); }, true},
-        {"motion discarded", [](RunController& c) { c.DiscardMotion(); }, true},
+        // The oscillogram clears with it: no pane may go on showing the old drive.
+        {"motion discarded", [](RunController& c) { c.DiscardMotion(); }, false},
         {"run released", [](RunController& c) { c.ClearResult(); }, false},
         {"system chosen", [](RunController& c) { c.ChooseSystem(SystemType::Damped); }, false},
     };

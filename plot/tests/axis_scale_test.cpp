@@ -30,28 +30,40 @@ struct Scales {
     AxisScale x, y;
 };
 
-Scales Compute(std::vector<const Series*> series, bool square = false, bool clampPeak = false)
+Scales Compute(std::vector<const Series*> series, bool square = false, bool capPeak = false)
 {
     Scales s;
-    ComputeScales(series, square, clampPeak, s.x, s.y);
+    ScaleOptions options;
+    options.square = square;
+    options.capPeak = capPeak;
+    ComputeScales(series, options, s.x, s.y);
+    return s;
+}
+
+Scales Compute(std::vector<const Series*> series, const ScaleOptions& options)
+{
+    Scales s;
+    ComputeScales(series, options, s.x, s.y);
     return s;
 }
 
 std::vector<double> Ticks(const AxisScale& a)
 {
     std::vector<double> ticks;
-    for (double v = a.gridStart; v <= a.lastTick; v += a.step)
-        ticks.push_back(v);
+    for (int i = 0; a.gridStart + i * a.step <= a.lastTick + 1e-9 * a.step; ++i)
+        ticks.push_back(a.gridStart + i * a.step);
     return ticks;
 }
 
-std::vector<std::string> Labels(const AxisScale& a, bool horizontal, int every = 1)
+// The labels a plot prints: every `every`-th round tick, all with the
+// decimals of the labelled step.
+std::vector<std::string> Labels(const AxisScale& a, int every = 1)
 {
     std::vector<std::string> labels;
-    int n = 0;
+    const int decimals = LabelDecimals(a.step * every);
     for (double v : Ticks(a))
-        if (n++ % every == 0)
-            labels.push_back(FormatTickLabel(v, horizontal, a));
+        if (IsLabelledTick(v, a.step, every))
+            labels.push_back(FormatTickLabel(v, a, decimals));
     return labels;
 }
 
@@ -93,43 +105,56 @@ TEST(NiceStep, DecadeBoundaries)
 TEST(FormatTickLabel, Table)
 {
     struct Case {
-        bool horizontal;
         double step;
         int exponent;
+        int decimals;
         double value;
         const char* label;
     };
     const Case cases[] = {
-        {false, 0.5, 0, 2.5, "2.5"},
-        {true, 0.5, 0, 2.5, "2.50"},
-        {false, 0.5, 0, -1.5, "-1.5"},
+        {0.5, 0, 1, 2.5, "2.5"},
+        {0.5, 0, 1, -1.5, "-1.5"},
         // A step of 0.25 needs two decimals; a cut to one misstated 0.75 as 0.7.
-        {false, 0.25, 0, 0.75, "0.75"},
-        {false, 0.25, 0, 0.25, "0.25"},
-        {true, 0.25, 0, 0.75, "0.750"},
-        // A step of 2.5 needs one decimal on every label of its axis.
-        {true, 2.5, 0, 5, "5.0"},
-        {false, 2.5, 0, -7.5, "-7.5"},
-        {false, 2.5, 0, 2.5, "2.5"},
-        {false, 1, 4, -3, "-3-e+4"},
-        {false, 0.5, -4, -2.5, "-2.5-e-4"},
-        {true, 2, 0, 4, "4"},
-        {true, 50, 0, 150, "150"},
+        {0.25, 0, 2, 0.75, "0.75"},
+        {2.5, 0, 1, 5, "5.0"},
+        {1, 4, 0, -3, "-3-e+4"},
+        {0.5, -4, 1, -2.5, "-2.5-e-4"},
+        {2, 0, 0, 4, "4"},
         // Rounded, not cut: the sums of repeated addition sit a hair off.
-        {false, 0.1, 0, 0.30000000000000004, "0.3"},
-        {false, 1, 0, 2.9999999999999996, "3"},
-        {false, 0.1, 0, 0.7999999999999999, "0.8"},
-        {false, 0.2, 0, -0.6000000000000001, "-0.6"},
-        // The zero tick, exactly or a hair away, never "-0.0" and no suffix.
-        {false, 0.5, 0, 0.0, "0.0"},
-        {true, 2.5, 0, 0.0, "0.0"},
-        {false, 1, 4, 0.0, "0.0"},
-        {false, 0.1, 0, -0.5 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1, "0.0"},
-        {true, 0.1, -4, -2.7755575615628914e-17, "0.0"},
+        {0.1, 0, 1, 0.30000000000000004, "0.3"},
+        {1, 0, 0, 2.9999999999999996, "3"},
+        {0.2, 0, 1, -0.6000000000000001, "-0.6"},
+        // Zero in the axis's own format, never "-0.0" and without a suffix.
+        {2, 0, 0, 0.0, "0"},
+        {0.5, 0, 1, 0.0, "0.0"},
+        {1, 4, 0, 0.0, "0"},
+        {0.1, 0, 1, -0.5 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1, "0.0"},
+        {0.1, -4, 1, -2.7755575615628914e-17, "0.0"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatTickLabel(c.value, c.horizontal, Axis(c.step, c.exponent)), c.label)
-            << (c.horizontal ? "horizontal" : "vertical") << " step " << c.step << " value " << c.value;
+        EXPECT_EQ(FormatTickLabel(c.value, Axis(c.step, c.exponent), c.decimals), c.label)
+            << "step " << c.step << " value " << c.value;
+}
+
+// Labels far enough apart at round values: every second tick of a 2.5 step
+// labels 0, 5, 10; of a 0.5 step 0, 1, 2; a 2 step goes by 4 before 10.
+TEST(LabelEvery, Table)
+{
+    struct Case {
+        double step;
+        double minSpacing;
+        int every;
+    };
+    const Case cases[] = {
+        {2.5, 0.5, 1}, {2.5, 1.0, 1}, {2.5, 1.5, 2}, {2.5, 3.0, 4}, {2.5, 4.5, 10}, {0.5, 1.5, 2},
+        {0.5, 3.0, 5}, {2.0, 3.0, 4}, {0.25, 3.5, 4}, {1.0, 7.0, 10}, {50.0, 12.0, 20},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LabelEvery(c.step, c.minSpacing), c.every) << c.step << " / " << c.minSpacing;
+    // One format per axis: the labelled step decides the decimals.
+    EXPECT_EQ(LabelDecimals(2.5 * 2), 0);
+    EXPECT_EQ(LabelDecimals(0.25 * 2), 1);
+    EXPECT_EQ(LabelDecimals(0.25), 2);
 }
 
 TEST(ComputeScales, TimeAxisOfATwentySecondRun)
@@ -141,8 +166,46 @@ TEST(ComputeScales, TimeAxisOfATwentySecondRun)
     EXPECT_DOUBLE_EQ(sc.x.step, 2.5);
     EXPECT_DOUBLE_EQ(sc.x.realFirstTick, 0.0);
     EXPECT_DOUBLE_EQ(sc.x.realLastTick, 22.5);
-    // Every other tick is labelled.
-    EXPECT_EQ(Labels(sc.x, true, 2), (std::vector<std::string>{"0.0", "5.0", "10.0", "15.0", "20.0"}));
+    // Every other tick is labelled, in whole numbers as the labelled step is.
+    EXPECT_EQ(Labels(sc.x, 2), (std::vector<std::string>{"0", "5", "10", "15", "20"}));
+}
+
+// The last sample of a run lies a step past its end: the time axis ends
+// there, its ticks at the end's tick, not one tick later; the slack never
+// swallows a real tick.
+TEST(ComputeScales, TimeAxisEndsAtTheRunsEnd)
+{
+    struct Case {
+        double lastSample;
+        double slack;
+        double lastTick;
+        double windowEnd;
+    };
+    const Case cases[] = {
+        {20.05, 0.05, 20.0, 20.05}, {20.05, 0.0, 22.5, 22.5}, {400.01, 0.01, 400.0, 400.01},
+        {5.1, 0.1, 5.0, 5.1},       {21.0, 0.05, 22.5, 22.5}, {20.0, 0.05, 20.0, 20.0},
+    };
+    for (const Case& c : cases) {
+        const Series s = MakeSeries({{0, 1}, {c.lastSample / 2, -1}, {c.lastSample, 0.5}});
+        ScaleOptions options;
+        options.xEndSlack = c.slack;
+        const AxisScale x = Compute({&s}, options).x;
+        EXPECT_DOUBLE_EQ(x.lastTick * x.scale, c.lastTick) << c.lastSample << " / " << c.slack;
+        EXPECT_DOUBLE_EQ(x.realLastTick, c.windowEnd) << c.lastSample << " / " << c.slack;
+    }
+}
+
+// A characteristic's frequency axis reaches the drive frequency marked on it.
+TEST(ComputeScales, AlsoXWidensTheHorizontalAxisOnly)
+{
+    const Series s = MakeSeries({{0, 1}, {4.2, 0.1}});
+    const double alsoX[] = {10.0, std::numeric_limits<double>::quiet_NaN()};
+    ScaleOptions options;
+    options.alsoX = alsoX;
+    const Scales sc = Compute({&s}, options);
+    EXPECT_GE(sc.x.realLastTick, 10.0);
+    EXPECT_LT(sc.x.realLastTick, 12.5);
+    EXPECT_DOUBLE_EQ(sc.y.dataMax, 1.0);
 }
 
 TEST(ComputeScales, LargeValuesGetAPositiveExponent)
@@ -155,7 +218,7 @@ TEST(ComputeScales, LargeValuesGetAPositiveExponent)
     EXPECT_DOUBLE_EQ(sc.y.firstTick, -3.0);
     EXPECT_DOUBLE_EQ(sc.y.lastTick, 3.0);
     EXPECT_DOUBLE_EQ(sc.y.realStep, 10000.0);
-    EXPECT_EQ(Labels(sc.y, false), (std::vector<std::string>{"-3-e+4", "-2-e+4", "-1-e+4", "0.0", "1-e+4",
+    EXPECT_EQ(Labels(sc.y), (std::vector<std::string>{"-3-e+4", "-2-e+4", "-1-e+4", "0", "1-e+4",
                                                              "2-e+4", "3-e+4"}));
 }
 
@@ -168,7 +231,7 @@ TEST(ComputeScales, SmallValuesGetANegativeExponent)
     EXPECT_DOUBLE_EQ(sc.y.step, 0.5);
     EXPECT_DOUBLE_EQ(sc.y.firstTick, -2.5);
     EXPECT_NEAR(sc.y.lastTick, 2.0, 1e-12);
-    EXPECT_EQ(Labels(sc.y, false), (std::vector<std::string>{"-2.5-e-4", "-2.0-e-4", "-1.5-e-4", "-1.0-e-4",
+    EXPECT_EQ(Labels(sc.y), (std::vector<std::string>{"-2.5-e-4", "-2.0-e-4", "-1.5-e-4", "-1.0-e-4",
                                                              "-0.5-e-4", "0.0", "0.5-e-4", "1.0-e-4",
                                                              "1.5-e-4", "2.0-e-4"}));
 }
@@ -213,27 +276,28 @@ TEST(ComputeScales, SquareKeepsTheExponentOfTheUnwidenedAxis)
     EXPECT_DOUBLE_EQ(sc.y.dataMax - sc.y.dataMin, 100000.0);
 }
 
-TEST(ComputeScales, PeakClamp)
+TEST(ComputeScales, PeakCap)
 {
     struct Case {
         std::vector<double> ys;
-        bool clampPeak;
+        bool capPeak;
         double dataMax;
     };
     const Case cases[] = {
-        {{1, 2, 4, 10, 3}, true, 3.0},
+        // Three quarters of the peak where that lies below eight times the start.
+        {{1, 2, 4, 10, 3}, true, 7.5},
         {{1, 2, 4, 10, 3}, false, 10.0},
-        // The first point that carries the largest value counts.
-        {{1, 8, 10, 2, 10, 1}, true, 6.0},
-        // Maximum at the first point: no point before it, the curve stays whole.
-        {{10, 4, 2}, true, 10.0},
-        // Three quarters of the point before would lie below every value:
-        // clamping would leave no range, so the curve stays whole.
+        // Eight times the static response where the peak is far higher.
+        {{1, 2, 40, 3}, true, 8.0},
+        {{3, 5, 290, 250, 1}, true, 24.0},
+        // Without a positive start the peak's three quarters.
+        {{0, 5, 20, 2}, true, 15.0},
+        // A cap below every value would leave no range: the curve stays whole.
         {{1, 1.1}, true, 1.1},
     };
     for (const Case& c : cases) {
         const Series s = MakeCurve(c.ys);
-        EXPECT_DOUBLE_EQ(Compute({&s}, false, c.clampPeak).y.dataMax, c.dataMax);
+        EXPECT_DOUBLE_EQ(Compute({&s}, false, c.capPeak).y.dataMax, c.dataMax);
     }
 }
 
@@ -244,8 +308,8 @@ TEST(ComputeScales, ConstantCurve)
     EXPECT_EQ(sc.y.exponent, 0);
     EXPECT_DOUBLE_EQ(sc.y.step, 0.1);
     EXPECT_DOUBLE_EQ(sc.y.realFirstTick, 5.0);
-    EXPECT_NEAR(sc.y.realLastTick, 5.6, 1e-12);
-    EXPECT_EQ(Labels(sc.y, false), (std::vector<std::string>{"5.0", "5.1", "5.2", "5.3", "5.4", "5.5", "5.6"}));
+    EXPECT_NEAR(sc.y.realLastTick, 5.5, 1e-12);
+    EXPECT_EQ(Labels(sc.y), (std::vector<std::string>{"5.0", "5.1", "5.2", "5.3", "5.4", "5.5"}));
 }
 
 TEST(ComputeScales, ExtentCoversEveryCurveGiven)
@@ -272,34 +336,33 @@ TEST(ComputeScales, IgnoresPointsThatAreNotFinite)
     EXPECT_DOUBLE_EQ(sc.y.dataMax, 3.0);
 }
 
-TEST(Map, WindowFillsTheCentralSixtyPercent)
+TEST(Map, WindowFillsThePixelsGiven)
 {
     const Series s = MakeSeries({{0, -1}, {20.05, 1}});
     const Scales sc = Compute({&s});
-    const int cx = 300, cy = 200, w = 600, h = 400;
-    EXPECT_EQ(MapX(sc.x, sc.x.realFirstTick, cx, w), cx - 180);
-    EXPECT_EQ(MapX(sc.x, sc.x.realLastTick, cx, w), cx + 180);
-    EXPECT_EQ(MapY(sc.y, sc.y.realFirstTick, cy, h), cy + 120);
-    EXPECT_EQ(MapY(sc.y, sc.y.realLastTick, cy, h), cy - 120);
+    EXPECT_EQ(MapToPixel(sc.x, sc.x.realFirstTick, 100, 500), 100);
+    EXPECT_EQ(MapToPixel(sc.x, sc.x.realLastTick, 100, 500), 500);
+    // A vertical axis runs from the bottom up.
+    EXPECT_EQ(MapToPixel(sc.y, sc.y.realFirstTick, 350, 50), 350);
+    EXPECT_EQ(MapToPixel(sc.y, sc.y.realLastTick, 350, 50), 50);
     // Ticks in scaled units land on the same pixels as data values.
     for (double v : Ticks(sc.x))
-        EXPECT_EQ(MapTickX(sc.x, v, cx, w), MapX(sc.x, v * sc.x.scale, cx, w)) << v;
+        EXPECT_EQ(MapTickToPixel(sc.x, v, 100, 500), MapToPixel(sc.x, v * sc.x.scale, 100, 500)) << v;
 }
 
 TEST(Map, FarAndUndefinedValuesStayDefinedAndOutside)
 {
     const Series s = MakeSeries({{0, 0}, {1, 1}});
     const Scales sc = Compute({&s});
-    const int cx = 300, cy = 200, w = 600, h = 400;
-    EXPECT_GT(MapX(sc.x, 1e300, cx, w), 10 * w);
-    EXPECT_LT(MapX(sc.x, -1e300, cx, w), -10 * w);
-    EXPECT_GT(MapY(sc.y, -1e300, cy, h), 10 * h);
-    EXPECT_LT(MapY(sc.y, 1e300, cy, h), -10 * h);
-    EXPECT_EQ(MapX(sc.x, std::numeric_limits<double>::quiet_NaN(), cx, w), cx);
+    EXPECT_GT(MapToPixel(sc.x, 1e300, 0, 600), 6000);
+    EXPECT_LT(MapToPixel(sc.x, -1e300, 0, 600), -6000);
+    EXPECT_GT(MapToPixel(sc.y, -1e300, 400, 0), 4000);
+    EXPECT_LT(MapToPixel(sc.y, 1e300, 400, 0), -4000);
+    EXPECT_EQ(MapToPixel(sc.x, std::numeric_limits<double>::quiet_NaN(), 0, 600), 0);
     // Untouched scales (all zero) must not divide their way into undefined ints.
     const AxisScale zero;
-    EXPECT_EQ(MapX(zero, 0.0, cx, w), cx);
-    EXPECT_GT(MapX(zero, 1.0, cx, w), w);
+    EXPECT_EQ(MapToPixel(zero, 0.0, 0, 600), 0);
+    EXPECT_GT(MapToPixel(zero, 1.0, 0, 600), 600);
 }
 
 // A zoomed window is mapped exactly, and its ticks are round values inside

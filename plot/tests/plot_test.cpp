@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <cmath>
 #include <complex>
 
 #include "image_support.h"
 #include "plot.h"
-#include "system_table.h"
+#include "system_type.h"
+#include "transfer_function.h"
 
 namespace {
 
@@ -16,18 +18,29 @@ const QColor kWhite(255, 255, 255);
 // from them.
 class PlotTest : public ::testing::Test {
 protected:
-    // The oscillogram of `system`: the curves the system fills, in the
-    // oscillogram pane's order.
+    // The oscillogram of a single load, of a driven load with its parts, or
+    // of the damper with its second mass, as the oscillogram pane shows them.
     void ShowOscillogram(SystemType system)
     {
-        m_oscillogram.SetSystem(system);
-        const SystemDescription& d = Describe(system);
-        if (d.Fills(MotionSeries::Forced))
-            m_oscillogram.SetCurves({&m_load, &m_natural, &m_forced});
-        else if (d.Fills(MotionSeries::Natural))
-            m_oscillogram.SetCurves({&m_load, &m_natural});
-        else
-            m_oscillogram.SetCurves({&m_load});
+        switch (system) {
+        case SystemType::Driven:
+        case SystemType::DrivenDamped:
+            m_oscillogram.SetCurves(
+                {{&m_load, Plot::kBlue}, {&m_natural, Plot::kRed}, {&m_forced, Plot::kGreen}});
+            m_oscillogram.SetLegend({{Plot::kRed, QStringLiteral("Собственные колеб-я")},
+                                     {Plot::kGreen, QStringLiteral("Вынужденные колеб-я")},
+                                     {Plot::kBlue, QStringLiteral("Результирующие колеб-я")}});
+            break;
+        case SystemType::DynamicDamper:
+            m_oscillogram.SetCurves({{&m_load, Plot::kBlue}, {&m_natural, Plot::kRed}});
+            m_oscillogram.SetLegend({{Plot::kBlue, QStringLiteral("Колебания груза")},
+                                     {Plot::kRed, QStringLiteral("Колебания демпфера")}});
+            break;
+        default:
+            m_oscillogram.SetCurves({{&m_load, Plot::kBlue}});
+            m_oscillogram.SetLegend({});
+            break;
+        }
     }
     QImage Oscillogram(int frame, QImage image = BlankImage(600, 400))
     {
@@ -39,60 +52,91 @@ protected:
         m_oscillogram.DrawStep(image, fromFrame, toFrame);
         return image;
     }
-    void ShowCharacteristic(SystemType system, const DriveMarker& marker)
+    void ShowCharacteristic(bool capsPeak, double markedFrequency, PlotStyle style = PlotStyle::Characteristic)
     {
-        m_diagram.SetSystem(system);
-        m_diagram.SetCurves({&m_characteristic});
-        m_diagram.SetMarker(marker);
+        m_diagram.SetStyle(style);
+        m_diagram.SetCapsPeak(capsPeak);
+        m_diagram.SetCurves({{&m_characteristic, Plot::kBrown}});
+        const double w = markedFrequency;
+        if (style == PlotStyle::ComplexPlane) {
+            const DrivenOscillator::Complex k = m_oscillator.TransferFunction(w);
+            m_diagram.SetMarker(DriveMarker{{k.re, k.im}});
+        } else {
+            m_diagram.SetMarker(DriveMarker{{w, m_oscillator.Magnitude(w)}});
+        }
     }
     QImage Diagram(int frame = 0, QImage image = BlankImage(600, 400))
     {
         m_diagram.Draw(image, frame);
         return image;
     }
+    // The amplitude response of m_oscillator as the run computes it: an
+    // undamped one leaves out amplitudes of 300 and more.
+    void FillAmplitude(double end)
+    {
+        const double w0 = m_oscillator.naturalFrequency;
+        for (double w = 0.0; w < end; w += 0.03 * w0) {
+            const double a = m_oscillator.Magnitude(w);
+            if (a < 300)
+                m_characteristic.Append(w, a);
+        }
+    }
 
     Series m_load;
     Series m_natural;
     Series m_forced;
     Series m_characteristic;
-    Plot m_oscillogram{PlotStyle::Oscillogram, QStringLiteral("Осциллограмма"), QStringLiteral("t"),
-                       QStringLiteral("X(t)")};
-    Plot m_diagram{PlotStyle::Characteristic, QStringLiteral("АЧХ"), QStringLiteral("w"), QStringLiteral("|K(iw)|")};
+    DrivenOscillator m_oscillator{1.0, 0.0, 1.0};
+    Plot m_oscillogram{PlotStyle::Oscillogram, QStringLiteral("Осциллограмма"), QStringLiteral("t, с"),
+                       QStringLiteral("x, м")};
+    Plot m_diagram{PlotStyle::Characteristic, QStringLiteral("АЧХ"), QStringLiteral("ω, рад/с"),
+                   QStringLiteral("A, м")};
 };
 
-// Type 3 amplitude response as the run computes it: 1/|w0² − w²| below 300.
-void FillResonance(Series& series, double w0)
+// Pixels of `colour` outside the frame (its border line belongs to it).
+int CountOutsideFrame(const QImage& image, const QRect& frame, const QColor& colour)
 {
-    for (double w = 0.0; w < 3 * w0; w += 0.03 * w0) {
-        const double a = 1.0 / std::fabs(w0 * w0 - w * w);
-        if (a < 300)
-            series.Append(w, a);
-    }
+    return CountColour(image, image.rect(), colour) - CountColour(image, frame, colour);
+}
+
+// The middle of the pixels of `colour` within `radius` of `around`.
+QPoint CentreOf(const QImage& image, QPoint around, const QColor& colour, int radius = 6)
+{
+    QPoint sum;
+    int count = 0;
+    for (int y = around.y() - radius; y <= around.y() + radius; ++y)
+        for (int x = around.x() - radius; x <= around.x() + radius; ++x)
+            if (IsColour(image, QPoint(x, y), colour)) {
+                sum += QPoint(x, y);
+                ++count;
+            }
+    return count ? sum / count : QPoint(-1000, -1000);
 }
 
 }  // namespace
 
-TEST_F(PlotTest, SquareAreaIsCentredInTheWindow)
+TEST_F(PlotTest, PhasePortraitFrameIsASquareInTheMiddle)
 {
     Series portrait;
     FillSine(portrait, 60, 2.0);
-    Plot plot(PlotStyle::PhasePortrait, QStringLiteral("Фазовый портрет"), QStringLiteral("X"), QStringLiteral("X'"));
-    plot.SetSystem(SystemType::Free);
-    plot.SetCurves({&portrait});
-    QImage image = BlankImage(600, 400);
-    plot.Draw(image, 59);
-    SaveTestImage(image, "plot_square_600x400");
-
-    EXPECT_EQ(plot.Frame(), QRect(QPoint(156, 56), QPoint(444, 344)));
-    for (QPoint corner : {QPoint(156, 56), QPoint(444, 56), QPoint(156, 344), QPoint(444, 344)}) {
-        EXPECT_TRUE(IsColour(image, corner, kBlack)) << corner.x() << "," << corner.y();
-        // Just outside the corner diagonally.
-        const QPoint out = corner + QPoint(corner.x() < 300 ? -2 : 2, corner.y() < 200 ? -2 : 2);
-        EXPECT_TRUE(IsColour(image, out, kWhite)) << out.x() << "," << out.y();
+    Plot plot(PlotStyle::PhasePortrait, QStringLiteral("Фазовый портрет"), QStringLiteral("x, м"),
+              QStringLiteral("v, м/с"));
+    plot.SetCurves({{&portrait, Plot::kBlue}});
+    for (QSize size : {QSize(600, 400), QSize(500, 300), QSize(400, 600)}) {
+        QImage image = BlankImage(size.width(), size.height());
+        plot.Draw(image, 59);
+        SaveTestImage(image, QStringLiteral("plot_square_%1x%2").arg(size.width()).arg(size.height()));
+        const QRect frame = plot.Frame();
+        EXPECT_EQ(frame.width(), frame.height()) << size.width();
+        EXPECT_TRUE(image.rect().contains(frame));
+        for (QPoint corner : {frame.topRight(), frame.bottomLeft(), frame.bottomRight()})
+            EXPECT_TRUE(IsColour(image, corner, kBlack)) << corner.x() << "," << corner.y();
+        // Equal data ranges on equal pixel spans.
+        EXPECT_DOUBLE_EQ(plot.XScale().realLastTick - plot.XScale().realFirstTick,
+                         plot.YScale().realLastTick - plot.YScale().realFirstTick);
+        EXPECT_NEAR(plot.ToPixel(1, 0).x() - plot.ToPixel(0, 0).x(), plot.ToPixel(0, 0).y() - plot.ToPixel(0, 1).y(),
+                    1);
     }
-    // Equal data ranges on both axes give equal pixel steps.
-    EXPECT_DOUBLE_EQ(plot.XScale().realLastTick - plot.XScale().realFirstTick,
-                     plot.YScale().realLastTick - plot.YScale().realFirstTick);
 }
 
 TEST_F(PlotTest, FirstFrameDrawsTheBackgroundWithoutCurves)
@@ -103,25 +147,42 @@ TEST_F(PlotTest, FirstFrameDrawsTheBackgroundWithoutCurves)
     SaveTestImage(image, "plot_first_frame");
 
     const QRect frame = m_oscillogram.Frame();
-    EXPECT_EQ(frame, QRect(QPoint(84, 56), QPoint(516, 344)));
+    EXPECT_TRUE(image.rect().contains(frame));
+    EXPECT_GT(frame.width(), 450);
+    EXPECT_GT(frame.height(), 250);
     EXPECT_EQ(CountColour(image, image.rect(), Plot::kBlue), 0);
-    // The top left corner lies under the name of the vertical axis.
     for (QPoint corner : {frame.topRight(), frame.bottomLeft(), frame.bottomRight()})
         EXPECT_TRUE(IsColour(image, corner, kBlack));
 
-    // The third time tick (the first is the vertical axis) is a dotted line
-    // across the frame: black and white alternate along it.
+    // The third time tick is a dotted line across the frame: black and white
+    // alternate along it.
     const AxisScale& x = m_oscillogram.XScale();
-    const int px = MapTickX(x, x.firstTick + 2 * x.step, 300, 600);
-    const int black = CountColour(image, QRect(px, frame.top() + 1, 1, frame.height() - 2), kBlack);
-    const int white = CountColour(image, QRect(px, frame.top() + 1, 1, frame.height() - 2), kWhite);
+    const int px = m_oscillogram.ToPixel(x.realFirstTick + 2 * x.realStep, 0).x();
+    const int black = CountColour(image, QRect(px, frame.top() + 20, 1, frame.height() - 40), kBlack);
+    const int white = CountColour(image, QRect(px, frame.top() + 20, 1, frame.height() - 40), kWhite);
     EXPECT_GT(black, frame.height() / 5);
     EXPECT_GT(white, frame.height() / 3);
-    // The axes are solid.
-    const int px0 = m_oscillogram.ToPixel(0, 0).x();
-    const int py0 = m_oscillogram.ToPixel(0, 0).y();
-    EXPECT_EQ(CountColour(image, QRect(frame.left() + 1, py0, frame.width() - 20, 1), kBlack), frame.width() - 20);
-    EXPECT_EQ(CountColour(image, QRect(px0, frame.top() + 20, 1, 100), kBlack), 100);
+    // The axes are solid; the time axis starts at the frame's left edge.
+    const QPoint origin = m_oscillogram.ToPixel(0, 0);
+    EXPECT_EQ(origin.x(), frame.left());
+    EXPECT_EQ(CountColour(image, QRect(frame.left() + 1, origin.y(), frame.width() - 20, 1), kBlack),
+              frame.width() - 20);
+    EXPECT_EQ(CountColour(image, QRect(origin.x(), frame.top() + 20, 1, 100), kBlack), 100);
+}
+
+// The time axis ends at the run's end: the last sample lies a step past the
+// run's time, the last tick is that time and the frame ends at the sample.
+TEST_F(PlotTest, TimeAxisEndsAtTheRunsEnd)
+{
+    ShowOscillogram(SystemType::Free);
+    for (int i = 0; i <= 401; ++i)
+        m_load.Append(i * 0.05, std::sin(i * 0.05));
+    const QImage image = Oscillogram(401);
+    EXPECT_DOUBLE_EQ(m_oscillogram.XScale().lastTick * m_oscillogram.XScale().scale, 20.0);
+    EXPECT_EQ(m_oscillogram.ToPixel(20.05, 0).x(), m_oscillogram.Frame().right());
+    EXPECT_GE(m_oscillogram.Frame().right() - m_oscillogram.ToPixel(20.0, 0).x(), 1);
+    EXPECT_LE(m_oscillogram.Frame().right() - m_oscillogram.ToPixel(20.0, 0).x(), 2);
+    EXPECT_EQ(CountOutsideFrame(image, m_oscillogram.Frame(), Plot::kBlue), 0);
 }
 
 TEST_F(PlotTest, FullRedrawShowsTheCurveUpToTheFrame)
@@ -180,11 +241,10 @@ TEST_F(PlotTest, FrameStepDrawsOneSegmentPerCurve)
 }
 
 // The interface may fall behind the playback: a step over many frames draws
-// the frames it skipped as a full redraw draws them. Every curve's history
-// and newest colours being the same, the pictures agree pixel for pixel, but
-// around the segments that were newest in the picture stepped from: those lay
-// on top of the other curves, where a full redraw draws them in curve order
-// (a single curve has nothing to lie on).
+// the frames it skipped as a full redraw draws them. The pictures agree pixel
+// for pixel, but around the segments that were newest in the picture stepped
+// from: those lay on top of the other curves, where a full redraw draws them
+// in curve order (a single curve has nothing to lie on).
 TEST_F(PlotTest, StepOverSkippedFramesMatchesAFullRedraw)
 {
     FillSine(m_load, 101, 3.0);
@@ -243,74 +303,201 @@ TEST_F(PlotTest, DrivenOscillogramShowsThreeCurvesAndTheirLegend)
     EXPECT_LE(m_oscillogram.YScale().realFirstTick, -150.0);
     EXPECT_GE(m_oscillogram.YScale().realLastTick, 150.0);
     const QRect frame = m_oscillogram.Frame();
-    EXPECT_GT(CountColour(image, frame, Plot::kRed), 100);
-    EXPECT_GT(CountColour(image, frame, Plot::kGreen), 100);
-    EXPECT_GT(CountColour(image, frame, Plot::kBlue), 100);
-    // The peaks of the widest curve stay inside the frame.
-    EXPECT_EQ(CountColour(image, QRect(0, 0, 600, frame.top()), Plot::kRed), 0);
-
-    const int y = frame.bottom() + 30;
-    EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 10, y), Plot::kRed));
-    EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 190, y), Plot::kGreen));
-    EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 370, y), Plot::kBlue));
-}
-
-TEST_F(PlotTest, LegendBySystemType)
-{
-    FillSine(m_load, 101, 3.0);
-    FillSine(m_natural, 101, 1.0);
-    struct Case {
-        SystemType system;
-        QColor first, second;
-    };
-    const Case cases[] = {
-        {SystemType::Free, kWhite, kWhite},
-        {SystemType::Damped, kWhite, kWhite},
-        {SystemType::DynamicDamper, Plot::kBlue, Plot::kRed},
-    };
-    for (const Case& c : cases) {
-        ShowOscillogram(c.system);
-        const QImage image = Oscillogram(0);
-        const QRect frame = m_oscillogram.Frame();
-        const int system = static_cast<int>(c.system);
-        EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 10, frame.bottom() + 30), c.first)) << system;
-        EXPECT_TRUE(IsColour(image, QPoint(frame.left() + 190, frame.bottom() + 30), c.second)) << system;
+    for (const QColor& colour : {Plot::kRed, Plot::kGreen, Plot::kBlue}) {
+        EXPECT_GT(CountColour(image, frame, colour), 100);
+        // Only the legend's swatch lies outside the frame.
+        EXPECT_LE(CountOutsideFrame(image, frame, colour), 2 * 21 + 1);
+    }
+    const std::vector<QPoint>& places = m_oscillogram.Layout().legendPlaces;
+    ASSERT_EQ(places.size(), 3u);
+    const QColor swatches[] = {Plot::kRed, Plot::kGreen, Plot::kBlue};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_GT(places[i].y(), frame.bottom());
+        EXPECT_TRUE(IsColour(image, places[i] + QPoint(10, 0), swatches[i])) << i;
     }
 }
 
-TEST_F(PlotTest, LongTitleIsCutToFortyCharacters)
+// In the smallest pane the legend flows into more rows and the texts get a
+// smaller face: every item stays whole inside the pane, none over another,
+// none over the tick labels.
+TEST_F(PlotTest, LegendAndTextsFitASmallPane)
+{
+    ShowOscillogram(SystemType::Driven);
+    FillSine(m_load, 201, 3.0);
+    FillSine(m_natural, 201, 5.0);
+    FillSine(m_forced, 201, -2.0);
+    m_oscillogram.SetTitle(QStringLiteral("Осциллограмма движения груза, собственные и вынужденные колебания"));
+    m_oscillogram.SetLegend({{Plot::kRed, QStringLiteral("Собственные колеб-я")},
+                             {Plot::kGreen, QStringLiteral("Вынужденные колеб-я")},
+                             {Plot::kBlue, QStringLiteral("Результирующие колеб-я")},
+                             {Plot::kMagenta, QStringLiteral("F(t)/k")},
+                             {Plot::PinColour(0), QStringLiteral("c = 0.3"), LegendItem::Swatch::ThinLine}});
+    for (QSize size : {QSize(500, 300), QSize(760, 480)}) {
+        const QImage image = Oscillogram(200, BlankImage(size.width(), size.height()));
+        SaveTestImage(image, QStringLiteral("plot_legend_%1x%2").arg(size.width()).arg(size.height()));
+        const PlotLayout& layout = m_oscillogram.Layout();
+        const QFontMetrics metrics(FontsForPane(size).label);
+        const QRect frame = layout.frame;
+        QRegion taken;
+        for (std::size_t i = 0; i < layout.legendPlaces.size(); ++i) {
+            const QPoint at = layout.legendPlaces[i];
+            const QRect item(at.x(), at.y() - metrics.height() / 2,
+                             25 + metrics.horizontalAdvance(m_oscillogram.Legend()[i].text), metrics.height());
+            EXPECT_TRUE(image.rect().contains(item)) << size.width() << " item " << i;
+            EXPECT_GT(item.top(), frame.bottom() + metrics.height()) << size.width() << " item " << i;
+            EXPECT_TRUE((taken & item).isEmpty()) << size.width() << " item " << i;
+            taken += item;
+        }
+        EXPECT_GT(frame.height(), size.height() / 3);
+    }
+}
+
+// The whole title, in as many as two lines or a smaller face, above the frame.
+TEST_F(PlotTest, LongTitleIsShownWhole)
 {
     ShowOscillogram(SystemType::Free);
     FillSine(m_load, 101, 3.0);
     const QString title = QStringLiteral("Осциллограмма движения груза, собственные и вынужденные колебания");
     m_oscillogram.SetTitle(title);
-    const QImage whole = Oscillogram(50);
-    m_oscillogram.SetTitle(title.left(40));
-    EXPECT_EQ(Oscillogram(50), whole);
-    m_oscillogram.SetTitle(title.left(39));
-    EXPECT_NE(Oscillogram(50), whole);
+    for (QSize size : {QSize(900, 400), QSize(600, 400), QSize(500, 300), QSize(300, 300)}) {
+        const QImage image = Oscillogram(50, BlankImage(size.width(), size.height()));
+        SaveTestImage(image, QStringLiteral("plot_title_%1x%2").arg(size.width()).arg(size.height()));
+        const PlotLayout& layout = m_oscillogram.Layout();
+        EXPECT_EQ(layout.titleLines.join(QLatin1Char(' ')), title) << size.width();
+        EXPECT_LE(layout.titleLines.size(), 2) << size.width();
+        const QFontMetrics metrics(layout.titleFont);
+        for (const QString& line : layout.titleLines)
+            EXPECT_LE(metrics.horizontalAdvance(line), size.width() - 10) << size.width();
+        EXPECT_LT(layout.titleBaseline + (layout.titleLines.size() - 1) * layout.titleLineHeight, layout.frame.top());
+    }
 }
 
-TEST_F(PlotTest, CharacteristicIsDrawnWholeInBrownWithTheDriveMark)
+TEST_F(PlotTest, WarningStandsInRedUnderTheTitle)
 {
-    ShowCharacteristic(SystemType::Driven, {DiagramKind::Amplitude, 0.5, DrivenOscillator{1.0, 0.0, 1.0}});
-    FillResonance(m_characteristic, 1.0);
+    ShowOscillogram(SystemType::DrivenDamped);
+    FillSine(m_load, 101, 3.0);
+    FillSine(m_natural, 101, 5.0);
+    FillSine(m_forced, 101, -2.0);
+    const QRect plain = (Oscillogram(100), m_oscillogram.Frame());
+    m_oscillogram.SetWarning(QStringLiteral("Шаг 0.1 с слишком велик для частоты 50 рад/с: кривая искажена"));
+    const QImage image = Oscillogram(100);
+    SaveTestImage(image, "plot_warning");
+    const QRect frame = m_oscillogram.Frame();
+    EXPECT_GT(frame.top(), plain.top());
+    EXPECT_GT(CountColour(image, QRect(0, 0, image.width(), frame.top()), Plot::kWarning), 50);
+    // Later frames leave it standing.
+    EXPECT_EQ(OscillogramStep(Oscillogram(50), 50, 100), image);
+}
+
+// No curve pixel outside the frame: the undamped response, whose peak is
+// capped, a zoomed oscillogram, and the complex plane zoomed.
+TEST_F(PlotTest, CurvesAreClippedToTheFrame)
+{
+    FillAmplitude(3.0);
+    ShowCharacteristic(true, 0.5);
+    const QImage characteristic = Diagram();
+    SaveTestImage(characteristic, "plot_undamped_clipped");
+    EXPECT_GT(CountColour(characteristic, m_diagram.Frame(), Plot::kBrown), 300);
+    EXPECT_EQ(CountOutsideFrame(characteristic, m_diagram.Frame(), Plot::kBrown), 0);
+
+    ShowOscillogram(SystemType::Free);
+    FillSine(m_load, 101, 3.0);
+    m_oscillogram.SetZoom({2.0, 6.0, -1.0, 1.0});
+    const QImage zoomed = Oscillogram(100);
+    EXPECT_GT(CountColour(zoomed, m_oscillogram.Frame(), Plot::kBlue), 100);
+    EXPECT_EQ(CountOutsideFrame(zoomed, m_oscillogram.Frame(), Plot::kBlue), 0);
+}
+
+// The undamped peak is capped at eight times the static response, the curve
+// leaves the frame's top on both sides of ω₀ and an arrow stands between.
+TEST_F(PlotTest, UndampedPeakIsCappedWithAnArrow)
+{
+    m_oscillator = {1.0, 0.0, 2.0};
+    FillAmplitude(3.0);
+    ShowCharacteristic(true, 0.5);
     const QImage image = Diagram();
-    SaveTestImage(image, "plot_resonance_diagram");
+    const double top = m_diagram.YScale().realLastTick;
+    EXPECT_GE(top, 8.0 * 2.0 - 1e-9);
+    EXPECT_LE(top, 8.0 * 2.0 + m_diagram.YScale().realStep);
+    // The shape: the rise from the static response and the fall past ω₀.
+    for (double w : {0.3, 0.8, 1.3, 2.5})
+        EXPECT_TRUE(HasColourNear(image, m_diagram.ToPixel(w, m_oscillator.Magnitude(w)), Plot::kBrown, 2)) << w;
+    // The arrow at ω₀, under the top.
+    const QRect frame = m_diagram.Frame();
+    const int x = m_diagram.ToPixel(1.0, 0).x();
+    EXPECT_GT(CountColour(image, QRect(x - 6, frame.top() + 1, 13, 20), Plot::kBrown), 25);
+    // Without the cap the peak flattens everything else to the axis.
+    m_diagram.SetCapsPeak(false);
+    Diagram();
+    EXPECT_GT(m_diagram.YScale().realLastTick, 5 * top);
+}
 
-    for (int i : {5, 20, 60, 95})
-        EXPECT_TRUE(HasColourNear(image, m_diagram.ToPixel(m_characteristic[i].first, m_characteristic[i].second),
-                                  Plot::kBrown))
-            << i;
-    EXPECT_TRUE(IsColour(image, m_diagram.ToPixel(0.5, 0.0), Plot::kGreen));
-    // The resonance peak rises out of the clamped window.
-    double peak = 0.0;
-    for (int i = 0; i < m_characteristic.Count(); ++i)
-        peak = std::max(peak, m_characteristic[i].second);
-    EXPECT_LT(m_diagram.YScale().realLastTick, peak);
-    EXPECT_GT(CountColour(image, QRect(0, 0, 600, m_diagram.Frame().top()), Plot::kBrown), 0);
+// The dot sits on the curve at (ω, |K(ω)|) and on the frame's top with an
+// arrow where |K| goes past it, at ω₀ itself too.
+TEST_F(PlotTest, DriveMarkerSitsOnTheCurve)
+{
+    struct Case {
+        const char* name;
+        DrivenOscillator oscillator;
+        bool capsPeak;
+        double w;
+        bool onTop;
+    };
+    const Case cases[] = {
+        {"damped below resonance", {1.4142, 0.3, 6.0}, false, 1.0, false},
+        {"damped at the peak", {1.4142, 0.3, 6.0}, false, 1.35, false},
+        {"damped far above", {1.4142, 0.3, 6.0}, false, 3.8, false},
+        {"undamped below", {1.0, 0.0, 1.0}, true, 0.5, false},
+        {"undamped above", {1.0, 0.0, 1.0}, true, 1.7, false},
+        {"undamped near the pole", {1.0, 0.0, 1.0}, true, 0.99, true},
+        {"undamped at the pole", {1.0, 0.0, 1.0}, true, 1.0, true},
+    };
+    for (const Case& c : cases) {
+        m_oscillator = c.oscillator;
+        m_characteristic.Clear();
+        FillAmplitude(3.0 * c.oscillator.naturalFrequency);
+        ShowCharacteristic(c.capsPeak, c.w);
+        const QImage image = Diagram();
+        SaveTestImage(image, QStringLiteral("plot_marker_%1").arg(QString::fromUtf8(c.name).replace(' ', '_')));
+        const QRect frame = m_diagram.Frame();
+        const QPoint expected = c.onTop ? QPoint(m_diagram.ToPixel(c.w, 0).x(), frame.top() + 4)
+                                        : m_diagram.ToPixel(c.w, m_oscillator.Magnitude(c.w));
+        const QPoint centre = CentreOf(image, expected, Plot::kMarker);
+        EXPECT_LE((centre - expected).manhattanLength(), 2) << c.name;
+        if (c.onTop) {
+            EXPECT_GT(CountColour(image, QRect(expected.x() - 6, frame.top() + 1, 13, 20), Plot::kMarker), 25)
+                << c.name;
+        } else {
+            // The curve runs through the dot: brown just beside it.
+            EXPECT_TRUE(HasColourNear(image, expected, Plot::kBrown, 6)) << c.name;
+        }
+    }
+}
 
-    // Whatever the frame, the characteristic stays complete and unchanged.
+// ω = 10 against a characteristic computed to 4.2: the axis reaches it.
+TEST_F(PlotTest, FrequencyAxisReachesTheDriveFrequency)
+{
+    m_oscillator = {1.4142, 0.3, 6.0};
+    FillAmplitude(4.2);
+    ShowCharacteristic(false, 10.0);
+    const QImage image = Diagram();
+    SaveTestImage(image, "plot_marker_beyond_the_curve");
+    EXPECT_GE(m_diagram.XScale().realLastTick, 10.0);
+    const QPoint dot = m_diagram.ToPixel(10.0, m_oscillator.Magnitude(10.0));
+    EXPECT_TRUE(m_diagram.Frame().contains(dot));
+    EXPECT_TRUE(IsColour(image, dot, Plot::kMarker));
+    // An undefined frequency marks nothing.
+    m_diagram.SetMarker(DriveMarker{{std::nan(""), 1.0}});
+    const QImage unmarked = Diagram();
+    EXPECT_EQ(CountColour(unmarked, unmarked.rect(), Plot::kMarker), 0);
+    EXPECT_GT(CountColour(unmarked, unmarked.rect(), Plot::kBrown), 100);
+}
+
+TEST_F(PlotTest, CharacteristicIsDrawnWholeWhateverTheFrame)
+{
+    FillAmplitude(3.0);
+    ShowCharacteristic(true, 0.5);
+    const QImage image = Diagram();
     for (int frame : {0, 1, 7, 500}) {
         EXPECT_EQ(Diagram(frame), image) << frame;
         QImage stepped = image;
@@ -319,47 +506,105 @@ TEST_F(PlotTest, CharacteristicIsDrawnWholeInBrownWithTheDriveMark)
     }
 }
 
-TEST_F(PlotTest, AmplitudePhaseMarkIsALineFromTheOriginToKOfTheDriveFrequency)
+// On the complex plane a unit is as long across as up, in every pane shape,
+// and the drive frequency is a line from the origin to K(iω).
+TEST_F(PlotTest, ComplexPlaneHasEqualScalesAndTheDriveLine)
 {
-    const double w0 = std::sqrt(2.0);
-    const double delta = 0.3;
-    const double h = 6.0;
-    ShowCharacteristic(SystemType::DrivenDamped, {DiagramKind::Nyquist, 1.0, DrivenOscillator{w0, delta, h}});
-    auto k = [&](double w) { return h / std::complex<double>(w0 * w0 - w * w, 2 * delta * w); };
-    for (double w = 0.0; w < 7.87; w += 0.00787)
-        m_characteristic.Append(k(w).real(), k(w).imag());
+    m_oscillator = {std::sqrt(2.0), 0.3, 6.0};
+    for (double w = 0.0; w < 7.87; w += 0.00787) {
+        const DrivenOscillator::Complex k = m_oscillator.TransferFunction(w);
+        m_characteristic.Append(k.re, k.im);
+    }
     m_characteristic.Append(0, 0);
-    const QImage image = Diagram();
-    SaveTestImage(image, "plot_amplitude_phase");
+    ShowCharacteristic(false, 1.0, PlotStyle::ComplexPlane);
+    for (QSize size : {QSize(600, 400), QSize(500, 300), QSize(400, 600), QSize(1200, 350)}) {
+        const QImage image = Diagram(0, BlankImage(size.width(), size.height()));
+        SaveTestImage(image, QStringLiteral("plot_complex_plane_%1x%2").arg(size.width()).arg(size.height()));
+        const QPointF origin = m_diagram.ToWorld(QPoint(0, 0));
+        const QPointF across = m_diagram.ToWorld(QPoint(100, 0)) - origin;
+        const QPointF up = m_diagram.ToWorld(QPoint(0, -100)) - origin;
+        EXPECT_NEAR(across.x() / up.y(), 1.0, 0.02) << size.width() << "x" << size.height();
+        // The whole curve in the frame.
+        EXPECT_GT(CountColour(image, m_diagram.Frame(), Plot::kBrown), 200);
+        EXPECT_EQ(CountOutsideFrame(image, m_diagram.Frame(), Plot::kBrown), 0);
 
-    const std::complex<double> kw = k(1.0);
-    const QPoint origin = m_diagram.ToPixel(0, 0);
-    const QPoint end = m_diagram.ToPixel(kw.real(), kw.imag());
-    // The characteristic itself passes through the dot's centre.
-    EXPECT_GE(CountColour(image, QRect(end - QPoint(3, 3), QSize(7, 7)), Plot::kGreen), 8);
-    EXPECT_TRUE(HasColourNear(image, (origin * 2 + end) / 3, Plot::kGreen));
-    EXPECT_GT(CountColour(image, m_diagram.Frame(), Plot::kBrown), 200);
-
-    // Amplitude and phase characteristics mark the drive frequency on the axis.
-    m_diagram.SetMarker({DiagramKind::Phase, 1.0, DrivenOscillator{w0, delta, h}});
-    const QImage phase = Diagram();
-    EXPECT_TRUE(IsColour(phase, m_diagram.ToPixel(1.0, 0.0), Plot::kGreen));
+        const DrivenOscillator::Complex k = m_oscillator.TransferFunction(1.0);
+        const QPoint start = m_diagram.ToPixel(0, 0);
+        const QPoint end = m_diagram.ToPixel(k.re, k.im);
+        EXPECT_GE(CountColour(image, QRect(end - QPoint(3, 3), QSize(7, 7)), Plot::kMarker), 8);
+        EXPECT_TRUE(HasColourNear(image, (start * 2 + end) / 3, Plot::kMarker));
+    }
 }
 
-TEST_F(PlotTest, MarkerFarOutsideTheWindowIsNotDrawn)
+// Measured points at their pixels over the theory; a growing one an arrow at
+// the top at its ω; the axis reaches every point.
+TEST_F(PlotTest, MeasuredPointsAndGrowingArrows)
 {
-    FillResonance(m_characteristic, 1.0);
-    for (DiagramKind kind : {DiagramKind::Amplitude, DiagramKind::Nyquist}) {
-        ShowCharacteristic(SystemType::Driven, {kind, 1e300, DrivenOscillator{1.0, 0.0, 1.0}});
-        const QImage image = Diagram();
-        EXPECT_EQ(CountColour(image, image.rect(), Plot::kGreen), 0) << static_cast<int>(kind);
-        EXPECT_GT(CountColour(image, image.rect(), Plot::kBrown), 0);
+    m_oscillator = {1.0, 0.0, 1.0};
+    FillAmplitude(3.0);
+    ShowCharacteristic(true, 0.5);
+    m_diagram.SetMeasuredPoints({{0.5, 1.33, false}, {1.5, 0.8, false}, {1.0, 0.0, true}, {3.6, 0.08, false}});
+    const QImage image = Diagram();
+    SaveTestImage(image, "plot_measured_points");
+    EXPECT_GE(m_diagram.XScale().realLastTick, 3.6);
+    for (QPointF p : {QPointF(1.5, 0.8), QPointF(3.6, 0.08)}) {
+        const QPoint pixel = m_diagram.ToPixel(p.x(), p.y());
+        EXPECT_LE((CentreOf(image, pixel, Plot::kMeasured, 4) - pixel).manhattanLength(), 1) << p.x();
+    }
+    const QRect frame = m_diagram.Frame();
+    const int x = m_diagram.ToPixel(1.0, 0).x();
+    EXPECT_GT(CountColour(image, QRect(x - 6, frame.top() + 1, 13, 20), Plot::kMeasured), 25);
+    // The arrow is all a growing point draws: nothing at its (ω, 0).
+    EXPECT_FALSE(HasColourNear(image, m_diagram.ToPixel(1.0, 0.0), Plot::kMeasured, 3));
+    // Points over the theory do not move the drive frequency's dot.
+    EXPECT_TRUE(IsColour(image, m_diagram.ToPixel(0.5, m_oscillator.Magnitude(0.5)), Plot::kMarker));
+}
+
+// Pinned runs: thin curves in their own colours behind the run, inside the
+// scale, each with its legend item.
+TEST_F(PlotTest, PinnedCurvesWithTheirLegend)
+{
+    ShowOscillogram(SystemType::Free);
+    FillSine(m_load, 101, 3.0);
+    Series wide;
+    Series narrow;
+    FillSine(wide, 201, 8.0);
+    FillSine(narrow, 101, 1.0);
+    m_oscillogram.SetPinnedCurves({{&wide, Plot::PinColour(0)}, {&narrow, Plot::PinColour(1)}});
+    m_oscillogram.SetLegend({{Plot::kBlue, QStringLiteral("Колебания груза")},
+                             {Plot::PinColour(0), QStringLiteral("c = 0.3"), LegendItem::Swatch::ThinLine},
+                             {Plot::PinColour(1), QStringLiteral("x₀ = 1"), LegendItem::Swatch::ThinLine}});
+    const QImage image = Oscillogram(100);
+    SaveTestImage(image, "plot_pins");
+
+    // The scale spans the pins: the wide one's peaks and its longer time.
+    EXPECT_GE(m_oscillogram.YScale().realLastTick, 8.0);
+    EXPECT_GE(m_oscillogram.XScale().realLastTick, 20.0);
+    const QRect frame = m_oscillogram.Frame();
+    for (int pin : {0, 1}) {
+        EXPECT_GT(CountColour(image, frame, Plot::PinColour(pin)), 100) << pin;
+        const QPoint swatch = m_oscillogram.Layout().legendPlaces[static_cast<std::size_t>(pin + 1)];
+        EXPECT_TRUE(IsColour(image, swatch + QPoint(10, 0), Plot::PinColour(pin))) << pin;
+        // One pixel thin.
+        EXPECT_FALSE(IsColour(image, swatch + QPoint(10, 1), Plot::PinColour(pin))) << pin;
+    }
+    const QPoint peak = m_oscillogram.ToPixel(wide[16].first, wide[16].second);
+    EXPECT_TRUE(HasColourNear(image, peak, Plot::PinColour(0), 2));
+    // The run lies on top of its pins.
+    EXPECT_TRUE(IsColour(image, m_oscillogram.ToPixel(m_load[30].first, m_load[30].second), Plot::kBlue));
+    // Six distinct colours, none of the run's own.
+    for (int i = 0; i < Plot::kMaxPins; ++i) {
+        for (const QColor& own : {Plot::kBlue, Plot::kRed, Plot::kGreen, Plot::kBrown, Plot::kMagenta,
+                                  Plot::kMarker, Plot::kMeasured, Plot::kWarning})
+            EXPECT_NE(Plot::PinColour(i), own) << i;
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(Plot::PinColour(i), Plot::PinColour(j)) << i << "," << j;
     }
 }
 
 TEST_F(PlotTest, UndefinedPointsBreakTheCurveWithoutHarm)
 {
-    ShowCharacteristic(SystemType::DynamicDamper, {DiagramKind::Amplitude, 1.0, DrivenOscillator{1.0, 0.0, 1.0}});
+    ShowCharacteristic(false, 1.0);
     for (int i = 0; i < 50; ++i)
         m_characteristic.Append(i * 0.1, i == 25 ? std::nan("") : 1.0 + 0.02 * i);
     const QImage image = Diagram();
@@ -383,9 +628,9 @@ TEST_F(PlotTest, BackgroundCoversTheWholePane)
 {
     Series portrait;
     FillSine(portrait, 101, 3.0);
-    Plot plot(PlotStyle::PhasePortrait, QStringLiteral("Фазовый портрет"), QStringLiteral("X"), QStringLiteral("X'"));
-    plot.SetSystem(SystemType::Free);
-    plot.SetCurves({&portrait});
+    Plot plot(PlotStyle::PhasePortrait, QStringLiteral("Фазовый портрет"), QStringLiteral("x, м"),
+              QStringLiteral("v, м/с"));
+    plot.SetCurves({{&portrait, Plot::kBlue}});
     QImage image = BlankImage(1600, 300);
     image.fill(Qt::red);
     plot.Draw(image, 100);
@@ -399,7 +644,7 @@ TEST_F(PlotTest, DegeneratePanesDrawWithoutHarm)
     FillSine(m_load, 101, 3.0);
     FillSine(m_natural, 101, 5.0);
     FillSine(m_forced, 101, -2.0);
-    for (QSize size : {QSize(1, 1), QSize(3, 2), QSize(40, 1000)}) {
+    for (QSize size : {QSize(1, 1), QSize(3, 2), QSize(40, 1000), QSize(1000, 40)}) {
         QImage image = BlankImage(size.width(), size.height());
         m_oscillogram.Draw(image, 50);
         m_oscillogram.DrawStep(image, 50, 51);

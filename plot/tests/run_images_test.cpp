@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include "diagram_view.h"
-#include "view_list.h"
+#include "frequency_sweep.h"
 #include "image_support.h"
 #include "oscillogram_view.h"
 #include "run_controller.h"
+#include "sweep_runner.h"
 #include "system_table.h"
+#include "view_list.h"
 
-// Both panes after a whole playback of each system through the controller.
-// With RESOTRON_TEST_IMAGES set the pictures are saved for a person to judge.
+// Both panes after a whole playback of each system through the controller,
+// at a roomy size and at the smallest window's (about 500 × 300). With
+// RESOTRON_TEST_IMAGES set the pictures are saved for a person to judge.
 
 namespace {
 
@@ -28,11 +33,31 @@ class RunImagesTest : public ::testing::TestWithParam<RunCase> {
 protected:
     void SetUp() override
     {
-        for (SurfaceView* view : {static_cast<SurfaceView*>(&m_oscillogram), static_cast<SurfaceView*>(&m_diagram)}) {
-            view->resize(760, 480);
+        for (SurfaceView* view : {static_cast<SurfaceView*>(&m_oscillogram), static_cast<SurfaceView*>(&m_diagram)})
             view->show();
-        }
+        Resize(QSize(760, 480));
+    }
+    void Resize(QSize size)
+    {
+        for (SurfaceView* view : {static_cast<SurfaceView*>(&m_oscillogram), static_cast<SurfaceView*>(&m_diagram)})
+            view->resize(size);
         QCoreApplication::processEvents();
+    }
+    void Play()
+    {
+        ASSERT_TRUE(m_controller.Start());
+        QElapsedTimer timer;
+        timer.start();
+        while (m_controller.IsPlaying() && timer.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_FALSE(m_controller.IsPlaying());
+    }
+    // What the screen shows: at a device pixel ratio above 1 the surface
+    // enlarged.
+    void Save(const QString& name)
+    {
+        SaveTestImage(m_oscillogram.grab().toImage(), name + QStringLiteral("_oscillogram"));
+        SaveTestImage(m_diagram.grab().toImage(), name + QStringLiteral("_diagram"));
     }
 
     RunController m_controller;
@@ -58,12 +83,7 @@ TEST_P(RunImagesTest, BothPanesShowTheRun)
         c.adjust(p);
         m_controller.SetParameters(p);
     }
-    ASSERT_TRUE(m_controller.Start());
-    QElapsedTimer timer;
-    timer.start();
-    while (m_controller.IsPlaying() && timer.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_FALSE(m_controller.IsPlaying());
+    Play();
     ASSERT_GE(m_controller.Result()->load.Count(), 2);
     ASSERT_EQ(m_controller.FrameIndex(), m_controller.Result()->FrameCount() - 1);
     const QImage oscillogram = m_oscillogram.Snapshot();
@@ -85,7 +105,78 @@ TEST_P(RunImagesTest, BothPanesShowTheRun)
         EXPECT_GT(CountColour(diagram, diagram.rect(), Plot::kBrown), 100);
     else
         EXPECT_GT(CountColour(diagram, diagram.rect(), Plot::kBlue), 200);
-    EXPECT_EQ(CountColour(diagram, diagram.rect(), Plot::kGreen) > 0, system.driven);
+    EXPECT_EQ(CountColour(diagram, diagram.rect(), Plot::kMarker) > 0, system.driven);
+
+    // The smallest window's panes: every curve still inside its frame.
+    Resize(QSize(500, 300));
+    Save(QStringLiteral("run_%1_small").arg(c.name));
+    const QImage small = m_oscillogram.Snapshot();
+    const QRect smallFrame = m_oscillogram.GetPlot().Frame();
+    EXPECT_GT(CountColour(small, smallFrame, Plot::kBlue), 100);
+    EXPECT_EQ(CountColour(small, QRect(0, 0, small.width(), smallFrame.top()), Plot::kBlue), 0);
+}
+
+// The resonance explorer as a student sets it up: the damped load's
+// resonance curve taken point by point over its theory, three pinned
+// friction values, and the drive force beside the motion.
+TEST(ResonanceExplorerImages, MeasuredPointsPinsAndDriveForce)
+{
+    RunController controller;
+    ViewList viewList;
+    OscillogramView oscillogram{controller, &viewList};
+    DiagramView diagram{controller, &viewList};
+    for (SurfaceView* view : {static_cast<SurfaceView*>(&oscillogram), static_cast<SurfaceView*>(&diagram)}) {
+        view->resize(760, 480);
+        view->show();
+    }
+    oscillogram.SetShowsDriveForce(true);
+    controller.ChooseSystem(SystemType::DrivenDamped);
+    Parameters p = controller.CurrentParameters();
+    p.driveFrequency = 1.3;
+    for (double friction : {0.15, 0.6, 1.2, 0.3}) {
+        p.friction = friction;
+        controller.SetParameters(p);
+        ASSERT_TRUE(controller.Start());
+        controller.Seek(controller.Result()->FrameCount() - 1);
+        controller.Stop();
+        if (friction != 0.3)
+            ASSERT_TRUE(controller.PinCurrentRun());
+    }
+    ASSERT_TRUE(controller.StartSweep(DefaultSweepRange(p, SystemType::DrivenDamped)));
+    controller.Sweep().WaitForFinished();
+    QCoreApplication::processEvents();
+    controller.Seek(controller.Result()->FrameCount() - 1);
+    for (QSize size : {QSize(760, 480), QSize(500, 300)}) {
+        for (SurfaceView* view : {static_cast<SurfaceView*>(&oscillogram), static_cast<SurfaceView*>(&diagram)})
+            view->resize(size);
+        QCoreApplication::processEvents();
+        for (DiagramKind kind : {DiagramKind::Amplitude, DiagramKind::Phase, DiagramKind::Nyquist}) {
+            controller.SetDiagram(kind);
+            SaveTestImage(diagram.Snapshot(),
+                          QStringLiteral("explorer_diagram%1_%2x%3").arg(static_cast<int>(kind)).arg(size.width()).arg(size.height()));
+        }
+        SaveTestImage(oscillogram.Snapshot(), QStringLiteral("explorer_oscillogram_%1x%2").arg(size.width()).arg(size.height()));
+        controller.SetDiagram(DiagramKind::Amplitude);
+        EXPECT_EQ(diagram.GetPlot().MeasuredPoints().size(), static_cast<std::size_t>(kDefaultSweepPoints));
+        EXPECT_EQ(diagram.GetPlot().PinnedCurves().size(), 3u);
+        EXPECT_EQ(oscillogram.GetPlot().PinnedCurves().size(), 3u);
+    }
+
+    // The undamped load: its point at ω₀ grows, an arrow at the capped top.
+    controller.ChooseSystem(SystemType::Driven);
+    p = controller.CurrentParameters();
+    p.mass = 1.0;
+    p.stiffness = 1.0;
+    controller.SetParameters(p);
+    ASSERT_TRUE(controller.Start());
+    controller.Stop();
+    SweepRange range{0.2, 3.0, 29};
+    ASSERT_TRUE(controller.StartSweep(range));
+    controller.Sweep().WaitForFinished();
+    QCoreApplication::processEvents();
+    SaveTestImage(diagram.Snapshot(), QStringLiteral("explorer_undamped_sweep_500x300"));
+    const std::vector<MeasuredPoint>& points = diagram.GetPlot().MeasuredPoints();
+    EXPECT_TRUE(std::any_of(points.begin(), points.end(), [](const MeasuredPoint& m) { return m.growing; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,5 +200,23 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"type4_amplitude", SystemType::DrivenDamped, DiagramKind::Amplitude, nullptr},
                       RunCase{"type4_phase", SystemType::DrivenDamped, DiagramKind::Phase, nullptr},
                       RunCase{"type4_amplitude_phase", SystemType::DrivenDamped, DiagramKind::Nyquist, nullptr},
-                      RunCase{"type5", SystemType::DynamicDamper, DiagramKind::Amplitude, nullptr}),
+                      RunCase{"type4_resonance", SystemType::DrivenDamped, DiagramKind::Amplitude,
+                              [](Parameters& p) {
+                                  p.friction = 0.1;
+                                  p.driveFrequency = 1.41;
+                              }},
+                      // Far past the characteristic's end, and too fast for the step.
+                      RunCase{"type4_far_drive", SystemType::DrivenDamped, DiagramKind::Amplitude,
+                              [](Parameters& p) {
+                                  p.driveFrequency = 10.0;
+                                  p.forceAmplitude = 100.0;
+                              }},
+                      RunCase{"type4_far_drive_phase", SystemType::DrivenDamped, DiagramKind::Phase,
+                              [](Parameters& p) {
+                                  p.driveFrequency = 10.0;
+                                  p.forceAmplitude = 100.0;
+                              }},
+                      RunCase{"type5", SystemType::DynamicDamper, DiagramKind::Amplitude, nullptr},
+                      RunCase{"type5_resonance", SystemType::DynamicDamper, DiagramKind::Amplitude,
+                              [](Parameters& p) { p.driveFrequency = 0.6; }}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });

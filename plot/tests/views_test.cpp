@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "compute_run.h"
 #include "diagram_view.h"
-#include "view_list.h"
+#include "frequency_sweep.h"
 #include "image_support.h"
 #include "oscillogram_view.h"
+#include "pinned_runs.h"
 #include "run_controller.h"
+#include "sweep_runner.h"
+#include "view_list.h"
 
 namespace {
 
@@ -48,6 +52,22 @@ protected:
     {
         m_controller.ChooseSystem(system);
         m_controller.SetDiagram(kind);
+        RunOnce();
+    }
+    // Shows the run's last frame, as the worker a seek starts delivers it.
+    void ShowLastFrame()
+    {
+        const int last = m_controller.Result()->FrameCount() - 1;
+        m_controller.Seek(last);
+        QElapsedTimer timer;
+        timer.start();
+        while (m_controller.FrameIndex() != last && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_EQ(m_controller.FrameIndex(), last);
+    }
+    // A run of the chosen system stopped at its first frame.
+    void RunOnce()
+    {
         ASSERT_TRUE(m_controller.Start());
         m_controller.Stop();
     }
@@ -104,12 +124,14 @@ using DiagramViewTest = ViewTest<DiagramView>;
 TEST_F(OscillogramViewTest, TextsBySystemType)
 {
     const QString driven = QStringLiteral("Осциллограмма движения груза, собственные и вынужденные колебания");
+    const QString t = QStringLiteral("t, с");
+    const QString x = QStringLiteral("x, м");
     const std::pair<SystemType, Texts> cases[] = {
-        {SystemType::Free, {QStringLiteral("Осциллограмма движения груза"), "t", "X(t)"}},
-        {SystemType::Damped, {QStringLiteral("Осциллограмма движения груза"), "t", "X(t)"}},
-        {SystemType::Driven, {driven, "t", "X(t)"}},
-        {SystemType::DrivenDamped, {driven, "t", "X(t)"}},
-        {SystemType::DynamicDamper, {QStringLiteral("Осциллограммы движения груза и демпфера"), "t", "X,Y"}},
+        {SystemType::Free, {QStringLiteral("Осциллограмма движения груза"), t, x}},
+        {SystemType::Damped, {QStringLiteral("Осциллограмма движения груза"), t, x}},
+        {SystemType::Driven, {driven, t, x}},
+        {SystemType::DrivenDamped, {driven, t, x}},
+        {SystemType::DynamicDamper, {QStringLiteral("Осциллограммы движения груза и демпфера"), t, QStringLiteral("x, y, м")}},
     };
     for (const auto& [system, texts] : cases) {
         ShowFirstFrame(system);
@@ -122,7 +144,8 @@ TEST_F(OscillogramViewTest, ClearsWithoutTwoPoints)
 {
     EXPECT_TRUE(IsBlank(m_view.Snapshot()));
     EXPECT_EQ(TextsOf(m_view.GetPlot()),
-              (Texts{QStringLiteral("Зависимость координаты груза от времени"), "t", "x(t)"}));
+              (Texts{QStringLiteral("Зависимость координаты груза от времени"), QStringLiteral("t, с"),
+                     QStringLiteral("x, м")}));
 
     ShowFirstFrame(SystemType::Free);
     EXPECT_FALSE(IsBlank(m_view.Snapshot()));
@@ -199,14 +222,21 @@ TEST_F(DiagramViewTest, TextsAndSeriesBySystemAndDiagram)
         DiagramKind kind;
         Texts texts;
     };
+    const QString w = QStringLiteral("ω, рад/с");
+    const QString a = QStringLiteral("A, м");
+    const Texts portrait{QStringLiteral("Фазовый портрет"), QStringLiteral("x, м"), QStringLiteral("v, м/с")};
+    const Texts amplitude{QStringLiteral("АЧХ: установившаяся амплитуда груза A(ω) = |K(iω)|"), w, a};
     const Case cases[] = {
-        {SystemType::Free, DiagramKind::Amplitude, {QStringLiteral("Фазовый портрет"), "X", "X'"}},
-        {SystemType::Damped, DiagramKind::Amplitude, {QStringLiteral("Фазовый портрет"), "X", "X'"}},
-        {SystemType::Driven, DiagramKind::Amplitude, {QStringLiteral("АЧХ"), "w", "|K(iw)|"}},
-        {SystemType::DynamicDamper, DiagramKind::Amplitude, {QStringLiteral("АЧХ"), "w", "|K(iw)|"}},
-        {SystemType::DrivenDamped, DiagramKind::Amplitude, {QStringLiteral("АЧХ:   |K(iw)|"), "w", "|K(iw)|"}},
-        {SystemType::DrivenDamped, DiagramKind::Phase, {QStringLiteral("ФЧХ:   arg K(iw)"), "w", "argK(iw)"}},
-        {SystemType::DrivenDamped, DiagramKind::Nyquist, {QStringLiteral("АФЧХ:   K(iw)"), "Re K", "Im K"}},
+        {SystemType::Free, DiagramKind::Amplitude, portrait},
+        {SystemType::Damped, DiagramKind::Amplitude, portrait},
+        {SystemType::Driven, DiagramKind::Amplitude, amplitude},
+        {SystemType::DynamicDamper, DiagramKind::Amplitude,
+         {QStringLiteral("АЧХ: установившаяся амплитуда груза A(ω)"), w, a}},
+        {SystemType::DrivenDamped, DiagramKind::Amplitude, amplitude},
+        {SystemType::DrivenDamped, DiagramKind::Phase,
+         {QStringLiteral("ФЧХ: фаза груза относительно силы arg K(iω)"), w, QStringLiteral("arg K, рад")}},
+        {SystemType::DrivenDamped, DiagramKind::Nyquist,
+         {QStringLiteral("АФЧХ: K(iω) на комплексной плоскости"), QStringLiteral("Re K, м"), QStringLiteral("Im K, м")}},
     };
     for (const Case& c : cases) {
         const int system = static_cast<int>(c.system);
@@ -231,7 +261,7 @@ TEST_F(DiagramViewTest, TextsAndSeriesBySystemAndDiagram)
 TEST_F(DiagramViewTest, PhasePortraitIsSquareAndGrowsWithTheFrames)
 {
     ShowFirstFrame(SystemType::Free);
-    EXPECT_EQ(m_view.GetPlot().Frame(), QRect(QPoint(156, 56), QPoint(444, 344)));
+    EXPECT_EQ(m_view.GetPlot().Frame().width(), m_view.GetPlot().Frame().height());
     EXPECT_EQ(CountColour(m_view.Snapshot(), m_view.rect(), Plot::kBlue), 0);
     DeliverFrames({1, 2, 3, 40});
     EXPECT_TRUE(Difference(m_view.Snapshot(), FullPicture(40)).isEmpty());
@@ -263,27 +293,38 @@ TEST_F(DiagramViewTest, AnotherDiagramIsDrawnAtOnce)
     ShowFirstFrame(SystemType::DrivenDamped, DiagramKind::Amplitude);
     const QImage amplitude = m_view.Snapshot();
     m_controller.SetDiagram(DiagramKind::Phase);
-    EXPECT_EQ(TextsOf(m_view.GetPlot()), (Texts{QStringLiteral("ФЧХ:   arg K(iw)"), "w", "argK(iw)"}));
+    EXPECT_EQ(m_view.GetPlot().Title(), QStringLiteral("ФЧХ: фаза груза относительно силы arg K(iω)"));
     EXPECT_NE(m_view.Snapshot(), amplitude);
     m_controller.SetDiagram(DiagramKind::Amplitude);
     EXPECT_EQ(m_view.Snapshot(), amplitude);
 }
 
+// The dot follows the drive frequency along the curve as it is edited,
+// without a run; the axis reaches it however far it goes.
 TEST_F(DiagramViewTest, NewDriveFrequencyMovesTheMarkOutsideAPlayback)
 {
-    ShowFirstFrame(SystemType::Driven);
+    ShowFirstFrame(SystemType::DrivenDamped);
+    const DrivenOscillator oscillator = OscillatorOf(m_controller.Result()->derived);
+    const auto dot = [&](double w) { return m_view.GetPlot().ToPixel(w, oscillator.Magnitude(w)); };
     const double w = m_controller.CurrentParameters().driveFrequency;
-    EXPECT_TRUE(IsColour(m_view.Snapshot(), m_view.GetPlot().ToPixel(w, 0.0), Plot::kGreen));
+    EXPECT_TRUE(IsColour(m_view.Snapshot(), dot(w), Plot::kMarker));
 
     Parameters p = m_controller.CurrentParameters();
-    p.driveFrequency = 2.0;
-    m_controller.SetParameters(p);
-    const QImage moved = m_view.Snapshot();
-    EXPECT_TRUE(IsColour(moved, m_view.GetPlot().ToPixel(2.0, 0.0), Plot::kGreen));
-    EXPECT_FALSE(HasColourNear(moved, m_view.GetPlot().ToPixel(w, 0.0), Plot::kGreen, 1));
+    for (double next : {2.0, 10.0, 0.3}) {
+        p.driveFrequency = next;
+        m_controller.SetParameters(p);
+        const QImage moved = m_view.Snapshot();
+        EXPECT_TRUE(m_view.GetPlot().Frame().contains(dot(next))) << next;
+        EXPECT_TRUE(IsColour(moved, dot(next), Plot::kMarker)) << next;
+        EXPECT_EQ(CountColour(moved, moved.rect(), Plot::kMarker), CountColour(moved, QRect(dot(next) - QPoint(4, 4), QSize(9, 9)), Plot::kMarker)) << next;
+        // The curve runs on to the dot.
+        EXPECT_TRUE(HasColourNear(moved, dot(next), Plot::kBrown, 6)) << next;
+    }
+    EXPECT_EQ(m_controller.Result()->system, SystemType::DrivenDamped);
 
     // Another value than the frequency leaves the picture as it is; so does
     // any change during a playback.
+    const QImage moved = m_view.Snapshot();
     p.initialPosition = -1.0;
     m_controller.SetParameters(p);
     EXPECT_EQ(m_view.Snapshot(), moved);
@@ -295,6 +336,88 @@ TEST_F(DiagramViewTest, NewDriveFrequencyMovesTheMarkOutsideAPlayback)
     m_controller.Stop();
 }
 
+// The undamped load's dot at its own frequency stands on the capped top.
+TEST_F(DiagramViewTest, UndampedResonanceMarkStandsOnTheTop)
+{
+    Parameters p;
+    p.mass = 1.0;
+    p.stiffness = 1.0;
+    p.driveFrequency = 1.0;
+    m_controller.SetParameters(p);
+    ShowFirstFrame(SystemType::Driven);
+    const QImage image = m_view.Snapshot();
+    const QRect frame = m_view.GetPlot().Frame();
+    const int x = m_view.GetPlot().ToPixel(1.0, 0.0).x();
+    EXPECT_TRUE(HasColourNear(image, QPoint(x, frame.top()), Plot::kMarker, 3));
+    EXPECT_EQ(CountColour(image, image.rect(), Plot::kBrown), CountColour(image, frame, Plot::kBrown));
+}
+
+// Points of a sweep over the theory, only while they describe the run shown.
+TEST_F(DiagramViewTest, MeasuredPointsOfTheRunsParameters)
+{
+    m_controller.ChooseSystem(SystemType::DrivenDamped);
+    SweepRange range = DefaultSweepRange(m_controller.CurrentParameters(), SystemType::DrivenDamped);
+    range.count = 8;
+    ASSERT_TRUE(m_controller.StartSweep(range));
+    m_controller.Sweep().WaitForFinished();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_controller.Sweep().Result());
+    RunOnce();
+    ASSERT_EQ(m_view.GetPlot().MeasuredPoints().size(), 8u);
+    const QImage image = m_view.Snapshot();
+    for (const SweepPoint& p : m_controller.Sweep().Result()->points)
+        EXPECT_TRUE(HasColourNear(image, m_view.GetPlot().ToPixel(p.frequency, p.amplitude), Plot::kMeasured, 1))
+            << p.frequency;
+
+    // On the phase characteristic at −φ.
+    m_controller.SetDiagram(DiagramKind::Phase);
+    const QImage phase = m_view.Snapshot();
+    for (const SweepPoint& p : m_controller.Sweep().Result()->points)
+        EXPECT_TRUE(HasColourNear(phase, m_view.GetPlot().ToPixel(p.frequency, -p.phaseLag), Plot::kMeasured, 1))
+            << p.frequency;
+    m_controller.SetDiagram(DiagramKind::Amplitude);
+
+    // A new drive frequency keeps them; a new friction's run does not.
+    Parameters p = m_controller.CurrentParameters();
+    p.driveFrequency = 2.0;
+    m_controller.SetParameters(p);
+    RunOnce();
+    EXPECT_EQ(m_view.GetPlot().MeasuredPoints().size(), 8u);
+    p.friction = 0.9;
+    m_controller.SetParameters(p);
+    RunOnce();
+    EXPECT_TRUE(m_view.GetPlot().MeasuredPoints().empty());
+    EXPECT_EQ(CountColour(m_view.Snapshot(), m_view.rect(), Plot::kMeasured), 0);
+}
+
+// Pinned characteristics behind the current one, named by what differs.
+TEST_F(DiagramViewTest, PinnedCharacteristicsWithTheirLegend)
+{
+    Parameters p = m_controller.CurrentParameters();
+    ShowFirstFrame(SystemType::DrivenDamped);
+    for (double friction : {0.2, 0.6}) {
+        ASSERT_TRUE(m_controller.PinCurrentRun());
+        p.friction = friction;
+        m_controller.SetParameters(p);
+        RunOnce();
+    }
+    const Plot& plot = m_view.GetPlot();
+    ASSERT_EQ(plot.PinnedCurves().size(), 2u);
+    std::vector<QString> texts;
+    for (const LegendItem& item : plot.Legend())
+        texts.push_back(item.text);
+    EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("теория"), QStringLiteral("c = 0.3"),
+                                           QStringLiteral("c = 0.2")}));
+    const QImage image = m_view.Snapshot();
+    SaveTestImage(image, "view_pinned_characteristics");
+    for (int pin : {0, 1})
+        EXPECT_GT(CountColour(image, plot.Frame(), Plot::PinColour(pin)), 50) << pin;
+    // The pins go with the system.
+    m_controller.ChooseSystem(SystemType::Driven);
+    ShowFirstFrame(SystemType::Driven);
+    EXPECT_TRUE(m_view.GetPlot().PinnedCurves().empty());
+}
+
 TEST_F(DiagramViewTest, ResizeRedrawsTheWholePicture)
 {
     ShowFirstFrame(SystemType::Driven);
@@ -304,4 +427,82 @@ TEST_F(DiagramViewTest, ResizeRedrawsTheWholePicture)
     EXPECT_EQ(image.size(), QSize(700, 500));
     EXPECT_GT(CountColour(image, image.rect(), Plot::kBrown), 0);
     EXPECT_EQ(image, FullPicture(0));
+}
+
+// F(t)/k beside the motion of a driven load, off until asked for.
+TEST_F(OscillogramViewTest, DriveForceCurveOnRequest)
+{
+    ShowFirstFrame(SystemType::DrivenDamped);
+    ShowLastFrame();
+    EXPECT_FALSE(m_view.ShowsDriveForce());
+    EXPECT_EQ(CountColour(m_view.Snapshot(), m_view.rect(), Plot::kMagenta), 0);
+
+    m_view.SetShowsDriveForce(true);
+    const QImage shown = m_view.Snapshot();
+    SaveTestImage(shown, "view_drive_force");
+    EXPECT_GT(CountColour(shown, m_view.GetPlot().Frame(), Plot::kMagenta), 200);
+    // F₀·cos ωt / k at t = 0 and half a period later.
+    const Parameters& p = m_controller.RunParameters();
+    const double amplitude = p.forceAmplitude / p.stiffness;
+    const double half = 3.14159265358979 / p.driveFrequency;
+    for (QPointF at : {QPointF(0.0, amplitude), QPointF(half, -amplitude)})
+        EXPECT_TRUE(HasColourNear(shown, m_view.GetPlot().ToPixel(at.x(), at.y()), Plot::kMagenta, 2)) << at.x();
+    EXPECT_EQ(m_view.GetPlot().Legend().back().text, QStringLiteral("F(t)/k"));
+
+    // The damper's load is driven too; a system without a drive has none.
+    ShowFirstFrame(SystemType::DynamicDamper);
+    ShowLastFrame();
+    EXPECT_GT(CountColour(m_view.Snapshot(), m_view.GetPlot().Frame(), Plot::kMagenta), 50);
+    ShowFirstFrame(SystemType::Damped);
+    EXPECT_EQ(CountColour(m_view.Snapshot(), m_view.rect(), Plot::kMagenta), 0);
+    m_view.SetShowsDriveForce(false);
+    ShowFirstFrame(SystemType::DrivenDamped);
+    EXPECT_EQ(CountColour(m_view.Snapshot(), m_view.rect(), Plot::kMagenta), 0);
+}
+
+// Step 0.1 against ω = 50 draws a false slow wave: the pane says so.
+TEST_F(OscillogramViewTest, CoarseStepIsNamed)
+{
+    m_controller.ChooseSystem(SystemType::DrivenDamped);
+    m_controller.SetStep(0.1);
+    Parameters p = m_controller.CurrentParameters();
+    p.driveFrequency = 50.0;
+    m_controller.SetParameters(p);
+    ShowFirstFrame(SystemType::DrivenDamped);
+    const QImage image = m_view.Snapshot();
+    SaveTestImage(image, "view_coarse_step");
+    EXPECT_EQ(m_view.GetPlot().Warning(), QStringLiteral("Шаг 0.1 с слишком велик для частоты 50 рад/с: кривая искажена"));
+    EXPECT_GT(CountColour(image, QRect(0, 0, image.width(), m_view.GetPlot().Frame().top()), Plot::kWarning), 50);
+
+    p.driveFrequency = 1.0;
+    m_controller.SetParameters(p);
+    ShowFirstFrame(SystemType::DrivenDamped);
+    EXPECT_TRUE(m_view.GetPlot().Warning().isEmpty());
+}
+
+// Pinned runs' loads behind the run, with legend items naming the difference.
+TEST_F(OscillogramViewTest, PinnedLoadsWithTheirLegend)
+{
+    Parameters p = m_controller.CurrentParameters();
+    p.friction = 0.05;
+    m_controller.SetParameters(p);
+    ShowFirstFrame(SystemType::Damped);
+    ASSERT_TRUE(m_controller.PinCurrentRun());
+    p.friction = 0.6;
+    m_controller.SetParameters(p);
+    RunOnce();
+    const Plot& plot = m_view.GetPlot();
+    ASSERT_EQ(plot.PinnedCurves().size(), 1u);
+    ASSERT_EQ(plot.Legend().size(), 2u);
+    EXPECT_EQ(plot.Legend()[1].text, QStringLiteral("c = 0.05"));
+    const QImage image = m_view.Snapshot();
+    SaveTestImage(image, "view_pinned_loads");
+    EXPECT_GT(CountColour(image, plot.Frame(), Plot::PinColour(0)), 100);
+    // The pin is drawn whole, though the run shows its first frame.
+    const Series& pinned = *plot.PinnedCurves()[0].series;
+    const SeriesPoint& late = pinned[static_cast<std::size_t>(pinned.Count() * 3 / 4)];
+    EXPECT_TRUE(HasColourNear(image, plot.ToPixel(late.first, late.second), Plot::PinColour(0), 1));
+    // Clearing the pins clears them from the pane at once.
+    m_controller.Pins().Clear();
+    EXPECT_EQ(CountColour(m_view.Snapshot(), m_view.rect(), Plot::PinColour(0)), 0);
 }

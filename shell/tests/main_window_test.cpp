@@ -34,6 +34,7 @@
 #include "fresh_window.h"
 #include "grid_splitter.h"
 #include "help_window.h"
+#include "resotron_version.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "oscillogram_view.h"
@@ -227,12 +228,10 @@ void MainWindowTest::startUpWindow()
     QCOMPARE(m_window->windowTitle(), title);
     QCOMPARE(title.size(), 95);
     QVERIFY(title.startsWith(QStringLiteral("Лабораторная работа")));
-    // The window covers the work area and cannot be resized beyond it.
-    const QSize work = m_window->screen()->availableGeometry().size()
-                       - (m_window->frameGeometry().size() - m_window->geometry().size());
-    QCOMPARE(m_window->minimumSize(), work);
-    QCOMPARE(m_window->maximumSize(), work);
-    QTRY_COMPARE(m_window->size(), work);
+    // The window can be resized, down to the size at which everything fits
+    // and up without a limit.
+    QCOMPARE(m_window->minimumSize(), MainWindowMinimumSize());
+    QCOMPARE(m_window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
     // The model starts as at load: no system, no run, the default settings
     // and values.
@@ -287,8 +286,8 @@ void MainWindowTest::barsAndTheirPlaces()
     QStringList titles;
     for (QAction* action : m_window->MainMenu()->actions())
         titles << action->text();
-    QCOMPARE(titles, (QStringList{"Тип системы", "Шаг интегрирования", "Время расчета", "Диаграммы", "Старт/Стоп",
-                                  "Настройки", "Справка"}));
+    QCOMPARE(titles, (QStringList{"&Тип системы", "&Шаг интегрирования", "&Время расчета", "&Диаграммы", "&Старт/Стоп",
+                                  "&Настройки", "С&правка"}));
 
     // Eighteen buttons in six groups.
     QList<int> layout;
@@ -335,7 +334,7 @@ void MainWindowTest::barsAndTheirPlaces()
     for (QAction* action : run->actions())
         items << (action->isSeparator() ? 0 : action->menu() ? -1 : action->data().toInt());
     QCOMPARE(items, (QList<int>{ID_MODEL_START, ID_MODEL_STOP, ID_MODEL_PAUSE, 0, ID_FRAME_BACK, ID_FRAME_FORWARD, 0, -1}));
-    QCOMPARE(Action(ID_MODEL_PAUSE)->text(), QStringLiteral("Пауза"));
+    QCOMPARE(Action(ID_MODEL_PAUSE)->text(), QStringLiteral("&Пауза"));
     QCOMPARE(Action(ID_MODEL_PAUSE)->shortcut(), QKeySequence(Qt::Key_Space));
     QCOMPARE(Action(ID_FRAME_BACK)->shortcut(), QKeySequence(Qt::Key_Left));
     QCOMPARE(Action(ID_FRAME_FORWARD)->shortcut(), QKeySequence(Qt::Key_Right));
@@ -586,10 +585,10 @@ void MainWindowTest::updateHandlersOnlyRead()
 void MainWindowTest::promptsAndTooltipsReachTheBars()
 {
     for (const auto& [id, menuText] : std::vector<std::pair<int, QString>>{
-             {ID_SYSTEM_TYPE2, "Затухающий  осциллятор"},
-             {ID_TOTAL_TIME_OTHER, "Другое..."},
-             {ID_STYLE_OFFICE2000, "MS Office 2000 (обычный)"},
-             {ID_HELP_CONTENTS, "Описание работы и руководство пользователя"}}) {
+             {ID_SYSTEM_TYPE2, "&Затухающий осциллятор"},
+             {ID_TOTAL_TIME_OTHER, "&Другое..."},
+             {ID_STYLE_OFFICE2000, "MS Office 2000 (&обычный)"},
+             {ID_HELP_CONTENTS, "&Описание работы и руководство пользователя"}}) {
         QCOMPARE(Action(id)->text(), menuText);
         QCOMPARE(Action(id)->statusTip(), Utf8(CommandPrompt(id)));
     }
@@ -597,7 +596,9 @@ void MainWindowTest::promptsAndTooltipsReachTheBars()
     QCOMPARE(Action(ID_TOTAL_TIME_BUTTON)->toolTip(), QStringLiteral("Выбрать общее время расчета"));
     QCOMPARE(Action(ID_MODEL_PAUSE)->statusTip(),
              QStringLiteral("Приостановить воспроизведение или продолжить его (Пробел)"));
-    QCOMPARE(Action(ID_MODEL_PAUSE)->toolTip(), QStringLiteral("Пауза (Пробел)"));
+    // The key as Qt names it: «Пробел» with Qt's Russian texts installed.
+    QCOMPARE(Action(ID_MODEL_PAUSE)->toolTip(),
+             QStringLiteral("Пауза (%1)").arg(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)));
     QCOMPARE(Action(ID_SPEED_BUTTON)->toolTip(), QStringLiteral("Скорость"));
     for (const int id : {ID_FRAME_BACK, ID_FRAME_FORWARD, ID_SPEED_REAL_TIME})
         QVERIFY(!Action(id)->statusTip().isEmpty());
@@ -656,7 +657,8 @@ void MainWindowTest::systemTypeChange()
     QCOMPARE(m_window->Form(), form);
     QCOMPARE(form->System(), system);
     QCOMPARE(Doc()->Views().back(), static_cast<View*>(form));
-    QCOMPARE(Pane(0, 0)->size(), QSize(360, 350));
+    // The damper's form is taller: its pane grows to show it whole.
+    QCOMPARE(Pane(0, 0)->size(), QSize(360, 350).expandedTo(form->FormSize()));
     QCOMPARE(Pane(1, 1)->geometry().top(),
              Pane(0, 1)->geometry().bottom() + 1 + 2 * GridSplitter::kBorder + GridSplitter::kGap);
     const std::vector<FieldRule> rules = FormFields(system);
@@ -780,7 +782,7 @@ void MainWindowTest::diagramChoiceRedrawsTheWholeDiagram()
     QVERIFY(!Action(ID_DIAGRAM_AMPLITUDE)->isChecked());
     // The same run, now showing its amplitude-phase characteristic.
     QVERIFY(Controller().Result() == run);
-    QCOMPARE(diagramView->GetPlot().Title(), QStringLiteral("АФЧХ:   K(iw)"));
+    QCOMPARE(diagramView->GetPlot().Title(), QStringLiteral("АФЧХ: K(iω) на комплексной плоскости"));
     QApplication::processEvents();
     QVERIFY(PaneImage(diagramView) != before);
     QVERIFY(!AllWhite(PaneImage(diagramView)));
@@ -927,7 +929,7 @@ void MainWindowTest::barTogglesAndTheBarsMenu()
         captions << action->text();
     QCOMPARE(captions,
              (QStringList{"Menu Bar", "Standart", "Standart", "Шкала времени", "Результаты",
-                          "Отображать строку состояния"}));
+                          "Отображать строку состо&яния"}));
     QVERIFY(!menu->actions()[0]->isChecked());
     menu->actions()[0]->trigger();
     QVERIFY(!m_window->MenuBarBar()->isHidden());
@@ -999,7 +1001,8 @@ void MainWindowTest::aboutHelpAndExit()
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     QVERIFY(Run(ID_APP_ABOUT));
-    QCOMPARE(about, (QStringList{"О программе", "Resotron beta 2 (17.04.2005)"}));
+    QVERIFY(about.size() > 2);
+    QCOMPARE(about.mid(0, 2), (QStringList{"О программе", QStringLiteral("Resotron ") + QString::fromLatin1(kProgramVersion)}));
 
     QVERIFY(Run(ID_HELP_CONTENTS));
     HelpWindow* help = m_window->Help();
@@ -1103,9 +1106,9 @@ void MainWindowTest::screenshots()
     QMenu* settings = nullptr;
     QMenu* time = nullptr;
     for (QAction* action : m_window->MainMenu()->actions()) {
-        if (action->text() == QStringLiteral("Настройки"))
+        if (action->text() == QStringLiteral("&Настройки"))
             settings = action->menu();
-        if (action->text() == QStringLiteral("Время расчета"))
+        if (action->text() == QStringLiteral("&Время расчета"))
             time = action->menu();
     }
     QVERIFY(settings && time);

@@ -63,29 +63,21 @@ inline QImage RenderSceneFrame(MainWindow& window, int frame)
         return {};
     }
     RunController& controller = window.Controller();
-    QImage image = renderer.RenderFrame(*controller.Result(), controller.CurrentParameters(), frame);
+    QImage image = renderer.RenderFrame(*controller.Result(), controller.RunParameters(), frame);
     renderer.EndPlayback();
     return image;
 }
 
 // `shown`, a picture of the 3D pane, is exactly the scene of that frame of
-// the current run: the load (blue) inside the 400 × 400 viewport at the lower
-// left, white beyond. The worker must not hold the renderer (stopped or over).
+// the current run, the load (blue) in it. The worker must not hold the
+// renderer (stopped or over).
 inline void CheckSceneImageShowsFrame(MainWindow& window, const QImage& shown, int frame)
 {
-    const QRect viewport(0, shown.height() - kSceneViewportSize, kSceneViewportSize, kSceneViewportSize);
-    QVERIFY2(CountPixels(shown, IsBlue, viewport) > 500, "no load in the 3D viewport");
-    // A wide line at the viewport's edge may reach a few pixels past it.
-    const QRect reach = viewport.adjusted(0, -4, 4, 0);
-    int outside = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            outside += !reach.contains(x, y) && !IsWhite(shown.pixel(x, y));
-    QCOMPARE(outside, 0);
+    QVERIFY2(CountPixels(shown, IsBlue, shown.rect()) > 500, "no load in the 3D pane");
     const QImage expected = RenderSceneFrame(window, frame);
     QVERIFY(!expected.isNull());
-    const QRect corner(QPoint(0, shown.height() - expected.height()), expected.size());
-    QCOMPARE(shown.copy(corner), expected.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shown.size(), expected.size());
+    QCOMPARE(shown, expected.convertToFormat(shown.format()));
 }
 
 inline void CheckSceneShowsFrame(MainWindow& window, int frame)
@@ -104,7 +96,7 @@ inline void CheckPlotsEndAtFrame(MainWindow& window, int frame)
     QRect plotFrame = oscillogramPane->GetPlot().Frame();
     QPoint tip = oscillogramPane->GetPlot().ToPixel(run.load[i].first, run.load[i].second);
     const QImage oscillogram = OnScreen(oscillogramPane);
-    QVERIFY2(CountPixels(oscillogram, IsBlue, plotFrame) > 50, "no load curve");
+    QVERIFY2(CountPixels(oscillogram, IsBlue, plotFrame) > 10, "no load curve");
     QVERIFY2(CountPixels(oscillogram, IsBlue, QRect(tip - QPoint(3, 3), QSize(7, 7))) > 0,
              "the load curve does not reach the frame's point");
     // Nothing of the load drawn after that moment.

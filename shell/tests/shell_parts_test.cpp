@@ -1,9 +1,11 @@
 // The shell's parts on their own: the grid splitter, the total-time and About
 // dialogs, the help window, the interface looks and the resources.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -24,6 +26,7 @@
 #include "frame_readout.h"
 #include "grid_splitter.h"
 #include "help_window.h"
+#include "resotron_version.h"
 #include "interface_style.h"
 #include "menus.h"
 #include "resource_ids.h"
@@ -282,11 +285,13 @@ void ShellPartsTest::timeDialogOkAcceptsCancelAndEscapeReject()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.Slider()->setValue(400);
-    QPushButton* ok = nullptr;
-    QPushButton* cancel = nullptr;
-    for (QPushButton* button : dialog.findChildren<QPushButton*>())
-        (button->text() == "OK" ? ok : cancel) = button;
+    // Qt's standard buttons, in whatever language Qt's texts are.
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
     QVERIFY(ok && cancel && ok->isDefault());
+    QCOMPARE(dialog.findChildren<QPushButton*>().size(), 2);
     if (close == "OK")
         QTest::mouseClick(ok, Qt::LeftButton);
     else if (close == "Cancel")
@@ -314,11 +319,16 @@ void ShellPartsTest::aboutDialogShowsNameAndVersion()
         if (!label->pixmap().isNull())
             icon = label;
     }
-    QVERIFY(texts.contains(QStringLiteral("Resotron beta 2 (17.04.2005)")));
+    // The version comes from the build, the Qt version from the library in use.
+    QVERIFY2(texts.contains(QStringLiteral("Resotron %1").arg(QString::fromLatin1(kProgramVersion))), qPrintable(texts.join('|')));
+    QVERIFY(QString::fromLatin1(kProgramVersion).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+"))));
+    QVERIFY(texts.contains(QStringLiteral("Библиотека Qt %1").arg(QString::fromLatin1(qVersion()))));
+    QVERIFY(texts.join('\n').contains(QStringLiteral("GPL-3.0-or-later")));
     QVERIFY(icon);
     QVERIFY(InkShare(icon->pixmap().toImage()) > 0.2);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    SaveTestImage(dialog.grab().toImage(), QStringLiteral("about.png"));
     for (QLabel* label : dialog.findChildren<QLabel*>())
         if (!label->text().isEmpty())
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
@@ -406,9 +416,9 @@ void ShellPartsTest::everyMenuCommandHasItsPrompt()
     const auto quarter = std::find_if(main.begin(), main.end(), [](const auto& item) { return item.second == ID_SPEED_QUARTER; });
     QVERIFY(quarter != main.end());
     QVERIFY(std::equal(speeds.begin(), speeds.end(), quarter));
-    // The text with two blanks stands in the menu; its prompt has one.
+    // The menu names a system in the words of its prompt, with a mnemonic.
     const auto damped = std::find_if(main.begin(), main.end(), [](const auto& item) { return item.second == ID_SYSTEM_TYPE2; });
-    QCOMPARE(damped->first, QStringLiteral("Затухающий  осциллятор"));
+    QCOMPARE(damped->first, QStringLiteral("&Затухающий осциллятор"));
     QCOMPARE(Utf8(CommandPrompt(ID_SYSTEM_TYPE2)), QStringLiteral("Затухающий осциллятор"));
 }
 
@@ -427,7 +437,8 @@ void ShellPartsTest::promptAndTooltipSplitAtTheLastBreak()
         {ID_VIEW_STYLEBAR, "Отображать панель стилей интерфейса?", ""},
         {ID_APP_EXIT, "Выход из программы", ""},
         {ID_TOTAL_TIME_BUTTON, "Выбрать общее время расчета", "Выбрать общее время расчета"},
-        {ID_MODEL_PAUSE, "Приостановить воспроизведение или продолжить его (Пробел)", "Пауза (Пробел)"},
+        {ID_MODEL_PAUSE, "Приостановить воспроизведение или продолжить его (Пробел)", "Пауза"},
+        {ID_MODEL_STOP, "Останов модели (Esc или Shift+F5)", "Останов модели"},
         {ID_SPEED_BUTTON, "Выбрать скорость воспроизведения", "Скорость"},
         {ID_SPEED_HALF, "Скорость воспроизведения: ×0.5", ""},
         {12345, "", ""},
