@@ -8,6 +8,8 @@
 #include "system_type.h"
 
 class QLineEdit;
+class QSlider;
+struct FieldRule;
 class RunController;
 
 // The parameter form of one system: its fields in the parameter table's order
@@ -27,6 +29,9 @@ public:
     const std::vector<QLineEdit*>& Fields() const { return m_fields; }
     // True while the fields are disabled, that is while a playback runs.
     bool InputsLocked() const { return m_inputsLocked; }
+    // The drive frequency's slider of a driven system; null on the others.
+    QSlider* FrequencySlider() const { return m_frequencySlider; }
+    static constexpr int kSliderSteps = 1000;
 
     // Checks the texts in the form's order. The first failure is reported in
     // one message box and gives nothing; otherwise the controller's current
@@ -45,12 +50,19 @@ protected:
 private:
     void FollowRunState();
     void OnFrequencyFocusLost();
+    void OnFrequencyEdited(const QString& text);
+    void OnFrequencySlid(int position);
+    // A new drive frequency while nothing plays: the marker moves, the old
+    // motion goes, nothing starts.
+    void MoveDriveFrequency(double w);
+    const FieldRule* FrequencyRule() const;
     bool TextsDifferFrom(const Parameters& parameters) const;
 
     const SystemType m_system;
     RunController& m_controller;
     std::vector<QLineEdit*> m_fields;
     QLineEdit* m_frequencyField = nullptr;
+    QSlider* m_frequencySlider = nullptr;
     bool m_inputsLocked = false;
     // True while the texts are being read: a message box takes the focus away
     // from the field, and that loss must not start another reading.

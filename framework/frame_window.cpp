@@ -6,7 +6,11 @@ FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent)
 {
     m_router = new CommandRouter(
         [this] {
-            return std::vector<CommandTarget*>{m_activeView.data(), static_cast<CommandTarget*>(this), m_app};
+            std::vector<CommandTarget*> chain{m_activeView.data()};
+            chain.insert(chain.end(), m_targets.begin(), m_targets.end());
+            chain.push_back(this);
+            chain.push_back(m_app);
+            return chain;
         },
         this);
 }

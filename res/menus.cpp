@@ -63,6 +63,13 @@ std::vector<MenuEntry> MakeMainMenu()
         {E::kItem, "&АЧХ", ID_DIAGRAM_AMPLITUDE},
         {E::kItem, "&ФЧХ", ID_DIAGRAM_PHASE},
         {E::kItem, "АФ&ЧХ", ID_DIAGRAM_NYQUIST},
+        {E::kSeparator, nullptr, 0},
+        {E::kItem, "&Снять АЧХ по точкам...", ID_SWEEP_TAKE},
+        {E::kSeparator, nullptr, 0},
+        {E::kItem, "&Закрепить", ID_PIN_RUN},
+        {E::kItem, "&Очистить закреплённые", ID_PINS_CLEAR},
+        {E::kSeparator, nullptr, 0},
+        {E::kItem, "Сила &F(t)/k на осциллограмме", ID_DRIVE_FORCE},
         {E::kEnd, nullptr, 0},
 
         {E::kPopup, "&Старт/Стоп", 0},

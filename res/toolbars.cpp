@@ -8,7 +8,7 @@ constexpr int kMainToolbar[] = {
     ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5, 0,
     ID_STEP_001, ID_STEP_005, ID_STEP_01, 0,
     ID_TOTAL_TIME_BUTTON, 0,
-    ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST, 0,
+    ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST, ID_SWEEP_TAKE, 0,
     ID_MODEL_START, ID_MODEL_STOP, ID_MODEL_PAUSE, ID_SPEED_BUTTON, 0,
     ID_HELP_CONTENTS, ID_APP_ABOUT,
 };
@@ -35,6 +35,9 @@ constexpr Image kImages[] = {
     {ID_DIAGRAM_AMPLITUDE, ":/images/diagram_amplitude.svg"},
     {ID_DIAGRAM_PHASE, ":/images/diagram_phase.svg"},
     {ID_DIAGRAM_NYQUIST, ":/images/diagram_nyquist.svg"},
+    {ID_SWEEP_TAKE, ":/images/sweep.svg"},
+    {ID_PIN_RUN, ":/images/pin.svg"},
+    {ID_PINS_CLEAR, ":/images/pins_clear.svg"},
     {ID_MODEL_START, ":/images/start.svg"},
     {ID_MODEL_STOP, ":/images/stop.svg"},
     {ID_MODEL_PAUSE, ":/images/pause.svg"},

@@ -28,6 +28,8 @@
 #include "lock_key_indicator.h"
 #include "prompt_pane.h"
 #include "results_panel.h"
+#include "sampling_check.h"
+#include "sweep_commands.h"
 #include "time_bar.h"
 #include "toolbars.h"
 
@@ -40,6 +42,9 @@ QToolBar* MakeBar(QMainWindow* frame, int id, const QString& caption)
     bar->setAllowedAreas(Qt::AllToolBarAreas);
     bar->setFloatable(true);
     bar->setMovable(true);
+    // A little under the style's 24: both bars of commands share one row at
+    // the smallest window.
+    bar->setIconSize(QSize(22, 22));
     return bar;
 }
 
@@ -130,6 +135,10 @@ bool MainWindow::CreateBars()
 
     auto* status = statusBar();
     status->setObjectName(QString::number(ID_VIEW_STATUS_BAR));
+    m_sweepCommands = new SweepCommands(m_controller, *this, [this] { return Form(); });
+    AddCommandTarget(m_sweepCommands);
+    connect(qobject_cast<ResultsPanel*>(m_resultsDock->widget()), &ResultsPanel::sweepPointsRequested,
+            m_sweepCommands, &SweepCommands::ShowPoints);
     // The prompt pane: prompts show over it.
     m_prompt = new PromptPane(m_controller, status);
     status->addWidget(m_prompt, 1);
@@ -152,6 +161,10 @@ bool MainWindow::CreateBars()
     connect(&m_controller, &RunController::runEnded, &router, &CommandRouter::RequestUpdate);
     connect(&m_controller, &RunController::settingsChanged, &router, &CommandRouter::RequestUpdate);
     connect(&m_controller, &RunController::resultChanged, &router, &CommandRouter::RequestUpdate);
+    connect(&m_controller.Sweep(), &SweepRunner::started, &router, &CommandRouter::RequestUpdate);
+    connect(&m_controller.Sweep(), &SweepRunner::ended, &router, &CommandRouter::RequestUpdate);
+    connect(&m_controller.Pins(), &PinnedRuns::changed, &router, &CommandRouter::RequestUpdate);
+    connect(&m_controller, &RunController::resultChanged, this, &MainWindow::ShowSamplingWarning);
     return true;
 }
 

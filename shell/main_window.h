@@ -8,6 +8,7 @@
 #include "run_controller.h"
 
 class View;
+class SweepCommands;
 class ViewList;
 class ParameterForm;
 class SceneView;
@@ -54,6 +55,7 @@ public:
     // The dock «Результаты» with the results panel.
     QDockWidget* ResultsDock() const { return m_resultsDock; }
     HelpWindow* Help() const { return m_help; }
+    SweepCommands* Sweeps() const { return m_sweepCommands; }
     // The look this window installed last.
     InterfaceStyle Style() const { return m_style; }
 
@@ -88,6 +90,9 @@ private:
     void OnTotalTime(int id);
     void OnUpdateTotalTime(CommandState& ui);
     void OnHelpContents();
+    void OnDriveForce();
+    void OnUpdateDriveForce(CommandState& ui);
+    void ShowSamplingWarning();
     void OnStyle(int id);
     void OnUpdateStyle(CommandState& ui);
     void OnBarToggle(int id);
@@ -109,6 +114,7 @@ private:
     QDockWidget* m_resultsDock = nullptr;
     GridSplitter* m_splitter = nullptr;
     QPointer<HelpWindow> m_help;
+    SweepCommands* m_sweepCommands = nullptr;
     InterfaceStyle m_style = InterfaceStyle::kStudio2005;
 };
 

@@ -16,6 +16,8 @@
 #include "grid_splitter.h"
 #include "help_window.h"
 #include "message_box.h"
+#include "oscillogram_view.h"
+#include "sampling_check.h"
 #include "parameter_form.h"
 #include "system_table.h"
 #include "time_bar.h"
@@ -158,6 +160,8 @@ void MainWindow::MapFrameCommands()
         MapUpdate(id, [this](CommandState& ui) { OnUpdateBarToggle(ui); });
     }
     MapCommand(ID_HELP_CONTENTS, [this] { OnHelpContents(); });
+    MapCommand(ID_DRIVE_FORCE, [this] { OnDriveForce(); });
+    MapUpdate(ID_DRIVE_FORCE, [this](CommandState& ui) { OnUpdateDriveForce(ui); });
 }
 
 void MainWindow::MapRunCommands()
@@ -299,7 +303,35 @@ void MainWindow::OnUpdateTotalTime(CommandState& ui)
     ui.Enable(!m_controller.IsPlaying());
 }
 
-void MainWindow::OnHelpContents() { ShowHelp(QString::fromLatin1(kHelpContentsPath)); }
+// The guide opens at the chosen system's page, and at its contents before one.
+void MainWindow::OnHelpContents() { ShowHelp(HelpPageOf(m_controller.Settings().system)); }
+
+void MainWindow::OnDriveForce()
+{
+    if (auto* oscillogram = qobject_cast<OscillogramView*>(m_splitter->Pane(1, 1)))
+        oscillogram->SetShowsDriveForce(!oscillogram->ShowsDriveForce());
+}
+
+void MainWindow::OnUpdateDriveForce(CommandState& ui)
+{
+    const auto* oscillogram = qobject_cast<OscillogramView*>(m_splitter ? m_splitter->Pane(1, 1) : nullptr);
+    ui.Enable(oscillogram && Describe(m_controller.Settings().system).driven);
+    ui.SetCheck(oscillogram && oscillogram->ShowsDriveForce() ? 1 : 0);
+}
+
+void MainWindow::ShowSamplingWarning()
+{
+    // Said where the student looks after a start, as long as the run is shown.
+    const std::shared_ptr<const RunResult>& run = m_controller.Result();
+    const std::string warning =
+        run && !run->load.Empty()
+            ? SamplingWarning(CheckSampling(run->system, m_controller.RunParameters(), m_controller.Settings().step))
+            : std::string();
+    if (warning.empty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(QString::fromStdString(warning));
+}
 
 void MainWindow::ShowHelp(const QString& page)
 {

@@ -6,6 +6,8 @@
 #include "calc_options.h"
 #include "calc_output.h"
 #include "compute_run.h"
+#include "frequency_sweep.h"
+#include "number_syntax.h"
 #include "parameter_table.h"
 
 namespace {
@@ -22,6 +24,40 @@ std::string FieldText(const CalcRequest& request, const FieldRule& field)
     char text[32];
     std::snprintf(text, sizeof text, "%.15g", Parameters{}.*field.member);
     return text;
+}
+
+// A frequency of --from or --to as a form field reads it; the default where
+// none was given.
+bool ReadFrequency(const std::string& text, double fallback, double& w)
+{
+    if (text.empty()) {
+        w = fallback;
+        return true;
+    }
+    if (!IsValidNumber(text))
+        return false;
+    w = FieldValue(text);
+    return true;
+}
+
+int RunSweep(const CalcRequest& request, const Parameters& parameters)
+{
+    const SystemType system = request.settings.system;
+    SweepRange range = DefaultSweepRange(parameters, system);
+    range.count = request.sweepPoints;
+    if (!ReadFrequency(request.sweepFrom, range.from, range.from) || !ReadFrequency(request.sweepTo, range.to, range.to)) {
+        std::fprintf(stderr, "%s\n", SweepRangeProblem({-1.0, -1.0, range.count}));
+        return kExitInvalidInput;
+    }
+    if (const char* problem = SweepRangeProblem(range); *problem != '\0') {
+        std::fprintf(stderr, "%s\n", problem);
+        return kExitInvalidInput;
+    }
+    FrequencySweep sweep{system, parameters, request.settings.step, range, {}};
+    for (const double w : SweepFrequencies(range))
+        sweep.points.push_back(MeasureSweepPoint(parameters, system, request.settings.step, w));
+    PrintSweep(stdout, sweep);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -57,6 +93,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", validation.message.c_str());
         return kExitInvalidInput;
     }
+
+    if (request.sweepPoints > 0)
+        return RunSweep(request, parameters);
 
     const RunResult run = ComputeRun(parameters, request.settings);
     if (request.summary)

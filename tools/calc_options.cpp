@@ -1,5 +1,7 @@
 #include "calc_options.h"
 
+#include "frequency_sweep.h"
+
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -11,7 +13,7 @@
 
 const char* const kCalcUsage =
     "usage: resotron-calc --system N [parameter options] [--step S] [--time T] [--diagram K]\n"
-    "                     (--series NAME | --summary | --results)\n"
+    "                     (--series NAME | --summary | --results | --sweep N [--from W1 --to W2])\n"
     "  --system N        1 to 5, the oscillating system\n"
     "  parameters        --mass --stiffness --friction --x0 --v0 --force --frequency\n"
     "                    --damper-mass --damper-stiffness --damper-friction --damper-x0 --damper-v0\n"
@@ -22,6 +24,10 @@ const char* const kCalcUsage =
     "  --series NAME     load, natural, forced, diagram, amplitude, phase or nyquist:\n"
     "                    one point a line, first,second\n"
     "  --summary         derived quantities and the count of every series, key=value\n"
+    "  --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),\n"
+    "                    each measured on the motion once its transient has died away:\n"
+    "                    CSV omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state\n"
+    "  --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper's response range)\n"
     "  --results         theory beside measurements on the motion, key=value;\n"
     "                    measured keys start with 'measured.', nan where nothing applies\n";
 
@@ -144,6 +150,13 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
                 return ParseOutcome::UsageError;
             }
             request.settings.diagram = static_cast<DiagramKind>(kind);
+        } else if (name == "sweep") {
+            if (!ParseWhole(value, kMinSweepPoints, kMaxSweepPoints, request.sweepPoints)) {
+                error = "--sweep must be a whole number from 2 to 200";
+                return ParseOutcome::UsageError;
+            }
+        } else if (name == "from" || name == "to") {
+            (name == "from" ? request.sweepFrom : request.sweepTo) = value;
         } else if (name == "series") {
             if (!SeriesByName(RunResult{}, value)) {
                 error = "unknown series '" + value + "'";
@@ -165,8 +178,17 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
         error = "--system is required";
         return ParseOutcome::UsageError;
     }
-    if (int{request.summary} + int{request.results} + int{!request.series.empty()} != 1) {
-        error = "give exactly one of --series, --summary and --results";
+    if (int{request.summary} + int{request.results} + int{!request.series.empty()} + int{request.sweepPoints > 0} !=
+        1) {
+        error = "give exactly one of --series, --summary, --results and --sweep";
+        return ParseOutcome::UsageError;
+    }
+    if (request.sweepPoints == 0 && (!request.sweepFrom.empty() || !request.sweepTo.empty())) {
+        error = "--from and --to go with --sweep";
+        return ParseOutcome::UsageError;
+    }
+    if (request.sweepPoints > 0 && !CanSweep(request.settings.system)) {
+        error = "system " + std::to_string(static_cast<int>(request.settings.system)) + " has no drive to sweep";
         return ParseOutcome::UsageError;
     }
     // Only the fields of the chosen system's form can be set.

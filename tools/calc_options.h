@@ -17,6 +17,11 @@ struct CalcRequest {
     std::string series;  // empty with --summary and --results
     bool summary = false;
     bool results = false;
+    // Points of a sweep, 0 without --sweep; its range's texts, empty for the
+    // program's default range.
+    int sweepPoints = 0;
+    std::string sweepFrom;
+    std::string sweepTo;
 
     // The text given for a parameter, nullptr when its option was not given.
     const std::string* TextOf(double Parameters::*member) const;

@@ -1,6 +1,9 @@
 #include "calc_output.h"
 
 #include <cmath>
+#include <sstream>
+
+#include "sweep_csv.h"
 
 namespace {
 
@@ -115,4 +118,11 @@ void PrintResults(std::FILE* out, const RunQuantities& quantities)
     PrintKeyValue(out, "measured.steadyAmplitude", m.steadyAmplitude);
     PrintKeyValue(out, "measured.phaseLag", m.phaseLag);
     PrintKeyValue(out, "measured.damperAmplitude", m.damperAmplitude);
+}
+
+void PrintSweep(std::FILE* out, const FrequencySweep& sweep)
+{
+    std::ostringstream text;
+    WriteSweepCsv(text, sweep.points);
+    std::fputs(text.str().c_str(), out);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "frequency_sweep.h"
 #include "run_quantities.h"
 #include "run_result.h"
 
@@ -19,3 +20,6 @@ void PrintSummary(std::FILE* out, const RunResult& run);
 // key=value lines: the theory's quantities under their own names, then the
 // measurements prefixed "measured."; a quantity that does not apply is nan.
 void PrintResults(std::FILE* out, const RunQuantities& quantities);
+
+// The points of a sweep as CSV, the program's export of them.
+void PrintSweep(std::FILE* out, const FrequencySweep& sweep);

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QGroupBox>
+#include <QSlider>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -140,7 +141,18 @@ void LayoutTest::placedFromTemplate()
     std::unique_ptr<FormView> form = Build(system);
     const DialogUnits du(DialogFont());
     QCOMPARE(form->Canvas()->font(), DialogFont());
-    QCOMPARE(form->FormSize(), du.ToPixels(0, 0, expected.width, expected.height).size());
+    // A driven system's drive-frequency slider runs under the template.
+    QSize size = du.ToPixels(0, 0, expected.width, expected.height).size();
+    auto* parameters = qobject_cast<ParameterForm*>(form.get());
+    if (parameters && Describe(system).driven) {
+        QVERIFY(parameters->FrequencySlider());
+        QCOMPARE(parameters->FrequencySlider()->geometry().top(), size.height());
+        QVERIFY(parameters->FrequencySlider()->geometry().right() < size.width());
+        size.setHeight(size.height() + 30);
+    } else if (parameters) {
+        QVERIFY(!parameters->FrequencySlider());
+    }
+    QCOMPARE(form->FormSize(), size);
 
     const auto boxes = form->Canvas()->findChildren<QGroupBox*>();
     QCOMPARE(boxes.size(), qsizetype(expected.boxes.size()));

@@ -295,7 +295,7 @@ void MainWindowTest::barsAndTheirPlaces()
         layout << (action->isSeparator() ? 0 : action->data().toInt());
     QCOMPARE(layout, (QList<int>{ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5, 0,
                                  ID_STEP_001, ID_STEP_005, ID_STEP_01, 0, ID_TOTAL_TIME_BUTTON, 0,
-                                 ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST, 0, ID_MODEL_START,
+                                 ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST, ID_SWEEP_TAKE, 0, ID_MODEL_START,
                                  ID_MODEL_STOP, ID_MODEL_PAUSE, ID_SPEED_BUTTON, 0, ID_HELP_CONTENTS, ID_APP_ABOUT}));
     QStringList labels;
     for (QAction* action : styleBar->actions())
@@ -397,6 +397,13 @@ void MainWindowTest::commandStatesAcrossRunStates()
          ID_TOTAL_TIME_100, ID_TOTAL_TIME_150, ID_TOTAL_TIME_200, ID_TOTAL_TIME_400, ID_TOTAL_TIME_OTHER},
         true, true, false, false);
     add({ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST}, false, true, false, false);
+    // A sweep reads the form: only while nothing plays. A run can be pinned
+    // once there is one; nothing is pinned here to clear.
+    add({ID_SWEEP_TAKE}, false, true, false, false);
+    add({ID_PIN_RUN}, false, false, true, true); // idle with a run: see the end
+
+    add({ID_PINS_CLEAR}, false, false, false, false);
+    add({ID_DRIVE_FORCE}, false, true, true, true);
     add({ID_MODEL_START}, false, true, false, false);
     add({ID_MODEL_STOP, ID_MODEL_PAUSE}, false, false, true, true);
     add({ID_FRAME_BACK, ID_FRAME_FORWARD}, false, false, false, true);
@@ -413,7 +420,11 @@ void MainWindowTest::commandStatesAcrossRunStates()
     const auto check = [&](int column) {
         Router().UpdateAll();
         for (const Row& row : table) {
-            const QString where = QStringLiteral("command %1, column %2").arg(row.id).arg(column);
+            const QString where = QStringLiteral("command %1, column %2: action %3, route %4")
+                                      .arg(row.id)
+                                      .arg(column)
+                                      .arg(Action(row.id)->isEnabled())
+                                      .arg(Router().QueryState(row.id).m_enabled);
             QVERIFY2(Action(row.id)->isEnabled() == row.enabled[column], qPrintable(where));
             QVERIFY2(Router().QueryState(row.id).m_enabled == row.enabled[column], qPrintable(where));
         }
@@ -445,6 +456,9 @@ void MainWindowTest::commandStatesAcrossRunStates()
     QVERIFY(!Action(ID_MODEL_PAUSE)->isChecked());
     QCOMPARE(Controller().State(), RunState::Idle);
     QVERIFY(Controller().Result());
+    for (Row& row : table)
+        if (row.id == ID_PIN_RUN)
+            row.enabled[1] = true;
     check(1);
     QVERIFY(!Run(ID_MODEL_STOP));
 }

@@ -113,7 +113,7 @@ private slots:
 
     void everyMenuCommandHasItsPrompt();
     void promptAndTooltipSplitAtTheLastBreak();
-    void toolbarsHaveEighteenAndFourButtonsWithImages();
+    void toolbarsHaveNineteenAndFourButtonsWithImages();
 
     void frameReadoutTakesEachValueFromItsSeries_data();
     void frameReadoutTakesEachValueFromItsSeries();
@@ -400,7 +400,7 @@ void ShellPartsTest::everyMenuCommandHasItsPrompt()
         QVERIFY2(!CommandPrompt(id).empty(), qPrintable(text));
         QVERIFY2(ids.insert(id).second, qPrintable(text)); // each command once in the main menu
     }
-    QCOMPARE(ids.size(), std::size_t(46));
+    QCOMPARE(ids.size(), std::size_t(50));
     // Menu 144 holds the same eleven items as "Время расчета".
     const auto popup = Items(TotalTimeMenuResource());
     QCOMPARE(popup.size(), std::size_t(11));
@@ -449,20 +449,20 @@ void ShellPartsTest::promptAndTooltipSplitAtTheLastBreak()
     }
 }
 
-void ShellPartsTest::toolbarsHaveEighteenAndFourButtonsWithImages()
+void ShellPartsTest::toolbarsHaveNineteenAndFourButtonsWithImages()
 {
     int buttons = 0;
     int groups = 1;
     for (const int id : MainToolbarResource())
         id == 0 ? ++groups : ++buttons;
-    QCOMPARE(buttons, 18);
+    QCOMPARE(buttons, 19);
     QCOMPARE(groups, 6);
     QCOMPARE(StyleToolbarResource().size(), std::size_t(4));
 
     std::vector<int> all(MainToolbarResource().begin(), MainToolbarResource().end());
     all.insert(all.end(), StyleToolbarResource().begin(), StyleToolbarResource().end());
-    // The frame steps have images for their menu items.
-    all.insert(all.end(), {ID_FRAME_BACK, ID_FRAME_FORWARD});
+    // The frame steps and the pins have images for their menu items.
+    all.insert(all.end(), {ID_FRAME_BACK, ID_FRAME_FORWARD, ID_PIN_RUN, ID_PINS_CLEAR});
     std::set<QByteArray> renders;
     for (const int id : all) {
         if (id == 0)
@@ -481,7 +481,7 @@ void ShellPartsTest::toolbarsHaveEighteenAndFourButtonsWithImages()
                 renders.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
         }
     }
-    QCOMPARE(renders.size(), std::size_t(24)); // all images different
+    QCOMPARE(renders.size(), std::size_t(27)); // all images different
     QCOMPARE(QString::fromUtf8(ToolbarLabel(ID_STYLE_STUDIO2005)), QStringLiteral("2005"));
     QCOMPARE(QString::fromUtf8(ToolbarLabel(ID_STYLE_OFFICE2000)), QStringLiteral("2000"));
 }

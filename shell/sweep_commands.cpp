@@ -1,0 +1,111 @@
+#include "sweep_commands.h"
+
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "parameter_form.h"
+#include "resource_ids.h"
+#include "run_controller.h"
+#include "sweep_dialog.h"
+#include "sweep_table_dialog.h"
+
+namespace {
+
+// How long the end of a sweep stays in the status bar.
+constexpr int kEndMessageMs = 8000;
+
+} // namespace
+
+SweepCommands::SweepCommands(RunController& controller, QMainWindow& window, std::function<ParameterForm*()> form)
+    : QObject(&window), m_controller(controller), m_window(window), m_form(std::move(form)),
+      m_progress(new QProgressBar(&window)), m_cancel(new QPushButton(QStringLiteral("Отменить снятие АЧХ"), &window))
+{
+    m_progress->setMaximumWidth(220);
+    m_progress->setFormat(QStringLiteral("АЧХ: %v из %m"));
+    m_window.statusBar()->addPermanentWidget(m_progress);
+    m_window.statusBar()->addPermanentWidget(m_cancel);
+    m_progress->hide();
+    m_cancel->hide();
+    connect(m_cancel, &QPushButton::clicked, &m_controller.Sweep(), &SweepRunner::Cancel);
+
+    SweepRunner& sweep = m_controller.Sweep();
+    connect(&sweep, &SweepRunner::started, this, &SweepCommands::OnStarted);
+    connect(&sweep, &SweepRunner::progressChanged, this, &SweepCommands::OnProgress);
+    connect(&sweep, &SweepRunner::ended, this, &SweepCommands::OnEnded);
+
+    MapCommand(ID_SWEEP_TAKE, [this] { OnTakeSweep(); });
+    MapUpdate(ID_SWEEP_TAKE, [this](CommandState& ui) {
+        ui.Enable(m_controller.State() == RunState::Idle && CanSweep(m_controller.Settings().system) &&
+                  !m_controller.Sweep().IsRunning());
+    });
+    MapCommand(ID_PIN_RUN, [this] { m_controller.PinCurrentRun(); });
+    MapUpdate(ID_PIN_RUN, [this](CommandState& ui) { ui.Enable(m_controller.Pins().CanPin(m_controller.Result())); });
+    MapCommand(ID_PINS_CLEAR, [this] { m_controller.Pins().Clear(); });
+    MapUpdate(ID_PINS_CLEAR, [this](CommandState& ui) { ui.Enable(!m_controller.Pins().All().empty()); });
+}
+
+void SweepCommands::OnTakeSweep()
+{
+    ParameterForm* form = m_form();
+    if (!form || m_controller.State() != RunState::Idle)
+        return;
+    // The values on the form, checked as a start checks them.
+    const std::optional<Parameters> parameters = form->ReadParameters();
+    if (!parameters)
+        return;
+    SweepDialog dialog(DefaultSweepRange(*parameters, m_controller.Settings().system), &m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The points go over the characteristic of the same values: without a run
+    // of them, one is started beside the sweep.
+    const std::shared_ptr<const RunResult>& run = m_controller.Result();
+    FrequencySweep probe;
+    probe.system = m_controller.Settings().system;
+    probe.parameters = *parameters;
+    const bool runShowsThem = run && probe.Describes(run->system, m_controller.RunParameters());
+    m_controller.SetParameters(*parameters);
+    if (!runShowsThem)
+        m_controller.Start();
+    m_controller.StartSweep(dialog.Range());
+}
+
+void SweepCommands::ShowPoints(std::shared_ptr<const FrequencySweep> sweep)
+{
+    if (!sweep)
+        return;
+    auto* table = new SweepTableDialog(std::move(sweep), &m_window);
+    table->setAttribute(Qt::WA_DeleteOnClose);
+    table->show();
+}
+
+void SweepCommands::OnStarted()
+{
+    m_progress->setRange(0, m_controller.Sweep().Total());
+    m_progress->setValue(0);
+    m_progress->show();
+    m_cancel->show();
+}
+
+void SweepCommands::OnProgress(int done, int total)
+{
+    m_progress->setRange(0, total);
+    m_progress->setValue(done);
+}
+
+void SweepCommands::OnEnded(bool completed)
+{
+    m_progress->hide();
+    m_cancel->hide();
+    if (!completed) {
+        m_window.statusBar()->showMessage(QStringLiteral("Снятие АЧХ отменено"), kEndMessageMs);
+        return;
+    }
+    const std::shared_ptr<const FrequencySweep>& sweep = m_controller.Sweep().Result();
+    int measured = 0;
+    for (const SweepPoint& point : sweep->points)
+        measured += point.state == SweepPointState::Measured ? 1 : 0;
+    m_window.statusBar()->showMessage(
+        QStringLiteral("АЧХ снята: измерено точек %1 из %2").arg(measured).arg(sweep->points.size()), kEndMessageMs);
+}
