@@ -13,13 +13,18 @@ SurfaceView::SurfaceView(ViewList* viewList, QWidget* parent) : View(viewList, p
 void SurfaceView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_surface, event->rect());
+    const qreal ratio = m_surface.devicePixelRatio();
+    const QRectF part(event->rect());
+    painter.drawImage(part, m_surface, QRectF(part.topLeft() * ratio, part.size() * ratio));
 }
 
 void SurfaceView::resizeEvent(QResizeEvent* event)
 {
+    // As many pixels as the screen shows: sharp lines and text at a scale of 2.
+    const qreal ratio = devicePixelRatioF();
     const QSize size = event->size().expandedTo(QSize(1, 1));
-    m_surface = QImage(size, QImage::Format_RGB32);
+    m_surface = QImage(size * ratio, QImage::Format_RGB32);
+    m_surface.setDevicePixelRatio(ratio);
     m_surface.fill(Qt::white);
     RedrawSurface();
     update();

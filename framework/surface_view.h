@@ -16,7 +16,8 @@ public:
     QImage Snapshot() const { return m_surface.copy(); }
 
 protected:
-    // The drawing surface, the size of the view.
+    // The drawing surface, the size of the view in the screen's pixels; a
+    // painter on it draws in the view's own units.
     QImage& Surface() { return m_surface; }
     // Shows the surface at the next paint.
     void RequestRepaint() { update(); }

@@ -13,6 +13,14 @@
 
 namespace {
 
+// The size a painter on `device` draws in: a surface for a high-density
+// screen has more pixels than that.
+QSize LogicalSize(const QPaintDevice& device)
+{
+    const qreal ratio = device.devicePixelRatioF();
+    return QSize(qRound(device.width() / ratio), qRound(device.height() / ratio));
+}
+
 constexpr int kPenWidth = 2;
 constexpr int kPinPenWidth = 1;
 constexpr int kArrowLength = 18;
@@ -244,7 +252,7 @@ void Plot::Draw(QImage& target, int frame)
 {
     if (!BeginDrawing(target))
         return;
-    UpdateScales(target.size(), false);
+    UpdateScales(LogicalSize(target), false);
     QPainter painter(&target);
     DrawBackground(painter);
     ClipToFrame(painter);
@@ -277,7 +285,7 @@ void Plot::DrawStep(QImage& target, int fromFrame, int toFrame)
     // A characteristic is complete from the first picture on.
     if (DrawnWhole() || !BeginDrawing(target))
         return;
-    UpdateScales(target.size(), true);
+    UpdateScales(LogicalSize(target), true);
     QPainter painter(&target);
     ClipToFrame(painter);
     // Frames the interface could not keep up with join the history in one
@@ -405,7 +413,8 @@ void Plot::Clear(QImage& target) { target.fill(Qt::white); }
 
 void Plot::DrawBackground(QPainter& painter)
 {
-    painter.fillRect(0, 0, painter.device()->width(), painter.device()->height(), Qt::white);
+    const QSize size = LogicalSize(*painter.device());
+    painter.fillRect(0, 0, size.width(), size.height(), Qt::white);
     const QRect frame = Frame();
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
@@ -466,7 +475,7 @@ void Plot::DrawGridAndAxes(QPainter& painter)
 
     // The names at the arrows' ends: the vertical one above the frame, the
     // horizontal one right of it, sitting on its axis.
-    const int width = painter.device()->width();
+    const int width = LogicalSize(*painter.device()).width();
     const int yNameX = std::clamp(px0 + 6, 0, std::max(0, width - metrics.horizontalAdvance(m_yName) - 2));
     DrawTextAt(painter, yNameX, m_layout.yNameBaseline, m_yName, TextAlign::Left);
     const int xNameBaseline = std::max(py0 - 3, frame.top() + metrics.ascent());
@@ -475,7 +484,7 @@ void Plot::DrawGridAndAxes(QPainter& painter)
 
 void Plot::DrawTexts(QPainter& painter)
 {
-    const int centre = painter.device()->width() / 2;
+    const int centre = LogicalSize(*painter.device()).width() / 2;
     painter.setPen(Qt::black);
     painter.setFont(m_layout.titleFont);
     int baseline = m_layout.titleBaseline;

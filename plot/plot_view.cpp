@@ -111,7 +111,7 @@ void PlotView::ShowWindowKeeping(ViewWindow window, QPoint pixel, QPointF world)
     // few rounds settle it.
     for (int round = 0; round < 3; ++round) {
         m_plot.SetZoom(window);
-        m_plot.Prepare(Surface().size());
+        m_plot.Prepare(Surface().deviceIndependentSize().toSize());
         const QPointF now = m_plot.ToWorld(pixel);
         if (now == world)
             break;
