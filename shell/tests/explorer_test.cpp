@@ -1,6 +1,7 @@
 // The resonance explorer in the real main window: the sweep through its
-// command and dialog, its Cancel, the pins, and the drive frequency moved by
-// hand without a run.
+// command and dialog, its Cancel, the pins, the drive frequency moved by hand
+// without a run, the drive force on the oscillogram and the warning of a step
+// too coarse for the drive.
 #include <QApplication>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include "diagram_view.h"
+#include "oscillogram_view.h"
 #include "fresh_window.h"
 #include "grid_splitter.h"
 #include "parameter_form.h"
@@ -158,6 +160,39 @@ private slots:
         QCOMPARE(Controller().CurrentParameters().driveFrequency, 2.5);
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(Controller().State(), RunState::Idle);
+    }
+
+    void stepTooCoarseForTheDriveIsSaidInTheStatusBar()
+    {
+        QVERIFY(Run(ID_SYSTEM_TYPE4));
+        QVERIFY(Run(ID_STEP_01));
+        m_window->Form()->Fields().back()->setText(QStringLiteral("50"));
+        QVERIFY(Run(ID_MODEL_START));
+        QVERIFY(Run(ID_MODEL_STOP));
+        const QString warning = m_window->statusBar()->currentMessage();
+        QVERIFY2(warning.contains(QStringLiteral("слишком велик")), qPrintable(warning));
+        // A fine enough step for the same drive says nothing.
+        QVERIFY(Run(ID_STEP_001));
+        m_window->Form()->Fields().back()->setText(QStringLiteral("5"));
+        QVERIFY(Run(ID_MODEL_START));
+        QVERIFY(Run(ID_MODEL_STOP));
+        QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    }
+
+    void driveForceCurveIsTheDriverSystemsOption()
+    {
+        QVERIFY(Run(ID_SYSTEM_TYPE2));
+        QVERIFY(!Router().QueryState(ID_DRIVE_FORCE).m_enabled);
+        QVERIFY(Run(ID_SYSTEM_TYPE3));
+        auto* oscillogram = qobject_cast<OscillogramView*>(m_window->Splitter()->Pane(1, 1));
+        QVERIFY(oscillogram);
+        QVERIFY(!oscillogram->ShowsDriveForce());
+        QVERIFY(Run(ID_DRIVE_FORCE));
+        QVERIFY(oscillogram->ShowsDriveForce());
+        Router().UpdateAll();
+        QVERIFY(m_window->Router()->Action(ID_DRIVE_FORCE)->isChecked());
+        QVERIFY(Run(ID_DRIVE_FORCE));
+        QVERIFY(!oscillogram->ShowsDriveForce());
     }
 
 private:
