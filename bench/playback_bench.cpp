@@ -12,6 +12,7 @@
 // With RESOTRON_TEST_IMAGES set, the window is saved midway and at the end of
 // each playback, for a person to compare the 3D pane with the plots.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -201,7 +202,9 @@ int main(int argc, char** argv)
     SetMessageBoxObserver([](const QString&, const QString& text, QMessageBox::Icon) {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     });
-    Application program;
+    // Settings of its own: the student's remembered window stays as it was.
+    const QTemporaryDir settingsDir;
+    Application program(settingsDir.filePath(QStringLiteral("bench.ini")));
     if (!program.InitInstance()) {
         std::fprintf(stderr, "the main window could not be made\n");
         return 1;

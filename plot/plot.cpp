@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
@@ -254,6 +256,23 @@ void Plot::Draw(QImage& target, int frame)
         return;
     UpdateScales(LogicalSize(target), false);
     QPainter painter(&target);
+    DrawPicture(painter, frame);
+}
+
+void Plot::Paint(QPainter& painter, QSize size, int frame)
+{
+    if (m_curveCount == 0 || size.isEmpty()) {
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        return;
+    }
+    painter.save();
+    UpdateScales(size, false);
+    DrawPicture(painter, frame);
+    painter.restore();
+}
+
+void Plot::DrawPicture(QPainter& painter, int frame)
+{
     DrawBackground(painter);
     ClipToFrame(painter);
     DrawPins(painter);
@@ -308,6 +327,7 @@ void Plot::Prepare(QSize size)
 
 void Plot::UpdateScales(QSize pane, bool frameStep)
 {
+    m_pane = pane;
     ScaleSource source{pane.width(), pane.height()};
     for (int i = 0; i < m_curveCount; ++i) {
         source.data[static_cast<std::size_t>(i)] = m_curves[static_cast<std::size_t>(i)].series->Data();
@@ -413,7 +433,7 @@ void Plot::Clear(QImage& target) { target.fill(Qt::white); }
 
 void Plot::DrawBackground(QPainter& painter)
 {
-    const QSize size = LogicalSize(*painter.device());
+    const QSize size = m_pane;
     painter.fillRect(0, 0, size.width(), size.height(), Qt::white);
     const QRect frame = Frame();
     painter.setPen(QPen(Qt::black, 1));
@@ -475,7 +495,7 @@ void Plot::DrawGridAndAxes(QPainter& painter)
 
     // The names at the arrows' ends: the vertical one above the frame, the
     // horizontal one right of it, sitting on its axis.
-    const int width = LogicalSize(*painter.device()).width();
+    const int width = m_pane.width();
     const int yNameX = std::clamp(px0 + 6, 0, std::max(0, width - metrics.horizontalAdvance(m_yName) - 2));
     DrawTextAt(painter, yNameX, m_layout.yNameBaseline, m_yName, TextAlign::Left);
     const int xNameBaseline = std::max(py0 - 3, frame.top() + metrics.ascent());
@@ -484,7 +504,7 @@ void Plot::DrawGridAndAxes(QPainter& painter)
 
 void Plot::DrawTexts(QPainter& painter)
 {
-    const int centre = LogicalSize(*painter.device()).width() / 2;
+    const int centre = m_pane.width() / 2;
     painter.setPen(Qt::black);
     painter.setFont(m_layout.titleFont);
     int baseline = m_layout.titleBaseline;
@@ -633,8 +653,19 @@ void Plot::DrawPolyline(QPainter& painter, const Series& series, int beginIndex,
         add(last);
         inRun = false;
     };
+    // SVG, PDF and print take a curve as one path of the pen's width: vector
+    // lines, not strokes side by side.
+    const bool vector = painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster;
     auto flush = [&] {
         closeRun();
+        if (vector && line.size() > 1) {
+            QPainterPath path(line[0]);
+            for (qsizetype i = 1; i < line.size(); ++i)
+                path.lineTo(line[i]);
+            painter.strokePath(path, QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            line.clear();
+            return;
+        }
         // A run that never leaves its pixel still shows as a dot.
         if (line.size() == 1)
             StrokeLine(painter, line[0], line[0], width, colour);

@@ -112,6 +112,9 @@ public:
     // (not before it).
     void DrawStep(QImage& target, int fromFrame, int toFrame);
     void Clear(QImage& target);
+    // The whole picture up to `frame` onto any painter (SVG, PDF, a printer)
+    // as on a pane of `size` in the painter's units: lines stay vector.
+    void Paint(QPainter& painter, QSize size, int frame);
     // The scales and the layout for a pane of `size`, as the next drawing
     // there will have them (a zoom shifts the frame with its labels' room).
     void Prepare(QSize size);
@@ -173,6 +176,7 @@ private:
     };
 
     bool BeginDrawing(const QImage& target) const;
+    void DrawPicture(QPainter& painter, int frame);
     void UpdateScales(QSize pane, bool frameStep);
     void LayOut(QSize pane);
     void MakeScalesEqual();
@@ -220,6 +224,8 @@ private:
     PlotFonts m_fonts;
     QSize m_fontsPane;
     PlotLayout m_layout;
+    // The pane the scales and the layout were computed for, in drawing units.
+    QSize m_pane;
     ScaleSource m_scaleSource;
     bool m_stale = true;
 };

@@ -65,6 +65,15 @@ void PlotView::SetDrawn(bool showsCurves, int frame)
         m_readout = ReadoutAt(m_readout->cursor);
 }
 
+void PlotView::PaintPicture(QPainter& painter)
+{
+    if (!m_showsCurves) {
+        painter.fillRect(rect(), Qt::white);
+        return;
+    }
+    m_plot.Paint(painter, size(), m_drawnFrame);
+}
+
 void PlotView::Redraw()
 {
     RedrawSurface();

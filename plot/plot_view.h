@@ -24,6 +24,9 @@ public:
     PlotView(RunController& controller, const Plot& plot, ViewList* viewList, QWidget* parent = nullptr);
 
     const Plot& GetPlot() const { return m_plot; }
+    // The picture the pane shows, onto any painter (SVG, PDF, a printer) as
+    // on a surface of the pane's size.
+    void PaintPicture(QPainter& painter);
 
     // What the crosshair shows with the cursor at `pixel`: none outside the
     // plot frame or without curves.

@@ -43,6 +43,27 @@ std::vector<MenuEntry> MakeMainMenu()
 {
     std::vector<MenuEntry> menu;
     Append(menu, {
+        {E::kPopup, "&Файл", 0},
+        {E::kItem, "&Открыть...", ID_FILE_OPEN},
+        {E::kItem, "&Сохранить параметры...", ID_FILE_SAVE_PARAMETERS},
+        {E::kSeparator, nullptr, 0},
+        {E::kItem, "Сохранить &изображение...", ID_FILE_SAVE_IMAGE},
+        {E::kItem, "&Копировать", ID_EDIT_COPY},
+        {E::kItem, "&Экспорт данных...", ID_FILE_EXPORT},
+        {E::kSeparator, nullptr, 0},
+        {E::kItem, "Отч&ёт...", ID_FILE_REPORT},
+        {E::kItem, "&Печать...", ID_FILE_PRINT},
+        {E::kSeparator, nullptr, 0},
+        // The file names replace these texts while the program runs.
+        {E::kItem, "&1 Недавний файл", ID_FILE_MRU_FILE1},
+        {E::kItem, "&2 Недавний файл", ID_FILE_MRU_FILE2},
+        {E::kItem, "&3 Недавний файл", ID_FILE_MRU_FILE3},
+        {E::kItem, "&4 Недавний файл", ID_FILE_MRU_FILE4},
+        {E::kItem, "&5 Недавний файл", ID_FILE_MRU_FILE5},
+        {E::kSeparator, nullptr, 0},
+        {E::kItem, "В&ыход", ID_APP_EXIT},
+        {E::kEnd, nullptr, 0},
+
         {E::kPopup, "&Тип системы", 0},
         {E::kItem, "&Автономный консервативный линейный осциллятор", ID_SYSTEM_TYPE1},
         {E::kItem, "&Затухающий осциллятор", ID_SYSTEM_TYPE2},

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QTranslator>
 
 #include "about_dialog.h"
@@ -10,7 +11,10 @@
 #include "resource_ids.h"
 #include "resources.h"
 
-Application::Application()
+Application::Application(const QString& settingsFile)
+    : m_settings(settingsFile.isEmpty()
+                     ? std::make_unique<QSettings>(QStringLiteral("Resotron"), QStringLiteral("Resotron"))
+                     : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat))
 {
     MapCommand(ID_APP_ABOUT, [this] { OnAbout(); });
     MapCommand(ID_APP_EXIT, [this] {
@@ -46,7 +50,7 @@ bool Application::InitInstance()
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kProgramIconPath)));
 
     m_viewList = std::make_unique<ViewList>();
-    auto* window = new MainWindow(m_controller, m_viewList.get());
+    auto* window = new MainWindow(m_controller, m_viewList.get(), *m_settings);
     if (!window->Create()) {
         delete window;
         return false;
@@ -54,7 +58,10 @@ bool Application::InitInstance()
     m_window = window;
     window->SetApplicationTarget(this);
     window->InitialUpdateFrame();
-    window->showMaximized();
+    if (window->RestoreSettings())
+        window->show();
+    else
+        window->showMaximized();
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "lock_keys.h"
 #include "menus.h"
 #include "diagram_view.h"
+#include "file_commands.h"
 #include "oscillogram_view.h"
 #include "parameter_form.h"
 #include "scene_view.h"
@@ -56,8 +57,8 @@ QString MainWindowTitle()
         "Лабораторная работа по дифференциальным уравнениям \"Резонанс в линейных колебательных системах\"");
 }
 
-MainWindow::MainWindow(RunController& controller, ViewList* viewList)
-    : m_controller(controller), m_viewList(viewList)
+MainWindow::MainWindow(RunController& controller, ViewList* viewList, QSettings& settings)
+    : m_controller(controller), m_viewList(viewList), m_settings(settings)
 {
     // Every start has the same look.
     InstallInterfaceStyle(m_style);
@@ -76,6 +77,11 @@ MainWindow::~MainWindow()
 }
 
 ParameterForm* MainWindow::Form() const { return m_form; }
+
+ResultsPanel* MainWindow::HostResults() const
+{
+    return m_resultsDock ? qobject_cast<ResultsPanel*>(m_resultsDock->widget()) : nullptr;
+}
 
 bool MainWindow::Create() { return CreateBars() && CreateClient(); }
 
@@ -137,6 +143,8 @@ bool MainWindow::CreateBars()
     status->setObjectName(QString::number(ID_VIEW_STATUS_BAR));
     m_sweepCommands = new SweepCommands(m_controller, *this, [this] { return Form(); });
     AddCommandTarget(m_sweepCommands);
+    m_fileCommands = new FileCommands(*this, m_settings);
+    AddCommandTarget(m_fileCommands);
     connect(qobject_cast<ResultsPanel*>(m_resultsDock->widget()), &ResultsPanel::sweepPointsRequested,
             m_sweepCommands, &SweepCommands::ShowPoints);
     // The prompt pane: prompts show over it.
@@ -182,6 +190,11 @@ bool MainWindow::CreatePlaybackControls()
         {ID_FRAME_BACK, {QKeySequence(Qt::Key_Left)}},
         {ID_FRAME_FORWARD, {QKeySequence(Qt::Key_Right)}},
         {ID_HELP_CONTENTS, {QKeySequence(Qt::Key_F1)}},
+        {ID_FILE_OPEN, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {ID_FILE_SAVE_PARAMETERS, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        // A focused text field takes Ctrl+C for its own text first.
+        {ID_EDIT_COPY, {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+        {ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
     };
     for (const auto& [id, sequences] : keys) {
         QAction* action = router.Action(id);
@@ -234,6 +247,8 @@ bool MainWindow::CreateClient()
     if (!m_scene->HasRenderingContext())
         return false;
     SetActiveView(m_scene);
+    for (const auto& [row, column] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}})
+        m_fileCommands->WatchPane(m_splitter->Pane(row, column));
     return true;
 }
 
@@ -308,6 +323,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A running playback ends, and its worker is joined, before any view goes.
     m_controller.Stop();
+    SaveSettings();
     if (m_help)
         m_help->close();
     event->accept();

@@ -2,15 +2,18 @@
 
 #include <QPointer>
 
+#include "file_command_host.h"
 #include "frame_window.h"
 #include "help_window.h"
 #include "interface_style.h"
 #include "run_controller.h"
 
 class View;
+class FileCommands;
 class SweepCommands;
 class ViewList;
 class ParameterForm;
+class ResultsPanel;
 class SceneView;
 class GridSplitter;
 class PromptPane;
@@ -18,6 +21,7 @@ class TimeBar;
 class QDockWidget;
 class QMenu;
 class QMenuBar;
+class QSettings;
 class QToolBar;
 class QToolButton;
 
@@ -25,10 +29,12 @@ class QToolButton;
 // main and style toolbars, the time scrubber, the status bar, the 2 × 2
 // panes, the results dock, the interface styles, the keys, and the commands
 // that drive the run controller.
-class MainWindow : public FrameWindow {
+class MainWindow : public FrameWindow, public FileCommandHost {
     Q_OBJECT
 public:
-    MainWindow(RunController& controller, ViewList* viewList);
+    // `settings` keeps what the program remembers between starts; it must
+    // outlive the window.
+    MainWindow(RunController& controller, ViewList* viewList, QSettings& settings);
     ~MainWindow() override;
 
     // Builds the bars and the panes; false when the window cannot be made
@@ -56,6 +62,7 @@ public:
     QDockWidget* ResultsDock() const { return m_resultsDock; }
     HelpWindow* Help() const { return m_help; }
     SweepCommands* Sweeps() const { return m_sweepCommands; }
+    FileCommands* Files() const { return m_fileCommands; }
     // The look this window installed last.
     InterfaceStyle Style() const { return m_style; }
 
@@ -63,7 +70,28 @@ public:
     // cannot be shown.
     void ShowHelp(const QString& page);
 
+    // The system through its command (the form is built anew), then the
+    // step, time, diagram and values, in the controller and on the form.
+    // False, with nothing changed, while a playback runs.
+    bool ApplyParameterSet(const Parameters& parameters, const RunSettings& settings);
+    // What the last close remembered: the style, the system with its values
+    // and settings, the playback speed, the bars and the window's place.
+    // False when no place of the window was remembered.
+    bool RestoreSettings();
+
     QMenu* createPopupMenu() override;
+
+    // What the «Файл» commands need of the window.
+    FrameWindow& HostWindow() override { return *this; }
+    RunController& HostController() const override { return m_controller; }
+    ParameterForm* HostForm() const override { return Form(); }
+    ResultsPanel* HostResults() const override;
+    SceneView* HostScene() const override { return m_scene; }
+    GridSplitter* HostPanes() const override { return m_splitter; }
+    bool HostApplyParameterSet(const Parameters& parameters, const RunSettings& settings) override
+    {
+        return ApplyParameterSet(parameters, settings);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +105,7 @@ private:
     bool CreateClient();
     void ApplySizeLimits();
     QWidget* BarOf(int id) const;
+    void SaveSettings();
 
     void MapFrameCommands();
     void MapRunCommands();
@@ -100,6 +129,7 @@ private:
 
     RunController& m_controller;
     ViewList* m_viewList;
+    QSettings& m_settings;
     QPointer<ParameterForm> m_form;
     SceneView* m_scene = nullptr;
     QToolBar* m_menuBarBar = nullptr;
@@ -115,6 +145,7 @@ private:
     GridSplitter* m_splitter = nullptr;
     QPointer<HelpWindow> m_help;
     SweepCommands* m_sweepCommands = nullptr;
+    FileCommands* m_fileCommands = nullptr;
     InterfaceStyle m_style = InterfaceStyle::kStudio2005;
 };
 

@@ -1,9 +1,10 @@
 // The window's commands: system types, diagrams, steps, total times, start,
 // stop, pause, frame steps and speed, help, the interface styles and the bar
-// toggles.
+// toggles; and what the window remembers between starts.
 #include "main_window.h"
 
 #include <QAction>
+#include <QSettings>
 #include <QDockWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -23,6 +24,7 @@
 #include "time_bar.h"
 #include "resource_ids.h"
 #include "resources.h"
+#include "saved_session.h"
 #include "total_time_dialog.h"
 #include "total_times.h"
 
@@ -70,6 +72,14 @@ SystemType SystemTypeOf(int id)
     default:
         return SystemType::None;
     }
+}
+
+int CommandOfSystem(SystemType type)
+{
+    for (const int id : kSystemTypeCommands)
+        if (SystemTypeOf(id) == type)
+            return id;
+    return 0;
 }
 
 DiagramKind DiagramKindOf(int id)
@@ -125,6 +135,14 @@ InterfaceStyle StyleOf(int id)
     default:
         return InterfaceStyle::kStudio2005;
     }
+}
+
+int CommandOfStyle(InterfaceStyle style)
+{
+    for (const int id : kStyleCommands)
+        if (StyleOf(id) == style)
+            return id;
+    return ID_STYLE_STUDIO2005;
 }
 
 } // namespace
@@ -388,4 +406,53 @@ void MainWindow::OnUpdateBarToggle(CommandState& ui)
     const QWidget* bar = BarOf(ui.m_nID);
     ui.Enable(true);
     ui.SetCheck(bar && !bar->isHidden() ? 1 : 0);
+}
+
+bool MainWindow::ApplyParameterSet(const Parameters& parameters, const RunSettings& settings)
+{
+    if (m_controller.IsPlaying())
+        return false;
+    const int system = CommandOfSystem(settings.system);
+    if (system != 0 && !Router()->Execute(system))
+        return false;
+    m_controller.SetStep(settings.step);
+    m_controller.SetTotalTime(settings.totalTime);
+    m_controller.SetDiagram(settings.diagram);
+    m_controller.SetParameters(parameters);
+    if (m_form)
+        m_form->LoadParameters(parameters);
+    Router()->UpdateAll();
+    return true;
+}
+
+void MainWindow::SaveSettings()
+{
+    m_settings.setValue(QString::fromLatin1(settings_keys::kWindowGeometry), saveGeometry());
+    m_settings.setValue(QString::fromLatin1(settings_keys::kWindowState), saveState());
+    m_settings.setValue(QString::fromLatin1(settings_keys::kInterfaceStyle), static_cast<int>(m_style));
+    WriteSavedSession(m_settings, {m_controller.CurrentParameters(), m_controller.Settings(),
+                                   static_cast<int>(m_controller.Speed())});
+    m_settings.sync();
+}
+
+bool MainWindow::RestoreSettings()
+{
+    // Whatever is damaged or missing keeps what a plain start has.
+    bool known = false;
+    const int style = m_settings.value(QString::fromLatin1(settings_keys::kInterfaceStyle)).toInt(&known);
+    const int styleCount = static_cast<int>(std::size(kStyleCommands));
+    if (known && style >= 0 && style < styleCount)
+        Router()->Execute(CommandOfStyle(static_cast<InterfaceStyle>(style)));
+
+    const int speedCount = static_cast<int>(std::size(kSpeedCommands));
+    const SavedSession session = ReadSavedSession(
+        m_settings,
+        {m_controller.CurrentParameters(), m_controller.Settings(), static_cast<int>(m_controller.Speed())},
+        speedCount);
+    if (session.settings.system != SystemType::None)
+        ApplyParameterSet(session.parameters, session.settings);
+    m_controller.SetSpeed(static_cast<PlaybackSpeed>(session.playbackSpeed));
+
+    restoreState(m_settings.value(QString::fromLatin1(settings_keys::kWindowState)).toByteArray());
+    return restoreGeometry(m_settings.value(QString::fromLatin1(settings_keys::kWindowGeometry)).toByteArray());
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <memory>
 
@@ -7,16 +10,23 @@
 #include "main_window.h"
 #include "message_box.h"
 
+// A settings file of this test process alone, never the user's own.
+inline QString TestSettingsFile()
+{
+    return QDir::temp().filePath(QStringLiteral("resotron-test-%1.ini").arg(QCoreApplication::applicationPid()));
+}
+
 // The main window as after a plain start of the program, with messages
 // captured instead of shown. Every bit of run state lives in the new
-// application's controller, so the start is a fresh one. Null when start-up
-// failed.
+// application's controller, and nothing is remembered from an earlier close,
+// so the start is a fresh one. Null when start-up failed.
 inline MainWindow* StartFreshWindow(std::unique_ptr<Application>& app, QStringList& messages)
 {
     app.reset();
     messages.clear();
     SetMessageBoxObserver([&messages](const QString&, const QString& text, QMessageBox::Icon) { messages << text; });
-    app = std::make_unique<Application>();
+    QFile::remove(TestSettingsFile());
+    app = std::make_unique<Application>(TestSettingsFile());
     if (!app->InitInstance())
         return nullptr;
     return app->Window();

@@ -565,7 +565,7 @@ void InteractionTest::screenshots()
                       QStringLiteral("window_min_type%1_scale%2.png").arg(id == ID_SYSTEM_TYPE4 ? 4 : 5).arg(scale));
     }
     // The run menu with its keys.
-    QMenu* run = m_window->MainMenu()->actions()[4]->menu();
+    QMenu* run = m_window->MainMenu()->actions()[5]->menu();
     run->popup(m_window->mapToGlobal(QPoint(200, 60)));
     QTest::qWait(100);
     SaveTestImage(run->grab().toImage(), QStringLiteral("menu_run_scale%1.png").arg(scale));

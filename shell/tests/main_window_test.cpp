@@ -286,7 +286,7 @@ void MainWindowTest::barsAndTheirPlaces()
     QStringList titles;
     for (QAction* action : m_window->MainMenu()->actions())
         titles << action->text();
-    QCOMPARE(titles, (QStringList{"&Тип системы", "&Шаг интегрирования", "&Время расчета", "&Диаграммы", "&Старт/Стоп",
+    QCOMPARE(titles, (QStringList{"&Файл", "&Тип системы", "&Шаг интегрирования", "&Время расчета", "&Диаграммы", "&Старт/Стоп",
                                   "&Настройки", "С&правка"}));
 
     // Eighteen buttons in six groups.
@@ -329,7 +329,7 @@ void MainWindowTest::barsAndTheirPlaces()
     QCOMPARE(speed->text(), QStringLiteral("×1"));
 
     // "Старт/Стоп": start, stop, pause, the frame steps and the speeds.
-    QMenu* run = m_window->MainMenu()->actions()[4]->menu();
+    QMenu* run = m_window->MainMenu()->actions()[5]->menu();
     items.clear();
     for (QAction* action : run->actions())
         items << (action->isSeparator() ? 0 : action->menu() ? -1 : action->data().toInt());
@@ -414,6 +414,15 @@ void MainWindowTest::commandStatesAcrossRunStates()
     add({ID_VIEW_MENUBAR, ID_VIEW_TOOLBAR, ID_VIEW_STYLEBAR, ID_VIEW_STATUS_BAR, ID_VIEW_TIMEBAR, ID_VIEW_RESULTS},
         true, true, true, true);
     add({ID_HELP_CONTENTS, ID_APP_ABOUT, ID_APP_EXIT}, true, true, true, true);
+    // A file opened replaces the system and its values: not during a playback.
+    add({ID_FILE_OPEN}, true, true, false, false);
+    // No file was opened or saved yet: no recent file to open.
+    add({ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4, ID_FILE_MRU_FILE5}, false, false,
+        false, false);
+    add({ID_FILE_SAVE_PARAMETERS, ID_FILE_REPORT, ID_FILE_PRINT}, false, true, true, true);
+    // The scene is the active pane throughout.
+    add({ID_FILE_SAVE_IMAGE, ID_EDIT_COPY}, true, true, true, true);
+    add({ID_FILE_EXPORT}, false, false, true, true); // idle with a run: see the end
     // Every command of the bars and menus is in the table.
     QCOMPARE(table.size(), Router().Actions().size());
 
@@ -457,7 +466,7 @@ void MainWindowTest::commandStatesAcrossRunStates()
     QCOMPARE(Controller().State(), RunState::Idle);
     QVERIFY(Controller().Result());
     for (Row& row : table)
-        if (row.id == ID_PIN_RUN)
+        if (row.id == ID_PIN_RUN || row.id == ID_FILE_EXPORT)
             row.enabled[1] = true;
     check(1);
     QVERIFY(!Run(ID_MODEL_STOP));

@@ -395,12 +395,15 @@ void ShellPartsTest::looksAreDistinct()
 void ShellPartsTest::everyMenuCommandHasItsPrompt()
 {
     std::set<int> ids;
+    int exits = 0;
     for (const auto& [text, id] : Items(MainMenuResource())) {
         QVERIFY2(!text.isEmpty(), qPrintable(QString::number(id)));
         QVERIFY2(!CommandPrompt(id).empty(), qPrintable(text));
-        QVERIFY2(ids.insert(id).second, qPrintable(text)); // each command once in the main menu
+        // Each command once in the main menu; «Выход» ends both «Файл» and «Настройки».
+        QVERIFY2(ids.insert(id).second || (id == ID_APP_EXIT && exits++ == 0), qPrintable(text));
     }
-    QCOMPARE(ids.size(), std::size_t(50));
+    QCOMPARE(ids.size(), std::size_t(62));
+    QCOMPARE(exits, 1);
     // Menu 144 holds the same eleven items as "Время расчета".
     const auto popup = Items(TotalTimeMenuResource());
     QCOMPARE(popup.size(), std::size_t(11));

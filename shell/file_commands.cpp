@@ -1,0 +1,403 @@
+#include "file_commands.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSvgGenerator>
+#include <QTableWidget>
+#include <sstream>
+
+#include "grid_splitter.h"
+#include "file_command_host.h"
+#include "frame_window.h"
+#include "run_controller.h"
+#include "message_box.h"
+#include "parameter_file.h"
+#include "parameter_form.h"
+#include "plot_view.h"
+#include "recent_files.h"
+#include "resource_ids.h"
+#include "results_panel.h"
+#include "run_csv.h"
+#include "scene_view.h"
+#include "sweep_csv.h"
+#include "system_table.h"
+
+namespace {
+
+const QString kParameterFilter = QStringLiteral("Параметры Resotron (*.resotron)");
+const QString kPngFilter = QStringLiteral("Изображение PNG (*.png)");
+const QString kSvgFilter = QStringLiteral("Векторный рисунок SVG (*.svg)");
+const QString kPdfFilter = QStringLiteral("Документ PDF (*.pdf)");
+const QString kRunFilter = QStringLiteral("Движение расчёта, CSV (*.csv)");
+const QString kSweepFilter = QStringLiteral("Точки АЧХ, снятые по точкам, CSV (*.csv)");
+
+constexpr int kRecentCommands[kRecentFileCount] = {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
+                                                   ID_FILE_MRU_FILE4, ID_FILE_MRU_FILE5};
+
+QString DiagramFilter(SystemType system, DiagramKind kind)
+{
+    if (Describe(system).diagrams.empty())
+        return QStringLiteral("Фазовый портрет, CSV (*.csv)");
+    switch (kind) {
+    case DiagramKind::Phase:
+        return QStringLiteral("ФЧХ, CSV (*.csv)");
+    case DiagramKind::Nyquist:
+        return QStringLiteral("АФЧХ, CSV (*.csv)");
+    default:
+        return QStringLiteral("АЧХ, CSV (*.csv)");
+    }
+}
+
+FileChoice AskWithDialog(QWidget* owner, const FileRequest& request)
+{
+    FileChoice choice;
+    const QString filters = request.filters.join(QStringLiteral(";;"));
+    choice.filter = request.filters.value(0);
+    choice.path = request.save
+                      ? QFileDialog::getSaveFileName(owner, request.caption, QString(), filters, &choice.filter)
+                      : QFileDialog::getOpenFileName(owner, request.caption, QString(), filters, &choice.filter);
+    return choice;
+}
+
+// The path with the filter's suffix when the student typed none.
+QString WithSuffix(const QString& path, const QString& filter)
+{
+    const QString suffix = FilterSuffix(filter);
+    if (suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
+QString WriteProblem(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Не удалось записать файл «%1»: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Replaces the file only once all of it is written; the message to show on failure.
+std::optional<QString> WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteProblem(path, file.errorString());
+    if (!write(file)) {
+        file.cancelWriting();
+        return WriteProblem(path, file.errorString());
+    }
+    if (!file.commit())
+        return WriteProblem(path, file.errorString());
+    return std::nullopt;
+}
+
+QString RecentText(int index, const QString& path)
+{
+    QString name = QFileInfo(path).fileName();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(name);
+}
+
+} // namespace
+
+QString FilterSuffix(const QString& filter)
+{
+    const qsizetype start = filter.indexOf(QStringLiteral("*."));
+    if (start < 0)
+        return QString();
+    qsizetype end = start + 2;
+    while (end < filter.size() && filter[end].isLetterOrNumber())
+        ++end;
+    return filter.mid(start + 2, end - start - 2);
+}
+
+FileCommands::FileCommands(FileCommandHost& host, QSettings& store)
+    : QObject(&host.HostWindow()), m_host(host), m_store(store),
+      m_chooser([this](const FileRequest& request) { return AskWithDialog(&m_host.HostWindow(), request); })
+{
+    RunController& controller = m_host.HostController();
+    MapCommand(ID_FILE_OPEN, [this] { OnOpen(); });
+    MapUpdate(ID_FILE_OPEN, [&controller](CommandState& ui) { ui.Enable(!controller.IsPlaying()); });
+    MapCommand(ID_FILE_SAVE_PARAMETERS, [this] { OnSaveParameters(); });
+    MapUpdate(ID_FILE_SAVE_PARAMETERS, [this](CommandState& ui) { ui.Enable(m_host.HostForm() != nullptr); });
+    MapCommand(ID_FILE_SAVE_IMAGE, [this] { OnSaveImage(); });
+    MapUpdate(ID_FILE_SAVE_IMAGE, [this](CommandState& ui) { ui.Enable(ActivePane() != nullptr); });
+    MapCommand(ID_EDIT_COPY, [this] { OnCopy(); });
+    MapUpdate(ID_EDIT_COPY, [this](CommandState& ui) { ui.Enable(ActivePane() != nullptr); });
+    MapCommand(ID_FILE_EXPORT, [this] { OnExport(); });
+    MapUpdate(ID_FILE_EXPORT, [this](CommandState& ui) { ui.Enable(HasExport()); });
+    MapCommand(ID_FILE_REPORT, [this] { OnReport(); });
+    MapUpdate(ID_FILE_REPORT,
+              [&controller](CommandState& ui) { ui.Enable(controller.Settings().system != SystemType::None); });
+    MapCommand(ID_FILE_PRINT, [this] { OnPrint(); });
+    MapUpdate(ID_FILE_PRINT,
+              [&controller](CommandState& ui) { ui.Enable(controller.Settings().system != SystemType::None); });
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        MapCommand(kRecentCommands[i], [this, i] { OnRecent(i); });
+        MapUpdate(kRecentCommands[i], [this, &controller, i](CommandState& ui) {
+            ui.Enable(!controller.IsPlaying() && i < RecentFiles().size());
+        });
+    }
+    ShowRecentFiles();
+}
+
+QStringList FileCommands::RecentFiles() const { return ReadRecentFiles(m_store); }
+
+void FileCommands::ShowRecentFiles()
+{
+    const QStringList files = RecentFiles();
+    CommandRouter& router = *m_host.HostWindow().Router();
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* action = router.Action(kRecentCommands[i]);
+        const bool listed = i < files.size();
+        action->setVisible(listed);
+        if (listed) {
+            action->setText(RecentText(i, files[i]));
+            action->setStatusTip(QDir::toNativeSeparators(files[i]));
+        }
+    }
+}
+
+void FileCommands::Remember(const QString& path)
+{
+    WriteRecentFiles(m_store, WithRecentFile(RecentFiles(), path));
+    ShowRecentFiles();
+}
+
+void FileCommands::Forget(const QString& path)
+{
+    WriteRecentFiles(m_store, WithoutRecentFile(RecentFiles(), path));
+    ShowRecentFiles();
+}
+
+void FileCommands::ShowProblem(const QString& text)
+{
+    ShowMessageBox(&m_host.HostWindow(), QStringLiteral("Resotron"), text, QMessageBox::Warning);
+}
+
+bool FileCommands::OpenParameterFile(const QString& path)
+{
+    RunController& controller = m_host.HostController();
+    if (controller.IsPlaying())
+        return false;
+    const ParameterFileLoad load = LoadParameterFile(path, {controller.CurrentParameters(), controller.Settings()});
+    if (!load.set) {
+        Forget(path);
+        ShowProblem(load.message);
+        return false;
+    }
+    if (!m_host.HostApplyParameterSet(load.set->parameters, load.set->settings))
+        return false;
+    Remember(path);
+    return true;
+}
+
+void FileCommands::OnOpen()
+{
+    const FileChoice choice =
+        m_chooser({false, QStringLiteral("Открыть файл параметров"), {kParameterFilter}});
+    if (!choice.path.isEmpty())
+        OpenParameterFile(choice.path);
+}
+
+void FileCommands::OnRecent(int index)
+{
+    const QStringList files = RecentFiles();
+    if (index < files.size())
+        OpenParameterFile(files[index]);
+}
+
+void FileCommands::OnSaveParameters()
+{
+    ParameterForm* form = m_host.HostForm();
+    if (!form)
+        return;
+    // A bad field says so in its own message, and nothing is written.
+    const std::optional<Parameters> parameters = form->ReadParameters();
+    if (!parameters)
+        return;
+    const FileChoice choice = m_chooser({true, QStringLiteral("Сохранить параметры"), {kParameterFilter}});
+    if (choice.path.isEmpty())
+        return;
+    const QString path = WithSuffix(choice.path, kParameterFilter);
+    if (const std::optional<QString> problem =
+            SaveParameterFile(path, {*parameters, m_host.HostController().Settings()})) {
+        ShowProblem(*problem);
+        return;
+    }
+    Remember(path);
+}
+
+void FileCommands::WatchPane(QWidget* pane) { pane->installEventFilter(this); }
+
+bool FileCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        m_clickedPane = qobject_cast<QWidget*>(watched);
+    return QObject::eventFilter(watched, event);
+}
+
+QWidget* FileCommands::ActivePane() const
+{
+    if (m_clickedPane)
+        return m_clickedPane;
+    View* view = m_host.HostWindow().GetActiveView();
+    if (qobject_cast<PlotView*>(view) || qobject_cast<SceneView*>(view))
+        return view;
+    return nullptr;
+}
+
+void FileCommands::OnSaveImage()
+{
+    QWidget* pane = ActivePane();
+    if (!pane)
+        return;
+    auto* plot = qobject_cast<PlotView*>(pane);
+    QStringList filters{kPngFilter};
+    if (plot)
+        filters << kSvgFilter;
+    const FileChoice choice = m_chooser({true, QStringLiteral("Сохранить изображение"), filters});
+    if (choice.path.isEmpty())
+        return;
+    const bool svg = plot && (choice.filter == kSvgFilter || QFileInfo(choice.path).suffix().toLower() == u"svg");
+    const QString path = WithSuffix(choice.path, svg ? kSvgFilter : kPngFilter);
+    std::optional<QString> problem;
+    if (svg) {
+        problem = WriteWhole(path, [plot](QIODevice& file) {
+            QSvgGenerator generator;
+            generator.setOutputDevice(&file);
+            generator.setSize(plot->size());
+            generator.setViewBox(QRect(QPoint(0, 0), plot->size()));
+            generator.setTitle(plot->GetPlot().Title());
+            QPainter painter;
+            if (!painter.begin(&generator))
+                return false;
+            plot->PaintPicture(painter);
+            return painter.end();
+        });
+    } else {
+        // As many pixels as the screen shows.
+        const QImage image = pane->grab().toImage();
+        problem = WriteWhole(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
+    }
+    if (problem)
+        ShowProblem(*problem);
+}
+
+void FileCommands::OnCopy()
+{
+    if (QWidget* pane = ActivePane())
+        QGuiApplication::clipboard()->setImage(pane->grab().toImage());
+}
+
+bool FileCommands::HasExport() const
+{
+    const RunController& controller = m_host.HostController();
+    const std::shared_ptr<const FrequencySweep>& sweep = controller.Sweep().Result();
+    return controller.Result() != nullptr || (sweep && !sweep->points.empty());
+}
+
+void FileCommands::OnExport()
+{
+    RunController& controller = m_host.HostController();
+    const std::shared_ptr<const RunResult> run = controller.Result();
+    const std::shared_ptr<const FrequencySweep> sweep = controller.Sweep().Result();
+    const Parameters parameters = controller.RunParameters();
+    const DiagramKind kind = controller.Settings().diagram;
+
+    // Only what there is to write is offered.
+    std::vector<std::pair<QString, std::function<std::string()>>> choices;
+    if (run && !RunCsv(*run, parameters).empty())
+        choices.emplace_back(kRunFilter, [run, parameters] { return RunCsv(*run, parameters); });
+    if (run && !DiagramCsv(*run, kind).empty())
+        choices.emplace_back(DiagramFilter(run->system, kind), [run, kind] { return DiagramCsv(*run, kind); });
+    if (sweep && !sweep->points.empty())
+        choices.emplace_back(kSweepFilter, [sweep] {
+            std::ostringstream out;
+            WriteSweepCsv(out, sweep->points);
+            return out.str();
+        });
+    if (choices.empty())
+        return;
+    QStringList filters;
+    for (const auto& choice : choices)
+        filters << choice.first;
+    const FileChoice choice = m_chooser({true, QStringLiteral("Экспорт данных"), filters});
+    if (choice.path.isEmpty())
+        return;
+    const auto chosen = std::find_if(choices.begin(), choices.end(),
+                                     [&choice](const auto& c) { return c.first == choice.filter; });
+    const std::string text = (chosen != choices.end() ? chosen : choices.begin())->second();
+    const QString path = WithSuffix(choice.path, filters.front());
+    if (const std::optional<QString> problem = WriteWhole(path, [&text](QIODevice& file) {
+            return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+        }))
+        ShowProblem(*problem);
+}
+
+LabReport FileCommands::AssembleReport() const
+{
+    const RunController& controller = m_host.HostController();
+    LabReport report;
+    report.parameters = controller.Result() ? controller.RunParameters() : controller.CurrentParameters();
+    report.settings = controller.Settings();
+
+    const auto* results = m_host.HostResults();
+    if (results) {
+        const QTableWidget* table = results->Table();
+        auto cell = [table](int row, int column) {
+            const QTableWidgetItem* item = table->item(row, column);
+            return item ? item->text() : QString();
+        };
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (!table->isRowHidden(row))
+                report.results.push_back({cell(row, 0), cell(row, 1), cell(row, 2)});
+        if (const std::shared_ptr<const FrequencySweep> sweep = results->ShownSweep())
+            for (const SweepPoint& p : sweep->points)
+                report.sweep.push_back(
+                    {p.frequency, p.amplitude, p.theoryAmplitude, p.phaseLag, p.theoryPhaseLag});
+    }
+
+    if (SceneView* scene = m_host.HostScene())
+        report.panes.push_back({QStringLiteral("Модель"), {}, scene->grab().toImage(), QSizeF(scene->size())});
+    GridSplitter* splitter = m_host.HostPanes();
+    const std::pair<QString, QWidget*> plots[] = {
+        {QStringLiteral("Осциллограмма"), splitter->Pane(1, 1)},
+        {QStringLiteral("Диаграмма"), splitter->Pane(1, 0)},
+    };
+    for (const auto& [title, pane] : plots) {
+        auto* plot = qobject_cast<PlotView*>(pane);
+        if (!plot)
+            continue;
+        ReportPane drawn{title, [plot](QPainter& painter, const QRectF&) { plot->PaintPicture(painter); }, {},
+                         QSizeF(plot->size())};
+        report.panes.push_back(std::move(drawn));
+    }
+    return report;
+}
+
+void FileCommands::OnReport()
+{
+    const FileChoice choice = m_chooser({true, QStringLiteral("Сохранить отчёт"), {kPdfFilter}});
+    if (choice.path.isEmpty())
+        return;
+    if (const std::optional<QString> problem = WritePdfReport(WithSuffix(choice.path, kPdfFilter), AssembleReport()))
+        ShowProblem(*problem);
+}
+
+void FileCommands::OnPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, &m_host.HostWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!PaintLabReport(printer, AssembleReport()))
+        ShowProblem(QStringLiteral("Не удалось напечатать отчёт: принтер недоступен."));
+}

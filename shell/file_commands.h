@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+#include "command_target.h"
+#include "lab_report.h"
+
+class FileCommandHost;
+class QSettings;
+class QWidget;
+
+// What a file dialog is asked for, and what the student chose in it.
+struct FileRequest {
+    bool save = true;
+    QString caption;
+    // Name filters, «Описание (*.suffix)»; the first one is preselected.
+    QStringList filters;
+};
+
+struct FileChoice {
+    QString path;   // empty: cancelled
+    QString filter; // the chosen one of the request's filters
+};
+
+// Asks for a file; the window's own dialogs by default, a script in tests.
+using FileChooser = std::function<FileChoice(const FileRequest&)>;
+
+// The «Файл» menu: parameter files and the recent ones, the active pane's
+// image saved or copied, the data exported as CSV, the lab report as PDF and
+// printed. A target of its own in the window's command chain.
+class FileCommands : public QObject, public CommandTarget {
+    Q_OBJECT
+public:
+    // `store` keeps the recent files; it must outlive the commands.
+    FileCommands(FileCommandHost& host, QSettings& store);
+
+    void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
+
+    // Newest first, as the menu lists them.
+    QStringList RecentFiles() const;
+    // Takes the file's system, values and settings into the window; false,
+    // with one message naming the file, when it cannot be taken.
+    bool OpenParameterFile(const QString& path);
+    // The report of what the window shows now, as «Отчёт…» writes it.
+    LabReport AssembleReport() const;
+    // The picture pane a click makes the active one; the scene until then.
+    void WatchPane(QWidget* pane);
+    // The pane the student clicked last: scene, oscillogram or diagram.
+    QWidget* ActivePane() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnOpen();
+    void OnSaveParameters();
+    void OnSaveImage();
+    void OnCopy();
+    void OnExport();
+    void OnReport();
+    void OnPrint();
+    void OnRecent(int index);
+    void Remember(const QString& path);
+    void Forget(const QString& path);
+    void ShowRecentFiles();
+    void ShowProblem(const QString& text);
+    bool HasExport() const;
+
+    FileCommandHost& m_host;
+    QSettings& m_store;
+    FileChooser m_chooser;
+    // The window's active view is always the scene, which keeps the keys; a
+    // click on a plot makes it the pane the images are taken of.
+    QPointer<QWidget> m_clickedPane;
+};
+
+// The suffix of a name filter's first pattern: "png" of «PNG (*.png)».
+QString FilterSuffix(const QString& filter);
