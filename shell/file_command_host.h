@@ -1,29 +1,29 @@
 #pragma once
 
+#include <functional>
+
+class FrameWindow;
 class GridSplitter;
 class ParameterForm;
-class FrameWindow;
 class ResultsPanel;
 class RunController;
 class SceneView;
 struct Parameters;
 struct RunSettings;
 
-// What the «Файл» commands need of the window they serve. The main window
-// provides it, so the commands depend on this and not on the window.
-class FileCommandHost {
-public:
-    virtual ~FileCommandHost() = default;
-
+// What the «Файл» commands need of the window they serve, handed over by the
+// window itself, so that the commands know nothing of it. Parts that come
+// and go (the form, the panes) are asked for when needed.
+struct FileCommandHost {
     // The owner of the dialogs and the messages; its router runs the commands.
-    virtual FrameWindow& HostWindow() = 0;
-    virtual RunController& HostController() const = 0;
+    FrameWindow* window = nullptr;
+    RunController* controller = nullptr;
     // The chosen system's form, null before one.
-    virtual ParameterForm* HostForm() const = 0;
-    virtual ResultsPanel* HostResults() const = 0;
-    virtual SceneView* HostScene() const = 0;
-    virtual GridSplitter* HostPanes() const = 0;
+    std::function<ParameterForm*()> form;
+    std::function<ResultsPanel*()> results;
+    std::function<SceneView*()> scene;
+    std::function<GridSplitter*()> panes;
     // Takes a system, its values and settings as the commands would; false
     // when they cannot be taken (nothing then changes).
-    virtual bool HostApplyParameterSet(const Parameters& parameters, const RunSettings& settings) = 0;
+    std::function<bool(const Parameters&, const RunSettings&)> applyParameterSet;
 };

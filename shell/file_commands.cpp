@@ -118,15 +118,15 @@ QString FilterSuffix(const QString& filter)
     return filter.mid(start + 2, end - start - 2);
 }
 
-FileCommands::FileCommands(FileCommandHost& host, QSettings& store)
-    : QObject(&host.HostWindow()), m_host(host), m_store(store),
-      m_chooser([this](const FileRequest& request) { return AskWithDialog(&m_host.HostWindow(), request); })
+FileCommands::FileCommands(FileCommandHost host, QSettings& store)
+    : QObject(host.window), m_host(std::move(host)), m_store(store),
+      m_chooser([this](const FileRequest& request) { return AskWithDialog(&(*m_host.window), request); })
 {
-    RunController& controller = m_host.HostController();
+    RunController& controller = (*m_host.controller);
     MapCommand(ID_FILE_OPEN, [this] { OnOpen(); });
     MapUpdate(ID_FILE_OPEN, [&controller](CommandState& ui) { ui.Enable(!controller.IsPlaying()); });
     MapCommand(ID_FILE_SAVE_PARAMETERS, [this] { OnSaveParameters(); });
-    MapUpdate(ID_FILE_SAVE_PARAMETERS, [this](CommandState& ui) { ui.Enable(m_host.HostForm() != nullptr); });
+    MapUpdate(ID_FILE_SAVE_PARAMETERS, [this](CommandState& ui) { ui.Enable(m_host.form() != nullptr); });
     MapCommand(ID_FILE_SAVE_IMAGE, [this] { OnSaveImage(); });
     MapUpdate(ID_FILE_SAVE_IMAGE, [this](CommandState& ui) { ui.Enable(ActivePane() != nullptr); });
     MapCommand(ID_EDIT_COPY, [this] { OnCopy(); });
@@ -153,7 +153,7 @@ QStringList FileCommands::RecentFiles() const { return ReadRecentFiles(m_store);
 void FileCommands::ShowRecentFiles()
 {
     const QStringList files = RecentFiles();
-    CommandRouter& router = *m_host.HostWindow().Router();
+    CommandRouter& router = *(*m_host.window).Router();
     for (int i = 0; i < kRecentFileCount; ++i) {
         QAction* action = router.Action(kRecentCommands[i]);
         const bool listed = i < files.size();
@@ -179,12 +179,12 @@ void FileCommands::Forget(const QString& path)
 
 void FileCommands::ShowProblem(const QString& text)
 {
-    ShowMessageBox(&m_host.HostWindow(), QStringLiteral("Resotron"), text, QMessageBox::Warning);
+    ShowMessageBox(&(*m_host.window), QStringLiteral("Resotron"), text, QMessageBox::Warning);
 }
 
 bool FileCommands::OpenParameterFile(const QString& path)
 {
-    RunController& controller = m_host.HostController();
+    RunController& controller = (*m_host.controller);
     if (controller.IsPlaying())
         return false;
     const ParameterFileLoad load = LoadParameterFile(path, {controller.CurrentParameters(), controller.Settings()});
@@ -193,7 +193,7 @@ bool FileCommands::OpenParameterFile(const QString& path)
         ShowProblem(load.message);
         return false;
     }
-    if (!m_host.HostApplyParameterSet(load.set->parameters, load.set->settings))
+    if (!m_host.applyParameterSet(load.set->parameters, load.set->settings))
         return false;
     Remember(path);
     return true;
@@ -216,7 +216,7 @@ void FileCommands::OnRecent(int index)
 
 void FileCommands::OnSaveParameters()
 {
-    ParameterForm* form = m_host.HostForm();
+    ParameterForm* form = m_host.form();
     if (!form)
         return;
     // A bad field says so in its own message, and nothing is written.
@@ -228,7 +228,7 @@ void FileCommands::OnSaveParameters()
         return;
     const QString path = WithSuffix(choice.path, kParameterFilter);
     if (const std::optional<QString> problem =
-            SaveParameterFile(path, {*parameters, m_host.HostController().Settings()})) {
+            SaveParameterFile(path, {*parameters, (*m_host.controller).Settings()})) {
         ShowProblem(*problem);
         return;
     }
@@ -248,7 +248,7 @@ QWidget* FileCommands::ActivePane() const
 {
     if (m_clickedPane)
         return m_clickedPane;
-    View* view = m_host.HostWindow().GetActiveView();
+    View* view = (*m_host.window).GetActiveView();
     if (qobject_cast<PlotView*>(view) || qobject_cast<SceneView*>(view))
         return view;
     return nullptr;
@@ -299,14 +299,14 @@ void FileCommands::OnCopy()
 
 bool FileCommands::HasExport() const
 {
-    const RunController& controller = m_host.HostController();
+    const RunController& controller = (*m_host.controller);
     const std::shared_ptr<const FrequencySweep>& sweep = controller.Sweep().Result();
     return controller.Result() != nullptr || (sweep && !sweep->points.empty());
 }
 
 void FileCommands::OnExport()
 {
-    RunController& controller = m_host.HostController();
+    RunController& controller = (*m_host.controller);
     const std::shared_ptr<const RunResult> run = controller.Result();
     const std::shared_ptr<const FrequencySweep> sweep = controller.Sweep().Result();
     const Parameters parameters = controller.RunParameters();
@@ -344,12 +344,12 @@ void FileCommands::OnExport()
 
 LabReport FileCommands::AssembleReport() const
 {
-    const RunController& controller = m_host.HostController();
+    const RunController& controller = (*m_host.controller);
     LabReport report;
     report.parameters = controller.Result() ? controller.RunParameters() : controller.CurrentParameters();
     report.settings = controller.Settings();
 
-    const auto* results = m_host.HostResults();
+    const auto* results = m_host.results();
     if (results) {
         const QTableWidget* table = results->Table();
         auto cell = [table](int row, int column) {
@@ -365,9 +365,9 @@ LabReport FileCommands::AssembleReport() const
                     {p.frequency, p.amplitude, p.theoryAmplitude, p.phaseLag, p.theoryPhaseLag});
     }
 
-    if (SceneView* scene = m_host.HostScene())
+    if (SceneView* scene = m_host.scene())
         report.panes.push_back({QStringLiteral("Модель"), {}, scene->grab().toImage(), QSizeF(scene->size())});
-    GridSplitter* splitter = m_host.HostPanes();
+    GridSplitter* splitter = m_host.panes();
     const std::pair<QString, QWidget*> plots[] = {
         {QStringLiteral("Осциллограмма"), splitter->Pane(1, 1)},
         {QStringLiteral("Диаграмма"), splitter->Pane(1, 0)},
@@ -395,7 +395,7 @@ void FileCommands::OnReport()
 void FileCommands::OnPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, &m_host.HostWindow());
+    QPrintDialog dialog(&printer, &(*m_host.window));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PaintLabReport(printer, AssembleReport()))

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "command_target.h"
+#include "file_command_host.h"
 #include "lab_report.h"
 
-class FileCommandHost;
 class QSettings;
 class QWidget;
 
@@ -35,7 +35,7 @@ class FileCommands : public QObject, public CommandTarget {
     Q_OBJECT
 public:
     // `store` keeps the recent files; it must outlive the commands.
-    FileCommands(FileCommandHost& host, QSettings& store);
+    FileCommands(FileCommandHost host, QSettings& store);
 
     void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
 
@@ -69,7 +69,7 @@ private:
     void ShowProblem(const QString& text);
     bool HasExport() const;
 
-    FileCommandHost& m_host;
+    FileCommandHost m_host;
     QSettings& m_store;
     FileChooser m_chooser;
     // The window's active view is always the scene, which keeps the keys; a

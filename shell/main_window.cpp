@@ -78,11 +78,6 @@ MainWindow::~MainWindow()
 
 ParameterForm* MainWindow::Form() const { return m_form; }
 
-ResultsPanel* MainWindow::HostResults() const
-{
-    return m_resultsDock ? qobject_cast<ResultsPanel*>(m_resultsDock->widget()) : nullptr;
-}
-
 bool MainWindow::Create() { return CreateBars() && CreateClient(); }
 
 bool MainWindow::CreateBars()
@@ -143,9 +138,19 @@ bool MainWindow::CreateBars()
     status->setObjectName(QString::number(ID_VIEW_STATUS_BAR));
     m_sweepCommands = new SweepCommands(m_controller, *this, [this] { return Form(); });
     AddCommandTarget(m_sweepCommands);
-    m_fileCommands = new FileCommands(*this, m_settings);
+    FileCommandHost host;
+    host.window = this;
+    host.controller = &m_controller;
+    host.form = [this] { return Form(); };
+    host.results = [this] { return m_results; };
+    host.scene = [this] { return m_scene; };
+    host.panes = [this] { return m_splitter; };
+    host.applyParameterSet = [this](const Parameters& parameters, const RunSettings& settings) {
+        return ApplyParameterSet(parameters, settings);
+    };
+    m_fileCommands = new FileCommands(std::move(host), m_settings);
     AddCommandTarget(m_fileCommands);
-    connect(qobject_cast<ResultsPanel*>(m_resultsDock->widget()), &ResultsPanel::sweepPointsRequested,
+    connect(m_results, &ResultsPanel::sweepPointsRequested,
             m_sweepCommands, &SweepCommands::ShowPoints);
     // The prompt pane: prompts show over it.
     m_prompt = new PromptPane(m_controller, status);
@@ -223,7 +228,8 @@ bool MainWindow::CreatePlaybackControls()
 
     m_resultsDock = new QDockWidget(QStringLiteral("Результаты"), this);
     m_resultsDock->setObjectName(QString::number(IDR_RESULTS));
-    m_resultsDock->setWidget(new ResultsPanel(m_controller, m_resultsDock));
+    m_results = new ResultsPanel(m_controller, m_resultsDock);
+    m_resultsDock->setWidget(m_results);
     addDockWidget(Qt::RightDockWidgetArea, m_resultsDock);
     // Both columns of figures beside names that wrap: at the smallest window
     // the plots keep a third of its width.

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "file_command_host.h"
 #include "frame_window.h"
 #include "help_window.h"
 #include "interface_style.h"
@@ -29,7 +28,7 @@ class QToolButton;
 // main and style toolbars, the time scrubber, the status bar, the 2 × 2
 // panes, the results dock, the interface styles, the keys, and the commands
 // that drive the run controller.
-class MainWindow : public FrameWindow, public FileCommandHost {
+class MainWindow : public FrameWindow {
     Q_OBJECT
 public:
     // `settings` keeps what the program remembers between starts; it must
@@ -80,18 +79,6 @@ public:
     bool RestoreSettings();
 
     QMenu* createPopupMenu() override;
-
-    // What the «Файл» commands need of the window.
-    FrameWindow& HostWindow() override { return *this; }
-    RunController& HostController() const override { return m_controller; }
-    ParameterForm* HostForm() const override { return Form(); }
-    ResultsPanel* HostResults() const override;
-    SceneView* HostScene() const override { return m_scene; }
-    GridSplitter* HostPanes() const override { return m_splitter; }
-    bool HostApplyParameterSet(const Parameters& parameters, const RunSettings& settings) override
-    {
-        return ApplyParameterSet(parameters, settings);
-    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -145,6 +132,7 @@ private:
     GridSplitter* m_splitter = nullptr;
     QPointer<HelpWindow> m_help;
     SweepCommands* m_sweepCommands = nullptr;
+    ResultsPanel* m_results = nullptr;
     FileCommands* m_fileCommands = nullptr;
     InterfaceStyle m_style = InterfaceStyle::kStudio2005;
 };
