@@ -251,6 +251,10 @@ double HalfPowerQuality(std::span<const SweepPoint> points)
     }
 
     const double level = peakAmplitude / std::numbers::sqrt2;
+    // A peak with fewer than three points above half power is too coarse to
+    // give its width: the crossings would be guesses between far points.
+    if (std::count_if(measured.begin(), measured.end(), [level](const SweepPoint& p) { return p.amplitude > level; }) < 3)
+        return kNaN;
     double lower = kNaN;
     for (auto it = peak; it != measured.begin(); --it)
         if ((it - 1)->amplitude <= level) {

@@ -82,5 +82,6 @@ struct FrequencySweep {
 // Q = ω_peak / Δω from the measured points: the peak's frequency over the
 // width between the two frequencies where the amplitude falls to peak/√2,
 // each interpolated linearly between its neighbours. NaN when the peak is
-// not inside the measured points or either crossing lies outside them.
+// not inside the measured points, either crossing lies outside them, or fewer
+// than three points lie above half power (too coarse to tell the width).
 double HalfPowerQuality(std::span<const SweepPoint> points);

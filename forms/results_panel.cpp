@@ -96,7 +96,7 @@ QString MeasuredText(const Row& row, const MeasuredQuantities& m, const std::opt
         if (!sweepQuality)
             return {};
         return std::isfinite(*sweepQuality) ? QStringLiteral("%1 (по ширине резонанса)").arg(Shown(*sweepQuality))
-                                            : QStringLiteral("— (пик не снят целиком)");
+                                            : QStringLiteral("— (снимите пик подробнее)");
     case Direct:
         return Shown(row.measured(m));
     case SteadyFit:

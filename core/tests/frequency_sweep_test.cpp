@@ -209,9 +209,22 @@ TEST(FrequencySweepTest, QualityFromTheHalfPowerWidth)
     const std::vector<SweepPoint> narrow{Measured(1, 0.9), Measured(2, 1.0), Measured(3, 0.9)};
     EXPECT_TRUE(std::isnan(HalfPowerQuality(narrow)));
     // Points that were not measured do not count as low ones.
-    std::vector<SweepPoint> gaps{Measured(1, 0.1), Measured(2, 1.0), Measured(3, 0.1)};
+    std::vector<SweepPoint> gaps{Measured(1, 0.1), Measured(2, 0.9), Measured(2.5, 1.0), Measured(3, 0.9),
+                                 Measured(4, 0.1)};
     gaps.insert(gaps.begin() + 1, SweepPoint{1.5, SweepPointState::NotSettled, kNaN, kNaN, 1.0, 0.0});
     EXPECT_FALSE(std::isnan(HalfPowerQuality(gaps)));
+    // The defaults' broad peak (Q = 2.36) taken at six points: one point
+    // above half power says nothing of the width.
+    std::vector<SweepPoint> coarse;
+    for (const double w : SweepFrequencies({0.3, 4.2, 6}))
+        coarse.push_back(MeasureSweepPoint(Parameters{}, DrivenDamped, 0.05, w));
+    EXPECT_TRUE(std::isnan(HalfPowerQuality(coarse)));
+    // Forty points, the default. The half-power width gives ω₀/2δ only for
+    // light damping: at Q = 2.4 it reads about 10 % low.
+    std::vector<SweepPoint> fine;
+    for (const double w : SweepFrequencies(DefaultSweepRange(Parameters{}, DrivenDamped)))
+        fine.push_back(MeasureSweepPoint(Parameters{}, DrivenDamped, 0.05, w));
+    EXPECT_NEAR(HalfPowerQuality(fine), std::sqrt(2.0) / 0.6, 0.15 * std::sqrt(2.0) / 0.6);
 }
 
 TEST(FrequencySweepTest, DescribesRunsThatDifferOnlyInTheDrive)
