@@ -342,6 +342,29 @@ void FileCommands::OnExport()
         ShowProblem(*problem);
 }
 
+namespace {
+
+// The scene of the frame shown, drawn anew at three device pixels a logical
+// one: sharp on paper. A playback holds the renderer, and then the screen's
+// picture has to do.
+QImage SceneForPaper(SceneView& scene, const RunController& controller)
+{
+    const std::shared_ptr<const RunResult>& run = controller.Result();
+    if (controller.IsPlaying() || !run || run->load.Empty() || controller.FrameIndex() < 0)
+        return scene.grab().toImage();
+    constexpr qreal kPaperRatio = 3;
+    SceneRenderer& renderer = scene.Renderer();
+    renderer.SetPaneSize(scene.size(), kPaperRatio);
+    QImage image;
+    if (renderer.BeginPlayback())
+        image = renderer.RenderFrame(*run, controller.RunParameters(), controller.FrameIndex()).copy();
+    renderer.EndPlayback();
+    renderer.SetPaneSize(scene.size(), scene.devicePixelRatioF());
+    return image.isNull() ? scene.grab().toImage() : image;
+}
+
+} // namespace
+
 LabReport FileCommands::AssembleReport() const
 {
     const RunController& controller = (*m_host.controller);
@@ -366,7 +389,7 @@ LabReport FileCommands::AssembleReport() const
     }
 
     if (SceneView* scene = m_host.scene())
-        report.panes.push_back({QStringLiteral("Модель"), {}, scene->grab().toImage(), QSizeF(scene->size())});
+        report.panes.push_back({QStringLiteral("Модель"), {}, SceneForPaper(*scene, controller), QSizeF(scene->size())});
     GridSplitter* splitter = m_host.panes();
     const std::pair<QString, QWidget*> plots[] = {
         {QStringLiteral("Осциллограмма"), splitter->Pane(1, 1)},

@@ -539,7 +539,17 @@ private slots:
         QCOMPARE(report.settings, Controller().Settings());
         QCOMPARE(report.parameters, Controller().RunParameters());
         QCOMPARE(report.panes.size(), std::size_t(3));
-        QVERIFY(!report.panes[0].image.isNull());
+        // The scene drawn anew for paper, at three pixels a logical one, and
+        // showing the load (blue) of the frame shown.
+        const QImage scene = report.panes[0].image;
+        QCOMPARE(scene.size(), m_window->Scene()->size() * 3);
+        int blue = 0;
+        for (int y = 0; y < scene.height(); y += 3)
+            for (int x = 0; x < scene.width(); x += 3) {
+                const QColor c = scene.pixelColor(x, y);
+                blue += c.blue() > 150 && c.red() < 100 && c.green() < 100;
+            }
+        QVERIFY2(blue > 100, qPrintable(QString::number(blue)));
         QVERIFY(report.panes[1].paint && report.panes[2].paint);
         const QTableWidget* table = qobject_cast<ResultsPanel*>(m_window->ResultsDock()->widget())->Table();
         QVERIFY(!report.results.empty());
