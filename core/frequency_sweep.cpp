@@ -23,14 +23,6 @@ constexpr double kTransientLeft = 0.01;
 // rounding of where it starts.
 constexpr double kRunPeriods = kSteadyFitPeriods + 1;
 
-const FieldRule* FrequencyRule(SystemType system)
-{
-    for (const CheckEntry& e : CheckOrder(system))
-        if (!e.zeroCheck && e.field.member == &Parameters::driveFrequency)
-            return &e.field;
-    return nullptr;
-}
-
 double ClampToRule(double w, const FieldRule& rule) { return std::clamp(w, rule.minimum, rule.maximum); }
 
 // The natural modes of the load's motion, one per conjugate pair of roots.
@@ -119,11 +111,11 @@ double CrossingFrequency(const SweepPoint& a, const SweepPoint& b, double level)
 
 } // namespace
 
-bool CanSweep(SystemType system) { return FrequencyRule(system) != nullptr; }
+bool CanSweep(SystemType system) { return DriveFrequencyRule(system) != nullptr; }
 
 SweepRange DefaultSweepRange(const Parameters& p, SystemType system)
 {
-    const FieldRule* rule = FrequencyRule(system);
+    const FieldRule* rule = DriveFrequencyRule(system);
     if (!rule)
         return {};
     if (system == SystemType::DynamicDamper) {
@@ -141,7 +133,7 @@ SweepRange DefaultSweepRange(const Parameters& p, SystemType system)
 const char* SweepRangeProblem(const SweepRange& range)
 {
     // Every system that sweeps accepts the same drive frequencies.
-    const FieldRule& rule = *FrequencyRule(SystemType::DrivenDamped);
+    const FieldRule& rule = *DriveFrequencyRule(SystemType::DrivenDamped);
     const auto inside = [&rule](double w) { return w >= rule.minimum && w <= rule.maximum; };
     if (!inside(range.from) || !inside(range.to))
         return "Частоты должны быть в диапазоне 0.1 ... 50";

@@ -129,6 +129,14 @@ std::vector<FieldRule> FormFields(SystemType system)
     return fields;
 }
 
+const FieldRule* DriveFrequencyRule(SystemType system)
+{
+    for (const CheckEntry& e : CheckOrder(system))
+        if (!e.zeroCheck && e.field.member == &Parameters::driveFrequency)
+            return &e.field;
+    return nullptr;
+}
+
 double FieldValue(std::string_view field)
 {
     // atof's prefix conversion, without its dependence on the C locale (a

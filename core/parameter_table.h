@@ -48,6 +48,9 @@ std::span<const CheckEntry> CheckOrder(SystemType system);
 // The fields of the form in order of checks (zero check left out).
 std::vector<FieldRule> FormFields(SystemType system);
 
+// The drive frequency's field of a driven system's form; null on the others.
+const FieldRule* DriveFrequencyRule(SystemType system);
+
 // Checks the texts (looked up by control id) in the form's order and reports
 // the first failure. Stores nothing.
 ValidationResult ValidateFieldTexts(SystemType system, const std::function<std::string(int controlId)>& textOf);

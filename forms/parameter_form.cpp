@@ -113,7 +113,7 @@ void ParameterForm::LoadParameters(const Parameters& parameters)
 {
     for (const FieldRule& rule : FormFields(m_system))
         Field(rule.controlId)->setText(FormatDouble(parameters.*rule.member));
-    if (const FieldRule* rule = FrequencyRule()) {
+    if (const FieldRule* rule = DriveFrequencyRule(m_system)) {
         const QSignalBlocker quiet(m_frequencySlider);
         m_frequencySlider->setValue(SliderPosition(parameters.driveFrequency, rule->minimum, rule->maximum));
     }
@@ -126,14 +126,6 @@ void ParameterForm::FollowRunState()
         field->setEnabled(!m_inputsLocked);
     if (m_frequencySlider)
         m_frequencySlider->setEnabled(!m_inputsLocked);
-}
-
-const FieldRule* ParameterForm::FrequencyRule() const
-{
-    for (const CheckEntry& e : CheckOrder(m_system))
-        if (!e.zeroCheck && e.field.member == &Parameters::driveFrequency)
-            return &e.field;
-    return nullptr;
 }
 
 void ParameterForm::MoveDriveFrequency(double w)
@@ -151,7 +143,7 @@ void ParameterForm::OnFrequencyEdited(const QString& text)
 {
     // Each text that reads as an accepted frequency moves the marker at once;
     // anything else waits for the field to be left, and its message.
-    const FieldRule* rule = FrequencyRule();
+    const FieldRule* rule = DriveFrequencyRule(m_system);
     const std::string typed = text.trimmed().toStdString();
     if (!rule || !IsValidNumber(typed))
         return;
@@ -165,7 +157,7 @@ void ParameterForm::OnFrequencyEdited(const QString& text)
 
 void ParameterForm::OnFrequencySlid(int position)
 {
-    const FieldRule* rule = FrequencyRule();
+    const FieldRule* rule = DriveFrequencyRule(m_system);
     if (!rule)
         return;
     // Three significant digits: a value to read off, as a student would set it.

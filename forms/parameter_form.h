@@ -55,7 +55,6 @@ private:
     // A new drive frequency while nothing plays: the marker moves, the old
     // motion goes, nothing starts.
     void MoveDriveFrequency(double w);
-    const FieldRule* FrequencyRule() const;
     bool TextsDifferFrom(const Parameters& parameters) const;
 
     const SystemType m_system;
