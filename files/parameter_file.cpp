@@ -28,6 +28,23 @@ const QString kDiagramKey = QStringLiteral("diagram");
 
 QString Quoted(const QString& text) { return QStringLiteral("«%1»").arg(text); }
 
+// Text taken from the file, as one line of a message can show it: control
+// characters become '?', and a long text is cut with an ellipsis.
+QString QuotedFromFile(const QString& text)
+{
+    constexpr qsizetype kLongest = 40;
+    QString shown = text.left(kLongest);
+    if (!shown.isEmpty() && shown.back().isHighSurrogate())
+        shown.chop(1);
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            c = QLatin1Char('?');
+    if (shown.size() < text.size())
+        shown += QChar(0x2026);
+    return Quoted(shown);
+}
+
 // The text the form would hold for a value: the shortest that reads back
 // as the same double.
 std::string FieldText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest).toStdString(); }
@@ -133,7 +150,7 @@ QString DecodeParameters(const QJsonObject& root, SystemType system, Parameters&
         });
         if (!onForm)
             return QStringLiteral("параметр %1 не относится к системе %2")
-                .arg(Quoted(it.key()), Quoted(QString::fromUtf8(Describe(system).name)));
+                .arg(QuotedFromFile(it.key()), Quoted(QString::fromUtf8(Describe(system).name)));
     }
     // The form's own checks, in its order, on the texts it would show.
     const ValidationResult checked =
@@ -175,7 +192,7 @@ QString DecodeSettings(const QJsonObject& root, RunSettings& settings)
     const std::optional<DiagramKind> kind = DiagramFromName(diagram.toString());
     if (!diagram.isString() || !kind)
         return QStringLiteral("неизвестная диаграмма %1 (допустимы amplitude, phase и nyquist)")
-            .arg(Quoted(diagram.isString() ? diagram.toString() : QStringLiteral("?")));
+            .arg(QuotedFromFile(diagram.isString() ? diagram.toString() : QStringLiteral("?")));
     if (!system.Offers(*kind))
         return QStringLiteral("система %1 не показывает %2")
             .arg(Quoted(QString::fromUtf8(system.name)), DiagramTitle(*kind));
@@ -214,7 +231,7 @@ QString FileLabel(const QString& path) { return Quoted(QFileInfo(path).fileName(
 
 } // namespace
 
-std::optional<QString> SaveParameterFile(const QString& path, const ParameterSet& set)
+QByteArray EncodeParameterFile(const ParameterSet& set)
 {
     const SystemType system = set.settings.system;
     QJsonObject values;
@@ -230,12 +247,23 @@ std::optional<QString> SaveParameterFile(const QString& path, const ParameterSet
     };
     if (!Describe(system).diagrams.empty())
         root.insert(kDiagramKey, QLatin1String(DiagramName(set.settings.diagram)));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
 
+std::optional<QString> SaveParameterFile(const QString& path, const ParameterSet& set)
+{
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) < 0 ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(EncodeParameterFile(set)) < 0 || !file.commit())
         return QStringLiteral("Файл %1 не сохранён: %2.").arg(FileLabel(path), file.errorString());
     return std::nullopt;
+}
+
+ParameterFileLoad DecodeParameterFile(const QByteArray& bytes, const ParameterSet& current)
+{
+    ParameterSet set = current;
+    if (QString problem = Decode(bytes, set); !problem.isEmpty())
+        return {std::nullopt, problem};
+    return {set, {}};
 }
 
 ParameterFileLoad LoadParameterFile(const QString& path, const ParameterSet& current)
@@ -255,8 +283,8 @@ ParameterFileLoad LoadParameterFile(const QString& path, const ParameterSet& cur
     const QByteArray bytes = file.read(kMaxParameterFileSize + 1);
     if (bytes.size() > kMaxParameterFileSize)
         return failed(tooLarge);
-    ParameterSet set = current;
-    if (const QString problem = Decode(bytes, set); !problem.isEmpty())
-        return failed(problem);
-    return {set, {}};
+    ParameterFileLoad load = DecodeParameterFile(bytes, current);
+    if (!load.set)
+        load.message = failed(load.message).message;
+    return load;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -21,9 +22,12 @@ inline constexpr int kParameterFileVersion = 1;
 // Anything larger is not one of ours; refused before it is read.
 inline constexpr qint64 kMaxParameterFileSize = 64 * 1024;
 
-// Writes the system's form values (no others), step, time and, for a system
-// that offers characteristics, the diagram. The file is replaced only once
-// it is written whole. Returns the message to show, or nothing on success.
+// The file's contents for a set: the system's form values (no others), step,
+// time and, for a system that offers characteristics, the diagram.
+QByteArray EncodeParameterFile(const ParameterSet& set);
+
+// Writes EncodeParameterFile's contents. The file is replaced only once it is
+// written whole. Returns the message to show, or nothing on success.
 std::optional<QString> SaveParameterFile(const QString& path, const ParameterSet& set);
 
 // Either the set to take over or the one message to show.
@@ -31,6 +35,10 @@ struct ParameterFileLoad {
     std::optional<ParameterSet> set;
     QString message; // empty when set holds a value
 };
+
+// Checks the contents of a file as LoadParameterFile does; the message is the
+// problem alone, without the file's name.
+ParameterFileLoad DecodeParameterFile(const QByteArray& bytes, const ParameterSet& current);
 
 // Reads and checks a file: every value through the form's own rules, the
 // step and total time against what the program offers, the diagram against

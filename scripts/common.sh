@@ -12,6 +12,7 @@ RESOTRON_PACKAGES=(
     fonts-liberation2 fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     python3-numpy
+    clang libclang-rt-dev
     poppler-utils
     desktop-file-utils appstream dpkg-dev
 )

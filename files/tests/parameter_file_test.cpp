@@ -214,6 +214,11 @@ private slots:
             Changed([](QJsonObject& r) { r["diagram"] = "amplitude"; }, SystemType::Damped),
             "не показывает частотных характеристик");
         row("an unknown diagram", Changed([](QJsonObject& r) { r["diagram"] = "bode"; }), "неизвестная диаграмма «bode»");
+        // What the file names is shown on one line and cut short.
+        row("a diagram name over lines", Changed([](QJsonObject& r) { r["diagram"] = "amp\n  ued\u2028x"; }),
+            "неизвестная диаграмма «amp?  ued?x»");
+        row("a very long parameter name", WithParameter(QByteArray(5000, 'm').constData(), 1.0),
+            "параметр «mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm…» не относится");
         row("no diagram", Changed([](QJsonObject& r) { r.remove("diagram"); }), "нет поля «diagram»");
         row("a step not offered", Changed([](QJsonObject& r) { r["step"] = 0.02; }), "шаг 0.02 программа не предлагает");
         row("a step as text", Changed([](QJsonObject& r) { r["step"] = "0.05"; }), "поле «step» должно быть числом");

@@ -1,0 +1,96 @@
+// Random and mutated parameter files: one message and nothing taken, or a
+// whole set that every form rule accepts and that saves and reads back the
+// same.
+#include <QByteArray>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "fuzz_check.h"
+#include "parameter_file.h"
+#include "parameter_table.h"
+#include "run_choices.h"
+#include "system_table.h"
+
+namespace {
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A set that no file could give, so that any value a load leaves in place
+// shows where it came from.
+ParameterSet Current()
+{
+    ParameterSet set;
+    set.parameters = {-11, -12, -13, -14, -15, -16, -17, -18, -19, -20, -21, -22};
+    set.settings = {SystemType::Damped, 0.1, 77, DiagramKind::Phase};
+    return set;
+}
+
+bool OnForm(SystemType system, double Parameters::*member)
+{
+    for (const FieldRule& field : FormFields(system))
+        if (field.member == member)
+            return true;
+    return false;
+}
+
+void CheckLoaded(const ParameterSet& set, const ParameterSet& current)
+{
+    const SystemType system = set.settings.system;
+    const SystemDescription& description = Describe(system);
+    Require(description.type != SystemType::None, "a loaded set names one of the five systems");
+    Require(IsOfferedStep(set.settings.step), "the step is one the menu offers");
+    Require(IsOfferedTotalTime(set.settings.totalTime), "the total time is one the dialog offers");
+    Require(description.diagrams.empty() ? set.settings.diagram == current.settings.diagram
+                                         : description.Offers(set.settings.diagram),
+            "the diagram is the system's, or left as it was");
+
+    // The form, given the loaded values as texts, takes them all as they are.
+    Parameters viaForm = current.parameters;
+    const ValidationResult result = ValidateAndStore(
+        system,
+        [&set](int controlId) {
+            for (const FieldRule& field : FormFields(set.settings.system))
+                if (field.controlId == controlId) {
+                    char text[40];
+                    std::snprintf(text, sizeof text, "%.17g", set.parameters.*field.member);
+                    return std::string(text);
+                }
+            return std::string();
+        },
+        viaForm);
+    Require(result.ok, "every loaded value passes the form's checks");
+
+    static constexpr double Parameters::*kMembers[] = {
+        &Parameters::mass, &Parameters::stiffness, &Parameters::friction, &Parameters::initialPosition,
+        &Parameters::initialVelocity, &Parameters::forceAmplitude, &Parameters::driveFrequency,
+        &Parameters::damperMass, &Parameters::damperStiffness, &Parameters::damperFriction,
+        &Parameters::damperInitialPosition, &Parameters::damperInitialVelocity};
+    for (const auto member : kMembers) {
+        Require(SameBits(viaForm.*member, set.parameters.*member), "the form reads each value back exactly");
+        if (!OnForm(system, member))
+            Require(SameBits(set.parameters.*member, current.parameters.*member), "values of other forms stay");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const ParameterSet current = Current();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const ParameterFileLoad load = DecodeParameterFile(bytes, current);
+    if (!load.set) {
+        Require(!load.message.isEmpty(), "a refused file has its message");
+        Require(!load.message.contains(QLatin1Char('\n')) && load.message.size() < 300, "one message, one short line");
+        return 0;
+    }
+    Require(load.message.isEmpty(), "a loaded file has no message");
+    CheckLoaded(*load.set, current);
+
+    const ParameterFileLoad again = DecodeParameterFile(EncodeParameterFile(*load.set), current);
+    Require(again.set.has_value() && again.set->parameters == load.set->parameters && again.set->settings == load.set->settings, "a loaded set saves and reads back the same");
+    return 0;
+}

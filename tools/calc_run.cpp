@@ -1,0 +1,107 @@
+#include "calc_run.h"
+
+#include <string>
+
+#include "calc_options.h"
+#include "calc_output.h"
+#include "compute_run.h"
+#include "frequency_sweep.h"
+#include "number_syntax.h"
+#include "parameter_table.h"
+
+namespace {
+
+constexpr int kExitUsage = 64;
+constexpr int kExitInvalidInput = 2;
+
+// The text the form's field would hold: the option as given, otherwise the
+// default as the form shows it.
+std::string FieldText(const CalcRequest& request, const FieldRule& field)
+{
+    if (const std::string* given = request.TextOf(field.member))
+        return *given;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", Parameters{}.*field.member);
+    return text;
+}
+
+// A frequency of --from or --to as a form field reads it; the default where
+// none was given.
+bool ReadFrequency(const std::string& text, double fallback, double& w)
+{
+    if (text.empty()) {
+        w = fallback;
+        return true;
+    }
+    if (!IsValidNumber(text))
+        return false;
+    w = FieldValue(text);
+    return true;
+}
+
+int RunSweep(const CalcRequest& request, const Parameters& parameters, std::FILE* out, std::FILE* err)
+{
+    const SystemType system = request.settings.system;
+    SweepRange range = DefaultSweepRange(parameters, system);
+    range.count = request.sweepPoints;
+    if (!ReadFrequency(request.sweepFrom, range.from, range.from) || !ReadFrequency(request.sweepTo, range.to, range.to)) {
+        std::fprintf(err, "%s\n", SweepRangeProblem({-1.0, -1.0, range.count}));
+        return kExitInvalidInput;
+    }
+    if (const char* problem = SweepRangeProblem(range); *problem != '\0') {
+        std::fprintf(err, "%s\n", problem);
+        return kExitInvalidInput;
+    }
+    FrequencySweep sweep{system, parameters, request.settings.step, range, {}};
+    for (const double w : SweepFrequencies(range))
+        sweep.points.push_back(MeasureSweepPoint(parameters, system, request.settings.step, w));
+    PrintSweep(out, sweep);
+    return std::fflush(out) == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
+{
+    CalcRequest request;
+    std::string error;
+    switch (ParseCalcArguments(argc, argv, request, error)) {
+    case ParseOutcome::Help:
+        std::fputs(kCalcUsage, out);
+        return 0;
+    case ParseOutcome::UsageError:
+        std::fprintf(err, "resotron-calc: %s\n%s", error.c_str(), kCalcUsage);
+        return kExitUsage;
+    case ParseOutcome::Run:
+        break;
+    }
+
+    const SystemType system = request.settings.system;
+    const std::vector<FieldRule> fields = FormFields(system);
+    Parameters parameters;
+    const ValidationResult validation = ValidateAndStore(
+        system,
+        [&](int controlId) {
+            for (const FieldRule& f : fields)
+                if (f.controlId == controlId)
+                    return FieldText(request, f);
+            return std::string();
+        },
+        parameters);
+    if (!validation.ok) {
+        std::fprintf(err, "%s\n", validation.message.c_str());
+        return kExitInvalidInput;
+    }
+
+    if (request.sweepPoints > 0)
+        return RunSweep(request, parameters, out, err);
+
+    const RunResult run = ComputeRun(parameters, request.settings);
+    if (request.summary)
+        PrintSummary(out, run);
+    else if (request.results)
+        PrintResults(out, ComputeRunQuantities(parameters, run));
+    else
+        PrintSeries(out, *SeriesByName(run, request.series));
+    return std::fflush(out) == 0 ? 0 : 1;
+}
