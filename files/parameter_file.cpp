@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -84,8 +86,13 @@ std::optional<int> WholeNumber(const QJsonObject& root, const QString& key, QStr
         return std::nullopt;
     }
     const double number = value.toDouble(0.5);
-    if (!value.isDouble() || number != static_cast<double>(static_cast<int>(number))) {
+    if (!value.isDouble() || number != std::trunc(number)) {
         problem = QStringLiteral("поле %1 должно быть целым числом").arg(Quoted(key));
+        return std::nullopt;
+    }
+    // Checked before the conversion, which has no meaning past int's range.
+    if (std::fabs(number) > std::numeric_limits<int>::max()) {
+        problem = QStringLiteral("значение поля %1 слишком велико").arg(Quoted(key));
         return std::nullopt;
     }
     return static_cast<int>(number);

@@ -205,6 +205,10 @@ private slots:
         row("1e999", WithParameterText("mass", "1e999"), "содержимое не JSON");
         row("unknown system", Changed([](QJsonObject& r) { r["system"] = 7; }), "неизвестная система 7");
         row("system zero", Changed([](QJsonObject& r) { r["system"] = 0; }), "неизвестная система 0");
+        row("a system number past any whole number type", Changed([](QJsonObject& r) { r["system"] = 3.3e40; }),
+            "значение поля «system» слишком велико");
+        row("a version number past any whole number type", Changed([](QJsonObject& r) { r["version"] = -1e300; }),
+            "значение поля «version» слишком велико");
         row("system as text", Changed([](QJsonObject& r) { r["system"] = "4"; }),
             "поле «system» должно быть целым числом");
         row("a diagram the system does not offer",
