@@ -1,0 +1,796 @@
+// A seeded stress run of the real main window: thousands of commands and
+// edits as a student makes them, each answered within a limit, the form, the
+// command states and the three panes agreeing with the run after every one,
+// the memory not growing; and windows closed while a playback or a sweep is
+// still under way. RESOTRON_STRESS_SEED and RESOTRON_STRESS_COMMANDS set the
+// seed and the length; a failure names both, with the commands before it.
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <unistd.h>
+
+#include "fresh_window.h"
+#include "frequency_sweep.h"
+#include "pane_checks.h"
+#include "parameter_form.h"
+#include "parameter_table.h"
+#include "resource_ids.h"
+#include "stress_commands.h"
+#include "sweep_commands.h"
+#include "sweep_dialog.h"
+#include "system_table.h"
+#include "time_bar.h"
+#include "total_time_dialog.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define STRESS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STRESS_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define STRESS_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define STRESS_TSAN 1
+#endif
+#endif
+
+namespace {
+
+#if defined(STRESS_ASAN)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#if defined(STRESS_ASAN) || defined(STRESS_TSAN)
+// Sanitizers slow everything down 3–15 times.
+constexpr qint64 kAnswerLimitMs = 10000;
+#else
+constexpr qint64 kAnswerLimitMs = 1000;
+#endif
+
+// A command that has not returned after this long never will: the process
+// ends, naming it, rather than meet ctest's timeout without a word.
+constexpr qint64 kDeadlockMs = 30 * kAnswerLimitMs;
+constexpr int kSystemCommands[] = {ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5};
+
+constexpr std::uint64_t kDefaultSeed = 20240611;
+constexpr int kDefaultCommands = 5000;
+constexpr int kCloses = 100;
+// The peak RSS of the last quarter may exceed that of the first measured one
+// by this much: glibc's arenas and Qt's caches settle by some megabytes.
+constexpr long kRssMarginKiB = 24 * 1024;
+// The commands printed before a failure.
+constexpr std::size_t kHistory = 40;
+
+std::uint64_t SeedFromEnvironment()
+{
+    bool ok = false;
+    const qulonglong seed = qEnvironmentVariable("RESOTRON_STRESS_SEED").toULongLong(&ok);
+    return ok ? seed : kDefaultSeed;
+}
+
+int CommandCountFromEnvironment()
+{
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("RESOTRON_STRESS_COMMANDS", &ok);
+    return ok && count > 0 ? count : kDefaultCommands;
+}
+
+// The resident set of this process.
+long RssKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+QString CommandText(const StressCommand& c)
+{
+    QString text = QString::fromLatin1(StressKindName(c.kind));
+    if (c.id != 0)
+        text += QStringLiteral(" #%1").arg(c.id);
+    if (c.kind == StressKind::Resize)
+        text += QStringLiteral(" %1x%2").arg(c.number).arg(c.number2);
+    else if (c.kind != StressKind::System && c.number != 0)
+        text += QStringLiteral(" n=%1").arg(c.number);
+    if (!c.texts.isEmpty())
+        text += QStringLiteral(" [%1]").arg(c.texts.join(QStringLiteral("|")));
+    if (c.kind == StressKind::Sweep || c.kind == StressKind::TotalTimeOther)
+        text += c.accept ? QStringLiteral(" OK") : QStringLiteral(" Cancel");
+    return text;
+}
+
+bool SamePoint(const SeriesPoint& a, const SeriesPoint& b) { return a.first == b.first && a.second == b.second; }
+
+// Answers the modal dialog a command opens, once; the command must not
+// return with it still open.
+class DialogAnswer {
+public:
+    DialogAnswer()
+    {
+        m_timer.setInterval(2);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !m_act)
+                return;
+            m_timer.stop();
+            const auto act = std::exchange(m_act, {});
+            act(modal);
+        });
+    }
+    void Arm(std::function<void(QWidget*)> act)
+    {
+        m_act = std::move(act);
+        m_timer.start();
+    }
+    void Disarm()
+    {
+        m_timer.stop();
+        m_act = {};
+    }
+
+private:
+    QTimer m_timer;
+    std::function<void(QWidget*)> m_act;
+};
+
+// Watches the command under way from a thread of its own.
+class HangWatchdog {
+public:
+    void Begin(const QString& what)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_what = what.toStdString();
+        m_since = std::chrono::steady_clock::now();
+        m_busy = true;
+    }
+    void End()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_busy = false;
+    }
+
+private:
+    void Watch(std::stop_token stop)
+    {
+        std::unique_lock lock(m_mutex);
+        while (!stop.stop_requested()) {
+            m_wake.wait_for(lock, stop, std::chrono::milliseconds(200), [] { return false; });
+            if (m_busy && std::chrono::steady_clock::now() - m_since > std::chrono::milliseconds(kDeadlockMs)) {
+                std::fprintf(stderr, "HANG: %s has not returned after %lld ms\n", m_what.c_str(),
+                             static_cast<long long>(kDeadlockMs));
+                std::abort();
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::string m_what;
+    std::chrono::steady_clock::time_point m_since;
+    bool m_busy = false;
+    // Last: stopped and joined before the rest goes.
+    std::jthread m_thread{[this](std::stop_token stop) { Watch(stop); }};
+};
+
+} // namespace
+
+class WindowStressTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Application> m_app;
+    QPointer<MainWindow> m_window;
+    QStringList m_messages;
+    DialogAnswer m_answer;
+    HangWatchdog m_watchdog;
+
+    // What the 3D pane was last handed: the image of a frame of the current
+    // run, or white. Not current while a new run's first frame is on its way.
+    QImage m_pendingImage;
+    QImage m_sceneImage;
+    int m_sceneFrame = -1;
+    bool m_sceneCurrent = true;
+    // A problem found while a dialog was being answered.
+    QString m_dialogProblem;
+
+    // The figures of the summary.
+    std::uint64_t m_seed = kDefaultSeed;
+    int m_commandsRun = 0;
+    std::map<StressKind, int> m_perKind;
+    // After how many commands the run was playing, paused, or idle.
+    std::map<RunState, int> m_states;
+    QString m_slowest;
+    qint64 m_slowestMs = -1;
+    long m_rssStart = 0;
+    long m_rssPeak = 0;
+    long m_rssEnd = 0;
+    int m_closesDuringPlayback = 0;
+    int m_closesDuringSweep = 0;
+
+    CommandRouter& Router() const { return *m_window->Router(); }
+    RunController& Controller() const { return m_window->Controller(); }
+
+    bool StartWindow()
+    {
+        m_window = StartFreshWindow(m_app, m_messages);
+        if (!m_window)
+            return false;
+        m_pendingImage = m_sceneImage = QImage();
+        m_sceneFrame = -1;
+        m_sceneCurrent = true;
+        RunController& c = Controller();
+        connect(&c, &RunController::frameRendered, m_window, [this](const QImage& image) { m_pendingImage = image; });
+        connect(&c, &RunController::frameChanged, m_window, [this](int frame) {
+            m_sceneImage = std::exchange(m_pendingImage, QImage());
+            m_sceneFrame = frame;
+            m_sceneCurrent = true;
+        });
+        connect(&c, &RunController::resultChanged, m_window, [this] {
+            const std::shared_ptr<const RunResult>& run = Controller().Result();
+            // A run without motion whitens the pane; a new one keeps the old
+            // image until its own first frame comes.
+            if (!run || run->load.Empty()) {
+                m_sceneImage = QImage();
+                m_sceneFrame = -1;
+                m_sceneCurrent = true;
+            } else {
+                m_sceneCurrent = false;
+            }
+        });
+        return QTest::qWaitForWindowExposed(m_window);
+    }
+
+    // The command as a click on its menu item or button does it.
+    void Trigger(int id) { Router().Action(id)->trigger(); }
+
+    // Runs what is due until a pass finds nothing to do.
+    static void ProcessUntilIdle(const QElapsedTimer& clock, qint64 limitMs)
+    {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        do {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } while (dispatcher->processEvents(QEventLoop::AllEvents) && clock.elapsed() <= limitMs);
+    }
+
+    // Idle, and every pane shows what the controller says; false when the
+    // limit ran out first.
+    bool Settle(const QElapsedTimer& clock, qint64 limitMs)
+    {
+        for (;;) {
+            ProcessUntilIdle(clock, limitMs);
+            if (PanesProblem().isEmpty() || clock.elapsed() > limitMs)
+                return clock.elapsed() <= limitMs;
+            // A frame asked of the worker is still on its way.
+            QAbstractEventDispatcher::instance()->processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+
+    QLineEdit* FieldAt(int number) const
+    {
+        ParameterForm* form = m_window->Form();
+        if (!form || form->Fields().empty())
+            return nullptr;
+        return form->Fields()[static_cast<std::size_t>(number) % form->Fields().size()];
+    }
+
+    QLineEdit* DriveFrequencyField() const
+    {
+        ParameterForm* form = m_window->Form();
+        const FieldRule* rule = form ? DriveFrequencyRule(form->System()) : nullptr;
+        return rule ? form->Field(rule->controlId) : nullptr;
+    }
+
+    // A student types only into a field that takes input.
+    static bool Editable(const QWidget* widget) { return widget && widget->isEnabled() && widget->isVisible(); }
+
+    void Type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        for (const QChar ch : text) {
+            // QTest names keys by Latin-1 characters only; others come as text.
+            if (ch.unicode() < 0x80) {
+                QTest::keyClick(field, ch.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            }
+        }
+    }
+
+    void AnswerTotalTime(const StressCommand& c)
+    {
+        m_answer.Arm([this, c](QWidget* modal) {
+            auto* dialog = qobject_cast<TotalTimeDialog*>(modal);
+            if (!dialog) {
+                m_dialogProblem = QStringLiteral("a %1 instead of the total-time dialog")
+                                      .arg(QString::fromLatin1(modal->metaObject()->className()));
+                modal->close();
+                return;
+            }
+            dialog->Slider()->setValue(c.number);
+            if (c.accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+    }
+
+    void AnswerSweep(const StressCommand& c)
+    {
+        m_answer.Arm([this, c](QWidget* modal) {
+            auto* dialog = qobject_cast<SweepDialog*>(modal);
+            if (!dialog) {
+                m_dialogProblem = QStringLiteral("a %1 instead of the sweep dialog")
+                                      .arg(QString::fromLatin1(modal->metaObject()->className()));
+                modal->close();
+                return;
+            }
+            dialog->FromField()->setText(c.texts[0]);
+            dialog->ToField()->setText(c.texts[1]);
+            dialog->CountField()->setText(c.texts[2]);
+            if (!c.accept) {
+                dialog->reject();
+                return;
+            }
+            const qsizetype messages = m_messages.size();
+            dialog->accept();
+            if (dialog->isVisible()) {
+                // A refused range: one message, and the dialog waits for another.
+                if (m_messages.size() != messages + 1)
+                    m_dialogProblem = QStringLiteral("a refused range gave %1 messages").arg(m_messages.size() - messages);
+                dialog->reject();
+            } else if (m_messages.size() != messages) {
+                m_dialogProblem = QStringLiteral("an accepted range gave a message: %1").arg(m_messages.last());
+            }
+        });
+    }
+
+    void Apply(const StressCommand& c)
+    {
+        switch (c.kind) {
+        case StressKind::TotalTimeOther:
+            AnswerTotalTime(c);
+            Trigger(c.id);
+            break;
+        case StressKind::Sweep:
+            AnswerSweep(c);
+            Trigger(c.id);
+            break;
+        case StressKind::Scrub: {
+            QSlider* slider = m_window->Scrubber()->Slider();
+            if (Editable(slider))
+                slider->setValue(slider->minimum() + (slider->maximum() - slider->minimum()) * c.number / 1000);
+            break;
+        }
+        case StressKind::SweepCancel:
+            if (QPushButton* cancel = m_window->Sweeps()->CancelButton(); cancel->isVisible())
+                cancel->click();
+            break;
+        case StressKind::Resize:
+            m_window->resize(c.number, c.number2);
+            break;
+        case StressKind::TypeText:
+            if (QLineEdit* field = FieldAt(c.number); Editable(field))
+                Type(field, c.texts[0]);
+            break;
+        case StressKind::DriveFrequencyText:
+            if (QLineEdit* field = DriveFrequencyField(); Editable(field))
+                Type(field, c.texts[0]);
+            break;
+        case StressKind::DriveFrequencySlider: {
+            QSlider* slider = m_window->Form() ? m_window->Form()->FrequencySlider() : nullptr;
+            if (Editable(slider))
+                slider->setValue(c.number);
+            break;
+        }
+        case StressKind::Enter:
+            if (QLineEdit* field = FieldAt(c.number); Editable(field)) {
+                field->setFocus();
+                QTest::keyClick(field, Qt::Key_Return);
+            }
+            break;
+        default:
+            Trigger(c.id);
+            break;
+        }
+        m_answer.Disarm();
+    }
+
+    // The form is locked exactly while a playback is under way, running or paused.
+    QString FormProblem() const
+    {
+        const bool playing = Controller().IsPlaying();
+        ParameterForm* form = m_window->Form();
+        if (!form)
+            return Controller().State() == RunState::NoSystem ? QString() : QStringLiteral("no form for the system");
+        if (form->InputsLocked() != playing)
+            return QStringLiteral("the form's lock is %1 while playing is %2").arg(form->InputsLocked()).arg(playing);
+        for (const QLineEdit* field : form->Fields())
+            if (field->isEnabled() == playing)
+                return QStringLiteral("a field is %1 while playing is %2")
+                    .arg(field->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                    .arg(playing);
+        if (const QSlider* slider = form->FrequencySlider(); slider && slider->isEnabled() == playing)
+            return QStringLiteral("the ω slider is enabled=%1 while playing is %2").arg(slider->isEnabled()).arg(playing);
+        return {};
+    }
+
+    // What the menus and buttons show against the run's state.
+    QString CommandStatesProblem() const
+    {
+        const RunController& c = Controller();
+        const bool playing = c.IsPlaying();
+        const bool idle = c.State() == RunState::Idle;
+        QString problem;
+        const auto expect = [&](int id, bool enabled, std::optional<bool> checked = std::nullopt) {
+            const QAction* action = Router().Action(id);
+            if (problem.isEmpty() && action->isEnabled() != enabled)
+                problem = QStringLiteral("command %1 enabled=%2, expected %3").arg(id).arg(action->isEnabled()).arg(enabled);
+            if (problem.isEmpty() && checked && action->isChecked() != *checked)
+                problem = QStringLiteral("command %1 checked=%2, expected %3").arg(id).arg(action->isChecked()).arg(*checked);
+        };
+        expect(ID_MODEL_START, idle);
+        expect(ID_MODEL_STOP, playing);
+        expect(ID_MODEL_PAUSE, playing, c.IsPaused());
+        expect(ID_FRAME_BACK, c.IsPaused());
+        expect(ID_FRAME_FORWARD, c.IsPaused());
+        const std::pair<int, SystemType> systems[] = {{ID_SYSTEM_TYPE1, SystemType::Free},
+                                                      {ID_SYSTEM_TYPE2, SystemType::Damped},
+                                                      {ID_SYSTEM_TYPE3, SystemType::Driven},
+                                                      {ID_SYSTEM_TYPE4, SystemType::DrivenDamped},
+                                                      {ID_SYSTEM_TYPE5, SystemType::DynamicDamper}};
+        for (const auto& [id, system] : systems)
+            expect(id, !playing, c.Settings().system == system);
+        const std::pair<int, double> steps[] = {{ID_STEP_001, 0.01}, {ID_STEP_005, 0.05}, {ID_STEP_01, 0.1}};
+        for (const auto& [id, step] : steps)
+            expect(id, !playing, playing ? std::nullopt : std::optional(c.Settings().step == step));
+        expect(ID_TOTAL_TIME_BUTTON, !playing);
+        expect(ID_TOTAL_TIME_OTHER, !playing);
+        const SystemDescription& system = ::Describe(c.Settings().system);
+        const std::pair<int, DiagramKind> diagrams[] = {{ID_DIAGRAM_AMPLITUDE, DiagramKind::Amplitude},
+                                                        {ID_DIAGRAM_PHASE, DiagramKind::Phase},
+                                                        {ID_DIAGRAM_NYQUIST, DiagramKind::Nyquist}};
+        for (const auto& [id, kind] : diagrams) {
+            if (system.type != SystemType::None && system.diagrams.empty())
+                expect(id, false, false);
+            else if (!idle)
+                expect(id, false);
+            else
+                expect(id, system.Offers(kind), system.Offers(kind) && c.Settings().diagram == kind);
+        }
+        expect(ID_SWEEP_TAKE, idle && CanSweep(c.Settings().system) && !c.Sweep().IsRunning());
+        expect(ID_PIN_RUN, c.Pins().CanPin(c.Result()));
+        expect(ID_PINS_CLEAR, !c.Pins().All().empty());
+        const std::pair<int, PlaybackSpeed> speeds[] = {
+            {ID_SPEED_QUARTER, PlaybackSpeed::Quarter}, {ID_SPEED_HALF, PlaybackSpeed::Half},
+            {ID_SPEED_TIMES1, PlaybackSpeed::Times1},   {ID_SPEED_TIMES2, PlaybackSpeed::Times2},
+            {ID_SPEED_TIMES4, PlaybackSpeed::Times4},   {ID_SPEED_REAL_TIME, PlaybackSpeed::RealTime}};
+        for (const auto& [id, speed] : speeds)
+            expect(id, true, c.Speed() == speed);
+        const std::pair<int, const QWidget*> bars[] = {
+            {ID_VIEW_MENUBAR, m_window->MenuBarBar()}, {ID_VIEW_TOOLBAR, m_window->ToolBar()},
+            {ID_VIEW_STYLEBAR, m_window->StyleBar()},  {ID_VIEW_STATUS_BAR, m_window->statusBar()},
+            {ID_VIEW_TIMEBAR, m_window->Scrubber()},   {ID_VIEW_RESULTS, m_window->ResultsDock()}};
+        for (const auto& [id, bar] : bars)
+            expect(id, true, !bar->isHidden());
+        return problem;
+    }
+
+    // The scene, the oscillogram, the diagram and the time scrubber show the
+    // controller's run at its frame.
+    QString PanesProblem() const
+    {
+        const RunController& c = Controller();
+        const std::shared_ptr<const RunResult>& run = c.Result();
+        const int frame = c.FrameIndex();
+        const int frames = run ? run->FrameCount() : 0;
+
+        // The scene: the image of that frame, or white without motion.
+        if (frames > 0 && (!m_sceneCurrent || m_sceneFrame != frame))
+            return QStringLiteral("the scene shows frame %1 (%2), the controller %3")
+                .arg(m_sceneFrame)
+                .arg(m_sceneCurrent ? QStringLiteral("this run") : QStringLiteral("an earlier run"))
+                .arg(frame);
+        SceneView* scene = m_window->Scene();
+        QImage expected(scene->size() * scene->devicePixelRatio(), QImage::Format_RGB32);
+        expected.setDevicePixelRatio(scene->devicePixelRatio());
+        expected.fill(Qt::white);
+        if (frames > 0 && !m_sceneImage.isNull()) {
+            const QSize size = m_sceneImage.deviceIndependentSize().toSize();
+            QPainter painter(&expected);
+            painter.drawImage(QPoint((scene->width() - size.width()) / 2, (scene->height() - size.height()) / 2),
+                              m_sceneImage);
+        }
+        if (OnScreen(scene) != expected)
+            return QStringLiteral("the 3D pane does not show the image of frame %1").arg(frame);
+
+        // The scrubber.
+        const QSlider* slider = m_window->Scrubber()->Slider();
+        const int shownOnBar = frames > 0 && frame >= 0 && frame < frames ? frame : 0;
+        if (slider->value() != shownOnBar)
+            return QStringLiteral("the time scrubber is at %1, the frame %2").arg(slider->value()).arg(frame);
+        if (slider->isEnabled() != (frames > 0 && c.State() != RunState::Playing))
+            return QStringLiteral("the time scrubber is enabled=%1").arg(slider->isEnabled());
+
+        // The oscillogram: its load curve ends at the frame's point of this run.
+        const OscillogramView* oscillogram = OscillogramPane(*m_window);
+        const QRect plotFrame = oscillogram->GetPlot().Frame();
+        if (!run || run->load.Count() < 2) {
+            if (oscillogram->ReadoutAt(plotFrame.center()))
+                return QStringLiteral("the oscillogram shows curves without a run's motion");
+        } else {
+            const auto readout = oscillogram->ReadoutAt(QPoint(plotFrame.right(), plotFrame.center().y()));
+            const int last = std::clamp(frame, 0, run->load.Count() - 1);
+            const auto i = static_cast<std::size_t>(last);
+            if (!readout || readout->lines.empty() || readout->lines[0].point.curve != 0)
+                return QStringLiteral("the oscillogram shows no load curve");
+            const NearestPoint& end = readout->lines[0].point;
+            if (end.index != last || !SamePoint(end.value, run->load[i]))
+                return QStringLiteral("the oscillogram's load ends at point %1 (%2, %3), the frame is %4 (%5, %6)")
+                    .arg(end.index)
+                    .arg(end.value.first)
+                    .arg(end.value.second)
+                    .arg(last)
+                    .arg(run->load[i].first)
+                    .arg(run->load[i].second);
+        }
+
+        // The diagram: the phase portrait up to the frame, or this run's characteristic.
+        const DiagramView* diagram = DiagramPane(*m_window);
+        const Plot& plot = diagram->GetPlot();
+        const Series* series = run ? &run->Diagram(c.Settings().diagram) : nullptr;
+        if (!series || series->Count() < 2) {
+            if (diagram->ReadoutAt(plot.Frame().center()))
+                return QStringLiteral("the diagram shows curves without a run");
+            return {};
+        }
+        if (plot.Style() == PlotStyle::PhasePortrait) {
+            const auto i = static_cast<std::size_t>(std::clamp(frame, 0, series->Count() - 1));
+            const QPoint tip = plot.ToPixel((*series)[i].first, (*series)[i].second);
+            if (!plot.Frame().contains(tip))
+                return {};
+            const auto readout = diagram->ReadoutAt(tip);
+            if (!readout || readout->lines.empty())
+                return QStringLiteral("the phase portrait shows nothing at frame %1").arg(frame);
+            const Readout::Line& nearest = readout->lines[0];
+            if ((nearest.pixel - tip).manhattanLength() > 2 || nearest.point.index > static_cast<int>(i))
+                return QStringLiteral("the phase portrait does not reach frame %1 (nearest point %2)")
+                    .arg(frame)
+                    .arg(nearest.point.index);
+            return {};
+        }
+        const auto readout = diagram->ReadoutAt(plot.Frame().center());
+        if (!readout || readout->lines.empty())
+            return QStringLiteral("the diagram shows no characteristic");
+        const NearestPoint& point = readout->lines[0].point;
+        if (point.index < series->Count() && !SamePoint(point.value, (*series)[static_cast<std::size_t>(point.index)]))
+            return QStringLiteral("the diagram's characteristic is not this run's");
+        return {};
+    }
+
+    QString Problem() const
+    {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            return QStringLiteral("a %1 was left open").arg(QString::fromLatin1(modal->metaObject()->className()));
+        if (!m_dialogProblem.isEmpty())
+            return m_dialogProblem;
+        QString problem = FormProblem();
+        if (problem.isEmpty())
+            problem = CommandStatesProblem();
+        if (problem.isEmpty())
+            problem = PanesProblem();
+        return problem;
+    }
+
+    QString FailureText(const QString& what, int step, const std::deque<QString>& history) const
+    {
+        return QStringLiteral("%1\nseed %2, step %3; the commands up to it (oldest first):\n  %4")
+            .arg(what)
+            .arg(m_seed)
+            .arg(step)
+            .arg(QStringList(history.begin(), history.end()).join(QStringLiteral("\n  ")));
+    }
+
+    // Opens a fresh window, lets `begin` set something under way that
+    // `underWay` confirms, and closes the window as the user does; the window
+    // and the application must go within the limit.
+    void CloseWhileRunning(const char* what, const std::function<void(int)>& begin,
+                           const std::function<bool()>& underWay, int& closes)
+    {
+        qint64 slowest = 0;
+        for (int i = 0; i < kCloses; ++i) {
+            QVERIFY(StartWindow());
+            begin(i);
+            QVERIFY2(underWay(), qPrintable(QStringLiteral("%1 was not under way at close %2").arg(what).arg(i)));
+            QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+            m_watchdog.Begin(QStringLiteral("closing during %1 (close %2)").arg(QLatin1String(what)).arg(i));
+            QElapsedTimer clock;
+            clock.start();
+            m_window->close();
+            m_app.reset();
+            const qint64 ms = clock.elapsed();
+            m_watchdog.End();
+            slowest = std::max(slowest, ms);
+            QVERIFY2(!m_window, "the window outlived its application");
+            QVERIFY2(ms <= kAnswerLimitMs,
+                     qPrintable(QStringLiteral("closing during %1 took %2 ms (close %3)").arg(what).arg(ms).arg(i)));
+            ++closes;
+        }
+        qInfo("closes during %s: %d, slowest %lld ms", what, closes, static_cast<long long>(slowest));
+    }
+
+private slots:
+    void initTestCase() { m_seed = SeedFromEnvironment(); }
+
+    void cleanup()
+    {
+        m_answer.Disarm();
+        m_app.reset();
+        SetMessageBoxObserver(nullptr);
+        QFile::remove(TestSettingsFile());
+    }
+
+    void randomCommandsKeepTheWindowConsistent()
+    {
+        const int count = CommandCountFromEnvironment();
+        qInfo("seed %llu (RESOTRON_STRESS_SEED), %d commands (RESOTRON_STRESS_COMMANDS)",
+              static_cast<unsigned long long>(m_seed), count);
+        QVERIFY(StartWindow());
+        StressScript script(m_seed);
+        std::deque<QString> history;
+        const int warmUp = count / 10;
+        std::vector<long> rss;
+        rss.reserve(static_cast<std::size_t>(count));
+        m_rssStart = RssKiB();
+        for (int step = 0; step < count; ++step) {
+            const StressCommand command = script.Next();
+            const QString name = CommandText(command);
+            history.push_back(name);
+            if (history.size() > kHistory)
+                history.pop_front();
+            m_dialogProblem.clear();
+            // Refused texts say so in messages; only one command's are kept.
+            m_messages.clear();
+
+            m_watchdog.Begin(QStringLiteral("%1 (seed %2, step %3)").arg(name).arg(m_seed).arg(step));
+            QElapsedTimer clock;
+            clock.start();
+            Apply(command);
+            const bool answered = Settle(clock, kAnswerLimitMs);
+            const qint64 ms = clock.elapsed();
+            m_watchdog.End();
+            if (ms > m_slowestMs) {
+                m_slowestMs = ms;
+                m_slowest = QStringLiteral("%1 at step %2").arg(name).arg(step);
+            }
+            ++m_commandsRun;
+            ++m_perKind[command.kind];
+            ++m_states[Controller().State()];
+            const QString problem = Problem();
+            if (!problem.isEmpty()) {
+                SaveTestImage(m_window->grab().toImage(), QStringLiteral("stress_failure.png"));
+                QFAIL(qPrintable(FailureText(problem, step, history)));
+            }
+            if (!answered)
+                QFAIL(qPrintable(FailureText(QStringLiteral("%1 took %2 ms").arg(name).arg(ms), step, history)));
+
+            const long now = RssKiB();
+            m_rssPeak = std::max(m_rssPeak, now);
+            if (step >= warmUp)
+                rss.push_back(now);
+        }
+        m_rssEnd = RssKiB();
+        qInfo("states after the commands: playing %d, paused %d, idle %d, no system %d", m_states[RunState::Playing],
+              m_states[RunState::Paused], m_states[RunState::Idle], m_states[RunState::NoSystem]);
+        SaveTestImage(m_window->grab().toImage(), QStringLiteral("stress_end.png"));
+
+        // The peak of the last quarter against that of the first, after the warm-up.
+        const std::size_t quarter = rss.size() / 4;
+        QVERIFY(quarter > 0);
+        long peaks[4];
+        for (std::size_t q = 0; q < 4; ++q) {
+            const auto from = rss.begin() + static_cast<std::ptrdiff_t>(q * quarter);
+            peaks[q] = *std::max_element(from, q == 3 ? rss.end() : from + static_cast<std::ptrdiff_t>(quarter));
+        }
+        const long firstPeak = peaks[0];
+        const long lastPeak = peaks[3];
+        qInfo("RSS KiB: start %ld, peaks of the measured quarters %ld %ld %ld %ld, end %ld (margin %ld)", m_rssStart,
+              peaks[0], peaks[1], peaks[2], peaks[3], m_rssEnd, kRssMarginKiB);
+        if (kAddressSanitizer)
+            qInfo("AddressSanitizer's quarantine grows the RSS by design: not checked");
+        else
+            QVERIFY2(lastPeak <= firstPeak + kRssMarginKiB,
+                     qPrintable(QStringLiteral("RSS grew from a peak of %1 KiB to %2 KiB (seed %3)")
+                                    .arg(firstPeak)
+                                    .arg(lastPeak)
+                                    .arg(m_seed)));
+    }
+
+    void closingDuringPlaybackEndsCleanly()
+    {
+        CloseWhileRunning(
+            "playback",
+            [this](int i) {
+                Trigger(kSystemCommands[i % 5]);
+                Trigger(ID_TOTAL_TIME_400);
+                Trigger(ID_MODEL_START);
+                // Some frames on the way, and every third held on one.
+                QTest::qWait(i % 4 * 10);
+                if (i % 3 == 0)
+                    Trigger(ID_MODEL_PAUSE);
+            },
+            [this] { return Controller().IsPlaying(); }, m_closesDuringPlayback);
+    }
+
+    void closingDuringSweepEndsCleanly()
+    {
+        CloseWhileRunning(
+            "sweep",
+            [this](int i) {
+                // The damper at the finest step: its runs are the longest.
+                Trigger(ID_SYSTEM_TYPE5);
+                Trigger(ID_STEP_001);
+                m_answer.Arm([](QWidget* modal) {
+                    if (auto* dialog = qobject_cast<SweepDialog*>(modal)) {
+                        dialog->FromField()->setText(QStringLiteral("0.1"));
+                        dialog->ToField()->setText(QStringLiteral("50"));
+                        dialog->CountField()->setText(QStringLiteral("200"));
+                        dialog->accept();
+                    } else {
+                        modal->close();
+                    }
+                });
+                Trigger(ID_SWEEP_TAKE);
+                m_answer.Disarm();
+                QTest::qWait(i % 4 * 10);
+            },
+            [this] { return Controller().Sweep().IsRunning(); }, m_closesDuringSweep);
+    }
+
+    void cleanupTestCase()
+    {
+        QStringList kinds;
+        for (const auto& [kind, n] : m_perKind)
+            kinds << QStringLiteral("%1=%2").arg(QString::fromLatin1(StressKindName(kind))).arg(n);
+        qInfo("stress summary: seed %llu; commands %d (%s); slowest %s, %lld ms; RSS KiB start %ld, peak %ld, end %ld; "
+              "closes during playback %d, during sweep %d",
+              static_cast<unsigned long long>(m_seed), m_commandsRun, qPrintable(kinds.join(QLatin1Char(' '))),
+              qPrintable(m_slowest), static_cast<long long>(m_slowestMs), m_rssStart, m_rssPeak, m_rssEnd,
+              m_closesDuringPlayback, m_closesDuringSweep);
+    }
+};
+
+QTEST_MAIN(WindowStressTest)
+#include "window_stress_test.moc"
