@@ -10,8 +10,14 @@
 //  - the largest run: the time from the start command to its first frame
 //    reaching the window.
 // With RESOTRON_TEST_IMAGES set, the window is saved midway and at the end of
-// each playback, for a person to compare the 3D pane with the plots.
+// each playback, for a person to compare the 3D pane with the plots. With
+// --json=FILE the figures are also written to FILE as JSON, for
+// bench/report.sh.
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,7 +68,7 @@ void WaitFor(RunController& controller, Signal signal)
     loop.exec();
 }
 
-void WholePlayback(MainWindow& window, int index)
+void WholePlayback(MainWindow& window, int index, QJsonArray& figures)
 {
     RunController& controller = window.Controller();
     const int type = index + 1;
@@ -94,6 +100,8 @@ void WholePlayback(MainWindow& window, int index)
     const bool complete = controller.FrameIndex() == frames - 1;
     std::printf("type %d: %5d frames, playback %7.0f ms, ratio to N x 10 ms %.3f, longest gap %.1f ms%s\n", type,
                 frames, wall, wall / (frames * 10.0), longestGap, complete ? "" : " (not played to the end)");
+    figures.append(QJsonObject{{"system", type}, {"frames", frames}, {"ms", wall}, {"goal_ms", frames * 10.0},
+                               {"longest_gap_ms", longestGap}, {"complete", complete}});
 }
 
 struct SpeedChoice {
@@ -109,7 +117,8 @@ constexpr SpeedChoice kSpeeds[] = {
 
 // The whole playback at one speed: from the start command to the end
 // reaching the window, against the goal.
-void TimedPlayback(MainWindow& window, const SpeedChoice& speed, int stepId, const char* stepName)
+void TimedPlayback(MainWindow& window, const SpeedChoice& speed, int stepId, const char* stepName,
+                   QJsonArray& figures)
 {
     RunController& controller = window.Controller();
     if (!Execute(window, ID_SYSTEM_TYPE4) || !Execute(window, ID_TOTAL_TIME_20) || !Execute(window, stepId)
@@ -130,11 +139,13 @@ void TimedPlayback(MainWindow& window, const SpeedChoice& speed, int stepId, con
     const double goal = speed.factor > 0 ? frames * 10.0 / speed.factor : controller.Settings().totalTime * 1000.0;
     std::printf("speed %-9s step %s: %5d frames (%5d shown), playback %8.0f ms, goal %8.0f ms, off by %+5.1f %%\n",
                 speed.name, stepName, frames, shown, wall, goal, 100.0 * (wall - goal) / goal);
+    figures.append(QJsonObject{{"speed", speed.name}, {"step", stepName}, {"frames", frames}, {"shown", shown},
+                               {"ms", wall}, {"goal_ms", goal}});
 }
 
 // Seeks across the largest run while paused, each until every pane has
 // drawn the frame; forwards and backwards at random.
-void ScrubCost(MainWindow& window)
+void ScrubCost(MainWindow& window, QJsonObject& figures)
 {
     RunController& controller = window.Controller();
     if (!Execute(window, ID_SYSTEM_TYPE4) || !Execute(window, ID_TOTAL_TIME_400) || !Execute(window, ID_STEP_001)
@@ -161,6 +172,11 @@ void ScrubCost(MainWindow& window)
     std::sort(costs.begin(), costs.end());
     std::printf("scrub, %d frames, %zu seeks: median %.1f ms, 90th percentile %.1f ms, worst %.1f ms\n", frames,
                 costs.size(), costs[costs.size() / 2], costs[costs.size() * 9 / 10], costs.back());
+    figures = QJsonObject{{"frames", frames},
+                          {"seeks", static_cast<int>(costs.size())},
+                          {"median_ms", costs[costs.size() / 2]},
+                          {"p90_ms", costs[costs.size() * 9 / 10]},
+                          {"worst_ms", costs.back()}};
 }
 
 struct Latency {
@@ -194,6 +210,15 @@ Latency FirstFrame(MainWindow& window)
     return latency;
 }
 
+// The file named by --json=FILE, empty without one.
+QString JsonFileOf(const QStringList& arguments)
+{
+    for (const QString& argument : arguments)
+        if (argument.startsWith(QStringLiteral("--json=")))
+            return argument.mid(7);
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -215,21 +240,26 @@ int main(int argc, char** argv)
     std::printf("window %dx%d, 3D pane %dx%d\n", window.width(), window.height(), window.Scene()->width(),
                 window.Scene()->height());
 
+    QJsonArray playbacks;
     for (int index = 0; index < 5; ++index)
-        WholePlayback(window, index);
+        WholePlayback(window, index, playbacks);
+    QJsonArray speeds;
     for (const SpeedChoice& speed : kSpeeds)
-        TimedPlayback(window, speed, ID_STEP_005, "0.05");
+        TimedPlayback(window, speed, ID_STEP_005, "0.05", speeds);
     for (const SpeedChoice& speed : {kSpeeds[4], kSpeeds[5]})
-        TimedPlayback(window, speed, ID_STEP_001, "0.01");
+        TimedPlayback(window, speed, ID_STEP_001, "0.01", speeds);
     if (!Execute(window, ID_SPEED_TIMES1))
         return 1;
-    ScrubCost(window);
+    QJsonObject scrub;
+    ScrubCost(window, scrub);
 
     if (!Execute(window, ID_SYSTEM_TYPE4) || !Execute(window, ID_TOTAL_TIME_400) || !Execute(window, ID_STEP_001))
         return 1;
     std::vector<double> firstFrames;
+    std::vector<double> startCommands;
     for (int repeat = 0; repeat < kLatencyRepeats; ++repeat) {
         const Latency latency = FirstFrame(window);
+        startCommands.push_back(latency.startCommand);
         std::printf("type 4, T = 400, step 0.01: %d frames, start command %.1f ms, first image at %.1f ms, "
                     "first frame at %.1f ms\n",
                     window.Controller().Result() ? window.Controller().Result()->FrameCount() : 0,
@@ -237,7 +267,27 @@ int main(int argc, char** argv)
         firstFrames.push_back(latency.firstFrame);
     }
     std::sort(firstFrames.begin(), firstFrames.end());
+    std::sort(startCommands.begin(), startCommands.end());
     std::printf("first frame: median %.1f ms, worst %.1f ms\n", firstFrames[firstFrames.size() / 2],
                 firstFrames.back());
+
+    const QString jsonFile = JsonFileOf(QCoreApplication::arguments());
+    if (!jsonFile.isEmpty()) {
+        const QJsonObject start{{"frames", window.Controller().Result() ? window.Controller().Result()->FrameCount() : 0},
+                                {"repeats", kLatencyRepeats},
+                                {"start_command_median_ms", startCommands[startCommands.size() / 2]},
+                                {"first_frame_median_ms", firstFrames[firstFrames.size() / 2]},
+                                {"first_frame_worst_ms", firstFrames.back()}};
+        const QJsonObject all{{"window", QStringLiteral("%1x%2").arg(window.width()).arg(window.height())},
+                              {"playbacks", playbacks},
+                              {"speeds", speeds},
+                              {"scrub", scrub},
+                              {"start", start}};
+        QFile out(jsonFile);
+        if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(all).toJson()) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(jsonFile));
+            return 1;
+        }
+    }
     return 0;
 }
