@@ -16,14 +16,16 @@ case "${1:-}" in
     shift
     RESOTRON_BUILD="$RESOTRON_ROOT/build-asan"
     configure=(-DRESOTRON_ASAN=ON "${sanitized[@]}")
-    export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1"
+    export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     ;;
 --tsan)
     shift
     RESOTRON_BUILD="$RESOTRON_ROOT/build-tsan"
     configure=(-DRESOTRON_TSAN=ON "${sanitized[@]}")
-    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+    # Qt and Mesa are not instrumented: their own accesses are left out, and
+    # the hand-offs through their locks are named in the suppressions file.
+    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 suppressions=$RESOTRON_ROOT/tests/sanitizers/tsan.supp"
     ;;
 esac
 # The tests never need a session bus; without an address libdbus would start

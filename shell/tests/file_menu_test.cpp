@@ -27,6 +27,7 @@
 #include "diagram_view.h"
 #include "file_commands.h"
 #include "fresh_window.h"
+#include "keep_gl_driver_loaded.h"
 #include "grid_splitter.h"
 #include "oscillogram_view.h"
 #include "pane_checks.h"
@@ -122,6 +123,7 @@ private:
         m_app = std::make_unique<Application>(SettingsFile());
         if (!m_app->InitInstance())
             return false;
+        KeepGlDriverLoaded();
         m_window = m_app->Window();
         m_window->Files()->SetFileChooser([this](const FileRequest& request) {
             m_requests << request;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "application.h"
+#include "keep_gl_driver_loaded.h"
 #include "main_window.h"
 #include "message_box.h"
 
@@ -29,5 +30,6 @@ inline MainWindow* StartFreshWindow(std::unique_ptr<Application>& app, QStringLi
     app = std::make_unique<Application>(TestSettingsFile());
     if (!app->InitInstance())
         return nullptr;
+    KeepGlDriverLoaded();
     return app->Window();
 }
