@@ -10,6 +10,7 @@
 
 #include "fuzz_check.h"
 #include "parameter_file.h"
+#include "parameter_names.h"
 #include "parameter_table.h"
 #include "run_choices.h"
 #include "system_table.h"
@@ -63,12 +64,8 @@ void CheckLoaded(const ParameterSet& set, const ParameterSet& current)
         viaForm);
     Require(result.ok, "every loaded value passes the form's checks");
 
-    static constexpr double Parameters::*kMembers[] = {
-        &Parameters::mass, &Parameters::stiffness, &Parameters::friction, &Parameters::initialPosition,
-        &Parameters::initialVelocity, &Parameters::forceAmplitude, &Parameters::driveFrequency,
-        &Parameters::damperMass, &Parameters::damperStiffness, &Parameters::damperFriction,
-        &Parameters::damperInitialPosition, &Parameters::damperInitialVelocity};
-    for (const auto member : kMembers) {
+    for (const ParameterName& named : ParameterNames()) {
+        const auto member = named.member;
         Require(SameBits(viaForm.*member, set.parameters.*member), "the form reads each value back exactly");
         if (!OnForm(system, member))
             Require(SameBits(set.parameters.*member, current.parameters.*member), "values of other forms stay");
