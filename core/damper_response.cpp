@@ -98,7 +98,13 @@ std::array<std::complex<double>, 4> DamperNaturalRoots(const Parameters& p)
         (m * k2 + c * c2 + m2 * (k + k2)) / mm,
         (m * c2 + m2 * c) / mm,
     };
-    return QuarticRoots(coefficients);
+    std::array<std::complex<double>, 4> roots = QuarticRoots(coefficients);
+    // A real root comes back with a vanishing imaginary part of either sign;
+    // made exactly real, it reads as a mode of its own, not half of a pair.
+    for (std::complex<double>& root : roots)
+        if (std::fabs(root.imag()) <= 1e-9 * std::abs(root))
+            root.imag(0.0);
+    return roots;
 }
 
 double DamperSlowestDecayRate(const Parameters& p)

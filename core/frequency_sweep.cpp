@@ -30,13 +30,9 @@ std::vector<NaturalMode> NaturalModes(const Parameters& p, SystemType system)
 {
     std::vector<NaturalMode> modes;
     if (system == SystemType::DynamicDamper) {
-        for (const std::complex<double>& root : DamperNaturalRoots(p)) {
-            // A real root comes back with a vanishing imaginary part of
-            // either sign; it is a mode of its own, not half of a pair.
-            const bool real = std::fabs(root.imag()) <= 1e-9 * std::abs(root);
-            if (real || root.imag() > 0.0)
-                modes.push_back({-root.real(), real ? 0.0 : root.imag()});
-        }
+        for (const std::complex<double>& root : DamperNaturalRoots(p))
+            if (root.imag() >= 0.0)
+                modes.push_back({-root.real(), root.imag()});
         return modes;
     }
     const double w0 = std::sqrt(p.stiffness / p.mass);
