@@ -15,6 +15,7 @@ RESOTRON_PACKAGES=(
     clang libclang-rt-dev
     poppler-utils
     desktop-file-utils appstream dpkg-dev
+    ccache
 )
 
 resotron_install_packages() {
@@ -42,11 +43,16 @@ resotron_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
 }
 
+# Rebuilds after a checkout or in a second clone reuse what was compiled
+# before: the cache keys on paths relative to the clone.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$RESOTRON_ROOT}"
+
 resotron_build() {
-    local generator=()
+    local generator=() launcher=()
     command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+    command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     if [ ! -f "$RESOTRON_BUILD/CMakeCache.txt" ]; then
-        cmake -S "$RESOTRON_ROOT" -B "$RESOTRON_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+        cmake -S "$RESOTRON_ROOT" -B "$RESOTRON_BUILD" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     fi
     cmake --build "$RESOTRON_BUILD" -j "$(nproc)"
 }
