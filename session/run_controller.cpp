@@ -20,6 +20,12 @@ void RunController::SetRenderer(FrameRenderer* renderer)
     m_renderer = renderer;
 }
 
+void RunController::SetPace(std::shared_ptr<PlaybackPace> pace)
+{
+    Stop();
+    m_pace = pace ? std::move(pace) : std::make_shared<RealPace>();
+}
+
 void RunController::ChooseSystem(SystemType system)
 {
     Stop();
@@ -187,8 +193,8 @@ void RunController::StartWorker(std::shared_ptr<PlaybackControl> control)
     if (m_renderer)
         m_renderer->PrepareHandOver();
     m_worker = std::jthread([this, result = m_result, parameters = m_runParameters, renderer = m_renderer,
-                             generation = m_generation, control](std::stop_token stop) {
-        PlaybackLoop(stop, result, parameters, renderer, generation, control);
+                             pace = m_pace, generation = m_generation, control](std::stop_token stop) {
+        PlaybackLoop(stop, result, parameters, renderer, *pace, generation, control);
     });
 }
 
@@ -204,7 +210,8 @@ void RunController::StopWorker()
 }
 
 void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const RunResult> result, Parameters parameters,
-                                 FrameRenderer* renderer, int generation, std::shared_ptr<PlaybackControl> control)
+                                 FrameRenderer* renderer, PlaybackPace& pace, int generation,
+                                 std::shared_ptr<PlaybackControl> control)
 {
     if (renderer && !renderer->BeginPlayback()) {
         renderer->EndPlayback();
@@ -212,7 +219,6 @@ void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const Run
             this, [this, generation] { OnWorkerEnded(generation, true); }, Qt::QueuedConnection);
         return;
     }
-    using Clock = PlaybackSchedule::Clock;
     const int frames = result->FrameCount();
     auto show = [&](int frame) {
         QImage image = renderer ? renderer->RenderFrame(*result, parameters, frame) : QImage();
@@ -230,7 +236,7 @@ void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const Run
     while (!stop.stop_requested()) {
         if (control->seekTo >= 0) {
             shown = std::exchange(control->seekTo, -1);
-            const auto at = Clock::now();
+            const auto at = pace.Now();
             lock.unlock();
             show(shown);
             lock.lock();
@@ -239,23 +245,23 @@ void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const Run
         }
         if (control->paused) {
             control->wake.wait(lock, stop, [&] { return !control->paused || control->seekTo >= 0; });
-            schedule.Anchor(shown, Clock::now());
+            schedule.Anchor(shown, pace.Now());
             continue;
         }
         if (control->speed != schedule.Speed()) {
             schedule = PlaybackSchedule(result->load, frames, control->speed);
-            schedule.Anchor(shown, Clock::now());
+            schedule.Anchor(shown, pace.Now());
         }
         // The first frame at once; then each when it is due, and the end when
         // the last frame's own time has run out.
-        const auto now = Clock::now();
+        const auto now = pace.Now();
         const int next = shown < 0 ? 0 : schedule.Next(shown, now);
         const auto due = shown < 0 ? now : schedule.Due(next);
-        if (control->wake.wait_until(lock, stop, due, changed) || stop.stop_requested())
+        if (pace.WaitUntil(lock, control->wake, stop, due, changed) || stop.stop_requested())
             continue;
         if (next >= frames)
             break;
-        const auto at = Clock::now();
+        const auto at = pace.Now();
         lock.unlock();
         show(next);
         lock.lock();

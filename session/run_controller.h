@@ -8,6 +8,7 @@
 
 #include "parameters.h"
 #include "pinned_runs.h"
+#include "playback_pace.h"
 #include "playback_speed.h"
 #include "run_result.h"
 #include "run_settings.h"
@@ -66,6 +67,9 @@ public:
     // The scene's renderer, or null. Stops a playback first. The renderer
     // must outlive its registration.
     void SetRenderer(FrameRenderer* renderer);
+    // The clock playbacks keep their pace by; null for the steady clock, the
+    // default. Stops a playback first.
+    void SetPace(std::shared_ptr<PlaybackPace> pace);
 
     // A system change: stops, drops the run, the sweep and the pins, forces
     // the diagram the system offers, and leaves the controller Idle.
@@ -123,7 +127,8 @@ private:
     void StartWorker(std::shared_ptr<PlaybackControl> control);
     void StopWorker();
     void PlaybackLoop(std::stop_token stop, std::shared_ptr<const RunResult> result, Parameters parameters,
-                      FrameRenderer* renderer, int generation, std::shared_ptr<PlaybackControl> control);
+                      FrameRenderer* renderer, PlaybackPace& pace, int generation,
+                      std::shared_ptr<PlaybackControl> control);
     void OnWorkerFrame(int generation, int frame, const QImage& image);
     void OnWorkerEnded(int generation, bool renderFailed);
     void FinishPlayback();
@@ -140,6 +145,7 @@ private:
     // steps count from it, not from the frame still on screen.
     int m_seekTarget = -1;
     FrameRenderer* m_renderer = nullptr;
+    std::shared_ptr<PlaybackPace> m_pace = std::make_shared<RealPace>();
     // Counts workers; a worker's queued calls carry the count it started with,
     // so that nothing from a worker that has been stopped is taken.
     int m_generation = 0;

@@ -1,53 +1,7 @@
 #include "gl_test_support.h"
 
-#include <QDir>
 #include <QtTest/QTest>
-#include <cmath>
 #include <gtest/gtest.h>
-
-
-bool IsBlue(QRgb c) { return qBlue(c) > 120 && qRed(c) < qBlue(c) / 2 && qGreen(c) < qBlue(c) * 2 / 3; }
-bool IsGreen(QRgb c) { return qGreen(c) > 150 && qRed(c) < 100 && qBlue(c) < 100; }
-bool IsRed(QRgb c) { return qRed(c) > 90 && qGreen(c) < qRed(c) / 3 && qBlue(c) < qRed(c) / 3; }
-bool IsSpringGreen(QRgb c)
-{
-    return qGreen(c) > 60 && qRed(c) < qGreen(c) * 2 / 3 && std::abs(qGreen(c) - qBlue(c)) < 30;
-}
-bool IsCeilingGrey(QRgb c)
-{
-    return qRed(c) > 60 && qRed(c) < 200 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
-}
-bool IsDark(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 200; }
-bool IsWhite(QRgb c) { return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255; }
-
-ColourStats Measure(const QImage& image, const std::function<bool(QRgb)>& test, QRect area)
-{
-    if (area.isNull())
-        area = image.rect();
-    area = area.intersected(image.rect());
-    ColourStats stats;
-    double rows = 0, columns = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (test(image.pixel(x, y))) {
-                if (stats.count == 0) {
-                    stats.minRow = stats.maxRow = y;
-                    stats.minColumn = stats.maxColumn = x;
-                }
-                stats.minRow = std::min(stats.minRow, y);
-                stats.maxRow = std::max(stats.maxRow, y);
-                stats.minColumn = std::min(stats.minColumn, x);
-                stats.maxColumn = std::max(stats.maxColumn, x);
-                ++stats.count;
-                rows += y;
-                columns += x;
-            }
-    if (stats.count) {
-        stats.meanRow = rows / stats.count;
-        stats.meanColumn = columns / stats.count;
-    }
-    return stats;
-}
 
 ShownView::ShownView(QSize size) : view(std::make_unique<SceneView>(controller, &document))
 {
@@ -105,13 +59,4 @@ RunResult DamperRun(std::initializer_list<std::array<double, 3>> points)
         result.natural.Append(t, y);
     }
     return result;
-}
-
-void SaveTestImage(const QImage& image, const QString& name)
-{
-    const QByteArray dir = qgetenv("RESOTRON_TEST_IMAGES");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
 }

@@ -14,26 +14,7 @@
 #include "run_controller.h"
 #include "run_result.h"
 #include "scene_view.h"
-
-bool IsBlue(QRgb c);         // the load (the damper's plate)
-bool IsGreen(QRgb c);        // the force arrow
-bool IsRed(QRgb c);          // the single-mass spring and the damper block
-bool IsSpringGreen(QRgb c);  // the damper scene's springs
-bool IsCeilingGrey(QRgb c);  // the plate the upper spring hangs from
-bool IsDark(QRgb c);         // the rulers' labels and marks, the position mark
-bool IsWhite(QRgb c);
-
-// Pixels of one colour class inside a rectangle (the whole image by default).
-struct ColourStats {
-    int count = 0;
-    double meanRow = 0;
-    double meanColumn = 0;
-    int minRow = 0, maxRow = 0;
-    int minColumn = 0, maxColumn = 0;
-    int Height() const { return count ? maxRow - minRow + 1 : 0; }
-    int Width() const { return count ? maxColumn - minColumn + 1 : 0; }
-};
-ColourStats Measure(const QImage& image, const std::function<bool(QRgb)>& test, QRect area = {});
+#include "test_images.h"
 
 // A shown 3D view on its own document and controller.
 struct ShownView {
@@ -57,6 +38,3 @@ QImage RenderDamper(SceneView& view, double t, double x, double y, const Paramet
 // A run of points (t, x), or (t, x, y) for the damper, one a frame.
 RunResult SingleMassRun(SystemType system, std::initializer_list<std::pair<double, double>> points);
 RunResult DamperRun(std::initializer_list<std::array<double, 3>> points);
-
-// Saves the image as NAME.png into $RESOTRON_TEST_IMAGES when it is set.
-void SaveTestImage(const QImage& image, const QString& name);

@@ -1,15 +1,27 @@
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QThread>
 #include <QtTest/QTest>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "gl_test_support.h"
 #include "message_box.h"
+#include "test_pace.h"
+#include "test_runs.h"
+
+using namespace std::chrono_literals;
 
 namespace {
+
+std::vector<int> Sequence(int count)
+{
+    std::vector<int> frames(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        frames[static_cast<std::size_t>(i)] = i;
+    return frames;
+}
 
 // Whole playbacks of the real controller with the 3D view's renderer: what
 // the interface thread hears and what the pane shows.
@@ -17,6 +29,7 @@ class PlaybackTest : public ::testing::Test {
 protected:
     PlaybackTest()
     {
+        controller.SetPace(pace);
         view->resize(400, 400);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -72,21 +85,21 @@ protected:
 
     void WaitForEnd()
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (controller.IsPlaying() && timer.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(controller.IsPlaying()) << "the playback did not end";
+        ASSERT_TRUE(WaitForRunEnd(controller)) << "the playback did not end";
         QCoreApplication::processEvents();
     }
 
-    void WaitForFrame(int frame)
+    // Holds the clock and lets the playback show frames 0 … 3.
+    void PlayFourFrames()
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (controller.FrameIndex() < frame && timer.elapsed() < 10000)
-            QTest::qWait(2);
-        ASSERT_GE(controller.FrameIndex(), frame);
+        pace->SetMode(TestPace::Mode::Held);
+        ASSERT_TRUE(controller.Start());
+        // Frame 0 comes at once; the clock counts from it.
+        ASSERT_TRUE(pace->Settle());
+        pace->Advance(30ms);
+        ASSERT_TRUE(pace->Settle());
+        ASSERT_EQ(frames, Sequence(4));
+        ASSERT_TRUE(controller.IsPlaying());
     }
 
     int LastFrame() const { return controller.Result()->FrameCount() - 1; }
@@ -97,6 +110,8 @@ protected:
     }
     bool ContextAtHome() const { return view->Renderer().RenderingContext()->thread() == view->thread(); }
 
+    // Instant unless a test holds it: only the order of events matters here.
+    std::shared_ptr<TestPace> pace = std::make_shared<TestPace>();
     ViewList document;
     RunController controller;
     std::unique_ptr<SceneView> view = std::make_unique<SceneView>(controller, &document);
@@ -109,14 +124,6 @@ protected:
     QStringList captions;
     std::vector<QMessageBox::Icon> icons;
 };
-
-std::vector<int> Sequence(int count)
-{
-    std::vector<int> frames(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        frames[static_cast<std::size_t>(i)] = i;
-    return frames;
-}
 
 class PlaybackOfEachSystem : public PlaybackTest, public ::testing::WithParamInterface<SystemType> {};
 
@@ -164,8 +171,9 @@ TEST_F(PlaybackTest, StopDuringAFrameEndsAtThatFrameAndTheNextRunPlaysAll)
     StartAndWait();
     EXPECT_EQ(controller.FrameIndex(), 7);
     EXPECT_EQ(controller.State(), RunState::Idle);
-    // Frames the worker had drawn beyond it are never shown.
-    QTest::qWait(50);
+    // Frames the worker had drawn beyond it are never shown (the stop
+    // joined it: whatever it queued is queued by now).
+    QCoreApplication::processEvents();
     EXPECT_EQ(frames, Sequence(8));
     EXPECT_EQ(images.size(), 8u);
     EXPECT_EQ(ends, 1);
@@ -188,7 +196,7 @@ TEST_F(PlaybackTest, TwoQuickStopsEndOnlyTheirOwnRun)
     EXPECT_EQ(controller.State(), RunState::Idle);
     EXPECT_EQ(ends, 1);
     // Whatever the worker drew before it was stopped stays unseen.
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(frames.empty());
     EXPECT_TRUE(images.empty());
     EXPECT_TRUE(ContextAtHome());
@@ -212,10 +220,11 @@ TEST_F(PlaybackTest, PaneResizedDuringPlaybackGetsFramesOfItsNewSize)
     view->resize(300, 260);
     QCoreApplication::processEvents();
     Choose(SystemType::Free);
-    ASSERT_TRUE(controller.Start());
-    WaitForFrame(3);
+    PlayFourFrames();
     EXPECT_EQ(images.front().size(), QSize(300, 260));
+    EXPECT_EQ(images.back().size(), QSize(300, 260));
     view->resize(640, 520);
+    pace->SetMode(TestPace::Mode::Instant);
     WaitForEnd();
     EXPECT_EQ(images.back().size(), QSize(640, 520));
     const QImage shown = PaneImage(*view);
@@ -234,11 +243,7 @@ TEST_F(PlaybackTest, PaneResizedAfterTheEndShowsTheLastFrameAtItsNewSize)
     StartAndWait();
     ClearLogs();
     view->resize(700, 300);
-    QElapsedTimer timer;
-    timer.start();
-    while (images.empty() && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_FALSE(images.empty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !images.empty(); }, kEventTimeoutMs));
     EXPECT_EQ(images.back().size(), QSize(700, 300));
     EXPECT_EQ(controller.FrameIndex(), LastFrame());
     // The worker that drew it gives the context back.
@@ -250,13 +255,11 @@ TEST_F(PlaybackTest, PaneResizedAfterTheEndShowsTheLastFrameAtItsNewSize)
 TEST_F(PlaybackTest, ClosingDuringPlaybackStopsAndJoinsTheWorker)
 {
     Choose(SystemType::DynamicDamper, 400, 0.01);
-    ASSERT_TRUE(controller.Start());
-    WaitForFrame(3);
-    ASSERT_TRUE(controller.IsPlaying());
+    PlayFourFrames();
 
     controller.Stop();
     EXPECT_EQ(controller.State(), RunState::Idle);
-    EXPECT_LT(controller.FrameIndex(), LastFrame());
+    EXPECT_EQ(controller.FrameIndex(), 3);
     EXPECT_TRUE(ContextAtHome());
     // Nothing is left running to touch the view as it goes.
     view.reset();
@@ -266,9 +269,7 @@ TEST_F(PlaybackTest, ClosingDuringPlaybackStopsAndJoinsTheWorker)
 TEST_F(PlaybackTest, DestroyingTheViewDuringPlaybackJoinsTheWorkerAndUnregistersTheRenderer)
 {
     Choose(SystemType::Free, 400, 0.01);
-    ASSERT_TRUE(controller.Start());
-    WaitForFrame(3);
-    ASSERT_TRUE(controller.IsPlaying());
+    PlayFourFrames();
     view.reset();
     EXPECT_EQ(controller.State(), RunState::Idle);
     EXPECT_EQ(ends, 1);
@@ -276,11 +277,10 @@ TEST_F(PlaybackTest, DestroyingTheViewDuringPlaybackJoinsTheWorkerAndUnregisters
 
     // The next run plays without a scene.
     ClearLogs();
-    ASSERT_TRUE(controller.Start());
-    WaitForFrame(3);
+    PlayFourFrames();
     controller.Stop();
     EXPECT_TRUE(images.empty());
-    EXPECT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames, Sequence(4));
 }
 
 TEST_F(PlaybackTest, ContextThatCannotBeMadeCurrentEndsThePlaybackWithAMessage)

@@ -1,8 +1,5 @@
-#include <gtest/gtest.h>
-
 #include "image_support.h"
 
-#include <QDir>
 #include <cmath>
 
 QImage BlankImage(int width, int height)
@@ -44,15 +41,6 @@ QRegion Difference(const QImage& a, const QImage& b)
             if (a.pixel(x, y) != b.pixel(x, y))
                 changed += QRect(x, y, 1, 1);
     return changed;
-}
-
-void SaveTestImage(const QImage& image, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(image.save(QDir(dir).filePath(name + ".png"))) << name.toStdString();
 }
 
 void FillSine(Series& series, int count, double amplitude)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "series.h"
+#include "test_images.h"
 
 QImage BlankImage(int width, int height);
 bool IsColour(const QImage& image, QPoint p, const QColor& colour);
@@ -15,8 +16,6 @@ bool HasColourNear(const QImage& image, QPoint p, const QColor& colour, int radi
 int CountColour(const QImage& image, const QRect& area, const QColor& colour);
 // Pixels that differ between two pictures of the same size.
 QRegion Difference(const QImage& a, const QImage& b);
-// Saves the image as DIR/name.png when RESOTRON_TEST_IMAGES=DIR is set.
-void SaveTestImage(const QImage& image, const QString& name);
 
 // (t, amplitude * sin t) at `count` times 0, 0.1, ...
 void FillSine(Series& series, int count, double amplitude);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <memory>
 
 #include "diagram_view.h"
 #include "frequency_sweep.h"
@@ -12,11 +12,15 @@
 #include "run_controller.h"
 #include "sweep_runner.h"
 #include "system_table.h"
+#include "test_pace.h"
+#include "test_runs.h"
 #include "view_list.h"
 
 // Both panes after a whole playback of each system through the controller,
 // at a roomy size and at the smallest window's (about 500 × 300). With
 // RESOTRON_TEST_IMAGES set the pictures are saved for a person to judge.
+// The playbacks go at a test pace that moves on at once: every frame still
+// reaches the panes in order, without the four seconds of each run.
 
 namespace {
 
@@ -33,6 +37,7 @@ class RunImagesTest : public ::testing::TestWithParam<RunCase> {
 protected:
     void SetUp() override
     {
+        m_controller.SetPace(std::make_shared<TestPace>(TestPace::Mode::Instant));
         for (SurfaceView* view : {static_cast<SurfaceView*>(&m_oscillogram), static_cast<SurfaceView*>(&m_diagram)})
             view->show();
         Resize(QSize(760, 480));
@@ -46,11 +51,7 @@ protected:
     void Play()
     {
         ASSERT_TRUE(m_controller.Start());
-        QElapsedTimer timer;
-        timer.start();
-        while (m_controller.IsPlaying() && timer.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(m_controller.IsPlaying());
+        ASSERT_TRUE(WaitForRunEnd(m_controller));
     }
     // What the screen shows: at a device pixel ratio above 1 the surface
     // enlarged.
@@ -137,7 +138,6 @@ TEST(ResonanceExplorerImages, MeasuredPointsPinsAndDriveForce)
         p.friction = friction;
         controller.SetParameters(p);
         ASSERT_TRUE(controller.Start());
-        controller.Seek(controller.Result()->FrameCount() - 1);
         controller.Stop();
         if (friction != 0.3)
             ASSERT_TRUE(controller.PinCurrentRun());
@@ -145,7 +145,9 @@ TEST(ResonanceExplorerImages, MeasuredPointsPinsAndDriveForce)
     ASSERT_TRUE(controller.StartSweep(DefaultSweepRange(p, SystemType::DrivenDamped)));
     controller.Sweep().WaitForFinished();
     QCoreApplication::processEvents();
-    controller.Seek(controller.Result()->FrameCount() - 1);
+    const int last = controller.Result()->FrameCount() - 1;
+    controller.Seek(last);
+    ASSERT_TRUE(WaitForFrame(controller, last));
     for (QSize size : {QSize(760, 480), QSize(500, 300)}) {
         for (SurfaceView* view : {static_cast<SurfaceView*>(&oscillogram), static_cast<SurfaceView*>(&diagram)})
             view->resize(size);

@@ -1,16 +1,21 @@
 #include <QCoreApplication>
-#include <algorithm>
-#include <memory>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "frame_renderer.h"
 #include "playback_schedule.h"
 #include "run_controller.h"
+#include "test_pace.h"
+#include "test_runs.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -60,20 +65,35 @@ struct Recorder {
     }
 };
 
-bool WaitUntilIdle(const RunController& c, int ms = 10000)
+std::vector<int> Sequence(int from, int to)
+{
+    std::vector<int> frames;
+    for (int i = from; i <= to; ++i)
+        frames.push_back(i);
+    return frames;
+}
+
+// Waits for the worker, delivering nothing it queues to the interface.
+template <class Predicate>
+bool WithoutEvents(Predicate done, int timeoutMs = kEventTimeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
-    while (c.IsPlaying() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return !c.IsPlaying();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
 }
 
-// Lets the interface take frames until `count` of them have arrived.
-void WaitForFrames(const Recorder& r, std::size_t count)
+// A pace of the controller's own, instant or held; the controller keeps it
+// until the test ends.
+std::shared_ptr<TestPace> PaceOf(RunController& c, TestPace::Mode mode)
 {
-    while (r.frames.size() < count)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    auto pace = std::make_shared<TestPace>(mode);
+    c.SetPace(pace);
+    return pace;
 }
 
 // Five seconds every 0.1 s: 51 frames, about half a second at the normal pace.
@@ -108,6 +128,7 @@ private slots:
         RunController c;
         CountingRenderer renderer;
         c.SetRenderer(&renderer);
+        PaceOf(c, TestPace::Mode::Instant);
         ChooseShortRun(c, SystemType::Free);
         Recorder r(c);
         QVERIFY(c.Start());
@@ -115,7 +136,7 @@ private slots:
         QVERIFY(c.Result());
         const int frames = c.Result()->FrameCount();
         QVERIFY(frames > 40);
-        QVERIFY(WaitUntilIdle(c));
+        QVERIFY(WaitForRunEnd(c));
 
         QCOMPARE(r.events, (std::vector<QString>{"result", "started", "ended"}));
         // Coalescing may not happen here: each frame is delivered once, in order,
@@ -135,28 +156,37 @@ private slots:
         RunController c;
         CountingRenderer renderer;
         c.SetRenderer(&renderer);
+        const auto pace = PaceOf(c, TestPace::Mode::Held);
         c.ChooseSystem(SystemType::Free);
         Recorder r(c);
         QVERIFY(c.Start());
-        // Let frames reach the interface, then let the worker queue more
-        // without delivering them.
-        WaitForFrames(r, 5);
-        QTest::qSleep(50);
-        const int shown = c.FrameIndex();
+        // Frame 0 comes at once, and the clock counts from it: whenever a
+        // held playback has started, the test waits for it before moving
+        // the clock.
+        QVERIFY(pace->Settle());
+        // Frames 0 … 4 reach the interface; the worker queues 5 … 9 and none
+        // of them is delivered.
+        pace->Advance(40ms);
+        QVERIFY(pace->Settle());
+        QCOMPARE(r.frames, Sequence(0, 4));
+        pace->Advance(50ms);
+        QVERIFY(pace->WaitUntilWorkerWaits());
+        QCOMPARE(renderer.rendered.load(), 10);
         c.Stop();
         QCOMPARE(c.State(), RunState::Idle);
         QCOMPARE(r.events.back(), QString("ended"));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        QCOMPARE(c.FrameIndex(), shown);
-        QCOMPARE(r.frames.back(), shown);
+        QCOMPARE(c.FrameIndex(), 4);
+        QCOMPARE(r.frames, Sequence(0, 4));
         QCOMPARE(std::count(r.events.begin(), r.events.end(), QString("ended")), 1);
         QCOMPARE(renderer.ended.load(), 1);
 
         // The next run plays whole, untouched by the stopped one.
         r.frames.clear();
+        pace->SetMode(TestPace::Mode::Instant);
         QVERIFY(c.Start());
-        QVERIFY(WaitUntilIdle(c));
+        QVERIFY(WaitForRunEnd(c));
         QCOMPARE(r.frames.front(), 0);
         QCOMPARE(static_cast<int>(r.frames.size()), c.Result()->FrameCount());
     }
@@ -164,17 +194,28 @@ private slots:
     void EndNoticeOfAFinishedWorkerDoesNotEndTheNextRun()
     {
         RunController c;
+        CountingRenderer renderer;
+        c.SetRenderer(&renderer);
+        const auto pace = PaceOf(c, TestPace::Mode::Instant);
         ChooseShortRun(c, SystemType::Free);
         Recorder r(c);
         QVERIFY(c.Start());
-        // The worker finishes and queues its end notice; a stop and a new start
-        // come before the notice is delivered.
-        QTest::qSleep(c.Result()->FrameCount() * 10 + 200);
+        // The worker finishes and queues its end notice (right after it gives
+        // the renderer back; the stop joins it); a stop and a new start come
+        // before the notice is delivered.
+        QVERIFY(WithoutEvents([&] { return renderer.ended.load() == 1; }));
         c.Stop();
+        QCOMPARE(std::count(r.events.begin(), r.events.end(), QString("ended")), 1);
+        // The new run cannot end of itself while its clock stands.
+        pace->SetMode(TestPace::Mode::Held);
         QVERIFY(c.Start());
         QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         QVERIFY(c.IsPlaying());
-        QVERIFY(WaitUntilIdle(c));
+        QCOMPARE(std::count(r.events.begin(), r.events.end(), QString("ended")), 1);
+        pace->SetMode(TestPace::Mode::Instant);
+        QVERIFY(WaitForRunEnd(c));
+        QCOMPARE(std::count(r.events.begin(), r.events.end(), QString("ended")), 2);
     }
 
     void FailedRenderingEndsThePlaybackAndSaysSo()
@@ -186,7 +227,7 @@ private slots:
         c.ChooseSystem(SystemType::Damped);
         Recorder r(c);
         QVERIFY(c.Start());
-        QVERIFY(WaitUntilIdle(c));
+        QVERIFY(WaitForRunEnd(c));
         QCOMPARE(r.events, (std::vector<QString>{"result", "started", "ended", "failed"}));
         QVERIFY(r.frames.empty());
         QCOMPARE(renderer.ended.load(), 1);
@@ -293,30 +334,40 @@ private slots:
         RunController c;
         CountingRenderer renderer;
         c.SetRenderer(&renderer);
+        const auto pace = PaceOf(c, TestPace::Mode::Held);
         ChooseShortRun(c, SystemType::Free);
         Recorder r(c);
         QSignalSpy paused(&c, &RunController::runPaused);
         QVERIFY(c.Start());
-        WaitForFrames(r, 5);
+        QVERIFY(pace->Settle());
+        pace->Advance(40ms);
+        QVERIFY(pace->Settle());
+        QCOMPARE(r.frames, Sequence(0, 4));
         c.Pause();
         QCOMPARE(c.State(), RunState::Paused);
         QVERIFY(c.IsPlaying()); // the run is still under way: fields stay locked
         QCOMPARE(paused.count(), 1);
-        // At most the frame already on its way arrives; then nothing moves.
-        QTest::qWait(30);
-        const std::size_t held = r.frames.size();
-        QTest::qWait(150);
-        QCOMPARE(r.frames.size(), held);
+        // However long the pause, nothing moves.
+        pace->Advance(10s);
+        QTest::qWait(50);
+        QCOMPARE(r.frames, Sequence(0, 4));
         QVERIFY(c.IsPaused());
 
+        // The pace counts again from the resume: the time paused is not
+        // made up for.
         c.Resume();
         QCOMPARE(c.State(), RunState::Playing);
-        QVERIFY(WaitUntilIdle(c));
+        QVERIFY(pace->Settle());
+        QCOMPARE(r.frames, Sequence(0, 4));
+        pace->Advance(10ms);
+        QVERIFY(pace->Settle());
+        QCOMPARE(r.frames, Sequence(0, 5));
+
+        pace->SetMode(TestPace::Mode::Instant);
+        QVERIFY(WaitForRunEnd(c));
         const int frames = c.Result()->FrameCount();
-        QCOMPARE(r.frames.back(), frames - 1);
         // Every frame once, in order, across the pause.
-        for (std::size_t i = 0; i < r.frames.size(); ++i)
-            QCOMPARE(r.frames[i], static_cast<int>(i));
+        QCOMPARE(r.frames, Sequence(0, frames - 1));
         QCOMPARE(r.imageFrames, r.frames);
     }
 
@@ -325,23 +376,26 @@ private slots:
         RunController c;
         CountingRenderer renderer;
         c.SetRenderer(&renderer);
+        const auto pace = PaceOf(c, TestPace::Mode::Held);
         c.ChooseSystem(SystemType::DrivenDamped);
         Recorder r(c);
         QVERIFY(c.Start());
-        WaitForFrames(r, 10);
+        QVERIFY(pace->Settle());
+        pace->Advance(90ms);
+        QVERIFY(pace->Settle());
         c.Pause();
-        QTest::qWait(30);
         const int at = c.FrameIndex();
+        QCOMPARE(at, 9);
         c.StepFrame(-1);
-        QTRY_COMPARE(c.FrameIndex(), at - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(c.FrameIndex(), at - 1, kEventTimeoutMs);
         QCOMPARE(r.imageFrames.back(), at - 1);
         c.StepFrame(+1);
-        QTRY_COMPARE(c.FrameIndex(), at);
+        QTRY_COMPARE_WITH_TIMEOUT(c.FrameIndex(), at, kEventTimeoutMs);
         c.Seek(-100); // clamped
-        QTRY_COMPARE(c.FrameIndex(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(c.FrameIndex(), 0, kEventTimeoutMs);
         c.Seek(1 << 30);
         const int last = c.Result()->FrameCount() - 1;
-        QTRY_COMPARE(c.FrameIndex(), last);
+        QTRY_COMPARE_WITH_TIMEOUT(c.FrameIndex(), last, kEventTimeoutMs);
         QCOMPARE(r.imageFrames.back(), last);
         QVERIFY(c.IsPaused()); // a seek to the end does not end the run
         c.Stop();
@@ -352,15 +406,19 @@ private slots:
     void SeekIsIgnoredWhileRunning()
     {
         RunController c;
+        const auto pace = PaceOf(c, TestPace::Mode::Held);
         c.ChooseSystem(SystemType::Free);
         Recorder r(c);
         QVERIFY(c.Start());
-        WaitForFrames(r, 3);
+        QVERIFY(pace->Settle());
+        pace->Advance(20ms);
+        QVERIFY(pace->Settle());
+        QCOMPARE(r.frames, Sequence(0, 2));
         c.Seek(1000);
         c.StepFrame(50);
-        QTest::qWait(50);
-        for (std::size_t i = 0; i < r.frames.size(); ++i)
-            QCOMPARE(r.frames[i], static_cast<int>(i));
+        pace->Advance(20ms);
+        QVERIFY(pace->Settle());
+        QCOMPARE(r.frames, Sequence(0, 4));
         c.Stop();
     }
 
@@ -369,15 +427,16 @@ private slots:
         RunController c;
         CountingRenderer renderer;
         c.SetRenderer(&renderer);
+        PaceOf(c, TestPace::Mode::Instant);
         c.ChooseSystem(SystemType::DynamicDamper);
         c.SetTotalTime(5);
         Recorder r(c);
         QVERIFY(c.Start());
-        QVERIFY(WaitUntilIdle(c));
+        QVERIFY(WaitForRunEnd(c));
         const int begunBefore = renderer.begun.load();
         for (int frame : {7, 3, 200, 0}) {
             c.Seek(frame);
-            QTRY_COMPARE(c.FrameIndex(), std::min(frame, c.Result()->FrameCount() - 1));
+            QTRY_COMPARE_WITH_TIMEOUT(c.FrameIndex(), std::min(frame, c.Result()->FrameCount() - 1), kEventTimeoutMs);
             QCOMPARE(r.imageFrames.back(), c.FrameIndex());
         }
         QCOMPARE(c.State(), RunState::Idle);
@@ -392,7 +451,7 @@ private slots:
         QCOMPARE(r.frames.size(), seen);
     }
 
-    void SpeedIsKeptBetweenRunsAndChangesAPlaybackAtOnce()
+    void SpeedIsKeptBetweenRuns()
     {
         RunController c;
         QSignalSpy speed(&c, &RunController::speedChanged);
@@ -402,28 +461,83 @@ private slots:
         c.ChooseSystem(SystemType::Free);
         c.ChooseSystem(SystemType::Damped);
         QCOMPARE(c.Speed(), PlaybackSpeed::Times4);
+    }
 
-        // 20 s at step 0.05: 401 frames, about 1 s at ×4 (frames may be
-        // dropped to keep the pace, never the last one).
+    // The one playback at the steady clock's pace.
+    void RealPaceTakesTheScheduledTime()
+    {
+        RunController c;
+        // A test pace given back: the steady clock again.
+        c.SetPace(std::make_shared<TestPace>(TestPace::Mode::Instant));
+        c.SetPace(nullptr);
+        c.SetSpeed(PlaybackSpeed::Times4);
+        c.ChooseSystem(SystemType::Damped);
+        // 20 s at step 0.05: 401 frames at 2.5 ms, their end due 1002.5 ms
+        // after the first; at the program's own pace the end is 4 s away.
         Recorder r(c);
         QElapsedTimer timer;
         timer.start();
         QVERIFY(c.Start());
-        QVERIFY(WaitUntilIdle(c));
-        QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(WaitForRunEnd(c));
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed >= 1000 && elapsed < 4000, qPrintable(QString::number(elapsed)));
         QCOMPARE(r.frames.back(), c.Result()->FrameCount() - 1);
         QVERIFY(std::is_sorted(r.frames.begin(), r.frames.end()));
+    }
 
-        // Slowed to a quarter mid-run, the rest takes four times as long.
-        c.SetSpeed(PlaybackSpeed::Times1);
-        r.frames.clear();
+    void FastPacesDropOverdueFramesButNeverTheLast()
+    {
+        RunController c;
+        const auto pace = PaceOf(c, TestPace::Mode::Held);
+        c.SetSpeed(PlaybackSpeed::Times4);
+        c.ChooseSystem(SystemType::Damped);
+        Recorder r(c);
         QVERIFY(c.Start());
-        WaitForFrames(r, 3);
+        QVERIFY(pace->Settle());
+        QCOMPARE(r.frames, std::vector<int>{0});
+        // 100 ms at 2.5 ms a frame: frame 1, awaited, comes; those up to 40
+        // are overdue by then, and 40 is shown in their place.
+        pace->Advance(100ms);
+        QVERIFY(pace->Settle());
+        QCOMPARE(r.frames, (std::vector<int>{0, 1, 40}));
+        // Far past the end: the awaited frame, then the last one, then the end.
+        pace->Advance(10s);
+        QVERIFY(WaitForRunEnd(c));
+        QCOMPARE(r.frames, (std::vector<int>{0, 1, 40, 41, 400}));
+        QCOMPARE(c.Result()->FrameCount(), 401);
+    }
+
+    void SpeedChangesAPlaybackAtOnce()
+    {
+        RunController c;
+        const auto pace = PaceOf(c, TestPace::Mode::Held);
+        c.ChooseSystem(SystemType::Damped);
+        Recorder r(c);
+        QVERIFY(c.Start());
+        QVERIFY(pace->Settle());
+        pace->Advance(20ms);
+        QVERIFY(pace->Settle());
+        QCOMPARE(r.frames, Sequence(0, 2));
+        // Slowed to a quarter mid-run, from the frame shown: 10 frames in
+        // 400 ms at 40 ms a frame, where the program's pace would show 40.
         c.SetSpeed(PlaybackSpeed::Quarter);
-        QTest::qWait(400);
-        // At 40 ms a frame, about 10 more frames in 400 ms, not 40.
-        QVERIFY2(r.frames.back() < 25, qPrintable(QString::number(r.frames.back())));
-        c.Stop();
+        QVERIFY(pace->Settle());
+        pace->Advance(400ms);
+        QVERIFY(pace->Settle());
+        QCOMPARE(r.frames, Sequence(0, 12));
+        // And back: 10 ms a frame again, every frame shown.
+        c.SetSpeed(PlaybackSpeed::Times1);
+        QVERIFY(pace->Settle());
+        pace->Advance(100ms);
+        QVERIFY(pace->Settle());
+        QCOMPARE(r.frames, Sequence(0, 22));
+        // A pace put in while playing stops the playback, as the student's
+        // stop does.
+        c.SetPace(nullptr);
+        QCOMPARE(c.State(), RunState::Idle);
+        QCOMPARE(r.events.back(), QString("ended"));
+        QCoreApplication::processEvents();
+        QCOMPARE(r.frames, Sequence(0, 22));
     }
 
     void ScheduleKeepsThePaceAndCatchesUp()
