@@ -59,8 +59,7 @@ void SceneView::OnRenderFailed()
 
 void SceneView::OnActivateView(bool activate, View*, View* deactivated)
 {
-    // The 3D pane stays the frame's active view, and the keyboard focus
-    // comes back to it.
+    // The keyboard focus comes back to the 3D pane, which keeps the keys.
     if (deactivated == this)
         return;
     if (activate && window()->isActiveWindow())

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QSettings>
 #include <QDockWidget>
 #include <QStatusBar>
 #include <QToolBar>
