@@ -13,6 +13,7 @@
 // each playback, for a person to compare the 3D pane with the plots. With
 // --json=FILE the figures are also written to FILE as JSON, for
 // bench/report.sh.
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -29,19 +30,18 @@
 #include <random>
 #include <vector>
 
+#include "actions.h"
 #include "application.h"
 #include "diagram_view.h"
 #include "grid_splitter.h"
 #include "oscillogram_view.h"
 #include "main_window.h"
 #include "message_box.h"
-#include "resource_ids.h"
 #include "run_controller.h"
 #include "scene_view.h"
 
 namespace {
 
-constexpr int kSystemIds[] = {ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5};
 constexpr int kLatencyRepeats = 5;
 
 void SaveWindow(MainWindow& window, const QString& name)
@@ -51,12 +51,24 @@ void SaveWindow(MainWindow& window, const QString& name)
         window.grab().save(QDir(dir).filePath(name + ".png"));
 }
 
-bool Execute(MainWindow& window, int id)
+// Triggers a command that is available now.
+bool Execute(QAction* action)
 {
-    if (window.Router()->Execute(id))
+    if (action->isEnabled()) {
+        action->trigger();
         return true;
-    std::fprintf(stderr, "command %d refused\n", id);
+    }
+    std::fprintf(stderr, "command %s refused\n", qPrintable(action->objectName()));
     return false;
+}
+
+// The action of a preset total time.
+QAction* TotalTime(Actions& actions, int seconds)
+{
+    for (QAction* action : actions.totalTime)
+        if (action->data().toDouble() == seconds)
+            return action;
+    return actions.totalTimeOther;
 }
 
 // Runs the event loop until the controller emits `signal`.
@@ -68,11 +80,13 @@ void WaitFor(RunController& controller, Signal signal)
     loop.exec();
 }
 
-void WholePlayback(MainWindow& window, int index, QJsonArray& figures)
+void WholePlayback(Application& program, int index, QJsonArray& figures)
 {
-    RunController& controller = window.Controller();
+    MainWindow& window = *program.Window();
+    Actions& actions = program.Commands();
+    RunController& controller = program.Controller();
     const int type = index + 1;
-    if (!Execute(window, kSystemIds[index]) || !Execute(window, ID_TOTAL_TIME_20) || !Execute(window, ID_STEP_005))
+    if (!Execute(actions.system[index]) || !Execute(TotalTime(actions, 20)) || !Execute(actions.step[1]))
         return;
     QObject receiver;
     QElapsedTimer timer;
@@ -90,7 +104,7 @@ void WholePlayback(MainWindow& window, int index, QJsonArray& figures)
             SaveWindow(window, QStringLiteral("playback_middle_type%1").arg(type));
     });
     timer.start();
-    if (!Execute(window, ID_MODEL_START))
+    if (!Execute(actions.start))
         return;
     if (controller.IsPlaying())
         WaitFor(controller, &RunController::runEnded);
@@ -105,24 +119,26 @@ void WholePlayback(MainWindow& window, int index, QJsonArray& figures)
 }
 
 struct SpeedChoice {
-    int id;
+    PlaybackSpeed speed;
     const char* name;
     double factor; // 0 for real time
 };
 
 constexpr SpeedChoice kSpeeds[] = {
-    {ID_SPEED_QUARTER, "x0.25", 0.25}, {ID_SPEED_HALF, "x0.5", 0.5}, {ID_SPEED_TIMES1, "x1", 1.0},
-    {ID_SPEED_TIMES2, "x2", 2.0},      {ID_SPEED_TIMES4, "x4", 4.0}, {ID_SPEED_REAL_TIME, "real time", 0.0},
+    {PlaybackSpeed::Quarter, "x0.25", 0.25}, {PlaybackSpeed::Half, "x0.5", 0.5},
+    {PlaybackSpeed::Times1, "x1", 1.0},      {PlaybackSpeed::Times2, "x2", 2.0},
+    {PlaybackSpeed::Times4, "x4", 4.0},      {PlaybackSpeed::RealTime, "real time", 0.0},
 };
 
 // The whole playback at one speed: from the start command to the end
 // reaching the window, against the goal.
-void TimedPlayback(MainWindow& window, const SpeedChoice& speed, int stepId, const char* stepName,
+void TimedPlayback(Application& program, const SpeedChoice& speed, QAction* step, const char* stepName,
                    QJsonArray& figures)
 {
-    RunController& controller = window.Controller();
-    if (!Execute(window, ID_SYSTEM_TYPE4) || !Execute(window, ID_TOTAL_TIME_20) || !Execute(window, stepId)
-        || !Execute(window, speed.id))
+    Actions& actions = program.Commands();
+    RunController& controller = program.Controller();
+    if (!Execute(actions.system[3]) || !Execute(TotalTime(actions, 20)) || !Execute(step)
+        || !Execute(actions.SpeedAction(speed.speed)))
         return;
     QObject receiver;
     QElapsedTimer timer;
@@ -131,7 +147,7 @@ void TimedPlayback(MainWindow& window, const SpeedChoice& speed, int stepId, con
     QObject::connect(&controller, &RunController::runEnded, &receiver, [&] { wall = timer.nsecsElapsed() / 1e6; });
     QObject::connect(&controller, &RunController::frameChanged, &receiver, [&] { ++shown; });
     timer.start();
-    if (!Execute(window, ID_MODEL_START))
+    if (!Execute(actions.start))
         return;
     if (controller.IsPlaying())
         WaitFor(controller, &RunController::runEnded);
@@ -145,15 +161,18 @@ void TimedPlayback(MainWindow& window, const SpeedChoice& speed, int stepId, con
 
 // Seeks across the largest run while paused, each until every pane has
 // drawn the frame; forwards and backwards at random.
-void ScrubCost(MainWindow& window, QJsonObject& figures)
+void ScrubCost(Application& program, QJsonObject& figures)
 {
-    RunController& controller = window.Controller();
-    if (!Execute(window, ID_SYSTEM_TYPE4) || !Execute(window, ID_TOTAL_TIME_400) || !Execute(window, ID_STEP_001)
-        || !Execute(window, ID_MODEL_START) || !Execute(window, ID_MODEL_PAUSE))
+    MainWindow& window = *program.Window();
+    Actions& actions = program.Commands();
+    RunController& controller = program.Controller();
+    if (!Execute(actions.system[3]) || !Execute(TotalTime(actions, 400)) || !Execute(actions.step[0])
+        || !Execute(actions.start) || !Execute(actions.pause))
         return;
     QCoreApplication::processEvents();
     const int frames = controller.Result()->FrameCount();
-    QWidget* panes[] = {window.Scene(), window.Splitter()->Pane(1, 0), window.Splitter()->Pane(1, 1)};
+    auto* splitter = window.findChild<GridSplitter*>(QStringLiteral("panes"));
+    QWidget* panes[] = {splitter->Pane(0, 1), splitter->Pane(1, 0), splitter->Pane(1, 1)};
     std::mt19937 random(7);
     std::uniform_int_distribution<int> anyFrame(0, frames - 1);
     std::vector<double> costs;
@@ -168,7 +187,7 @@ void ScrubCost(MainWindow& window, QJsonObject& figures)
             pane->repaint();
         costs.push_back(timer.nsecsElapsed() / 1e6);
     }
-    Execute(window, ID_MODEL_STOP);
+    Execute(actions.stop);
     std::sort(costs.begin(), costs.end());
     std::printf("scrub, %d frames, %zu seeks: median %.1f ms, 90th percentile %.1f ms, worst %.1f ms\n", frames,
                 costs.size(), costs[costs.size() / 2], costs[costs.size() * 9 / 10], costs.back());
@@ -185,9 +204,10 @@ struct Latency {
     double firstFrame = 0;   // frameChanged reaching the window
 };
 
-Latency FirstFrame(MainWindow& window)
+Latency FirstFrame(Application& program)
 {
-    RunController& controller = window.Controller();
+    Actions& actions = program.Commands();
+    RunController& controller = program.Controller();
     Latency latency;
     QObject receiver;
     QElapsedTimer timer;
@@ -200,12 +220,12 @@ Latency FirstFrame(MainWindow& window)
             latency.firstFrame = timer.nsecsElapsed() / 1e6;
     });
     timer.start();
-    if (!Execute(window, ID_MODEL_START))
+    if (!Execute(actions.start))
         return latency;
     latency.startCommand = timer.nsecsElapsed() / 1e6;
     if (controller.IsPlaying() && latency.firstFrame == 0)
         WaitFor(controller, &RunController::frameChanged);
-    Execute(window, ID_MODEL_STOP);
+    Execute(actions.stop);
     QCoreApplication::processEvents();
     return latency;
 }
@@ -237,32 +257,33 @@ int main(int argc, char** argv)
     MainWindow& window = *program.Window();
     if (!QTest::qWaitForWindowExposed(&window))
         std::fprintf(stderr, "the window was not shown\n");
-    std::printf("window %dx%d, 3D pane %dx%d\n", window.width(), window.height(), window.Scene()->width(),
-                window.Scene()->height());
+    const QWidget* scene = window.findChild<SceneView*>();
+    std::printf("window %dx%d, 3D pane %dx%d\n", window.width(), window.height(), scene->width(), scene->height());
+    Actions& actions = program.Commands();
 
     QJsonArray playbacks;
     for (int index = 0; index < 5; ++index)
-        WholePlayback(window, index, playbacks);
+        WholePlayback(program, index, playbacks);
     QJsonArray speeds;
     for (const SpeedChoice& speed : kSpeeds)
-        TimedPlayback(window, speed, ID_STEP_005, "0.05", speeds);
+        TimedPlayback(program, speed, actions.step[1], "0.05", speeds);
     for (const SpeedChoice& speed : {kSpeeds[4], kSpeeds[5]})
-        TimedPlayback(window, speed, ID_STEP_001, "0.01", speeds);
-    if (!Execute(window, ID_SPEED_TIMES1))
+        TimedPlayback(program, speed, actions.step[0], "0.01", speeds);
+    if (!Execute(actions.SpeedAction(PlaybackSpeed::Times1)))
         return 1;
     QJsonObject scrub;
-    ScrubCost(window, scrub);
+    ScrubCost(program, scrub);
 
-    if (!Execute(window, ID_SYSTEM_TYPE4) || !Execute(window, ID_TOTAL_TIME_400) || !Execute(window, ID_STEP_001))
+    if (!Execute(actions.system[3]) || !Execute(TotalTime(actions, 400)) || !Execute(actions.step[0]))
         return 1;
     std::vector<double> firstFrames;
     std::vector<double> startCommands;
     for (int repeat = 0; repeat < kLatencyRepeats; ++repeat) {
-        const Latency latency = FirstFrame(window);
+        const Latency latency = FirstFrame(program);
         startCommands.push_back(latency.startCommand);
         std::printf("type 4, T = 400, step 0.01: %d frames, start command %.1f ms, first image at %.1f ms, "
                     "first frame at %.1f ms\n",
-                    window.Controller().Result() ? window.Controller().Result()->FrameCount() : 0,
+                    program.Controller().Result() ? program.Controller().Result()->FrameCount() : 0,
                     latency.startCommand, latency.firstImage, latency.firstFrame);
         firstFrames.push_back(latency.firstFrame);
     }
@@ -273,7 +294,7 @@ int main(int argc, char** argv)
 
     const QString jsonFile = JsonFileOf(QCoreApplication::arguments());
     if (!jsonFile.isEmpty()) {
-        const QJsonObject start{{"frames", window.Controller().Result() ? window.Controller().Result()->FrameCount() : 0},
+        const QJsonObject start{{"frames", program.Controller().Result() ? program.Controller().Result()->FrameCount() : 0},
                                 {"repeats", kLatencyRepeats},
                                 {"start_command_median_ms", startCommands[startCommands.size() / 2]},
                                 {"first_frame_median_ms", firstFrames[firstFrames.size() / 2]},

@@ -2,13 +2,12 @@
 
 #include <QWidget>
 
-#include "command_target.h"
 
 class ViewList;
 
-// A pane of the window: a command target in the routing chain while it is the
-// active view, listed in the window's view list in the order of creation.
-class View : public QWidget, public CommandTarget {
+// A pane of the window, listed in the window's view list in the order of
+// creation.
+class View : public QWidget {
     Q_OBJECT
 public:
     // Appends itself to the view list; leaves it when destroyed.
@@ -20,7 +19,7 @@ public:
 
     // Once the window is built. Default: schedule a repaint.
     virtual void OnInitialUpdate();
-    // Called by the frame when the active view changes.
+    // When the pane becomes, or stops being, the one that keeps the keys.
     virtual void OnActivateView(bool activate, View* activated, View* deactivated);
 
 private:

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "frame_window.h"
 #include "message_box.h"
 #include "run_controller.h"
 
@@ -48,8 +47,6 @@ void SceneView::OnResultChanged()
 
 void SceneView::OnRunEnded()
 {
-    if (FrameWindow* frame = GetParentFrame(this))
-        frame->SetActiveView(this, false);
     OnActivateView(true, this, nullptr);
 }
 
@@ -62,13 +59,9 @@ void SceneView::OnRenderFailed()
 
 void SceneView::OnActivateView(bool activate, View*, View* deactivated)
 {
-    // The 3D pane stays the frame's active view, and the keyboard focus
-    // comes back to it.
-    if (deactivated == this) {
-        if (FrameWindow* frame = GetParentFrame(this))
-            frame->SetActiveView(this, false);
+    // The keyboard focus comes back to the 3D pane, which keeps the keys.
+    if (deactivated == this)
         return;
-    }
     if (activate && window()->isActiveWindow())
         setFocus();
 }

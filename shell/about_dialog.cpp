@@ -7,13 +7,12 @@
 #include <QVBoxLayout>
 #include <QtGlobal>
 
-#include "resource_ids.h"
 #include "resources.h"
 #include "resotron_version.h"
 
 AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QString::number(IDD_ABOUTBOX));
+    setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("О программе"));
     setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
 

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -8,19 +9,15 @@
 
 #include "about_dialog.h"
 #include "main_window.h"
-#include "resource_ids.h"
+#include "actions.h"
 #include "resources.h"
+#include "window_settings.h"
 
 Application::Application(const QString& settingsFile)
     : m_settings(settingsFile.isEmpty()
                      ? std::make_unique<QSettings>(QStringLiteral("Resotron"), QStringLiteral("Resotron"))
                      : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat))
 {
-    MapCommand(ID_APP_ABOUT, [this] { OnAbout(); });
-    MapCommand(ID_APP_EXIT, [this] {
-        if (m_window)
-            m_window->close();
-    });
 }
 
 Application::~Application()
@@ -50,15 +47,23 @@ bool Application::InitInstance()
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kProgramIconPath)));
 
     m_viewList = std::make_unique<ViewList>();
-    auto* window = new MainWindow(m_controller, m_viewList.get(), *m_settings);
+    // After Qt's translation: the tooltips name the keys in it.
+    m_actions = std::make_unique<Actions>();
+    QObject::connect(m_actions->about, &QAction::triggered, m_actions.get(), [this] { OnAbout(); });
+    QObject::connect(m_actions->exit, &QAction::triggered, m_actions.get(), [this] {
+        if (m_window)
+            m_window->close();
+    });
+    auto* window = new MainWindow(m_controller, m_viewList.get(), *m_actions, *m_settings);
     if (!window->Create()) {
         delete window;
         return false;
     }
     m_window = window;
-    window->SetApplicationTarget(this);
     window->InitialUpdateFrame();
-    if (window->RestoreSettings())
+    m_windowSettings = std::make_unique<WindowSettings>(*m_settings, m_controller, *m_actions);
+    QObject::connect(window, &MainWindow::closing, window, [this, window] { m_windowSettings->Save(*window); });
+    if (m_windowSettings->Restore(*window))
         window->show();
     else
         window->showMaximized();

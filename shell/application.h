@@ -3,23 +3,25 @@
 #include <QPointer>
 #include <memory>
 
-#include "command_target.h"
 #include "view_list.h"
 #include "run_controller.h"
 
+class Actions;
 class MainWindow;
+class WindowSettings;
 class QSettings;
 class QTranslator;
 
 // The application: owns the run controller, the list of views and what is
 // remembered between starts, creates the main window with its panes as the
-// last close left it, and handles the About and exit commands.
-class Application : public CommandTarget {
+// last close left it, with the window's actions and what it remembers as its
+// neighbours; About and exit are its own commands.
+class Application {
 public:
     // `settingsFile`: an .ini file to remember in instead of the user's own
     // settings of the program (organisation and application "Resotron").
     explicit Application(const QString& settingsFile = QString());
-    ~Application() override;
+    ~Application();
 
     // The start-up sequence; false when the main window cannot be made.
     bool InitInstance();
@@ -28,6 +30,8 @@ public:
     ViewList* Views() const { return m_viewList.get(); }
     RunController& Controller() { return m_controller; }
     QSettings& Settings() { return *m_settings; }
+    // The window's commands; they live as long as the application.
+    Actions& Commands() { return *m_actions; }
 
     void OnAbout();
     // True when Qt's own Russian texts (standard buttons, key names) are in use.
@@ -40,6 +44,8 @@ private:
     std::unique_ptr<QSettings> m_settings;
     RunController m_controller;
     std::unique_ptr<ViewList> m_viewList;
+    std::unique_ptr<Actions> m_actions;
+    std::unique_ptr<WindowSettings> m_windowSettings;
     QPointer<MainWindow> m_window;
     // Installed while the application lives; null when the file is missing.
     std::unique_ptr<QTranslator> m_qtTranslation;

@@ -1,106 +1,97 @@
 #include "command_bars.h"
 
-#include <QAction>
-#include <QIcon>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 
-#include "command_router.h"
-#include "command_strings.h"
-#include "toolbars.h"
+#include "actions.h"
 
-namespace {
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// Adds the entries up to the matching kEnd into menu; returns the index after it.
-std::size_t FillMenu(CommandRouter& router, QMenu* menu, std::span<const MenuEntry> resource, std::size_t i)
+void FillMainMenu(QMenuBar* bar, const Actions& actions)
 {
-    router.WatchMenu(menu);
-    while (i < resource.size()) {
-        const MenuEntry& entry = resource[i++];
-        switch (entry.kind) {
-        case MenuEntry::kItem:
-            DescribeCommand(router, entry.id, entry.text);
-            menu->addAction(router.Action(entry.id));
-            break;
-        case MenuEntry::kSeparator:
-            menu->addSeparator();
-            break;
-        case MenuEntry::kPopup: {
-            QMenu* popup = menu->addMenu(QString::fromUtf8(entry.text));
-            i = FillMenu(router, popup, resource, i);
-            break;
-        }
-        case MenuEntry::kEnd:
-            return i;
-        }
-    }
-    return i;
+    QMenu* file = bar->addMenu(Actions::tr("&Файл"));
+    file->addActions({actions.open, actions.saveParameters});
+    file->addSeparator();
+    file->addActions({actions.saveImage, actions.copy, actions.exportData});
+    file->addSeparator();
+    file->addActions({actions.report, actions.print});
+    file->addSeparator();
+    for (QAction* recent : actions.recent)
+        file->addAction(recent);
+    file->addSeparator();
+    file->addAction(actions.exit);
+
+    QMenu* systems = bar->addMenu(Actions::tr("&Тип системы"));
+    systems->addActions(actions.systems->actions());
+    QMenu* steps = bar->addMenu(Actions::tr("&Шаг интегрирования"));
+    steps->addActions(actions.steps->actions());
+    QMenu* times = bar->addMenu(Actions::tr("&Время расчета"));
+    times->addActions(actions.totalTimes->actions());
+    times->insertSeparator(actions.totalTimeOther);
+
+    QMenu* diagrams = bar->addMenu(Actions::tr("&Диаграммы"));
+    diagrams->addActions(actions.diagrams->actions());
+    diagrams->addSeparator();
+    diagrams->addAction(actions.sweep);
+    diagrams->addSeparator();
+    diagrams->addActions({actions.pin, actions.clearPins});
+    diagrams->addSeparator();
+    diagrams->addAction(actions.driveForce);
+
+    QMenu* run = bar->addMenu(Actions::tr("&Старт/Стоп"));
+    run->addActions({actions.start, actions.stop, actions.pause});
+    run->addSeparator();
+    run->addActions({actions.frameBack, actions.frameForward});
+    run->addSeparator();
+    run->addMenu(Actions::tr("С&корость"))->addActions(actions.speeds->actions());
+
+    QMenu* settings = bar->addMenu(Actions::tr("&Настройки"));
+    settings->addMenu(Actions::tr("&Стиль интерфейса"))->addActions(actions.styles->actions());
+    settings->addSeparator();
+    for (QAction* toggle : actions.BarToggles())
+        settings->addAction(toggle);
+    settings->addSeparator();
+    settings->addAction(actions.exit);
+
+    QMenu* help = bar->addMenu(Actions::tr("С&правка"));
+    help->addAction(actions.helpContents);
+    help->addSeparator();
+    help->addAction(actions.about);
 }
 
-} // namespace
-
-void DescribeCommand(CommandRouter& router, int id, const char* menuText)
+void FillMainToolBar(QToolBar* bar, const Actions& actions)
 {
-    QAction* action = router.Action(id);
-    const QString prompt = Utf8(CommandPrompt(id));
-    action->setText(menuText ? QString::fromUtf8(menuText) : prompt);
-    action->setStatusTip(prompt);
-    const std::string_view tooltip = CommandTooltip(id);
-    if (!tooltip.empty())
-        action->setToolTip(Utf8(tooltip));
-    if (const char* image = CommandImage(id))
-        action->setIcon(QIcon(QString::fromLatin1(image)));
-    if (const char* label = ToolbarLabel(id))
-        action->setIconText(QString::fromUtf8(label));
+    bar->addActions(actions.systems->actions());
+    bar->addSeparator();
+    bar->addActions(actions.steps->actions());
+    bar->addSeparator();
+    bar->addAction(actions.totalTimeButton);
+    bar->addSeparator();
+    bar->addActions(actions.diagrams->actions());
+    bar->addAction(actions.sweep);
+    bar->addSeparator();
+    bar->addActions({actions.start, actions.stop, actions.pause, actions.speedButton});
+    bar->addSeparator();
+    bar->addActions({actions.helpContents, actions.about});
 }
 
-void ShowKeysInTooltip(QAction* action)
+void FillStyleBar(QToolBar* bar, const Actions& actions)
 {
-    QStringList keys;
-    for (const QKeySequence& key : action->shortcuts())
-        keys << key.toString(QKeySequence::NativeText);
-    const int id = action->data().toInt();
-    QString tooltip = Utf8(CommandTooltip(id));
-    if (tooltip.isEmpty())
-        tooltip = QString(action->text()).remove(QLatin1Char('&'));
-    if (!keys.isEmpty())
-        tooltip += QStringLiteral(" (%1)").arg(keys.join(QStringLiteral(", ")));
-    action->setToolTip(tooltip);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addActions(actions.styles->actions());
 }
 
-void BuildMenuBar(CommandRouter& router, QMenuBar* bar, std::span<const MenuEntry> resource)
+QMenu* NewTotalTimeMenu(const Actions& actions, QWidget* parent)
 {
-    std::size_t i = 0;
-    while (i < resource.size()) {
-        const MenuEntry& entry = resource[i++];
-        if (entry.kind != MenuEntry::kPopup)
-            continue;
-        QMenu* popup = bar->addMenu(QString::fromUtf8(entry.text));
-        i = FillMenu(router, popup, resource, i);
-    }
-}
-
-QMenu* BuildPopup(CommandRouter& router, std::span<const MenuEntry> resource, QWidget* parent)
-{
-    if (resource.empty() || resource.front().kind != MenuEntry::kPopup)
-        return nullptr;
-    auto* menu = new QMenu(QString::fromUtf8(resource.front().text), parent);
-    FillMenu(router, menu, resource, 1);
+    auto* menu = new QMenu(Actions::tr("Общее время расчета"), parent);
+    menu->addActions(actions.totalTimes->actions());
+    menu->insertSeparator(actions.totalTimeOther);
     return menu;
 }
 
-void BuildToolbar(CommandRouter& router, QToolBar* bar, std::span<const int> resource)
+QMenu* NewSpeedMenu(const Actions& actions, QWidget* parent)
 {
-    for (const int id : resource) {
-        if (id == 0) {
-            bar->addSeparator();
-            continue;
-        }
-        if (!router.HasAction(id) || router.Action(id)->text().isEmpty())
-            DescribeCommand(router, id, nullptr);
-        bar->addAction(router.Action(id));
-    }
+    auto* menu = new QMenu(Actions::tr("Скорость"), parent);
+    menu->addActions(actions.speeds->actions());
+    return menu;
 }

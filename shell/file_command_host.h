@@ -2,7 +2,7 @@
 
 #include <functional>
 
-class FrameWindow;
+class QMainWindow;
 class GridSplitter;
 class ParameterForm;
 class ResultsPanel;
@@ -15,8 +15,8 @@ struct RunSettings;
 // window itself, so that the commands know nothing of it. Parts that come
 // and go (the form, the panes) are asked for when needed.
 struct FileCommandHost {
-    // The owner of the dialogs and the messages; its router runs the commands.
-    FrameWindow* window = nullptr;
+    // The owner of the dialogs and the messages.
+    QMainWindow* window = nullptr;
     RunController* controller = nullptr;
     // The chosen system's form, null before one.
     std::function<ParameterForm*()> form;

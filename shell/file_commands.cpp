@@ -1,6 +1,8 @@
 #include "file_commands.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMainWindow>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDockWidget>
@@ -18,14 +20,13 @@
 
 #include "grid_splitter.h"
 #include "file_command_host.h"
-#include "frame_window.h"
 #include "run_controller.h"
 #include "message_box.h"
 #include "parameter_file.h"
 #include "parameter_form.h"
 #include "plot_view.h"
 #include "recent_files.h"
-#include "resource_ids.h"
+#include "actions.h"
 #include "results_panel.h"
 #include "run_csv.h"
 #include "scene_view.h"
@@ -40,9 +41,6 @@ const QString kSvgFilter = QStringLiteral("Векторный рисунок SVG
 const QString kPdfFilter = QStringLiteral("Документ PDF (*.pdf)");
 const QString kRunFilter = QStringLiteral("Движение расчёта, CSV (*.csv)");
 const QString kSweepFilter = QStringLiteral("Точки АЧХ, снятые по точкам, CSV (*.csv)");
-
-constexpr int kRecentCommands[kRecentFileCount] = {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
-                                                   ID_FILE_MRU_FILE4, ID_FILE_MRU_FILE5};
 
 QString DiagramFilter(SystemType system, DiagramKind kind)
 {
@@ -118,33 +116,19 @@ QString FilterSuffix(const QString& filter)
     return filter.mid(start + 2, end - start - 2);
 }
 
-FileCommands::FileCommands(FileCommandHost host, QSettings& store)
-    : QObject(host.window), m_host(std::move(host)), m_store(store),
+FileCommands::FileCommands(FileCommandHost host, Actions& actions, QSettings& store)
+    : QObject(host.window), m_host(std::move(host)), m_actions(actions), m_store(store),
       m_chooser([this](const FileRequest& request) { return AskWithDialog(&(*m_host.window), request); })
 {
-    RunController& controller = (*m_host.controller);
-    MapCommand(ID_FILE_OPEN, [this] { OnOpen(); });
-    MapUpdate(ID_FILE_OPEN, [&controller](CommandState& ui) { ui.Enable(!controller.IsPlaying()); });
-    MapCommand(ID_FILE_SAVE_PARAMETERS, [this] { OnSaveParameters(); });
-    MapUpdate(ID_FILE_SAVE_PARAMETERS, [this](CommandState& ui) { ui.Enable(m_host.form() != nullptr); });
-    MapCommand(ID_FILE_SAVE_IMAGE, [this] { OnSaveImage(); });
-    MapUpdate(ID_FILE_SAVE_IMAGE, [this](CommandState& ui) { ui.Enable(ActivePane() != nullptr); });
-    MapCommand(ID_EDIT_COPY, [this] { OnCopy(); });
-    MapUpdate(ID_EDIT_COPY, [this](CommandState& ui) { ui.Enable(ActivePane() != nullptr); });
-    MapCommand(ID_FILE_EXPORT, [this] { OnExport(); });
-    MapUpdate(ID_FILE_EXPORT, [this](CommandState& ui) { ui.Enable(HasExport()); });
-    MapCommand(ID_FILE_REPORT, [this] { OnReport(); });
-    MapUpdate(ID_FILE_REPORT,
-              [&controller](CommandState& ui) { ui.Enable(controller.Settings().system != SystemType::None); });
-    MapCommand(ID_FILE_PRINT, [this] { OnPrint(); });
-    MapUpdate(ID_FILE_PRINT,
-              [&controller](CommandState& ui) { ui.Enable(controller.Settings().system != SystemType::None); });
-    for (int i = 0; i < kRecentFileCount; ++i) {
-        MapCommand(kRecentCommands[i], [this, i] { OnRecent(i); });
-        MapUpdate(kRecentCommands[i], [this, &controller, i](CommandState& ui) {
-            ui.Enable(!controller.IsPlaying() && i < RecentFiles().size());
-        });
-    }
+    connect(actions.open, &QAction::triggered, this, &FileCommands::OnOpen);
+    connect(actions.saveParameters, &QAction::triggered, this, &FileCommands::OnSaveParameters);
+    connect(actions.saveImage, &QAction::triggered, this, &FileCommands::OnSaveImage);
+    connect(actions.copy, &QAction::triggered, this, &FileCommands::OnCopy);
+    connect(actions.exportData, &QAction::triggered, this, &FileCommands::OnExport);
+    connect(actions.report, &QAction::triggered, this, &FileCommands::OnReport);
+    connect(actions.print, &QAction::triggered, this, &FileCommands::OnPrint);
+    for (int i = 0; i < kRecentFileCount; ++i)
+        connect(actions.recent[i], &QAction::triggered, this, [this, i] { OnRecent(i); });
     ShowRecentFiles();
 }
 
@@ -153,9 +137,8 @@ QStringList FileCommands::RecentFiles() const { return ReadRecentFiles(m_store);
 void FileCommands::ShowRecentFiles()
 {
     const QStringList files = RecentFiles();
-    CommandRouter& router = *(*m_host.window).Router();
     for (int i = 0; i < kRecentFileCount; ++i) {
-        QAction* action = router.Action(kRecentCommands[i]);
+        QAction* action = m_actions.recent[i];
         const bool listed = i < files.size();
         action->setVisible(listed);
         if (listed) {
@@ -163,6 +146,7 @@ void FileCommands::ShowRecentFiles()
             action->setStatusTip(QDir::toNativeSeparators(files[i]));
         }
     }
+    emit recentFilesChanged();
 }
 
 void FileCommands::Remember(const QString& path)
@@ -248,10 +232,7 @@ QWidget* FileCommands::ActivePane() const
 {
     if (m_clickedPane)
         return m_clickedPane;
-    View* view = (*m_host.window).GetActiveView();
-    if (qobject_cast<PlotView*>(view) || qobject_cast<SceneView*>(view))
-        return view;
-    return nullptr;
+    return m_host.scene();
 }
 
 void FileCommands::OnSaveImage()

@@ -5,10 +5,10 @@
 #include <QStringList>
 #include <functional>
 
-#include "command_target.h"
 #include "file_command_host.h"
 #include "lab_report.h"
 
+class Actions;
 class QSettings;
 class QWidget;
 
@@ -30,12 +30,12 @@ using FileChooser = std::function<FileChoice(const FileRequest&)>;
 
 // The «Файл» menu: parameter files and the recent ones, the active pane's
 // image saved or copied, the data exported as CSV, the lab report as PDF and
-// printed. A target of its own in the window's command chain.
-class FileCommands : public QObject, public CommandTarget {
+// printed: what the actions of that menu do.
+class FileCommands : public QObject {
     Q_OBJECT
 public:
-    // `store` keeps the recent files; it must outlive the commands.
-    FileCommands(FileCommandHost host, QSettings& store);
+    // `store` keeps the recent files; it and `actions` must outlive the commands.
+    FileCommands(FileCommandHost host, Actions& actions, QSettings& store);
 
     void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
 
@@ -50,6 +50,10 @@ public:
     void WatchPane(QWidget* pane);
     // The pane the student clicked last: scene, oscillogram or diagram.
     QWidget* ActivePane() const;
+
+signals:
+    // The recent files' items were shown anew.
+    void recentFilesChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,10 +74,11 @@ private:
     bool HasExport() const;
 
     FileCommandHost m_host;
+    Actions& m_actions;
     QSettings& m_store;
     FileChooser m_chooser;
-    // The window's active view is always the scene, which keeps the keys; a
-    // click on a plot makes it the pane the images are taken of.
+    // The scene keeps the keys whichever pane was clicked; a click on a plot
+    // makes it the pane the images are taken of.
     QPointer<QWidget> m_clickedPane;
 };
 

@@ -2,10 +2,10 @@
 
 #include <QTimer>
 
-LockKeyIndicator::LockKeyIndicator(int id, LockKey key, const QString& text, QWidget* parent)
+LockKeyIndicator::LockKeyIndicator(const QString& name, LockKey key, const QString& text, QWidget* parent)
     : QLabel(parent), m_key(key), m_text(text)
 {
-    setObjectName(QString::number(id));
+    setObjectName(name);
     setAlignment(Qt::AlignCenter);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setMinimumWidth(fontMetrics().horizontalAdvance(text) + 12);

@@ -9,7 +9,7 @@
 class LockKeyIndicator : public QLabel {
     Q_OBJECT
 public:
-    LockKeyIndicator(int id, LockKey key, const QString& text, QWidget* parent = nullptr);
+    LockKeyIndicator(const QString& name, LockKey key, const QString& text, QWidget* parent = nullptr);
 
     // Reads the key again.
     void Refresh();

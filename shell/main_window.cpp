@@ -13,33 +13,31 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "actions.h"
 #include "command_bars.h"
 #include "view_list.h"
 #include "form_factory.h"
 #include "grid_splitter.h"
 #include "help_window.h"
 #include "lock_keys.h"
-#include "menus.h"
 #include "diagram_view.h"
 #include "file_commands.h"
 #include "oscillogram_view.h"
 #include "parameter_form.h"
 #include "scene_view.h"
-#include "resource_ids.h"
 #include "lock_key_indicator.h"
 #include "prompt_pane.h"
 #include "results_panel.h"
 #include "sampling_check.h"
 #include "sweep_commands.h"
 #include "time_bar.h"
-#include "toolbars.h"
 
 namespace {
 
-QToolBar* MakeBar(QMainWindow* frame, int id, const QString& caption)
+QToolBar* MakeBar(QMainWindow* frame, const char* name, const QString& caption)
 {
     auto* bar = new QToolBar(caption, frame);
-    bar->setObjectName(QString::number(id));
+    bar->setObjectName(QString::fromLatin1(name));
     bar->setAllowedAreas(Qt::AllToolBarAreas);
     bar->setFloatable(true);
     bar->setMovable(true);
@@ -51,22 +49,14 @@ QToolBar* MakeBar(QMainWindow* frame, int id, const QString& caption)
 
 } // namespace
 
-QString MainWindowTitle()
-{
-    return QStringLiteral(
-        "Лабораторная работа по дифференциальным уравнениям \"Резонанс в линейных колебательных системах\"");
-}
-
-MainWindow::MainWindow(RunController& controller, ViewList* viewList, QSettings& settings)
-    : m_controller(controller), m_viewList(viewList), m_settings(settings)
+MainWindow::MainWindow(RunController& controller, ViewList* viewList, Actions& actions, QSettings& store)
+    : m_controller(controller), m_viewList(viewList), m_actions(actions), m_store(store)
 {
     // Every start has the same look.
     InstallInterfaceStyle(m_style);
-    setWindowTitle(MainWindowTitle());
+    setWindowTitle(QStringLiteral(
+        "Лабораторная работа по дифференциальным уравнениям \"Резонанс в линейных колебательных системах\""));
     setAttribute(Qt::WA_DeleteOnClose);
-
-    MapFrameCommands();
-    MapRunCommands();
 }
 
 MainWindow::~MainWindow()
@@ -74,25 +64,34 @@ MainWindow::~MainWindow()
     // Deleted without being closed first (the application going away): the
     // worker draws for the 3D pane, so it ends before the pane does.
     m_controller.Stop();
+    // The parts go one by one from here, and their signals must not reach
+    // the commands' refresh.
+    m_built = false;
 }
 
-ParameterForm* MainWindow::Form() const { return m_form; }
-
-bool MainWindow::Create() { return CreateBars() && CreateClient(); }
-
-bool MainWindow::CreateBars()
+bool MainWindow::Create()
 {
-    CommandRouter& router = *Router();
+    if (!CreateBars() || !CreateClient())
+        return false;
+    m_built = true;
+    ConnectCommands();
+    return true;
+}
 
-    m_menuBarBar = MakeBar(this, ID_VIEW_MENUBAR, QStringLiteral("Menu Bar"));
-    m_menuBar = new QMenuBar(m_menuBarBar);
-    m_menuBar->setNativeMenuBar(false);
-    BuildMenuBar(router, m_menuBar, MainMenuResource());
-    QAction* horizontalMenu = m_menuBarBar->addWidget(m_menuBar);
+void MainWindow::CreateMenus()
+{
+    m_menuBarBar = MakeBar(this, "menuBar", QStringLiteral("Menu Bar"));
+    auto* menuBar = new QMenuBar(m_menuBarBar);
+    menuBar->setObjectName(QStringLiteral("mainMenu"));
+    menuBar->setNativeMenuBar(false);
+
+    FillMainMenu(menuBar, m_actions);
+
+    QAction* horizontalMenu = m_menuBarBar->addWidget(menuBar);
     // A menu bar cannot stack its titles, so on a side the same menus open
     // from a column of buttons instead.
     QList<QAction*> verticalMenu;
-    for (QAction* title : m_menuBar->actions()) {
+    for (QAction* title : menuBar->actions()) {
         auto* button = new QToolButton(m_menuBarBar);
         button->setText(title->text());
         button->setMenu(title->menu());
@@ -106,141 +105,90 @@ bool MainWindow::CreateBars()
         for (QAction* button : verticalMenu)
             button->setVisible(o == Qt::Vertical);
     });
-
-    m_toolBar = MakeBar(this, ID_VIEW_TOOLBAR, QStringLiteral("Standart"));
-    BuildToolbar(router, m_toolBar, MainToolbarResource());
-    m_styleBar = MakeBar(this, ID_VIEW_STYLEBAR, QStringLiteral("Standart"));
-    m_styleBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    BuildToolbar(router, m_styleBar, StyleToolbarResource());
-
-    // Exactly one style carries the radio mark; menus draw radio marks for
-    // actions of an exclusive group.
-    auto* styles = new QActionGroup(this);
-    styles->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const int id : StyleToolbarResource()) {
-        router.Action(id)->setCheckable(true);
-        styles->addAction(router.Action(id));
-    }
-
-    // The total-time button: its main part sends its own command, its arrow
-    // opens the total times.
-    m_totalTimeMenu = BuildPopup(router, TotalTimeMenuResource(), this);
-    m_totalTimeButton = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(router.Action(ID_TOTAL_TIME_BUTTON)));
-    if (!m_totalTimeMenu || !m_totalTimeButton)
-        return false;
-    m_totalTimeButton->setMenu(m_totalTimeMenu);
-    m_totalTimeButton->setPopupMode(QToolButton::MenuButtonPopup);
-
-    if (!CreatePlaybackControls())
-        return false;
-
-    auto* status = statusBar();
-    status->setObjectName(QString::number(ID_VIEW_STATUS_BAR));
-    m_sweepCommands = new SweepCommands(m_controller, *this, [this] { return Form(); });
-    AddCommandTarget(m_sweepCommands);
-    FileCommandHost host;
-    host.window = this;
-    host.controller = &m_controller;
-    host.form = [this] { return Form(); };
-    host.results = [this] { return m_results; };
-    host.scene = [this] { return m_scene; };
-    host.panes = [this] { return m_splitter; };
-    host.applyParameterSet = [this](const Parameters& parameters, const RunSettings& settings) {
-        return ApplyParameterSet(parameters, settings);
-    };
-    m_fileCommands = new FileCommands(std::move(host), m_settings);
-    AddCommandTarget(m_fileCommands);
-    connect(m_results, &ResultsPanel::sweepPointsRequested,
-            m_sweepCommands, &SweepCommands::ShowPoints);
-    // The prompt pane: prompts show over it.
-    m_prompt = new PromptPane(m_controller, status);
-    status->addWidget(m_prompt, 1);
-    status->addPermanentWidget(new LockKeyIndicator(ID_INDICATOR_CAPS, LockKey::kCaps, QStringLiteral("CAP"), status));
-    status->addPermanentWidget(new LockKeyIndicator(ID_INDICATOR_NUM, LockKey::kNum, QStringLiteral("NUM"), status));
-    status->addPermanentWidget(new LockKeyIndicator(ID_INDICATOR_SCRL, LockKey::kScroll, QStringLiteral("SCRL"), status));
-
-    addToolBar(Qt::TopToolBarArea, m_menuBarBar);
-    addToolBarBreak(Qt::TopToolBarArea);
-    addToolBar(Qt::TopToolBarArea, m_toolBar);
-    addToolBar(Qt::TopToolBarArea, m_styleBar);
-    addToolBar(Qt::BottomToolBarArea, m_timeBar);
-
-    // The command states follow the run controller.
-    connect(&m_controller, &RunController::runPaused, &router, &CommandRouter::RequestUpdate);
-    connect(&m_controller, &RunController::runResumed, &router, &CommandRouter::RequestUpdate);
-    connect(&m_controller, &RunController::speedChanged, &router, &CommandRouter::RequestUpdate);
-    connect(&m_controller, &RunController::systemChanged, &router, &CommandRouter::RequestUpdate);
-    connect(&m_controller, &RunController::runStarted, &router, &CommandRouter::RequestUpdate);
-    connect(&m_controller, &RunController::runEnded, &router, &CommandRouter::RequestUpdate);
-    connect(&m_controller, &RunController::settingsChanged, &router, &CommandRouter::RequestUpdate);
-    connect(&m_controller, &RunController::resultChanged, &router, &CommandRouter::RequestUpdate);
-    connect(&m_controller.Sweep(), &SweepRunner::started, &router, &CommandRouter::RequestUpdate);
-    connect(&m_controller.Sweep(), &SweepRunner::ended, &router, &CommandRouter::RequestUpdate);
-    connect(&m_controller.Pins(), &PinnedRuns::changed, &router, &CommandRouter::RequestUpdate);
-    connect(&m_controller, &RunController::resultChanged, this, &MainWindow::ShowSamplingWarning);
-    return true;
 }
 
-bool MainWindow::CreatePlaybackControls()
+void MainWindow::CreateToolBars()
 {
-    CommandRouter& router = *Router();
+    m_toolBar = MakeBar(this, "toolBar", QStringLiteral("Standart"));
+    FillMainToolBar(m_toolBar, m_actions);
+    m_styleBar = MakeBar(this, "styleBar", QStringLiteral("Standart"));
+    FillStyleBar(m_styleBar, m_actions);
 
-    // The keys belong to the whole window, whichever part has the focus; a
-    // text field keeps ←/→ for its caret and Space for typing. The menus show
-    // them beside the items, the toolbar's tooltips after the text.
-    const std::pair<int, QList<QKeySequence>> keys[] = {
-        {ID_MODEL_START, {QKeySequence(Qt::Key_F5)}},
-        {ID_MODEL_STOP, {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_F5)}},
-        {ID_MODEL_PAUSE, {QKeySequence(Qt::Key_Space)}},
-        {ID_FRAME_BACK, {QKeySequence(Qt::Key_Left)}},
-        {ID_FRAME_FORWARD, {QKeySequence(Qt::Key_Right)}},
-        {ID_HELP_CONTENTS, {QKeySequence(Qt::Key_F1)}},
-        {ID_FILE_OPEN, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
-        {ID_FILE_SAVE_PARAMETERS, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-        // A focused text field takes Ctrl+C for its own text first.
-        {ID_EDIT_COPY, {QKeySequence(Qt::CTRL | Qt::Key_C)}},
-        {ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
-    };
-    for (const auto& [id, sequences] : keys) {
-        QAction* action = router.Action(id);
-        action->setShortcuts(sequences);
-        action->setShortcutContext(Qt::WindowShortcut);
-        ShowKeysInTooltip(action);
-        addAction(action);
-    }
+    // The total-time button: its main part is a command of its own, its
+    // arrow opens the total times.
+    auto* totalTimeButton = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(m_actions.totalTimeButton));
+    totalTimeButton->setObjectName(QStringLiteral("totalTimeButton"));
+    totalTimeButton->setMenu(NewTotalTimeMenu(m_actions, this));
+    totalTimeButton->setPopupMode(QToolButton::MenuButtonPopup);
 
-    // One speed carries the radio mark.
-    auto* speeds = new QActionGroup(this);
-    speeds->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    QMenu* speedMenu = BuildPopup(router, SpeedMenuResource(), this);
-    m_speedButton = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(router.Action(ID_SPEED_BUTTON)));
-    if (!speedMenu || !m_speedButton)
-        return false;
-    for (QAction* speed : speedMenu->actions())
-        speeds->addAction(speed);
-    m_speedButton->setMenu(speedMenu);
-    m_speedButton->setPopupMode(QToolButton::InstantPopup);
-    m_speedButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    connect(&m_controller, &RunController::speedChanged, this, &MainWindow::ShowSpeed);
-    ShowSpeed();
+    auto* speedButton = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(m_actions.speedButton));
+    speedButton->setObjectName(QStringLiteral("speedButton"));
+    speedButton->setMenu(NewSpeedMenu(m_actions, this));
+    speedButton->setPopupMode(QToolButton::InstantPopup);
+    speedButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
 
+void MainWindow::CreatePanels()
+{
     m_timeBar = new TimeBar(m_controller, this);
 
-    m_resultsDock = new QDockWidget(QStringLiteral("Результаты"), this);
-    m_resultsDock->setObjectName(QString::number(IDR_RESULTS));
+    m_resultsDock = new QDockWidget(tr("Результаты"), this);
+    m_resultsDock->setObjectName(QStringLiteral("resultsDock"));
     m_results = new ResultsPanel(m_controller, m_resultsDock);
     m_resultsDock->setWidget(m_results);
     addDockWidget(Qt::RightDockWidgetArea, m_resultsDock);
     // Both columns of figures beside names that wrap: at the smallest window
     // the plots keep a third of its width.
     resizeDocks({m_resultsDock}, {320}, Qt::Horizontal);
+
+    auto* status = statusBar();
+    status->setObjectName(QStringLiteral("statusBar"));
+    m_sweepCommands = new SweepCommands(m_controller, *this, m_actions, [this] { return m_form.data(); });
+    m_sweepCommands->setObjectName(QStringLiteral("sweepCommands"));
+    FileCommandHost host;
+    host.window = this;
+    host.controller = &m_controller;
+    host.form = [this] { return m_form.data(); };
+    host.results = [this] { return m_results; };
+    host.scene = [this] { return m_scene; };
+    host.panes = [this] { return m_splitter; };
+    host.applyParameterSet = [this](const Parameters& parameters, const RunSettings& settings) {
+        return ApplyParameterSet(parameters, settings);
+    };
+    m_fileCommands = new FileCommands(std::move(host), m_actions, m_store);
+    m_fileCommands->setObjectName(QStringLiteral("fileCommands"));
+    connect(m_results, &ResultsPanel::sweepPointsRequested, m_sweepCommands, &SweepCommands::ShowPoints);
+    // The prompt pane: prompts show over it.
+    auto* prompt = new PromptPane(m_controller, status);
+    prompt->setObjectName(QStringLiteral("prompt"));
+    status->addWidget(prompt, 1);
+    status->addPermanentWidget(new LockKeyIndicator(QStringLiteral("capsLock"), LockKey::kCaps, QStringLiteral("CAP"), status));
+    status->addPermanentWidget(new LockKeyIndicator(QStringLiteral("numLock"), LockKey::kNum, QStringLiteral("NUM"), status));
+    status->addPermanentWidget(
+        new LockKeyIndicator(QStringLiteral("scrollLock"), LockKey::kScroll, QStringLiteral("SCRL"), status));
+}
+
+bool MainWindow::CreateBars()
+{
+    CreateMenus();
+    CreateToolBars();
+    CreatePanels();
+    addToolBar(Qt::TopToolBarArea, m_menuBarBar);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    addToolBar(Qt::TopToolBarArea, m_styleBar);
+    addToolBar(Qt::BottomToolBarArea, m_timeBar);
+    // The keyed commands answer wherever the focus is in the window.
+    for (QAction* action : m_actions.All())
+        if (!action->shortcuts().isEmpty())
+            addAction(action);
     return true;
 }
 
 bool MainWindow::CreateClient()
 {
     m_splitter = new GridSplitter(this);
-    m_splitter->setObjectName(QString::number(IDW_SPLITTER));
+    m_splitter->setObjectName(QStringLiteral("panes"));
     setCentralWidget(m_splitter);
 
     View* prompt = CreateParameterForm(SystemType::None, m_controller, m_viewList, m_splitter);
@@ -252,7 +200,6 @@ bool MainWindow::CreateClient()
     // Without its rendering context the program has no 3D pane to run in.
     if (!m_scene->HasRenderingContext())
         return false;
-    SetActiveView(m_scene);
     for (const auto& [row, column] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}})
         m_fileCommands->WatchPane(m_splitter->Pane(row, column));
     return true;
@@ -263,7 +210,7 @@ void MainWindow::InitialUpdateFrame()
     const std::vector<View*> views = m_viewList->Views();
     for (View* view : views)
         view->OnInitialUpdate();
-    Router()->UpdateAll();
+    RefreshCommands();
 }
 
 QMenu* MainWindow::createPopupMenu()
@@ -274,7 +221,7 @@ QMenu* MainWindow::createPopupMenu()
     for (QToolBar* bar : {m_menuBarBar, m_toolBar, m_styleBar, static_cast<QToolBar*>(m_timeBar)})
         menu->addAction(bar->toggleViewAction());
     menu->addAction(m_resultsDock->toggleViewAction());
-    menu->addAction(Router()->Action(ID_VIEW_STATUS_BAR));
+    menu->addAction(m_actions.showStatusBar);
     return menu;
 }
 
@@ -312,7 +259,7 @@ void MainWindow::ApplySizeLimits()
 
 void MainWindow::showEvent(QShowEvent* event)
 {
-    FrameWindow::showEvent(event);
+    QMainWindow::showEvent(event);
     ApplySizeLimits();
     if (QWindow* window = windowHandle())
         connect(window, &QWindow::screenChanged, this, &MainWindow::ApplySizeLimits, Qt::UniqueConnection);
@@ -320,7 +267,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::moveEvent(QMoveEvent* event)
 {
-    FrameWindow::moveEvent(event);
+    QMainWindow::moveEvent(event);
     // The decoration is known only once the window manager has framed the window.
     ApplySizeLimits();
 }
@@ -329,7 +276,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A running playback ends, and its worker is joined, before any view goes.
     m_controller.Stop();
-    SaveSettings();
+    emit closing();
     if (m_help)
         m_help->close();
     event->accept();

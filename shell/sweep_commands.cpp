@@ -1,12 +1,13 @@
 #include "sweep_commands.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 
 #include "parameter_form.h"
-#include "resource_ids.h"
+#include "actions.h"
 #include "run_controller.h"
 #include "sweep_dialog.h"
 #include "sweep_table_dialog.h"
@@ -18,10 +19,13 @@ constexpr int kEndMessageMs = 8000;
 
 } // namespace
 
-SweepCommands::SweepCommands(RunController& controller, QMainWindow& window, std::function<ParameterForm*()> form)
+SweepCommands::SweepCommands(RunController& controller, QMainWindow& window, Actions& actions,
+                             std::function<ParameterForm*()> form)
     : QObject(&window), m_controller(controller), m_window(window), m_form(std::move(form)),
       m_progress(new QProgressBar(&window)), m_cancel(new QPushButton(QStringLiteral("Отменить снятие АЧХ"), &window))
 {
+    m_progress->setObjectName(QStringLiteral("sweepProgress"));
+    m_cancel->setObjectName(QStringLiteral("sweepCancel"));
     m_progress->setMaximumWidth(220);
     m_progress->setFormat(QStringLiteral("АЧХ: %v из %m"));
     m_window.statusBar()->addPermanentWidget(m_progress);
@@ -35,15 +39,9 @@ SweepCommands::SweepCommands(RunController& controller, QMainWindow& window, std
     connect(&sweep, &SweepRunner::progressChanged, this, &SweepCommands::OnProgress);
     connect(&sweep, &SweepRunner::ended, this, &SweepCommands::OnEnded);
 
-    MapCommand(ID_SWEEP_TAKE, [this] { OnTakeSweep(); });
-    MapUpdate(ID_SWEEP_TAKE, [this](CommandState& ui) {
-        ui.Enable(m_controller.State() == RunState::Idle && CanSweep(m_controller.Settings().system) &&
-                  !m_controller.Sweep().IsRunning());
-    });
-    MapCommand(ID_PIN_RUN, [this] { m_controller.PinCurrentRun(); });
-    MapUpdate(ID_PIN_RUN, [this](CommandState& ui) { ui.Enable(m_controller.Pins().CanPin(m_controller.Result())); });
-    MapCommand(ID_PINS_CLEAR, [this] { m_controller.Pins().Clear(); });
-    MapUpdate(ID_PINS_CLEAR, [this](CommandState& ui) { ui.Enable(!m_controller.Pins().All().empty()); });
+    connect(actions.sweep, &QAction::triggered, this, &SweepCommands::OnTakeSweep);
+    connect(actions.pin, &QAction::triggered, this, [this] { m_controller.PinCurrentRun(); });
+    connect(actions.clearPins, &QAction::triggered, this, [this] { m_controller.Pins().Clear(); });
 }
 
 void SweepCommands::OnTakeSweep()

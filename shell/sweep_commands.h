@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "command_target.h"
 #include "frequency_sweep.h"
 
+class Actions;
 class ParameterForm;
 class QMainWindow;
 class QProgressBar;
@@ -16,16 +16,13 @@ class RunController;
 
 // The resonance explorer's commands: «Снять АЧХ по точкам» with its dialog,
 // its progress and Cancel in the status bar, the table of its points, and
-// «Закрепить» / «Очистить закреплённые». A target of its own in the window's
-// command chain.
-class SweepCommands : public QObject, public CommandTarget {
+// «Закрепить» / «Очистить закреплённые»: what those actions do.
+class SweepCommands : public QObject {
     Q_OBJECT
 public:
     // `form` gives the chosen system's parameter form, null before one.
-    SweepCommands(RunController& controller, QMainWindow& window, std::function<ParameterForm*()> form);
-
-    QProgressBar* Progress() const { return m_progress; }
-    QPushButton* CancelButton() const { return m_cancel; }
+    SweepCommands(RunController& controller, QMainWindow& window, Actions& actions,
+                  std::function<ParameterForm*()> form);
 
     // Opens the table of a sweep's points beside the window.
     void ShowPoints(std::shared_ptr<const FrequencySweep> sweep);

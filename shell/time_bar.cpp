@@ -4,7 +4,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "resource_ids.h"
 #include "run_controller.h"
 
 namespace {
@@ -16,7 +15,7 @@ QString TimeText(double t) { return QStringLiteral("t = %1 с").arg(t, 0, 'f', 2
 TimeBar::TimeBar(RunController& controller, QWidget* parent)
     : QToolBar(QStringLiteral("Шкала времени"), parent), m_controller(controller)
 {
-    setObjectName(QString::number(IDR_TIMEBAR));
+    setObjectName(QStringLiteral("timeBar"));
     setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     setFloatable(true);
     setMovable(true);

@@ -9,11 +9,10 @@
 #include <algorithm>
 
 #include "dialog_units.h"
-#include "resource_ids.h"
 
 TotalTimeDialog::TotalTimeDialog(double seconds, QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QString::number(IDD_TIME_SEL));
+    setObjectName(QStringLiteral("totalTimeDialog"));
     setWindowTitle(QStringLiteral("Выберите общее время расчета:"));
     setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
     const DialogUnits du(font());
@@ -41,13 +40,13 @@ TotalTimeDialog::TotalTimeDialog(double seconds, QWidget* owner) : QDialog(owner
     connect(buttons, &QDialogButtonBox::rejected, this, &TotalTimeDialog::reject);
 
     m_slider = new QSlider(Qt::Horizontal, this);
-    m_slider->setObjectName(QString::number(IDC_TIME_SLIDER));
+    m_slider->setObjectName(QStringLiteral("timeSlider"));
     m_slider->setGeometry(place(6, 15, 155, 15));
     m_slider->setTickPosition(QSlider::NoTicks);
     m_slider->setRange(5, 400);
 
     m_value = new QLabel(this);
-    m_value->setObjectName(QString::number(IDC_TIME_VALUE));
+    m_value->setObjectName(QStringLiteral("timeValue"));
     m_value->setGeometry(place(117, 47, 16, 8));
     (new QLabel(QStringLiteral("Общее время расчета:"), this))->setGeometry(place(36, 47, 78, 8));
     (new QLabel(QStringLiteral("сек."), this))->setGeometry(place(134, 47, 15, 8));

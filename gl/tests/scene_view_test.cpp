@@ -4,23 +4,23 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "frame_window.h"
+#include <QWidget>
+
 #include "gl_test_support.h"
 
 namespace {
 
-// A frame whose active view is the 3D view, beside a plain second view.
+// A window with the 3D view beside a plain second view.
 class ViewInFrameTest : public ::testing::Test {
 protected:
     ViewInFrameTest()
     {
         m_view = new SceneView(m_controller, &m_viewList, &m_frame);
         m_other = new View(&m_viewList, &m_frame);
-        m_frame.SetActiveView(m_view, false);
     }
 
     RunController m_controller;
-    FrameWindow m_frame;
+    QWidget m_frame;
     ViewList m_viewList;
     SceneView* m_view;
     View* m_other;
@@ -38,13 +38,7 @@ TEST_F(ViewInFrameTest, RenderingContextHasTheRequestedFormat)
     EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
 }
 
-TEST_F(ViewInFrameTest, StaysTheActiveView)
-{
-    m_frame.SetActiveView(m_other);
-    EXPECT_EQ(m_frame.GetActiveView(), m_view);
-}
-
-TEST_F(ViewInFrameTest, RunEndPutsItBackAsTheActiveViewWithTheFocus)
+TEST_F(ViewInFrameTest, RunEndGivesItTheFocusBack)
 {
     m_frame.resize(800, 500);
     m_other->setGeometry(420, 0, 300, 300);
@@ -52,14 +46,11 @@ TEST_F(ViewInFrameTest, RunEndPutsItBackAsTheActiveViewWithTheFocus)
     m_frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_frame));
     m_other->setFocus();
-    // Taken over without the views being asked, as the frame may.
-    m_frame.SetActiveView(m_other, false);
     ASSERT_FALSE(m_view->hasFocus());
 
     m_controller.ChooseSystem(SystemType::Free);
     ASSERT_TRUE(m_controller.Start());
     m_controller.Stop();
-    EXPECT_EQ(m_frame.GetActiveView(), m_view);
     EXPECT_TRUE(m_view->hasFocus());
 }
 

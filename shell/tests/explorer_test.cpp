@@ -17,7 +17,7 @@
 #include "fresh_window.h"
 #include "grid_splitter.h"
 #include "parameter_form.h"
-#include "resource_ids.h"
+#include "window_parts.h"
 #include "sweep_commands.h"
 #include "sweep_dialog.h"
 
@@ -56,38 +56,38 @@ private slots:
 
     void sweepFromTheMenuDrawsItsPointsAndCancelKeepsThem()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE4));
-        QVERIFY(Run(ID_MODEL_START));
-        QVERIFY(Run(ID_MODEL_STOP));
+        QVERIFY(Run(A().system[3]));
+        QVERIFY(Run(A().start));
+        QVERIFY(Run(A().stop));
         QSignalSpy ended(&Controller().Sweep(), &SweepRunner::ended);
         AnswerSweepDialog("0.3", "4.2", "30");
-        QVERIFY(Run(ID_SWEEP_TAKE));
+        QVERIFY(Run(A().sweep));
         QVERIFY(ended.wait(30000));
         QVERIFY(m_messages.isEmpty());
         const auto sweep = Controller().Sweep().Result();
         QVERIFY(sweep);
         QCOMPARE(sweep->points.size(), std::size_t{30});
-        QVERIFY(!m_window->Sweeps()->Progress()->isVisible());
+        QVERIFY(!SweepProgressOf(m_window)->isVisible());
         QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("АЧХ снята")));
 
         // A long sweep of the damper at the finest step, cancelled from the status bar.
-        QVERIFY(Run(ID_SYSTEM_TYPE5));
-        QVERIFY(Run(ID_STEP_001));
-        QVERIFY(Run(ID_MODEL_START));
-        QVERIFY(Run(ID_MODEL_STOP));
+        QVERIFY(Run(A().system[4]));
+        QVERIFY(Run(A().step[0]));
+        QVERIFY(Run(A().start));
+        QVERIFY(Run(A().stop));
         AnswerSweepDialog("0.3", "3", "12");
-        QVERIFY(Run(ID_SWEEP_TAKE));
+        QVERIFY(Run(A().sweep));
         QVERIFY(ended.wait(30000));
         const auto damperSweep = Controller().Sweep().Result();
         QVERIFY(damperSweep);
         ended.clear();
         AnswerSweepDialog("0.1", "50", "200");
-        QVERIFY(Run(ID_SWEEP_TAKE));
+        QVERIFY(Run(A().sweep));
         QVERIFY(Controller().Sweep().IsRunning());
-        QVERIFY(m_window->Sweeps()->CancelButton()->isVisible());
+        QVERIFY(SweepCancelOf(m_window)->isVisible());
         // One at a time.
-        QVERIFY(!Router().QueryState(ID_SWEEP_TAKE).m_enabled);
-        m_window->Sweeps()->CancelButton()->click();
+        QVERIFY(!(A().sweep)->isEnabled());
+        SweepCancelOf(m_window)->click();
         QVERIFY(ended.wait(30000));
         QCOMPARE(ended.takeFirst().at(0).toBool(), false);
         QCOMPARE(Controller().Sweep().Result(), damperSweep);
@@ -96,9 +96,9 @@ private slots:
 
     void badFormStopsTheSweepBeforeItsDialog()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE4));
-        m_window->Form()->Fields().front()->setText(QStringLiteral("abc"));
-        QVERIFY(Run(ID_SWEEP_TAKE));
+        QVERIFY(Run(A().system[3]));
+        FormOf(m_window)->Fields().front()->setText(QStringLiteral("abc"));
+        QVERIFY(Run(A().sweep));
         QCOMPARE(m_messages.size(), 1);
         QVERIFY(!Controller().Sweep().IsRunning());
         QVERIFY(!Controller().Sweep().Result());
@@ -106,44 +106,44 @@ private slots:
 
     void pinsSurviveANewRunAndGoWithTheSystem()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE4));
-        QVERIFY(!Router().QueryState(ID_PINS_CLEAR).m_enabled);
-        QVERIFY(Run(ID_MODEL_START));
-        QVERIFY(Run(ID_MODEL_STOP));
-        QVERIFY(Run(ID_PIN_RUN));
+        QVERIFY(Run(A().system[3]));
+        QVERIFY(!(A().clearPins)->isEnabled());
+        QVERIFY(Run(A().start));
+        QVERIFY(Run(A().stop));
+        QVERIFY(Run(A().pin));
         // The same run once only.
-        QVERIFY(!Router().QueryState(ID_PIN_RUN).m_enabled);
-        QVERIFY(Run(ID_MODEL_START));
-        QVERIFY(Run(ID_MODEL_STOP));
+        QVERIFY(!(A().pin)->isEnabled());
+        QVERIFY(Run(A().start));
+        QVERIFY(Run(A().stop));
         QCOMPARE(Controller().Pins().All().size(), std::size_t{1});
         QVERIFY(Controller().Pins().All()[0].run != Controller().Result());
-        QVERIFY(Run(ID_PIN_RUN));
+        QVERIFY(Run(A().pin));
         QCOMPARE(Controller().Pins().All().size(), std::size_t{2});
-        QVERIFY(Run(ID_PINS_CLEAR));
+        QVERIFY(Run(A().clearPins));
         QVERIFY(Controller().Pins().All().empty());
-        QVERIFY(Run(ID_PIN_RUN));
-        QVERIFY(Run(ID_SYSTEM_TYPE3));
+        QVERIFY(Run(A().pin));
+        QVERIFY(Run(A().system[2]));
         QVERIFY(Controller().Pins().All().empty());
     }
 
     void markerFollowsTheDriveFrequencyWithoutARun()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE4));
-        QVERIFY(Run(ID_MODEL_START));
-        QVERIFY(Run(ID_MODEL_STOP));
-        auto* diagram = qobject_cast<DiagramView*>(m_window->Splitter()->Pane(1, 0));
+        QVERIFY(Run(A().system[3]));
+        QVERIFY(Run(A().start));
+        QVERIFY(Run(A().stop));
+        auto* diagram = qobject_cast<DiagramView*>(SplitterOf(m_window)->Pane(1, 0));
         QVERIFY(diagram);
         QApplication::processEvents();
         const QImage before = diagram->grab().toImage();
 
         // The slider: the field, the controller and the marker follow; no run.
-        QSlider* slider = m_window->Form()->FrequencySlider();
+        QSlider* slider = FormOf(m_window)->FrequencySlider();
         QVERIFY(slider);
         slider->setValue(slider->value() + 100);
         QCOMPARE(Controller().State(), RunState::Idle);
         const double w = Controller().CurrentParameters().driveFrequency;
         QVERIFY(w > 1.0);
-        QCOMPARE(m_window->Form()->Fields().back()->text().toDouble(), w);
+        QCOMPARE(FormOf(m_window)->Fields().back()->text().toDouble(), w);
         QApplication::processEvents();
         QVERIFY(diagram->grab().toImage() != before);
         // The motion of the old drive is gone from every pane; the curve stays.
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(Controller().Result()->load.Empty());
 
         // Typing: each accepted text moves it at once, a bad one waits.
-        QLineEdit* frequency = m_window->Form()->Fields().back();
+        QLineEdit* frequency = FormOf(m_window)->Fields().back();
         frequency->setFocus();
         frequency->selectAll();
         QTest::keyClicks(frequency, QStringLiteral("2,5"));
@@ -164,41 +164,40 @@ private slots:
 
     void stepTooCoarseForTheDriveIsSaidInTheStatusBar()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE4));
-        QVERIFY(Run(ID_STEP_01));
-        m_window->Form()->Fields().back()->setText(QStringLiteral("50"));
-        QVERIFY(Run(ID_MODEL_START));
-        QVERIFY(Run(ID_MODEL_STOP));
+        QVERIFY(Run(A().system[3]));
+        QVERIFY(Run(A().step[2]));
+        FormOf(m_window)->Fields().back()->setText(QStringLiteral("50"));
+        QVERIFY(Run(A().start));
+        QVERIFY(Run(A().stop));
         const QString warning = m_window->statusBar()->currentMessage();
         QVERIFY2(warning.contains(QStringLiteral("слишком велик")), qPrintable(warning));
         // A fine enough step for the same drive says nothing.
-        QVERIFY(Run(ID_STEP_001));
-        m_window->Form()->Fields().back()->setText(QStringLiteral("5"));
-        QVERIFY(Run(ID_MODEL_START));
-        QVERIFY(Run(ID_MODEL_STOP));
+        QVERIFY(Run(A().step[0]));
+        FormOf(m_window)->Fields().back()->setText(QStringLiteral("5"));
+        QVERIFY(Run(A().start));
+        QVERIFY(Run(A().stop));
         QCOMPARE(m_window->statusBar()->currentMessage(), QString());
     }
 
     void driveForceCurveIsTheDriverSystemsOption()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE2));
-        QVERIFY(!Router().QueryState(ID_DRIVE_FORCE).m_enabled);
-        QVERIFY(Run(ID_SYSTEM_TYPE3));
-        auto* oscillogram = qobject_cast<OscillogramView*>(m_window->Splitter()->Pane(1, 1));
+        QVERIFY(Run(A().system[1]));
+        QVERIFY(!(A().driveForce)->isEnabled());
+        QVERIFY(Run(A().system[2]));
+        auto* oscillogram = qobject_cast<OscillogramView*>(SplitterOf(m_window)->Pane(1, 1));
         QVERIFY(oscillogram);
         QVERIFY(!oscillogram->ShowsDriveForce());
-        QVERIFY(Run(ID_DRIVE_FORCE));
+        QVERIFY(Run(A().driveForce));
         QVERIFY(oscillogram->ShowsDriveForce());
-        Router().UpdateAll();
-        QVERIFY(m_window->Router()->Action(ID_DRIVE_FORCE)->isChecked());
-        QVERIFY(Run(ID_DRIVE_FORCE));
+        QVERIFY((A().driveForce)->isChecked());
+        QVERIFY(Run(A().driveForce));
         QVERIFY(!oscillogram->ShowsDriveForce());
     }
 
 private:
-    bool Run(int id) { return m_window->Router()->Execute(id); }
-    CommandRouter& Router() { return *m_window->Router(); }
-    RunController& Controller() { return m_window->Controller(); }
+    bool Run(QAction* action) { return Trigger(action); }
+    Actions& A() const { return m_app->Commands(); }
+    RunController& Controller() { return m_app->Controller(); }
 
     std::unique_ptr<Application> m_app;
     QStringList m_messages;

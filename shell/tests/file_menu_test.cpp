@@ -34,7 +34,7 @@
 #include "plot_view.h"
 #include "parameter_form.h"
 #include "recent_files.h"
-#include "resource_ids.h"
+#include "window_parts.h"
 #include "results_panel.h"
 #include "saved_session.h"
 #include "scene_view.h"
@@ -109,10 +109,10 @@ private:
 
     QString SettingsFile() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
     QString File(const QString& name) const { return m_dir.filePath(name); }
-    CommandRouter& Router() const { return *m_window->Router(); }
-    RunController& Controller() const { return m_window->Controller(); }
-    FileCommands& Files() const { return *m_window->Files(); }
-    bool Run(int id) { return Router().Execute(id); }
+    RunController& Controller() const { return m_app->Controller(); }
+    FileCommands& Files() const { return *FilesOf(m_window); }
+    bool Run(QAction* action) { return Trigger(action); }
+    Actions& A() const { return m_app->Commands(); }
 
     // A start of the program on the test's settings file, kept from the last close.
     bool Start()
@@ -125,7 +125,7 @@ private:
             return false;
         KeepGlDriverLoaded();
         m_window = m_app->Window();
-        m_window->Files()->SetFileChooser([this](const FileRequest& request) {
+        FilesOf(m_window)->SetFileChooser([this](const FileRequest& request) {
             m_requests << request;
             return m_answers.isEmpty() ? FileChoice{} : m_answers.takeFirst();
         });
@@ -136,7 +136,7 @@ private:
     WindowState State() const
     {
         WindowState state{Controller().Settings(), Controller().CurrentParameters(), {}};
-        if (ParameterForm* form = m_window->Form())
+        if (ParameterForm* form = FormOf(m_window))
             for (QLineEdit* field : form->Fields())
                 state.fields << field->text();
         return state;
@@ -144,7 +144,7 @@ private:
 
     bool PlayShortRun()
     {
-        if (!Run(ID_TOTAL_TIME_5) || !Run(ID_STEP_01) || !Run(ID_MODEL_START))
+        if (!Run(A().totalTime[0]) || !Run(A().step[2]) || !Run(A().start))
             return false;
         return QTest::qWaitFor([this] { return Controller().State() == RunState::Idle; }, kPlaybackTimeoutMs);
     }
@@ -166,16 +166,16 @@ private:
     QByteArray Export(const QString& name, const QString& filterStart)
     {
         // First ask to see what is offered, then choose.
-        Run(ID_FILE_EXPORT);
+        Run(A().exportData);
         const QString filter = OfferedFilter(filterStart);
         if (filter.isEmpty())
             return QByteArray();
         Answer(File(name), filter);
-        Run(ID_FILE_EXPORT);
+        Run(A().exportData);
         // The suffix is added when none was typed.
         return ReadAll(QFileInfo(name).suffix().isEmpty() ? File(name + QStringLiteral(".csv")) : File(name));
     }
-    QWidget* Pane(int row, int column) const { return m_window->Splitter()->Pane(row, column); }
+    QWidget* Pane(int row, int column) const { return SplitterOf(m_window)->Pane(row, column); }
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -194,28 +194,28 @@ private slots:
 
     void theMenuListsItsCommandsFirst()
     {
-        QMenu* file = m_window->MainMenu()->actions().front()->menu();
-        QCOMPARE(m_window->MainMenu()->actions().front()->text(), QStringLiteral("&Файл"));
-        QList<int> items;
+        QMenu* file = MainMenuOf(m_window)->actions().front()->menu();
+        QCOMPARE(MainMenuOf(m_window)->actions().front()->text(), QStringLiteral("&Файл"));
+        QList<QAction*> items;
         for (QAction* action : file->actions())
-            items << (action->isSeparator() ? 0 : action->data().toInt());
-        QCOMPARE(items, (QList<int>{ID_FILE_OPEN, ID_FILE_SAVE_PARAMETERS, 0, ID_FILE_SAVE_IMAGE, ID_EDIT_COPY,
-                                    ID_FILE_EXPORT, 0, ID_FILE_REPORT, ID_FILE_PRINT, 0, ID_FILE_MRU_FILE1,
-                                    ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4, ID_FILE_MRU_FILE5, 0,
-                                    ID_APP_EXIT}));
-        const std::pair<int, QKeySequence> keys[] = {{ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
-                                                     {ID_FILE_SAVE_PARAMETERS, QKeySequence(Qt::CTRL | Qt::Key_S)},
-                                                     {ID_EDIT_COPY, QKeySequence(Qt::CTRL | Qt::Key_C)},
-                                                     {ID_FILE_PRINT, QKeySequence(Qt::CTRL | Qt::Key_P)}};
+            items << (action->isSeparator() ? nullptr : action);
+        QCOMPARE(items, (QList<QAction*>{A().open, A().saveParameters, nullptr, A().saveImage, A().copy,
+                                    A().exportData, nullptr, A().report, A().print, nullptr, A().recent[0],
+                                    A().recent[1], A().recent[2], A().recent[3], A().recent[4], nullptr,
+                                    A().exit}));
+        const std::pair<QAction*, QKeySequence> keys[] = {{A().open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+                                                     {A().saveParameters, QKeySequence(Qt::CTRL | Qt::Key_S)},
+                                                     {A().copy, QKeySequence(Qt::CTRL | Qt::Key_C)},
+                                                     {A().print, QKeySequence(Qt::CTRL | Qt::Key_P)}};
         for (const auto& [id, key] : keys)
-            QCOMPARE(Router().Action(id)->shortcut(), key);
+            QCOMPARE((id)->shortcut(), key);
         // No recent file yet: their places are hidden.
-        for (const int id : {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE5})
-            QVERIFY(!Router().Action(id)->isVisible());
+        for (QAction* id : {A().recent[0], A().recent[4]})
+            QVERIFY(!(id)->isVisible());
 
-        QVERIFY(Run(ID_SYSTEM_TYPE4));
+        QVERIFY(Run(A().system[3]));
         QVERIFY(PlayShortRun());
-        Run(ID_FILE_SAVE_PARAMETERS);
+        Run(A().saveParameters);
         file->popup(m_window->mapToGlobal(QPoint(10, 30)));
         QTest::qWait(100);
         SaveTestImage(file->grab().toImage(), QStringLiteral("menu_file.png"));
@@ -224,54 +224,57 @@ private slots:
 
     void parameterFilesRoundTripThroughTheMenu_data()
     {
-        QTest::addColumn<int>("system");
-        QTest::addColumn<int>("diagram");
-        QTest::newRow("free") << int(ID_SYSTEM_TYPE1) << int(ID_DIAGRAM_AMPLITUDE);
-        QTest::newRow("driven damped, ФЧХ") << int(ID_SYSTEM_TYPE4) << int(ID_DIAGRAM_PHASE);
-        QTest::newRow("damper") << int(ID_SYSTEM_TYPE5) << int(ID_DIAGRAM_AMPLITUDE);
+        // Places in «Тип системы» and «Диаграммы».
+        QTest::addColumn<int>("systemIndex");
+        QTest::addColumn<int>("diagramIndex");
+        QTest::newRow("free") << 0 << 0;
+        QTest::newRow("driven damped, ФЧХ") << 3 << 1;
+        QTest::newRow("damper") << 4 << 0;
     }
     void parameterFilesRoundTripThroughTheMenu()
     {
-        QFETCH(int, system);
-        QFETCH(int, diagram);
+        QFETCH(int, systemIndex);
+        QFETCH(int, diagramIndex);
+        QAction* system = A().system[systemIndex];
+        QAction* diagram = A().diagram[diagramIndex];
         QVERIFY(Run(system));
         // Values typed, not started: the file keeps what the form shows.
-        ParameterForm* form = m_window->Form();
+        ParameterForm* form = FormOf(m_window);
         QVERIFY(form);
         form->Fields().front()->setText(QStringLiteral("1,25"));
-        QVERIFY(Run(ID_STEP_001));
-        QVERIFY(Run(ID_TOTAL_TIME_50));
+        QVERIFY(Run(A().step[0]));
+        QVERIFY(Run(A().totalTime[4]));
         Run(diagram);
         const WindowState saved = State();
         const QString path = File(QStringLiteral("set"));
         Answer(path);
-        QVERIFY(Run(ID_FILE_SAVE_PARAMETERS));
+        QVERIFY(Run(A().saveParameters));
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
         // The suffix is added when none was typed.
         const QString written = path + QStringLiteral(".resotron");
         QVERIFY(QFile::exists(written));
         QCOMPARE(Files().RecentFiles(), QStringList{written});
 
-        QVERIFY(Run(system == ID_SYSTEM_TYPE2 ? ID_SYSTEM_TYPE3 : ID_SYSTEM_TYPE2));
-        QVERIFY(Run(ID_STEP_01));
-        QVERIFY(Run(ID_TOTAL_TIME_5));
+        QVERIFY(Run(system == A().system[1] ? A().system[2] : A().system[1]));
+        QVERIFY(Run(A().step[2]));
+        QVERIFY(Run(A().totalTime[0]));
         Answer(written);
-        QVERIFY(Run(ID_FILE_OPEN));
+        QVERIFY(Run(A().open));
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
         const WindowState opened = State();
         QCOMPARE(opened.settings, saved.settings);
         QCOMPARE(QString(opened.fields.front()).replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("1.25"));
         QCOMPARE(opened.parameters.mass, 1.25);
-        QCOMPARE(m_window->Form()->System(), saved.settings.system);
+        QCOMPARE(FormOf(m_window)->System(), saved.settings.system);
         QCOMPARE(m_requests.back().filters, QStringList{QStringLiteral("Параметры Resotron (*.resotron)")});
     }
 
     void aBadFieldWritesNothing()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE2));
-        m_window->Form()->Fields().front()->setText(QStringLiteral("abc"));
+        QVERIFY(Run(A().system[1]));
+        FormOf(m_window)->Fields().front()->setText(QStringLiteral("abc"));
         Answer(File(QStringLiteral("never.resotron")));
-        Run(ID_FILE_SAVE_PARAMETERS);
+        Run(A().saveParameters);
         QCOMPARE(m_messages.size(), 1);
         QVERIFY(m_requests.isEmpty()); // no dialog after the field's message
         QVERIFY(!QFile::exists(File(QStringLiteral("never.resotron"))));
@@ -295,17 +298,17 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, problem);
-        QVERIFY(Run(ID_SYSTEM_TYPE4));
-        QVERIFY(Run(ID_TOTAL_TIME_100));
+        QVERIFY(Run(A().system[3]));
+        QVERIFY(Run(A().totalTime[6]));
         const QString path = File(QStringLiteral("bad %1.resotron").arg(QTest::currentDataTag()));
         QFile::remove(path);
         if (content.startsWith("step:") || content.startsWith("mass:")) {
             // A good file of another system with one value spoiled.
-            QVERIFY(Run(ID_SYSTEM_TYPE5));
+            QVERIFY(Run(A().system[4]));
             Answer(path);
-            QVERIFY(Run(ID_FILE_SAVE_PARAMETERS));
-            QVERIFY(Run(ID_SYSTEM_TYPE4));
-            QVERIFY(Run(ID_TOTAL_TIME_100));
+            QVERIFY(Run(A().saveParameters));
+            QVERIFY(Run(A().system[3]));
+            QVERIFY(Run(A().totalTime[6]));
             QJsonObject json = QJsonDocument::fromJson(ReadAll(path)).object();
             const QList<QByteArray> change = content.split(':');
             if (change[0] == "step") {
@@ -324,12 +327,12 @@ private slots:
         QSettings store(SettingsFile(), QSettings::IniFormat);
         WriteRecentFiles(store, {path});
         store.sync();
-        m_window->Form()->Fields().front()->setText(QStringLiteral("0,75"));
+        FormOf(m_window)->Fields().front()->setText(QStringLiteral("0,75"));
         const WindowState before = State();
         const QStringList recentBefore = Files().RecentFiles();
         m_messages.clear();
         Answer(path);
-        QVERIFY(Run(ID_FILE_OPEN));
+        QVERIFY(Run(A().open));
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages.front().contains(QFileInfo(path).fileName()), qPrintable(m_messages.front()));
         QVERIFY2(m_messages.front().contains(problem), qPrintable(m_messages.front()));
@@ -339,58 +342,58 @@ private slots:
 
     void recentFilesNewestFirstAtMostFive()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE3));
+        QVERIFY(Run(A().system[2]));
         QStringList saved;
         for (int i = 1; i <= 7; ++i) {
             saved.prepend(File(QStringLiteral("n%1.resotron").arg(i)));
             Answer(saved.front());
-            QVERIFY(Run(ID_FILE_SAVE_PARAMETERS));
+            QVERIFY(Run(A().saveParameters));
         }
         QCOMPARE(Files().RecentFiles(), saved.mid(0, kRecentFileCount));
-        const int ids[] = {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4,
-                           ID_FILE_MRU_FILE5};
+        QAction* const ids[] = {A().recent[0], A().recent[1], A().recent[2], A().recent[3],
+                           A().recent[4]};
         for (int i = 0; i < kRecentFileCount; ++i) {
-            QAction* action = Router().Action(ids[i]);
+            QAction* action = (ids[i]);
             QVERIFY(action->isVisible());
             QCOMPARE(action->text(), QStringLiteral("&%1 n%2.resotron").arg(i + 1).arg(7 - i));
         }
         // Opening an older one moves it to the front.
-        QVERIFY(Run(ID_FILE_MRU_FILE3));
+        QVERIFY(Run(A().recent[2]));
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(Files().RecentFiles().front(), saved[2]);
         // One gone from the disk gets its message and leaves the list.
         QVERIFY(QFile::remove(saved[0]));
-        QVERIFY(Run(ID_FILE_MRU_FILE2));
+        QVERIFY(Run(A().recent[1]));
         QCOMPARE(m_messages.size(), 1);
         QVERIFY(m_messages.front().contains(QStringLiteral("n7.resotron")));
         QCOMPARE(Files().RecentFiles(), (QStringList{saved[2], saved[1], saved[3], saved[4]}));
-        QVERIFY(!Router().Action(ID_FILE_MRU_FILE5)->isVisible());
+        QVERIFY(!(A().recent[4])->isVisible());
         // The list is the program's, not the window's: a new start lists it.
         m_window->close();
         QVERIFY(Start());
         QCOMPARE(Files().RecentFiles(), (QStringList{saved[2], saved[1], saved[3], saved[4]}));
-        QCOMPARE(Router().Action(ID_FILE_MRU_FILE1)->text(), QStringLiteral("&1 n5.resotron"));
+        QCOMPARE((A().recent[0])->text(), QStringLiteral("&1 n5.resotron"));
     }
 
     void openingWaitsForThePlaybackToEnd()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE2));
+        QVERIFY(Run(A().system[1]));
         Answer(File(QStringLiteral("p.resotron")));
-        QVERIFY(Run(ID_FILE_SAVE_PARAMETERS));
-        QVERIFY(Run(ID_TOTAL_TIME_400));
-        QVERIFY(Run(ID_MODEL_START));
+        QVERIFY(Run(A().saveParameters));
+        QVERIFY(Run(A().totalTime[9]));
+        QVERIFY(Run(A().start));
         QVERIFY(Controller().IsPlaying());
         Answer(File(QStringLiteral("p.resotron")));
-        QVERIFY(!Run(ID_FILE_OPEN));
-        QVERIFY(!Run(ID_FILE_MRU_FILE1));
+        QVERIFY(!Run(A().open));
+        QVERIFY(!Run(A().recent[0]));
         QCOMPARE(Controller().Settings().totalTime, 400.0);
-        QVERIFY(Run(ID_MODEL_STOP));
+        QVERIFY(Run(A().stop));
     }
 
     void exportsEqualTheSeries()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE4));
-        QVERIFY(!Router().QueryState(ID_FILE_EXPORT).m_enabled);
+        QVERIFY(Run(A().system[3]));
+        QVERIFY(!(A().exportData)->isEnabled());
         QVERIFY(PlayShortRun());
         const std::shared_ptr<const RunResult> run = Controller().Result();
         QVERIFY(run);
@@ -406,7 +409,7 @@ private slots:
             QCOMPARE(rows[i][3], run->forced[i].second);
         }
 
-        QVERIFY(Run(ID_DIAGRAM_PHASE));
+        QVERIFY(Run(A().diagram[1]));
         QVERIFY(PlayShortRun());
         const Series& phase = Controller().Result()->Diagram(DiagramKind::Phase);
         rows = CsvRows(Export(QStringLiteral("phase"), QStringLiteral("ФЧХ")), header);
@@ -428,16 +431,16 @@ private slots:
 
         // An unwritable place: one message naming the file.
         m_messages.clear();
-        Run(ID_FILE_EXPORT);
+        Run(A().exportData);
         Answer(QStringLiteral("/nonexistent-dir/run.csv"), OfferedFilter(QStringLiteral("Движение")));
-        Run(ID_FILE_EXPORT);
+        Run(A().exportData);
         QCOMPARE(m_messages.size(), 1);
         QVERIFY(m_messages.front().contains(QStringLiteral("run.csv")));
     }
 
     void phasePortraitExport()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE2));
+        QVERIFY(Run(A().system[1]));
         QVERIFY(PlayShortRun());
         QStringList header;
         const auto rows = CsvRows(Export(QStringLiteral("portrait.csv"), QStringLiteral("Фазовый")), header);
@@ -449,7 +452,7 @@ private slots:
 
     void imagesOfThePanes()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE4));
+        QVERIFY(Run(A().system[3]));
         QVERIFY(PlayShortRun());
         QTest::qWait(50);
         const qreal ratio = m_window->devicePixelRatioF();
@@ -459,31 +462,31 @@ private slots:
         };
         const Case cases[] = {{Pane(1, 1), QStringLiteral("oscillogram")},
                               {Pane(1, 0), QStringLiteral("diagram")},
-                              {m_window->Scene(), QStringLiteral("scene")}};
+                              {SceneOf(m_window), QStringLiteral("scene")}};
         // The scene until a pane is clicked.
-        QCOMPARE(Files().ActivePane(), static_cast<QWidget*>(m_window->Scene()));
+        QCOMPARE(Files().ActivePane(), static_cast<QWidget*>(SceneOf(m_window)));
         for (const Case& c : cases) {
             QTest::mouseClick(c.pane, Qt::LeftButton, {}, QPoint(5, 5));
             QCOMPARE(Files().ActivePane(), c.pane);
             const QString png = File(c.name + QStringLiteral(".png"));
             Answer(png, QStringLiteral("Изображение PNG (*.png)"));
-            QVERIFY(Run(ID_FILE_SAVE_IMAGE));
+            QVERIFY(Run(A().saveImage));
             const QImage image(png);
             QCOMPARE(image.size(), c.pane->size() * ratio);
             QVERIFY(!AllWhiteImage(image));
             SaveTestImage(image, QStringLiteral("pane_%1.png").arg(c.name));
 
             QApplication::clipboard()->clear();
-            QVERIFY(Run(ID_EDIT_COPY));
+            QVERIFY(Run(A().copy));
             QCOMPARE(QApplication::clipboard()->image().size(), image.size());
 
-            const bool plot = c.pane != m_window->Scene();
+            const bool plot = c.pane != SceneOf(m_window);
             QCOMPARE(m_requests.back().filters.size(), plot ? 2 : 1);
             if (!plot)
                 continue;
             const QString svg = File(c.name);
             Answer(svg, m_requests.back().filters[1]);
-            QVERIFY(Run(ID_FILE_SAVE_IMAGE));
+            QVERIFY(Run(A().saveImage));
             const QByteArray text = ReadAll(svg + QStringLiteral(".svg"));
             if (const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES"); !dir.isEmpty())
                 QFile::copy(svg + QStringLiteral(".svg"), QDir(dir).filePath(c.name + QStringLiteral(".svg")));
@@ -509,15 +512,15 @@ private slots:
             SaveTestImage(drawn, QStringLiteral("pane_%1_svg.png").arg(c.name));
         }
         // A click on the form leaves the picture as it was.
-        QTest::mouseClick(m_window->Form(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(Files().ActivePane(), static_cast<QWidget*>(m_window->Scene()));
+        QTest::mouseClick(FormOf(m_window), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(Files().ActivePane(), static_cast<QWidget*>(SceneOf(m_window)));
     }
 
     void ctrlCInAFieldCopiesItsText()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE2));
+        QVERIFY(Run(A().system[1]));
         QVERIFY(PlayShortRun());
-        QLineEdit* field = m_window->Form()->Fields().front();
+        QLineEdit* field = FormOf(m_window)->Fields().front();
         field->setText(QStringLiteral("0,5"));
         field->setFocus();
         field->selectAll();
@@ -528,14 +531,14 @@ private slots:
         // Elsewhere the key copies the active pane.
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
-        m_window->Scene()->setFocus();
-        QTest::keyClick(m_window->Scene(), Qt::Key_C, Qt::ControlModifier);
+        SceneOf(m_window)->setFocus();
+        QTest::keyClick(SceneOf(m_window), Qt::Key_C, Qt::ControlModifier);
         QVERIFY(!QApplication::clipboard()->image().isNull());
     }
 
     void reportOfTheWindow()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE4));
+        QVERIFY(Run(A().system[3]));
         QVERIFY(PlayShortRun());
         LabReport report = Files().AssembleReport();
         QCOMPARE(report.settings, Controller().Settings());
@@ -544,7 +547,7 @@ private slots:
         // The scene drawn anew for paper, at three pixels a logical one, and
         // showing the load (blue) of the frame shown.
         const QImage scene = report.panes[0].image;
-        QCOMPARE(scene.size(), m_window->Scene()->size() * 3);
+        QCOMPARE(scene.size(), SceneOf(m_window)->size() * 3);
         int blue = 0;
         for (int y = 0; y < scene.height(); y += 3)
             for (int x = 0; x < scene.width(); x += 3) {
@@ -553,7 +556,7 @@ private slots:
             }
         QVERIFY2(blue > 100, qPrintable(QString::number(blue)));
         QVERIFY(report.panes[1].paint && report.panes[2].paint);
-        const QTableWidget* table = qobject_cast<ResultsPanel*>(m_window->ResultsDock()->widget())->Table();
+        const QTableWidget* table = qobject_cast<ResultsPanel*>(ResultsDockOf(m_window)->widget())->Table();
         QVERIFY(!report.results.empty());
         QCOMPARE(report.results.front().label, table->item(0, 0)->text());
         QCOMPARE(report.results.front().theory, table->item(0, 1)->text());
@@ -561,7 +564,7 @@ private slots:
 
         const QString plain = File(QStringLiteral("report"));
         Answer(plain);
-        QVERIFY(Run(ID_FILE_REPORT));
+        QVERIFY(Run(A().report));
         const QByteArray pdf = ReadAll(plain + QStringLiteral(".pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
         const int pages = PdfPageCount(pdf);
@@ -572,7 +575,7 @@ private slots:
         report = Files().AssembleReport();
         QCOMPARE(report.sweep.size(), Controller().Sweep().Result()->points.size());
         Answer(File(QStringLiteral("report with sweep.pdf")));
-        QVERIFY(Run(ID_FILE_REPORT));
+        QVERIFY(Run(A().report));
         const QByteArray withSweep = ReadAll(File(QStringLiteral("report with sweep.pdf")));
         QVERIFY(withSweep.startsWith("%PDF"));
         QVERIFY(PdfPageCount(withSweep) >= pages);
@@ -586,20 +589,20 @@ private slots:
             QFile::copy(File(QStringLiteral("report with sweep.pdf")), QDir(dir).filePath(QStringLiteral("report.pdf")));
 
         Answer(QStringLiteral("/nonexistent-dir/report.pdf"));
-        QVERIFY(Run(ID_FILE_REPORT));
+        QVERIFY(Run(A().report));
         QCOMPARE(m_messages.size(), 1);
     }
 
     void settingsRestoredOnASecondStart()
     {
-        QVERIFY(Run(ID_SYSTEM_TYPE5));
-        m_window->Form()->Fields().front()->setText(QStringLiteral("0,8"));
+        QVERIFY(Run(A().system[4]));
+        FormOf(m_window)->Fields().front()->setText(QStringLiteral("0,8"));
         QVERIFY(PlayShortRun()); // the values taken
-        QVERIFY(Run(ID_TOTAL_TIME_75));
-        QVERIFY(Run(ID_STEP_001));
-        QVERIFY(Run(ID_SPEED_TIMES2));
-        QVERIFY(Run(ID_STYLE_OFFICEXP));
-        QVERIFY(Run(ID_VIEW_STYLEBAR));
+        QVERIFY(Run(A().totalTime[5]));
+        QVERIFY(Run(A().step[0]));
+        QVERIFY(Run(A().speed[3]));
+        QVERIFY(Run(A().style[2]));
+        QVERIFY(Run(A().showStyleBar));
         m_window->showNormal();
         m_window->resize(1100, 800);
         QTRY_COMPARE(m_window->size(), QSize(1100, 800));
@@ -612,16 +615,15 @@ private slots:
         QCOMPARE(Controller().CurrentParameters(), before.parameters);
         QCOMPARE(Controller().CurrentParameters().mass, 0.8);
         QCOMPARE(State().fields.size(), before.fields.size());
-        QCOMPARE(m_window->Form()->System(), SystemType::DynamicDamper);
+        QCOMPARE(FormOf(m_window)->System(), SystemType::DynamicDamper);
         QCOMPARE(Controller().Speed(), PlaybackSpeed::Times2);
         QCOMPARE(m_window->Style(), InterfaceStyle::kOfficeXP);
-        QVERIFY(!m_window->StyleBar()->isVisible());
-        QVERIFY(m_window->ToolBar()->isVisible());
+        QVERIFY(!StyleBarOf(m_window)->isVisible());
+        QVERIFY(ToolBarOf(m_window)->isVisible());
         QTRY_COMPARE(m_window->size(), QSize(1100, 800));
         QVERIFY(!m_window->isMaximized());
-        Router().UpdateAll();
-        QVERIFY(Router().Action(ID_SYSTEM_TYPE5)->isChecked());
-        QVERIFY(Router().Action(ID_TOTAL_TIME_75)->isChecked());
+        QVERIFY((A().system[4])->isChecked());
+        QVERIFY((A().totalTime[5])->isChecked());
     }
 
     void damagedSettingsFallBack_data()

@@ -2,7 +2,10 @@
 // anchor that exist, every page is reachable from the contents, each system
 // has its page naming the fields of its form, and the user's guide names
 // every message of the forms and every command of the main menu.
+#include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -12,10 +15,12 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QtTest>
+#include <functional>
 
 #include "dialog_template.h"
 #include "help_window.h"
-#include "menus.h"
+#include "actions.h"
+#include "command_bars.h"
 #include "parameter_table.h"
 #include "resources.h"
 #include "system_table.h"
@@ -180,12 +185,21 @@ void HelpPagesTest::theGuideNamesEveryMessageAndMenuCommand()
         }
 
     const QString commands = PlainText(m_pages.value(QStringLiteral("commands.html")));
-    for (const MenuEntry& entry : MainMenuResource())
-        if (entry.text) {
+    Actions actions;
+    QMenuBar bar;
+    FillMainMenu(&bar, actions);
+    const std::function<void(const QList<QAction*>&)> check = [&](const QList<QAction*>& items) {
+        for (const QAction* item : items) {
+            if (item->isSeparator())
+                continue;
             // As the menu shows it: without the mnemonic's marker.
-            const QString shown = QString::fromUtf8(entry.text).remove(QLatin1Char('&')).simplified();
-            QVERIFY2(commands.contains(shown), entry.text);
+            const QString shown = QString(item->text()).remove(QLatin1Char('&')).simplified();
+            QVERIFY2(commands.contains(shown), qPrintable(item->text()));
+            if (item->menu())
+                check(item->menu()->actions());
         }
+    };
+    check(bar.actions());
 }
 
 void HelpPagesTest::theHelpWindowShowsEveryPage()

@@ -30,12 +30,11 @@
 #include "application.h"
 #include "grid_splitter.h"
 #include "main_window.h"
-#include "command_strings.h"
 #include "fresh_window.h"
 #include "help_window.h"
 #include "parameter_form.h"
 #include "parameter_table.h"
-#include "resource_ids.h"
+#include "window_parts.h"
 #include "results_panel.h"
 #include "system_table.h"
 #include "time_bar.h"
@@ -43,10 +42,7 @@
 
 namespace {
 
-constexpr int kSystemIds[] = {ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5};
 constexpr int kPlaybackTimeoutMs = 20000;
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 int FieldOf(SystemType system, double Parameters::*member)
 {
@@ -126,10 +122,9 @@ private:
     MainWindow* m_window = nullptr;
     QStringList m_messages;
 
-    CommandRouter& Router() const { return *m_window->Router(); }
-    RunController& Controller() const { return m_window->Controller(); }
-    QAction* Action(int id) const { return Router().Action(id); }
-    bool Run(int id) { return Router().Execute(id); }
+    RunController& Controller() const { return m_app->Controller(); }
+    bool Run(QAction* action) { return Trigger(action); }
+    Actions& A() const { return m_app->Commands(); }
 
     // A key as the student presses it, to whatever has the focus.
     void Press(QKeyCombination key)
@@ -138,14 +133,14 @@ private:
         QTest::keyClick(target ? target : m_window, key.key(), key.keyboardModifiers());
     }
     // The long playback of the chosen system is set up: 400 s in steps of 0.01 s.
-    bool PrepareLongRun() { return Run(ID_TOTAL_TIME_400) && Run(ID_STEP_001); }
+    bool PrepareLongRun() { return Run(A().totalTime[9]) && Run(A().step[0]); }
     bool PlayShortRun()
     {
-        if (!Run(ID_TOTAL_TIME_5) || !Run(ID_STEP_01) || !Run(ID_MODEL_START))
+        if (!Run(A().totalTime[0]) || !Run(A().step[2]) || !Run(A().start))
             return false;
         return QTest::qWaitFor([this] { return Controller().State() == RunState::Idle; }, kPlaybackTimeoutMs);
     }
-    QWidget* Pane(int row, int column) const { return m_window->Splitter()->Pane(row, column); }
+    QWidget* Pane(int row, int column) const { return SplitterOf(m_window)->Pane(row, column); }
 
 private slots:
     void init();
@@ -186,12 +181,12 @@ void InteractionTest::cleanup()
 
 void InteractionTest::keysStartAndStop()
 {
-    QVERIFY(Run(ID_SYSTEM_TYPE4));
+    QVERIFY(Run(A().system[3]));
     QVERIFY(PrepareLongRun());
     // F5 starts wherever the focus is, a field included; Esc and Shift+F5 stop.
     for (const QKeyCombination stop : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::SHIFT, Qt::Key_F5)}) {
-        m_window->Form()->Fields().front()->setFocus();
-        QTRY_VERIFY(m_window->Form()->Fields().front()->hasFocus());
+        FormOf(m_window)->Fields().front()->setFocus();
+        QTRY_VERIFY(FormOf(m_window)->Fields().front()->hasFocus());
         Press(Qt::Key_F5);
         QCOMPARE(Controller().State(), RunState::Playing);
         QVERIFY(Controller().Result());
@@ -212,19 +207,19 @@ void InteractionTest::keysStartAndStop()
 
 void InteractionTest::enterInAFieldStarts_data()
 {
-    QTest::addColumn<int>("systemId");
+    QTest::addColumn<int>("systemIndex");
     QTest::addColumn<int>("key");
-    QTest::newRow("type 1, Return") << int(ID_SYSTEM_TYPE1) << int(Qt::Key_Return);
-    QTest::newRow("type 5, keypad Enter") << int(ID_SYSTEM_TYPE5) << int(Qt::Key_Enter);
+    QTest::newRow("type 1, Return") << 0 << int(Qt::Key_Return);
+    QTest::newRow("type 5, keypad Enter") << 4 << int(Qt::Key_Enter);
 }
 
 void InteractionTest::enterInAFieldStarts()
 {
-    QFETCH(int, systemId);
+    QFETCH(int, systemIndex);
     QFETCH(int, key);
-    QVERIFY(Run(systemId));
+    QVERIFY(Run(A().system[systemIndex]));
     QVERIFY(PrepareLongRun());
-    ParameterForm* form = m_window->Form();
+    ParameterForm* form = FormOf(m_window);
     QLineEdit* mass = form->Field(FieldOf(form->System(), &Parameters::mass));
     mass->setFocus();
     QTRY_VERIFY(mass->hasFocus());
@@ -234,7 +229,7 @@ void InteractionTest::enterInAFieldStarts()
     QCOMPARE(Controller().State(), RunState::Playing);
     QCOMPARE(Controller().CurrentParameters().mass, 2.0);
     QVERIFY(m_messages.isEmpty());
-    QVERIFY(Run(ID_MODEL_STOP));
+    QVERIFY(Run(A().stop));
 
     // A bad value: one message, no run.
     QVERIFY(mass->isEnabled());
@@ -248,18 +243,18 @@ void InteractionTest::enterInAFieldStarts()
 
 void InteractionTest::f1OpensTheHelp()
 {
-    QVERIFY(!m_window->Help());
+    QVERIFY(!HelpOf(m_window));
     Press(Qt::Key_F1);
-    QTRY_VERIFY(m_window->Help() && m_window->Help()->isVisible());
-    m_window->Help()->close();
+    QTRY_VERIFY(HelpOf(m_window) && HelpOf(m_window)->isVisible());
+    HelpOf(m_window)->close();
     // From a field too, during a playback.
-    QVERIFY(Run(ID_SYSTEM_TYPE3));
+    QVERIFY(Run(A().system[2]));
     QVERIFY(PrepareLongRun());
-    QVERIFY(Run(ID_MODEL_START));
+    QVERIFY(Run(A().start));
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     Press(Qt::Key_F1);
-    QTRY_VERIFY(m_window->Help()->isVisible());
+    QTRY_VERIFY(HelpOf(m_window)->isVisible());
     QCOMPARE(Controller().State(), RunState::Playing);
     QVERIFY(m_messages.isEmpty());
 }
@@ -267,21 +262,21 @@ void InteractionTest::f1OpensTheHelp()
 void InteractionTest::keysShowInMenusAndTooltips()
 {
     struct Keys {
-        int id;
+        QAction* id;
         QList<QKeySequence> keys;
         const char* tooltip;
     };
     const Keys table[] = {
-        {ID_MODEL_START, {QKeySequence(Qt::Key_F5)}, "Запуск модели"},
-        {ID_MODEL_STOP, {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_F5)}, "Останов модели"},
-        {ID_MODEL_PAUSE, {QKeySequence(Qt::Key_Space)}, "Пауза"},
-        {ID_FRAME_BACK, {QKeySequence(Qt::Key_Left)}, "Кадр назад"},
-        {ID_FRAME_FORWARD, {QKeySequence(Qt::Key_Right)}, "Кадр вперёд"},
-        {ID_HELP_CONTENTS, {QKeySequence(Qt::Key_F1)},
+        {A().start, {QKeySequence(Qt::Key_F5)}, "Запуск модели"},
+        {A().stop, {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_F5)}, "Останов модели"},
+        {A().pause, {QKeySequence(Qt::Key_Space)}, "Пауза"},
+        {A().frameBack, {QKeySequence(Qt::Key_Left)}, "Кадр назад"},
+        {A().frameForward, {QKeySequence(Qt::Key_Right)}, "Кадр вперёд"},
+        {A().helpContents, {QKeySequence(Qt::Key_F1)},
          "Содержание лабораторной работы и руководство пользователя"},
     };
     for (const Keys& row : table) {
-        QAction* action = Action(row.id);
+        QAction* action = row.id;
         QCOMPARE(action->shortcuts(), row.keys);
         QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
         QStringList names;
@@ -292,14 +287,14 @@ void InteractionTest::keysShowInMenusAndTooltips()
         QVERIFY(!action->associatedObjects().isEmpty());
     }
     // The status prompts name the keys as well.
-    QVERIFY(Action(ID_MODEL_START)->statusTip().contains(QStringLiteral("F5")));
-    QVERIFY(Action(ID_MODEL_STOP)->statusTip().contains(QStringLiteral("Shift+F5")));
-    QVERIFY(Action(ID_HELP_CONTENTS)->statusTip().contains(QStringLiteral("F1")));
+    QVERIFY(A().start->statusTip().contains(QStringLiteral("F5")));
+    QVERIFY(A().stop->statusTip().contains(QStringLiteral("Shift+F5")));
+    QVERIFY(A().helpContents->statusTip().contains(QStringLiteral("F1")));
 
     // What the toolbar button shows on hovering is the action's tooltip.
-    auto* start = qobject_cast<QToolButton*>(m_window->ToolBar()->widgetForAction(Action(ID_MODEL_START)));
+    auto* start = qobject_cast<QToolButton*>(ToolBarOf(m_window)->widgetForAction(A().start));
     QVERIFY(start);
-    QCOMPARE(start->toolTip(), Action(ID_MODEL_START)->toolTip());
+    QCOMPARE(start->toolTip(), A().start->toolTip());
 }
 
 void InteractionTest::menusHaveMnemonics()
@@ -325,7 +320,7 @@ void InteractionTest::menusHaveMnemonics()
         }
     };
     QSet<QChar> titles;
-    for (QAction* title : m_window->MainMenu()->actions()) {
+    for (QAction* title : MainMenuOf(m_window)->actions()) {
         const QString text = title->text();
         const qsizetype mark = text.indexOf(QLatin1Char('&'));
         QVERIFY2(mark >= 0, qPrintable(text));
@@ -339,16 +334,15 @@ void InteractionTest::oneNameForEachSystem()
 {
     // The menu item, the form's title and the status prompt of each system
     // give the name of the system table.
-    for (std::size_t i = 0; i < std::size(kSystemIds); ++i) {
+    for (std::size_t i = 0; i < A().system.size(); ++i) {
         const SystemDescription& system = Systems()[i];
         const QString name = QString::fromUtf8(system.name);
         QVERIFY(!name.contains(QStringLiteral("  ")));
-        QCOMPARE(Action(kSystemIds[i])->text().remove(QLatin1Char('&')), name);
-        QCOMPARE(Utf8(CommandPrompt(kSystemIds[i])), name);
-        QCOMPARE(Action(kSystemIds[i])->statusTip(), name);
-        QVERIFY(Run(kSystemIds[i]));
+        QCOMPARE(A().system[i]->text().remove(QLatin1Char('&')), name);
+        QCOMPARE(A().system[i]->statusTip(), name);
+        QVERIFY(Run(A().system[i]));
         QStringList labels;
-        for (QLabel* label : m_window->Form()->Canvas()->findChildren<QLabel*>())
+        for (QLabel* label : FormOf(m_window)->Canvas()->findChildren<QLabel*>())
             labels << label->text();
         QVERIFY2(labels.contains(name), qPrintable(labels.join('|')));
     }
@@ -369,8 +363,8 @@ void InteractionTest::drivenSystemsStartFromRest()
     QFETCH(int, index);
     QFETCH(bool, accepted);
     const SystemType system = Systems()[std::size_t(index)].type;
-    QVERIFY(Run(kSystemIds[index]));
-    ParameterForm* form = m_window->Form();
+    QVERIFY(Run(A().system[index]));
+    ParameterForm* form = FormOf(m_window);
     form->Field(FieldOf(system, &Parameters::initialPosition))->setText(QStringLiteral("0"));
     form->Field(FieldOf(system, &Parameters::initialVelocity))->setText(QStringLiteral("0,0"));
     QVERIFY(PlayShortRun());
@@ -409,14 +403,14 @@ void InteractionTest::refusedStartClearsEveryPane()
 {
     QFETCH(bool, frequencyLeftFirst);
     QFETCH(bool, byEnter);
-    QVERIFY(Run(ID_SYSTEM_TYPE3));
+    QVERIFY(Run(A().system[2]));
     QVERIFY(PlayShortRun());
     QWidget* scene = Pane(0, 1);
     QWidget* oscillogram = Pane(1, 1);
     QWidget* diagram = Pane(1, 0);
     QVERIFY(ShowsSomething(scene) && ShowsSomething(oscillogram) && ShowsSomething(diagram));
 
-    ParameterForm* form = m_window->Form();
+    ParameterForm* form = FormOf(m_window);
     QLineEdit* frequency = form->Field(FieldOf(SystemType::Driven, &Parameters::driveFrequency));
     QLineEdit* mass = form->Field(FieldOf(SystemType::Driven, &Parameters::mass));
     frequency->setFocus();
@@ -441,7 +435,7 @@ void InteractionTest::refusedStartClearsEveryPane()
     QVERIFY2(!ShowsSomething(scene), "the scene still shows the old run");
     QVERIFY2(!ShowsSomething(oscillogram), "the oscillogram still shows the old run");
     QVERIFY2(!ShowsSomething(diagram), "the diagram still shows a characteristic");
-    QVERIFY(!m_window->Scrubber()->Slider()->isEnabled());
+    QVERIFY(!ScrubberOf(m_window)->Slider()->isEnabled());
     // Leaving the field afterwards brings no second message and no pane back.
     const qsizetype messages = m_messages.size();
     frequency->setFocus();
@@ -454,8 +448,8 @@ void InteractionTest::refusedStartClearsEveryPane()
 
 void InteractionTest::decimalCommaStartsARun()
 {
-    QVERIFY(Run(ID_SYSTEM_TYPE4));
-    ParameterForm* form = m_window->Form();
+    QVERIFY(Run(A().system[3]));
+    ParameterForm* form = FormOf(m_window);
     form->Field(FieldOf(SystemType::DrivenDamped, &Parameters::mass))->setText(QStringLiteral("0,5"));
     form->Field(FieldOf(SystemType::DrivenDamped, &Parameters::initialVelocity))->setText(QStringLiteral("-1,25"));
     QVERIFY(PlayShortRun());
@@ -464,7 +458,7 @@ void InteractionTest::decimalCommaStartsARun()
     QCOMPARE(Controller().CurrentParameters().initialVelocity, -1.25);
     // "1,2,3" is no number.
     form->Field(FieldOf(SystemType::DrivenDamped, &Parameters::mass))->setText(QStringLiteral("1,2,3"));
-    QVERIFY(Run(ID_MODEL_START));
+    QVERIFY(Run(A().start));
     QCOMPARE(m_messages, QStringList{QStringLiteral("Неверно задана масса груза")});
 }
 
@@ -486,11 +480,11 @@ void InteractionTest::windowResizesDownToItsMinimum()
 
     // At the minimum, with the largest form and a run, nothing in the bars,
     // the form or the results is cut off.
-    QVERIFY(Run(ID_SYSTEM_TYPE5));
+    QVERIFY(Run(A().system[4]));
     QVERIFY(PlayShortRun());
     QApplication::processEvents();
-    for (QToolBar* bar : {m_window->MenuBarBar(), m_window->ToolBar(), m_window->StyleBar(),
-                          static_cast<QToolBar*>(m_window->Scrubber())}) {
+    for (QToolBar* bar : {MenuBarBarOf(m_window), ToolBarOf(m_window), StyleBarOf(m_window),
+                          static_cast<QToolBar*>(ScrubberOf(m_window))}) {
         // A toolbar too narrow for its buttons hides some behind its extension arrow.
         for (QAction* action : bar->actions()) {
             QWidget* button = bar->widgetForAction(action);
@@ -499,15 +493,15 @@ void InteractionTest::windowResizesDownToItsMinimum()
         }
         QVERIFY(m_window->rect().contains(bar->geometry()));
     }
-    QVERIFY(m_window->MainMenu()->sizeHint().width() <= m_window->MainMenu()->width());
+    QVERIFY(MainMenuOf(m_window)->sizeHint().width() <= MainMenuOf(m_window)->width());
 
-    ParameterForm* form = m_window->Form();
+    ParameterForm* form = FormOf(m_window);
     QCOMPARE(form->size().expandedTo(form->FormSize()), form->size());
     for (QScrollBar* bar : form->findChildren<QScrollBar*>())
         QVERIFY(!bar->isVisible());
     QVERIFY(ClippedWidgets(form).isEmpty());
 
-    QDockWidget* results = m_window->ResultsDock();
+    QDockWidget* results = ResultsDockOf(m_window);
     QVERIFY(results->isVisible());
     QVERIFY(m_window->rect().contains(results->geometry()));
     for (QScrollBar* bar : results->findChildren<QScrollBar*>())
@@ -541,7 +535,7 @@ void InteractionTest::qtTextsAreRussian()
         dialogWidth = modal->width();
         QTest::keyClick(modal, Qt::Key_Escape);
     });
-    QVERIFY(Run(ID_TOTAL_TIME_OTHER));
+    QVERIFY(Run(A().totalTimeOther));
     QCOMPARE(QString(cancel).remove(QLatin1Char('&')), QStringLiteral("Отмена"));
     const int caption = QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Выберите общее время расчета:"));
     QVERIFY(dialogWidth > caption + 60);
@@ -557,15 +551,15 @@ void InteractionTest::screenshots()
     m_window->resize(MainWindowMinimumSize());
     QTRY_COMPARE(m_window->size(), MainWindowMinimumSize());
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
-    for (const int id : {ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5}) {
+    for (QAction* id : {A().system[3], A().system[4]}) {
         QVERIFY(Run(id));
         QVERIFY(PlayShortRun());
         QTest::qWait(50);
         SaveTestImage(m_window->grab().toImage(),
-                      QStringLiteral("window_min_type%1_scale%2.png").arg(id == ID_SYSTEM_TYPE4 ? 4 : 5).arg(scale));
+                      QStringLiteral("window_min_type%1_scale%2.png").arg(id == A().system[3] ? 4 : 5).arg(scale));
     }
     // The run menu with its keys.
-    QMenu* run = m_window->MainMenu()->actions()[5]->menu();
+    QMenu* run = MainMenuOf(m_window)->actions()[5]->menu();
     run->popup(m_window->mapToGlobal(QPoint(200, 60)));
     QTest::qWait(100);
     SaveTestImage(run->grab().toImage(), QStringLiteral("menu_run_scale%1.png").arg(scale));
@@ -575,7 +569,7 @@ void InteractionTest::screenshots()
         SaveTestImage(modal->grab().toImage(), QStringLiteral("dialog_time_scale%1.png").arg(scale));
         QTest::keyClick(modal, Qt::Key_Escape);
     });
-    QVERIFY(Run(ID_TOTAL_TIME_OTHER));
+    QVERIFY(Run(A().totalTimeOther));
 }
 
 QTEST_MAIN(InteractionTest)

@@ -27,7 +27,6 @@
 #include <memory>
 
 #include "application.h"
-#include "command_strings.h"
 #include "controller_strings.h"
 #include "diagram_view.h"
 #include "form_view.h"
@@ -40,7 +39,7 @@
 #include "oscillogram_view.h"
 #include "parameter_form.h"
 #include "parameter_table.h"
-#include "resource_ids.h"
+#include "window_parts.h"
 #include "results_panel.h"
 #include "run_controller.h"
 #include "scene_view.h"
@@ -51,18 +50,10 @@
 
 namespace {
 
-constexpr int kSystemIds[] = {ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5};
 constexpr SystemType kSystems[] = {SystemType::Free, SystemType::Damped, SystemType::Driven, SystemType::DrivenDamped,
                                    SystemType::DynamicDamper};
-constexpr int kDiagramIds[] = {ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST};
-constexpr int kPresetIds[] = {ID_TOTAL_TIME_5,  ID_TOTAL_TIME_10,  ID_TOTAL_TIME_15,  ID_TOTAL_TIME_20,
-                              ID_TOTAL_TIME_50, ID_TOTAL_TIME_75,  ID_TOTAL_TIME_100, ID_TOTAL_TIME_150,
-                              ID_TOTAL_TIME_200, ID_TOTAL_TIME_400};
-constexpr int kStyleIds[] = {ID_STYLE_STUDIO2005, ID_STYLE_OFFICE2003, ID_STYLE_OFFICEXP, ID_STYLE_OFFICE2000};
 // Generous: a short playback here lasts about half a second.
 constexpr int kPlaybackTimeoutMs = 20000;
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void SaveTestImage(const QImage& image, const QString& name)
 {
@@ -151,21 +142,20 @@ private:
     MainWindow* m_window = nullptr;
     QStringList m_messages;
 
-    CommandRouter& Router() const { return *m_window->Router(); }
-    RunController& Controller() const { return m_window->Controller(); }
-    QAction* Action(int id) const { return Router().Action(id); }
-    ViewList* Doc() const { return m_window->Views(); }
-    bool Run(int id) { return Router().Execute(id); }
-    QToolButton* ButtonOf(QToolBar* bar, int id) const
+    RunController& Controller() const { return m_app->Controller(); }
+    ViewList* Doc() const { return m_app->Views(); }
+    bool Run(QAction* action) { return Trigger(action); }
+    Actions& A() const { return m_app->Commands(); }
+    QToolButton* ButtonOf(QToolBar* bar, QAction* id) const
     {
-        return qobject_cast<QToolButton*>(bar->widgetForAction(Action(id)));
+        return qobject_cast<QToolButton*>(bar->widgetForAction(id));
     }
-    QWidget* Pane(int row, int column) const { return m_window->Splitter()->Pane(row, column); }
+    QWidget* Pane(int row, int column) const { return SplitterOf(m_window)->Pane(row, column); }
 
     // A short run of the chosen system (5 s in steps of 0.1 s) played to its end.
     bool PlayShortRun()
     {
-        if (!Run(ID_TOTAL_TIME_5) || !Run(ID_STEP_01) || !Run(ID_MODEL_START))
+        if (!Run(A().totalTime[0]) || !Run(A().step[2]) || !Run(A().start))
             return false;
         return QTest::qWaitFor([this] { return Controller().State() == RunState::Idle; }, kPlaybackTimeoutMs);
     }
@@ -173,7 +163,7 @@ private:
     // of 0.01 s.
     bool StartLongPlayback()
     {
-        return Run(ID_TOTAL_TIME_400) && Run(ID_STEP_001) && Run(ID_MODEL_START)
+        return Run(A().totalTime[9]) && Run(A().step[0]) && Run(A().start)
                && Controller().State() == RunState::Playing;
     }
 
@@ -186,9 +176,10 @@ private slots:
     void paneTableAndViewOrder();
     void commandStatesAcrossRunStates();
     void marksStayDuringPlayback();
-    void updateHandlersOnlyRead_data();
-    void updateHandlersOnlyRead();
+    void commandRefreshOnlyReads_data();
+    void commandRefreshOnlyReads();
     void promptsAndTooltipsReachTheBars();
+    void commandStatesFollowChangesAtOnce();
     void systemTypeChange_data();
     void systemTypeChange();
     void systemTypeChangeDiscardsTypedText();
@@ -224,10 +215,10 @@ void MainWindowTest::cleanup()
 
 void MainWindowTest::startUpWindow()
 {
-    const QString title = MainWindowTitle();
+    const QString title = QStringLiteral(
+        "Лабораторная работа по дифференциальным уравнениям \"Резонанс в линейных колебательных системах\"");
     QCOMPARE(m_window->windowTitle(), title);
     QCOMPARE(title.size(), 95);
-    QVERIFY(title.startsWith(QStringLiteral("Лабораторная работа")));
     // The window can be resized, down to the size at which everything fits
     // and up without a limit.
     QCOMPARE(m_window->minimumSize(), MainWindowMinimumSize());
@@ -250,22 +241,22 @@ void MainWindowTest::startUpWindow()
     // The status bar: the prompt pane first, and the lock indicators.
     auto* ready = m_window->statusBar()->findChild<QLabel*>();
     QVERIFY(ready);
-    QCOMPARE(ready, static_cast<QLabel*>(m_window->Prompt()));
+    QCOMPARE(ready, static_cast<QLabel*>(PromptOf(m_window)));
     QCOMPARE(ready->text(), QStringLiteral("Готово"));
-    for (const int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL})
-        QVERIFY(m_window->statusBar()->findChild<QLabel*>(QString::number(id)));
+    for (const char* name : {"capsLock", "numLock", "scrollLock"})
+        QVERIFY(m_window->statusBar()->findChild<QLabel*>(QString::fromLatin1(name)));
 
     // The title survives commands.
-    Run(ID_SYSTEM_TYPE4);
-    Run(ID_STYLE_OFFICE2000);
+    Run(A().system[3]);
+    Run(A().style[3]);
     QCOMPARE(m_window->windowTitle(), title);
 }
 
 void MainWindowTest::barsAndTheirPlaces()
 {
-    QToolBar* menuBar = m_window->MenuBarBar();
-    QToolBar* toolBar = m_window->ToolBar();
-    QToolBar* styleBar = m_window->StyleBar();
+    QToolBar* menuBar = MenuBarBarOf(m_window);
+    QToolBar* toolBar = ToolBarOf(m_window);
+    QToolBar* styleBar = StyleBarOf(m_window);
     QCOMPARE(menuBar->windowTitle(), QStringLiteral("Menu Bar"));
     QCOMPARE(toolBar->windowTitle(), QStringLiteral("Standart"));
     QCOMPARE(styleBar->windowTitle(), QStringLiteral("Standart"));
@@ -284,68 +275,71 @@ void MainWindowTest::barsAndTheirPlaces()
 
     // The menu titles in order.
     QStringList titles;
-    for (QAction* action : m_window->MainMenu()->actions())
+    for (QAction* action : MainMenuOf(m_window)->actions())
         titles << action->text();
     QCOMPARE(titles, (QStringList{"&Файл", "&Тип системы", "&Шаг интегрирования", "&Время расчета", "&Диаграммы", "&Старт/Стоп",
                                   "&Настройки", "С&правка"}));
 
     // Eighteen buttons in six groups.
-    QList<int> layout;
+    QList<QAction*> layout;
     for (QAction* action : toolBar->actions())
-        layout << (action->isSeparator() ? 0 : action->data().toInt());
-    QCOMPARE(layout, (QList<int>{ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5, 0,
-                                 ID_STEP_001, ID_STEP_005, ID_STEP_01, 0, ID_TOTAL_TIME_BUTTON, 0,
-                                 ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST, ID_SWEEP_TAKE, 0, ID_MODEL_START,
-                                 ID_MODEL_STOP, ID_MODEL_PAUSE, ID_SPEED_BUTTON, 0, ID_HELP_CONTENTS, ID_APP_ABOUT}));
+        layout << (action->isSeparator() ? nullptr : action);
+    QCOMPARE(layout, (QList<QAction*>{A().system[0], A().system[1], A().system[2], A().system[3], A().system[4], nullptr,
+                                 A().step[0], A().step[1], A().step[2], nullptr, A().totalTimeButton, nullptr,
+                                 A().diagram[0], A().diagram[1], A().diagram[2], A().sweep, nullptr, A().start,
+                                 A().stop, A().pause, A().speedButton, nullptr, A().helpContents, A().about}));
     QStringList labels;
     for (QAction* action : styleBar->actions())
-        labels << ButtonOf(styleBar, action->data().toInt())->text();
+        labels << ButtonOf(styleBar, action)->text();
     QCOMPARE(labels, (QStringList{"2005", "2003", "XP", "2000"}));
     QCOMPARE(styleBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 
     // The split button: its own command, and the eleven total-time items behind its arrow.
-    QToolButton* split = m_window->TotalTimeButton();
-    QCOMPARE(split, ButtonOf(toolBar, ID_TOTAL_TIME_BUTTON));
+    QToolButton* split = TotalTimeButtonOf(m_window);
+    QCOMPARE(split, ButtonOf(toolBar, A().totalTimeButton));
     QCOMPARE(split->popupMode(), QToolButton::MenuButtonPopup);
-    QCOMPARE(split->defaultAction(), Action(ID_TOTAL_TIME_BUTTON));
+    QCOMPARE(split->defaultAction(), A().totalTimeButton);
     QCOMPARE(split->menu()->title(), QStringLiteral("Общее время расчета"));
-    QList<int> items;
+    QList<QAction*> items;
     for (QAction* action : split->menu()->actions())
-        items << (action->isSeparator() ? 0 : action->data().toInt());
-    QCOMPARE(items, (QList<int>{ID_TOTAL_TIME_5, ID_TOTAL_TIME_10, ID_TOTAL_TIME_15, ID_TOTAL_TIME_20,
-                                ID_TOTAL_TIME_50, ID_TOTAL_TIME_75, ID_TOTAL_TIME_100, ID_TOTAL_TIME_150,
-                                ID_TOTAL_TIME_200, ID_TOTAL_TIME_400, 0, ID_TOTAL_TIME_OTHER}));
+        items << (action->isSeparator() ? nullptr : action);
+    QCOMPARE(items, (QList<QAction*>{A().totalTime[0], A().totalTime[1], A().totalTime[2], A().totalTime[3],
+                                A().totalTime[4], A().totalTime[5], A().totalTime[6], A().totalTime[7],
+                                A().totalTime[8], A().totalTime[9], nullptr, A().totalTimeOther}));
 
     // The speed button opens the six speeds at once and names the one chosen.
-    QToolButton* speed = m_window->SpeedButton();
-    QCOMPARE(speed, ButtonOf(toolBar, ID_SPEED_BUTTON));
+    QToolButton* speed = SpeedButtonOf(m_window);
+    QCOMPARE(speed, ButtonOf(toolBar, A().speedButton));
     QCOMPARE(speed->popupMode(), QToolButton::InstantPopup);
     QCOMPARE(speed->menu()->title(), QStringLiteral("Скорость"));
     items.clear();
     for (QAction* action : speed->menu()->actions())
-        items << action->data().toInt();
-    QCOMPARE(items, (QList<int>{ID_SPEED_QUARTER, ID_SPEED_HALF, ID_SPEED_TIMES1, ID_SPEED_TIMES2, ID_SPEED_TIMES4,
-                                ID_SPEED_REAL_TIME}));
+        items << action;
+    QCOMPARE(items, (QList<QAction*>{A().speed[0], A().speed[1], A().speed[2], A().speed[3], A().speed[4],
+                                A().speed[5]}));
     QCOMPARE(speed->text(), QStringLiteral("×1"));
 
     // "Старт/Стоп": start, stop, pause, the frame steps and the speeds.
-    QMenu* run = m_window->MainMenu()->actions()[5]->menu();
+    QMenu* run = MainMenuOf(m_window)->actions()[5]->menu();
     items.clear();
     for (QAction* action : run->actions())
-        items << (action->isSeparator() ? 0 : action->menu() ? -1 : action->data().toInt());
-    QCOMPARE(items, (QList<int>{ID_MODEL_START, ID_MODEL_STOP, ID_MODEL_PAUSE, 0, ID_FRAME_BACK, ID_FRAME_FORWARD, 0, -1}));
-    QCOMPARE(Action(ID_MODEL_PAUSE)->text(), QStringLiteral("&Пауза"));
-    QCOMPARE(Action(ID_MODEL_PAUSE)->shortcut(), QKeySequence(Qt::Key_Space));
-    QCOMPARE(Action(ID_FRAME_BACK)->shortcut(), QKeySequence(Qt::Key_Left));
-    QCOMPARE(Action(ID_FRAME_FORWARD)->shortcut(), QKeySequence(Qt::Key_Right));
+        items << (action->isSeparator() ? nullptr : action->menu() ? nullptr : action);
+    QCOMPARE(items, (QList<QAction*>{A().start, A().stop, A().pause, nullptr, A().frameBack, A().frameForward, nullptr,
+                                     nullptr}));
+    QCOMPARE(run->actions().back()->menu()->title(), QStringLiteral("С&корость"));
+    QCOMPARE(run->actions().back()->menu()->actions(), A().speeds->actions());
+    QCOMPARE(A().pause->text(), QStringLiteral("&Пауза"));
+    QCOMPARE(A().pause->shortcut(), QKeySequence(Qt::Key_Space));
+    QCOMPARE(A().frameBack->shortcut(), QKeySequence(Qt::Key_Left));
+    QCOMPARE(A().frameForward->shortcut(), QKeySequence(Qt::Key_Right));
 
     // The time scrubber sits at the bottom, idle without a run.
-    QCOMPARE(m_window->toolBarArea(m_window->Scrubber()), Qt::BottomToolBarArea);
-    QVERIFY(m_window->Scrubber()->isVisible());
-    QVERIFY(!m_window->Scrubber()->Slider()->isEnabled());
+    QCOMPARE(m_window->toolBarArea(ScrubberOf(m_window)), Qt::BottomToolBarArea);
+    QVERIFY(ScrubberOf(m_window)->isVisible());
+    QVERIFY(!ScrubberOf(m_window)->Slider()->isEnabled());
 
     // The results dock, open on the right, with the results panel.
-    QDockWidget* results = m_window->ResultsDock();
+    QDockWidget* results = ResultsDockOf(m_window);
     QCOMPARE(results->windowTitle(), QStringLiteral("Результаты"));
     QVERIFY(results->isVisible());
     QCOMPARE(m_window->dockWidgetArea(results), Qt::RightDockWidgetArea);
@@ -354,224 +348,217 @@ void MainWindowTest::barsAndTheirPlaces()
 
 void MainWindowTest::paneTableAndViewOrder()
 {
-    GridSplitter* splitter = m_window->Splitter();
+    GridSplitter* splitter = SplitterOf(m_window);
     QVERIFY(qobject_cast<StartPrompt*>(Pane(0, 0)));
     QVERIFY(qobject_cast<DiagramView*>(Pane(1, 0)));
     QVERIFY(qobject_cast<SceneView*>(Pane(0, 1)));
     QVERIFY(qobject_cast<OscillogramView*>(Pane(1, 1)));
-    QCOMPARE(static_cast<QWidget*>(m_window->Scene()), Pane(0, 1));
-    QVERIFY(!m_window->Form());
+    QCOMPARE(static_cast<QWidget*>(SceneOf(m_window)), Pane(0, 1));
+    QVERIFY(!FormOf(m_window));
     const std::vector<View*> atStart{qobject_cast<View*>(Pane(0, 0)), qobject_cast<View*>(Pane(1, 0)),
                                       qobject_cast<View*>(Pane(0, 1)), qobject_cast<View*>(Pane(1, 1))};
     QCOMPARE(Doc()->Views(), atStart);
-    QCOMPARE(m_window->GetActiveView(), atStart[2]);
+    QCOMPARE(FilesOf(m_window)->ActivePane(), static_cast<QWidget*>(atStart[2]));
     QCOMPARE(Pane(0, 0)->size(), QSize(360, 350));
     QCOMPARE(Pane(1, 0)->width(), 360);
     QCOMPARE(Pane(0, 1)->height(), 350);
 
-    for (const int id : {ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE5}) {
+    for (QAction* id : {A().system[1], A().system[4]}) {
         QVERIFY(Run(id));
         auto* form = qobject_cast<ParameterForm*>(splitter->Pane(0, 0));
         QVERIFY(form);
-        QCOMPARE(m_window->Form(), form);
+        QCOMPARE(FormOf(m_window), form);
         const std::vector<View*> afterChange{atStart[1], atStart[2], atStart[3], form};
         QCOMPARE(Doc()->Views(), afterChange);
-        QCOMPARE(m_window->GetActiveView(), atStart[2]);
+        QCOMPARE(FilesOf(m_window)->ActivePane(), static_cast<QWidget*>(atStart[2]));
     }
 }
 
 void MainWindowTest::commandStatesAcrossRunStates()
 {
     struct Row {
-        int id;
+        QAction* id;
         bool enabled[4]; // no system, idle, playing, paused (system type 4 chosen for the last three)
     };
     std::vector<Row> table;
-    const auto add = [&table](std::initializer_list<int> ids, bool atStart, bool idle, bool playback, bool paused) {
-        for (const int id : ids)
+    const auto add = [&table](std::initializer_list<QAction*> ids, bool atStart, bool idle, bool playback, bool paused) {
+        for (QAction* id : ids)
             table.push_back({id, {atStart, idle, playback, paused}});
     };
-    add({ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5}, true, true, false, false);
-    add({ID_STEP_001, ID_STEP_005, ID_STEP_01, ID_TOTAL_TIME_BUTTON}, true, true, false, false);
-    add({ID_TOTAL_TIME_5, ID_TOTAL_TIME_10, ID_TOTAL_TIME_15, ID_TOTAL_TIME_20, ID_TOTAL_TIME_50, ID_TOTAL_TIME_75,
-         ID_TOTAL_TIME_100, ID_TOTAL_TIME_150, ID_TOTAL_TIME_200, ID_TOTAL_TIME_400, ID_TOTAL_TIME_OTHER},
+    add({A().system[0], A().system[1], A().system[2], A().system[3], A().system[4]}, true, true, false, false);
+    add({A().step[0], A().step[1], A().step[2], A().totalTimeButton}, true, true, false, false);
+    add({A().totalTime[0], A().totalTime[1], A().totalTime[2], A().totalTime[3], A().totalTime[4], A().totalTime[5],
+         A().totalTime[6], A().totalTime[7], A().totalTime[8], A().totalTime[9], A().totalTimeOther},
         true, true, false, false);
-    add({ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST}, false, true, false, false);
+    add({A().diagram[0], A().diagram[1], A().diagram[2]}, false, true, false, false);
     // A sweep reads the form: only while nothing plays. A run can be pinned
     // once there is one; nothing is pinned here to clear.
-    add({ID_SWEEP_TAKE}, false, true, false, false);
-    add({ID_PIN_RUN}, false, false, true, true); // idle with a run: see the end
+    add({A().sweep}, false, true, false, false);
+    add({A().pin}, false, false, true, true); // idle with a run: see the end
 
-    add({ID_PINS_CLEAR}, false, false, false, false);
-    add({ID_DRIVE_FORCE}, false, true, true, true);
-    add({ID_MODEL_START}, false, true, false, false);
-    add({ID_MODEL_STOP, ID_MODEL_PAUSE}, false, false, true, true);
-    add({ID_FRAME_BACK, ID_FRAME_FORWARD}, false, false, false, true);
-    add({ID_SPEED_BUTTON, ID_SPEED_QUARTER, ID_SPEED_HALF, ID_SPEED_TIMES1, ID_SPEED_TIMES2, ID_SPEED_TIMES4,
-         ID_SPEED_REAL_TIME},
+    add({A().clearPins}, false, false, false, false);
+    add({A().driveForce}, false, true, true, true);
+    add({A().start}, false, true, false, false);
+    add({A().stop, A().pause}, false, false, true, true);
+    add({A().frameBack, A().frameForward}, false, false, false, true);
+    add({A().speedButton, A().speed[0], A().speed[1], A().speed[2], A().speed[3], A().speed[4],
+         A().speed[5]},
         true, true, true, true);
-    add({ID_STYLE_STUDIO2005, ID_STYLE_OFFICE2003, ID_STYLE_OFFICEXP, ID_STYLE_OFFICE2000}, true, true, true, true);
-    add({ID_VIEW_MENUBAR, ID_VIEW_TOOLBAR, ID_VIEW_STYLEBAR, ID_VIEW_STATUS_BAR, ID_VIEW_TIMEBAR, ID_VIEW_RESULTS},
+    add({A().style[0], A().style[1], A().style[2], A().style[3]}, true, true, true, true);
+    add({A().showMenuBar, A().showToolBar, A().showStyleBar, A().showStatusBar, A().showTimeBar, A().showResults},
         true, true, true, true);
-    add({ID_HELP_CONTENTS, ID_APP_ABOUT, ID_APP_EXIT}, true, true, true, true);
+    add({A().helpContents, A().about, A().exit}, true, true, true, true);
     // A file opened replaces the system and its values: not during a playback.
-    add({ID_FILE_OPEN}, true, true, false, false);
+    add({A().open}, true, true, false, false);
     // No file was opened or saved yet: no recent file to open.
-    add({ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4, ID_FILE_MRU_FILE5}, false, false,
+    add({A().recent[0], A().recent[1], A().recent[2], A().recent[3], A().recent[4]}, false, false,
         false, false);
-    add({ID_FILE_SAVE_PARAMETERS, ID_FILE_REPORT, ID_FILE_PRINT}, false, true, true, true);
+    add({A().saveParameters, A().report, A().print}, false, true, true, true);
     // The scene is the active pane throughout.
-    add({ID_FILE_SAVE_IMAGE, ID_EDIT_COPY}, true, true, true, true);
-    add({ID_FILE_EXPORT}, false, false, true, true); // idle with a run: see the end
+    add({A().saveImage, A().copy}, true, true, true, true);
+    add({A().exportData}, false, false, true, true); // idle with a run: see the end
     // Every command of the bars and menus is in the table.
-    QCOMPARE(table.size(), Router().Actions().size());
+    QCOMPARE(table.size(), std::size_t(A().All().size()));
 
     const auto check = [&](int column) {
-        Router().UpdateAll();
         for (const Row& row : table) {
-            const QString where = QStringLiteral("command %1, column %2: action %3, route %4")
-                                      .arg(row.id)
-                                      .arg(column)
-                                      .arg(Action(row.id)->isEnabled())
-                                      .arg(Router().QueryState(row.id).m_enabled);
-            QVERIFY2(Action(row.id)->isEnabled() == row.enabled[column], qPrintable(where));
-            QVERIFY2(Router().QueryState(row.id).m_enabled == row.enabled[column], qPrintable(where));
+            const QString where =
+                QStringLiteral("command %1, column %2: %3").arg(row.id->objectName()).arg(column).arg(row.id->isEnabled());
+            QVERIFY2(row.id->isEnabled() == row.enabled[column], qPrintable(where));
         }
     };
     check(0);
-    QVERIFY(Run(ID_SYSTEM_TYPE4));
+    QVERIFY(Run(A().system[3]));
     check(1);
     QVERIFY(StartLongPlayback());
     check(2);
     // An unavailable command is not delivered: nothing of the run changes.
     const RunSettings started = Controller().Settings();
-    for (const int id : {ID_SYSTEM_TYPE1, ID_TOTAL_TIME_20, ID_TOTAL_TIME_OTHER, ID_STEP_005, ID_DIAGRAM_PHASE,
-                         ID_MODEL_START})
-        QVERIFY2(!Run(id), qPrintable(QString::number(id)));
+    for (QAction* id : {A().system[0], A().totalTime[3], A().totalTimeOther, A().step[1], A().diagram[1],
+                         A().start})
+        QVERIFY2(!Run(id), qPrintable(id->objectName()));
     QVERIFY(Controller().Settings() == started);
     QCOMPARE(Controller().Settings().system, SystemType::DrivenDamped);
     QCOMPARE(Controller().Settings().totalTime, 400.0);
     QCOMPARE(Controller().State(), RunState::Playing);
     // Paused: the same, but for the frame steps; the pause command is checked.
-    QVERIFY(Run(ID_MODEL_PAUSE));
+    QVERIFY(Run(A().pause));
     QCOMPARE(Controller().State(), RunState::Paused);
     check(3);
-    QVERIFY(Action(ID_MODEL_PAUSE)->isChecked());
-    for (const int id : {ID_SYSTEM_TYPE1, ID_TOTAL_TIME_20, ID_STEP_005, ID_MODEL_START})
-        QVERIFY2(!Run(id), qPrintable(QString::number(id)));
+    QVERIFY(A().pause->isChecked());
+    for (QAction* id : {A().system[0], A().totalTime[3], A().step[1], A().start})
+        QVERIFY2(!Run(id), qPrintable(id->objectName()));
     QVERIFY(Controller().Settings() == started);
     // Stopped, even from a pause, the run is kept and everything is available again.
-    QVERIFY(Run(ID_MODEL_STOP));
-    QVERIFY(!Action(ID_MODEL_PAUSE)->isChecked());
+    QVERIFY(Run(A().stop));
+    QVERIFY(!A().pause->isChecked());
     QCOMPARE(Controller().State(), RunState::Idle);
     QVERIFY(Controller().Result());
     for (Row& row : table)
-        if (row.id == ID_PIN_RUN || row.id == ID_FILE_EXPORT)
+        if (row.id == A().pin || row.id == A().exportData)
             row.enabled[1] = true;
     check(1);
-    QVERIFY(!Run(ID_MODEL_STOP));
+    QVERIFY(!Run(A().stop));
 }
 
 void MainWindowTest::marksStayDuringPlayback()
 {
     // After start-up: no system marked, "20 сек" and "0.05 сек" marked, the bars' toggles checked.
-    Router().UpdateAll();
-    for (const int id : kSystemIds)
-        QVERIFY(!Action(id)->isChecked());
-    for (const int id : kPresetIds)
-        QCOMPARE(Action(id)->isChecked(), id == ID_TOTAL_TIME_20);
-    QVERIFY(!Action(ID_TOTAL_TIME_OTHER)->isChecked());
-    for (const int id : {ID_STEP_001, ID_STEP_005, ID_STEP_01})
-        QCOMPARE(Action(id)->isChecked(), id == ID_STEP_005);
-    for (const int id : kDiagramIds)
-        QVERIFY(!Action(id)->isChecked());
-    for (const int id : {ID_VIEW_MENUBAR, ID_VIEW_TOOLBAR, ID_VIEW_STYLEBAR, ID_VIEW_STATUS_BAR, ID_VIEW_TIMEBAR,
-                         ID_VIEW_RESULTS})
-        QVERIFY(Action(id)->isChecked());
+    for (QAction* id : A().system)
+        QVERIFY(!id->isChecked());
+    for (QAction* id : A().totalTime)
+        QCOMPARE(id->isChecked(), id == A().totalTime[3]);
+    QVERIFY(!A().totalTimeOther->isChecked());
+    for (QAction* id : {A().step[0], A().step[1], A().step[2]})
+        QCOMPARE(id->isChecked(), id == A().step[1]);
+    for (QAction* id : A().diagram)
+        QVERIFY(!id->isChecked());
+    for (QAction* id : {A().showMenuBar, A().showToolBar, A().showStyleBar, A().showStatusBar, A().showTimeBar,
+                         A().showResults})
+        QVERIFY(id->isChecked());
     // One speed marked, ×1 at start.
-    for (const int id : {ID_SPEED_QUARTER, ID_SPEED_HALF, ID_SPEED_TIMES1, ID_SPEED_TIMES2, ID_SPEED_TIMES4,
-                         ID_SPEED_REAL_TIME})
-        QCOMPARE(Action(id)->isChecked(), id == ID_SPEED_TIMES1);
+    for (QAction* id : {A().speed[0], A().speed[1], A().speed[2], A().speed[3], A().speed[4],
+                         A().speed[5]})
+        QCOMPARE(id->isChecked(), id == A().speed[2]);
 
-    QVERIFY(Run(ID_SYSTEM_TYPE2));
-    QVERIFY(Action(ID_SYSTEM_TYPE2)->isChecked());
-    QVERIFY(Action(ID_MODEL_START)->isEnabled());
-    for (const int id : kDiagramIds)
-        QVERIFY(!Action(id)->isChecked() && !Action(id)->isEnabled());
-    QVERIFY(Run(ID_SYSTEM_TYPE4));
-    QVERIFY(Run(ID_DIAGRAM_PHASE));
-    QVERIFY(Run(ID_TOTAL_TIME_75));
-    QVERIFY(Run(ID_STEP_001));
+    QVERIFY(Run(A().system[1]));
+    QVERIFY(A().system[1]->isChecked());
+    QVERIFY(A().start->isEnabled());
+    for (QAction* id : A().diagram)
+        QVERIFY(!id->isChecked() && !id->isEnabled());
+    QVERIFY(Run(A().system[3]));
+    QVERIFY(Run(A().diagram[1]));
+    QVERIFY(Run(A().totalTime[5]));
+    QVERIFY(Run(A().step[0]));
     QCOMPARE(Controller().Settings().step, 0.01);
-    for (const int id : {ID_STEP_001, ID_STEP_005, ID_STEP_01})
-        QCOMPARE(Action(id)->isChecked(), id == ID_STEP_001);
+    for (QAction* id : {A().step[0], A().step[1], A().step[2]})
+        QCOMPARE(id->isChecked(), id == A().step[0]);
     // 7500 frames: still playing at the end of the test.
-    QVERIFY(Run(ID_MODEL_START));
+    QVERIFY(Run(A().start));
     QCOMPARE(Controller().State(), RunState::Playing);
-    Router().UpdateAll();
     // Disabled, but showing what the run was started with.
-    QVERIFY(Action(ID_SYSTEM_TYPE4)->isChecked() && !Action(ID_SYSTEM_TYPE4)->isEnabled());
-    QVERIFY(Action(ID_DIAGRAM_PHASE)->isChecked() && !Action(ID_DIAGRAM_PHASE)->isEnabled());
-    QVERIFY(Action(ID_TOTAL_TIME_75)->isChecked() && !Action(ID_TOTAL_TIME_75)->isEnabled());
-    QVERIFY(Action(ID_STEP_001)->isChecked() && !Action(ID_STEP_001)->isEnabled());
-    QVERIFY(!Action(ID_STEP_005)->isChecked() && !Action(ID_STEP_01)->isChecked());
+    QVERIFY(A().system[3]->isChecked() && !A().system[3]->isEnabled());
+    QVERIFY(A().diagram[1]->isChecked() && !A().diagram[1]->isEnabled());
+    QVERIFY(A().totalTime[5]->isChecked() && !A().totalTime[5]->isEnabled());
+    QVERIFY(A().step[0]->isChecked() && !A().step[0]->isEnabled());
+    QVERIFY(!A().step[1]->isChecked() && !A().step[2]->isChecked());
     // A refused step changes neither the step nor the marks.
-    QVERIFY(!Run(ID_STEP_01));
+    QVERIFY(!Run(A().step[2]));
     QCOMPARE(Controller().Settings().step, 0.01);
-    QVERIFY(Action(ID_STEP_001)->isChecked() && !Action(ID_STEP_01)->isChecked());
+    QVERIFY(A().step[0]->isChecked() && !A().step[2]->isChecked());
     // Styles and bars still work.
-    QVERIFY(Run(ID_STYLE_OFFICEXP));
-    QVERIFY(Action(ID_STYLE_OFFICEXP)->isChecked());
+    QVERIFY(Run(A().style[2]));
+    QVERIFY(A().style[2]->isChecked());
     QCOMPARE(m_window->Style(), InterfaceStyle::kOfficeXP);
-    QVERIFY(Run(ID_VIEW_STYLEBAR));
-    QVERIFY(m_window->StyleBar()->isHidden());
+    QVERIFY(Run(A().showStyleBar));
+    QVERIFY(StyleBarOf(m_window)->isHidden());
     // The speed changes during a playback, and its mark and the button follow.
-    QVERIFY(Run(ID_SPEED_TIMES4));
+    QVERIFY(Run(A().speed[4]));
     QCOMPARE(Controller().Speed(), PlaybackSpeed::Times4);
-    QVERIFY(Action(ID_SPEED_TIMES4)->isChecked() && !Action(ID_SPEED_TIMES1)->isChecked());
-    QCOMPARE(m_window->SpeedButton()->text(), QStringLiteral("×4"));
+    QVERIFY(A().speed[4]->isChecked() && !A().speed[2]->isChecked());
+    QCOMPARE(SpeedButtonOf(m_window)->text(), QStringLiteral("×4"));
     QCOMPARE(Controller().Settings().system, SystemType::DrivenDamped);
     QCOMPARE(Controller().State(), RunState::Playing);
 }
 
-void MainWindowTest::updateHandlersOnlyRead_data()
+void MainWindowTest::commandRefreshOnlyReads_data()
 {
-    // Each row brings the window into a state in which an update handler
-    // that settles or stores something would change the controller.
+    // Each row brings the window into a state in which the refresh of the
+    // commands, were it to settle or store something, would change the controller.
     QTest::addColumn<WindowSetup>("setup");
     QTest::newRow("no system") << WindowSetup([](MainWindowTest&) { return true; });
     QTest::newRow("free system keeps the phase response chosen before") << WindowSetup([](MainWindowTest& t) {
-        return t.Run(ID_SYSTEM_TYPE4) && t.Run(ID_DIAGRAM_PHASE) && t.Run(ID_SYSTEM_TYPE1)
+        return t.Run(t.A().system[3]) && t.Run(t.A().diagram[1]) && t.Run(t.A().system[0])
                && t.Controller().Settings().diagram == DiagramKind::Phase;
     });
     QTest::newRow("typed, unconfirmed mass") << WindowSetup([](MainWindowTest& t) {
-        if (!t.Run(ID_SYSTEM_TYPE3))
+        if (!t.Run(t.A().system[2]))
             return false;
-        t.m_window->Form()->Field(FieldOf(SystemType::Driven, &Parameters::mass))->setText(QStringLiteral("7"));
+        FormOf(t.m_window)->Field(FieldOf(SystemType::Driven, &Parameters::mass))->setText(QStringLiteral("7"));
         return true;
     });
     QTest::newRow("invalid drive frequency typed") << WindowSetup([](MainWindowTest& t) {
-        if (!t.Run(ID_SYSTEM_TYPE3))
+        if (!t.Run(t.A().system[2]))
             return false;
-        t.m_window->Form()->Field(FieldOf(SystemType::Driven, &Parameters::driveFrequency))->setText(QStringLiteral("abc"));
+        FormOf(t.m_window)->Field(FieldOf(SystemType::Driven, &Parameters::driveFrequency))->setText(QStringLiteral("abc"));
         return true;
     });
     QTest::newRow("time other than a preset") << WindowSetup([](MainWindowTest& t) {
-        if (!t.Run(ID_SYSTEM_TYPE5) || !t.Run(ID_STEP_001))
+        if (!t.Run(t.A().system[4]) || !t.Run(t.A().step[0]))
             return false;
         t.Controller().SetTotalTime(37);
         return true;
     });
-    QTest::newRow("after a run") << WindowSetup([](MainWindowTest& t) { return t.Run(ID_SYSTEM_TYPE4) && t.PlayShortRun(); });
+    QTest::newRow("after a run") << WindowSetup([](MainWindowTest& t) { return t.Run(t.A().system[3]) && t.PlayShortRun(); });
     QTest::newRow("during a playback")
-        << WindowSetup([](MainWindowTest& t) { return t.Run(ID_SYSTEM_TYPE4) && t.Run(ID_DIAGRAM_NYQUIST) && t.StartLongPlayback(); });
+        << WindowSetup([](MainWindowTest& t) { return t.Run(t.A().system[3]) && t.Run(t.A().diagram[2]) && t.StartLongPlayback(); });
     QTest::newRow("paused, at half speed") << WindowSetup([](MainWindowTest& t) {
-        return t.Run(ID_SYSTEM_TYPE5) && t.Run(ID_SPEED_HALF) && t.StartLongPlayback() && t.Run(ID_MODEL_PAUSE)
+        return t.Run(t.A().system[4]) && t.Run(t.A().speed[1]) && t.StartLongPlayback() && t.Run(t.A().pause)
                && t.Controller().IsPaused();
     });
 }
 
-void MainWindowTest::updateHandlersOnlyRead()
+void MainWindowTest::commandRefreshOnlyReads()
 {
     QFETCH(WindowSetup, setup);
     QVERIFY(setup(*this));
@@ -588,10 +575,7 @@ void MainWindowTest::updateHandlersOnlyRead()
     QSignalSpy speedChanged(&Controller(), &RunController::speedChanged);
 
     // No event is processed meanwhile, so not even a playback moves on.
-    Router().UpdateAll();
-    for (const auto& [id, action] : Router().Actions())
-        Router().QueryState(id);
-    Router().UpdateAll();
+    A().Refresh(Controller(), WindowFacts{});
 
     QVERIFY(ControllerSnapshot(Controller()) == before);
     QCOMPARE(systemChanged.count(), 0);
@@ -605,32 +589,81 @@ void MainWindowTest::updateHandlersOnlyRead()
     QCOMPARE(m_messages, messagesBefore);
 }
 
+void MainWindowTest::commandStatesFollowChangesAtOnce()
+{
+    // Nothing refreshes the commands on a timer: a state put out of step by
+    // hand stays so through a quiet while.
+    QVERIFY(A().open->isEnabled());
+    A().open->setEnabled(false);
+    QSignalSpy changes(A().start, &QAction::changed);
+    QTest::qWait(400);
+    QVERIFY(!A().open->isEnabled());
+    QCOMPARE(changes.count(), 0);
+
+    // Every change of the controller's state shows in the commands before
+    // any event is processed, whoever made it.
+    Controller().ChooseSystem(SystemType::DrivenDamped);
+    QVERIFY(A().open->isEnabled());
+    QVERIFY(A().system[3]->isChecked() && !A().system[0]->isChecked());
+    QVERIFY(A().start->isEnabled() && A().sweep->isEnabled() && A().diagram[1]->isEnabled());
+    QVERIFY(A().report->isEnabled());
+    Controller().SetStep(0.1);
+    QVERIFY(A().step[2]->isChecked() && !A().step[1]->isChecked());
+    Controller().SetTotalTime(37);
+    QVERIFY(A().totalTimeOther->isChecked() && !A().totalTime[3]->isChecked());
+    Controller().SetTotalTime(400);
+    Controller().SetStep(0.01);
+    QVERIFY(Controller().Start());
+    QVERIFY(!A().start->isEnabled() && A().stop->isEnabled() && A().pause->isEnabled());
+    QVERIFY(!A().system[0]->isEnabled() && !A().step[0]->isEnabled() && !A().open->isEnabled());
+    QVERIFY(A().pin->isEnabled());
+    Controller().Pause();
+    QVERIFY(A().pause->isChecked() && A().frameBack->isEnabled() && A().frameForward->isEnabled());
+    Controller().SetSpeed(PlaybackSpeed::Times4);
+    QVERIFY(A().speed[4]->isChecked() && !A().speed[2]->isChecked());
+    QCOMPARE(SpeedButtonOf(m_window)->text(), QStringLiteral("×4"));
+    Controller().Stop();
+    QVERIFY(A().start->isEnabled() && !A().stop->isEnabled() && !A().pause->isChecked());
+    QVERIFY(!A().frameBack->isEnabled() && A().exportData->isEnabled());
+    Controller().PinCurrentRun();
+    QVERIFY(A().clearPins->isEnabled());
+    Controller().Pins().Clear();
+    QVERIFY(!A().clearPins->isEnabled());
+}
+
 void MainWindowTest::promptsAndTooltipsReachTheBars()
 {
-    for (const auto& [id, menuText] : std::vector<std::pair<int, QString>>{
-             {ID_SYSTEM_TYPE2, "&Затухающий осциллятор"},
-             {ID_TOTAL_TIME_OTHER, "&Другое..."},
-             {ID_STYLE_OFFICE2000, "MS Office 2000 (&обычный)"},
-             {ID_HELP_CONTENTS, "&Описание работы и руководство пользователя"}}) {
-        QCOMPARE(Action(id)->text(), menuText);
-        QCOMPARE(Action(id)->statusTip(), Utf8(CommandPrompt(id)));
+    const struct {
+        QAction* action;
+        QString text;
+        QString prompt;
+    } texts[] = {
+        {A().system[1], "&Затухающий осциллятор", "Затухающий осциллятор"},
+        {A().totalTimeOther, "&Другое...", "Выбрать другое общее время расчета"},
+        {A().style[3], "MS Office 2000 (&обычный)", "Интерфейс в стиле Microsoft Office 2000 (обычный)"},
+        {A().helpContents, "&Описание работы и руководство пользователя",
+         "Содержание лабораторной работы и руководство пользователя (F1)"},
+    };
+    for (const auto& row : texts) {
+        QCOMPARE(row.action->text(), row.text);
+        QCOMPARE(row.action->statusTip(), row.prompt);
     }
-    QCOMPARE(Action(ID_STYLE_OFFICEXP)->toolTip(), QStringLiteral("Стиль Office XP"));
-    QCOMPARE(Action(ID_TOTAL_TIME_BUTTON)->toolTip(), QStringLiteral("Выбрать общее время расчета"));
-    QCOMPARE(Action(ID_MODEL_PAUSE)->statusTip(),
+    QCOMPARE(A().style[2]->toolTip(), QStringLiteral("Стиль Office XP"));
+    QCOMPARE(A().totalTimeButton->toolTip(), QStringLiteral("Выбрать общее время расчета"));
+    QCOMPARE(A().pause->statusTip(),
              QStringLiteral("Приостановить воспроизведение или продолжить его (Пробел)"));
     // The key as Qt names it: «Пробел» with Qt's Russian texts installed.
-    QCOMPARE(Action(ID_MODEL_PAUSE)->toolTip(),
+    QCOMPARE(A().pause->toolTip(),
              QStringLiteral("Пауза (%1)").arg(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)));
-    QCOMPARE(Action(ID_SPEED_BUTTON)->toolTip(), QStringLiteral("Скорость"));
-    for (const int id : {ID_FRAME_BACK, ID_FRAME_FORWARD, ID_SPEED_REAL_TIME})
-        QVERIFY(!Action(id)->statusTip().isEmpty());
+    QCOMPARE(A().speedButton->toolTip(), QStringLiteral("Скорость"));
+    for (QAction* id : {A().frameBack, A().frameForward, A().speed[5]})
+        QVERIFY(!id->statusTip().isEmpty());
 
     // The pointer over a button shows its prompt in the first pane of the status bar.
-    QToolButton* button = ButtonOf(m_window->ToolBar(), ID_SYSTEM_TYPE5);
+    QToolButton* button = ButtonOf(ToolBarOf(m_window), A().system[4]);
     QTest::mouseMove(button, button->rect().center());
     QTRY_COMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Линейный резонансный динамический демпфер"));
-    QTest::mouseMove(m_window->Splitter(), m_window->Splitter()->ColumnBar().center());
+    QTest::mouseMove(SplitterOf(m_window), SplitterOf(m_window)->ColumnBar().center());
     QTRY_COMPARE(m_window->statusBar()->currentMessage(), QString());
 }
 
@@ -644,14 +677,14 @@ void MainWindowTest::systemTypeChange_data()
 void MainWindowTest::systemTypeChange()
 {
     QFETCH(int, index);
-    const int id = kSystemIds[index];
+    QAction* id = A().system[index];
     const SystemType system = kSystems[index];
-    GridSplitter* splitter = m_window->Splitter();
+    GridSplitter* splitter = SplitterOf(m_window);
     // A previous run of another driven system with values entered for it,
     // panes dragged.
     const SystemType previous = system == SystemType::DrivenDamped ? SystemType::Driven : SystemType::DrivenDamped;
-    QVERIFY(Run(previous == SystemType::Driven ? ID_SYSTEM_TYPE3 : ID_SYSTEM_TYPE4));
-    ParameterForm* previousForm = m_window->Form();
+    QVERIFY(Run(previous == SystemType::Driven ? A().system[2] : A().system[3]));
+    ParameterForm* previousForm = FormOf(m_window);
     QVERIFY(previousForm);
     previousForm->Field(FieldOf(previous, &Parameters::mass))->setText(QStringLiteral("2"));
     previousForm->Field(FieldOf(previous, &Parameters::driveFrequency))->setText(QStringLiteral("1.25"));
@@ -662,7 +695,7 @@ void MainWindowTest::systemTypeChange()
     auto* oscillogram = qobject_cast<OscillogramView*>(Pane(1, 1));
     QVERIFY(!AllWhite(PaneImage(oscillogram)));
     QVERIFY(!AllWhite(PaneImage(diagramView)));
-    QVERIFY(!AllWhite(PaneImage(m_window->Scene())));
+    QVERIFY(!AllWhite(PaneImage(SceneOf(m_window))));
     const QPoint crossing(splitter->ColumnBar().left() + 1, splitter->RowBar().top() + 1);
     QTest::mousePress(splitter, Qt::LeftButton, {}, crossing);
     QTest::mouseRelease(splitter, Qt::LeftButton, {}, crossing + QPoint(150, -100));
@@ -677,7 +710,7 @@ void MainWindowTest::systemTypeChange()
     // The new form fills pane (0, 0) at its ideal size and shows the values.
     auto* form = qobject_cast<ParameterForm*>(Pane(0, 0));
     QVERIFY(form);
-    QCOMPARE(m_window->Form(), form);
+    QCOMPARE(FormOf(m_window), form);
     QCOMPARE(form->System(), system);
     QCOMPARE(Doc()->Views().back(), static_cast<View*>(form));
     // The damper's form is taller: its pane grows to show it whole.
@@ -693,10 +726,10 @@ void MainWindowTest::systemTypeChange()
     QApplication::processEvents();
     QVERIFY(AllWhite(PaneImage(diagramView)));
     QVERIFY(AllWhite(PaneImage(oscillogram)));
-    QVERIFY(AllWhite(PaneImage(m_window->Scene())));
-    for (const int other : kSystemIds)
-        QCOMPARE(Action(other)->isChecked(), other == id);
-    QVERIFY(Action(ID_MODEL_START)->isEnabled());
+    QVERIFY(AllWhite(PaneImage(SceneOf(m_window))));
+    for (QAction* other : A().system)
+        QCOMPARE(other->isChecked(), other == id);
+    QVERIFY(A().start->isEnabled());
     QVERIFY(m_messages.isEmpty());
 }
 
@@ -704,8 +737,8 @@ void MainWindowTest::systemTypeChangeDiscardsTypedText()
 {
     // Text typed but never validated is lost with its form, without a message
     // even when the drive-frequency field holds the focus with bad text.
-    QVERIFY(Run(ID_SYSTEM_TYPE3));
-    QPointer<ParameterForm> form = m_window->Form();
+    QVERIFY(Run(A().system[2]));
+    QPointer<ParameterForm> form = FormOf(m_window);
     QVERIFY(form);
     m_window->activateWindow();
     QLineEdit* mass = form->Field(FieldOf(SystemType::Driven, &Parameters::mass));
@@ -715,11 +748,11 @@ void MainWindowTest::systemTypeChangeDiscardsTypedText()
     frequency->setFocus();
     QTRY_VERIFY(frequency->hasFocus());
     frequency->setText(QStringLiteral("abc"));
-    QVERIFY(Run(ID_SYSTEM_TYPE4));
+    QVERIFY(Run(A().system[3]));
     QCOMPARE(Controller().CurrentParameters().mass, 0.5);
     QVERIFY(Controller().CurrentParameters() == Parameters());
     QVERIFY(form.isNull());
-    ParameterForm* next = m_window->Form();
+    ParameterForm* next = FormOf(m_window);
     QVERIFY(next);
     QCOMPARE(next->Field(FieldOf(SystemType::DrivenDamped, &Parameters::mass))->text(), QStringLiteral("0.5"));
     QApplication::processEvents();
@@ -755,38 +788,36 @@ void MainWindowTest::diagramRules()
     QFETCH(QList<bool>, checked);
     QFETCH(int, kindAfter);
     if (kindBefore != 0) {
-        QVERIFY(Run(ID_SYSTEM_TYPE4));
-        QVERIFY(Run(kDiagramIds[kindBefore - 1]));
+        QVERIFY(Run(A().system[3]));
+        QVERIFY(Run(A().diagram[kindBefore - 1]));
         QCOMPARE(Controller().Settings().diagram, DiagramKind(kindBefore));
     }
-    QVERIFY(Run(kSystemIds[system - 1]));
-    Router().UpdateAll();
+    QVERIFY(Run(A().system[system - 1]));
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(Action(kDiagramIds[i])->isEnabled(), enabled[i]);
-        QCOMPARE(Action(kDiagramIds[i])->isChecked(), checked[i]);
+        QCOMPARE(A().diagram[i]->isEnabled(), enabled[i]);
+        QCOMPARE(A().diagram[i]->isChecked(), checked[i]);
     }
     QCOMPARE(Controller().Settings().diagram, DiagramKind(kindAfter));
     // A kind the system does not offer is refused.
     for (int i = 0; i < 3; ++i)
         if (!enabled[i])
-            QVERIFY(!Run(kDiagramIds[i]));
+            QVERIFY(!Run(A().diagram[i]));
     QCOMPARE(Controller().Settings().diagram, DiagramKind(kindAfter));
 
     // During a playback all three are unavailable, keep their marks, and the
     // kind is left alone.
     QVERIFY(StartLongPlayback());
-    Router().UpdateAll();
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(!Action(kDiagramIds[i])->isEnabled());
-        QCOMPARE(Action(kDiagramIds[i])->isChecked(), checked[i]);
-        QVERIFY(!Run(kDiagramIds[i]));
+        QVERIFY(!A().diagram[i]->isEnabled());
+        QCOMPARE(A().diagram[i]->isChecked(), checked[i]);
+        QVERIFY(!Run(A().diagram[i]));
     }
     QCOMPARE(Controller().Settings().diagram, DiagramKind(kindAfter));
 }
 
 void MainWindowTest::diagramChoiceRedrawsTheWholeDiagram()
 {
-    QVERIFY(Run(ID_SYSTEM_TYPE4));
+    QVERIFY(Run(A().system[3]));
     QVERIFY(PlayShortRun());
     auto* diagramView = qobject_cast<DiagramView*>(Pane(1, 0));
     auto* oscillogram = qobject_cast<OscillogramView*>(Pane(1, 1));
@@ -799,10 +830,10 @@ void MainWindowTest::diagramChoiceRedrawsTheWholeDiagram()
     const QImage fullOscillogram = Redrawn(oscillogram);
     QVERIFY(!AllWhite(fullOscillogram));
 
-    QVERIFY(Run(ID_DIAGRAM_NYQUIST));
+    QVERIFY(Run(A().diagram[2]));
     QCOMPARE(Controller().Settings().diagram, DiagramKind::Nyquist);
-    QVERIFY(Action(ID_DIAGRAM_NYQUIST)->isChecked());
-    QVERIFY(!Action(ID_DIAGRAM_AMPLITUDE)->isChecked());
+    QVERIFY(A().diagram[2]->isChecked());
+    QVERIFY(!A().diagram[0]->isChecked());
     // The same run, now showing its amplitude-phase characteristic.
     QVERIFY(Controller().Result() == run);
     QCOMPARE(diagramView->GetPlot().Title(), QStringLiteral("АФЧХ: K(iω) на комплексной плоскости"));
@@ -815,10 +846,10 @@ void MainWindowTest::diagramChoiceRedrawsTheWholeDiagram()
     QCOMPARE(Redrawn(oscillogram), fullOscillogram);
 
     // Systems 3 and 5 redraw nothing.
-    QVERIFY(Run(ID_SYSTEM_TYPE3));
+    QVERIFY(Run(A().system[2]));
     QApplication::processEvents();
     const QImage cleared = PaneImage(diagramView);
-    QVERIFY(Run(ID_DIAGRAM_AMPLITUDE));
+    QVERIFY(Run(A().diagram[0]));
     QApplication::processEvents();
     QCOMPARE(PaneImage(diagramView), cleared);
 }
@@ -827,12 +858,12 @@ void MainWindowTest::diagramKindSettlesWithHiddenBars()
 {
     // With every bar hidden nothing asks the diagram items for their state on
     // its own; the system change itself settles the kind for the next run.
-    QVERIFY(Run(ID_SYSTEM_TYPE4));
-    QVERIFY(Run(ID_DIAGRAM_NYQUIST));
-    for (const int id : {ID_VIEW_MENUBAR, ID_VIEW_TOOLBAR, ID_VIEW_STYLEBAR})
+    QVERIFY(Run(A().system[3]));
+    QVERIFY(Run(A().diagram[2]));
+    for (QAction* id : {A().showMenuBar, A().showToolBar, A().showStyleBar})
         QVERIFY(Run(id));
-    QVERIFY(m_window->MenuBarBar()->isHidden() && m_window->ToolBar()->isHidden());
-    QVERIFY(Run(ID_SYSTEM_TYPE5));
+    QVERIFY(MenuBarBarOf(m_window)->isHidden() && ToolBarOf(m_window)->isHidden());
+    QVERIFY(Run(A().system[4]));
     QCOMPARE(Controller().Settings().diagram, DiagramKind::Amplitude);
 }
 
@@ -840,17 +871,16 @@ void MainWindowTest::totalTimePresetsAndTheirMarks()
 {
     const double values[] = {5, 10, 15, 20, 50, 75, 100, 150, 200, 400};
     for (int i = 0; i < 10; ++i) {
-        QVERIFY(Run(kPresetIds[i]));
+        QVERIFY(Run(A().totalTime[i]));
         QCOMPARE(Controller().Settings().totalTime, values[i]);
-        for (const int id : kPresetIds)
-            QCOMPARE(Action(id)->isChecked(), id == kPresetIds[i]);
-        QVERIFY(!Action(ID_TOTAL_TIME_OTHER)->isChecked());
+        for (QAction* id : A().totalTime)
+            QCOMPARE(id->isChecked(), id == A().totalTime[i]);
+        QVERIFY(!A().totalTimeOther->isChecked());
     }
     // The comparison is exact.
     Controller().SetTotalTime(75.0000001);
-    Router().UpdateAll();
-    QVERIFY(!Action(ID_TOTAL_TIME_75)->isChecked());
-    QVERIFY(Action(ID_TOTAL_TIME_OTHER)->isChecked());
+    QVERIFY(!A().totalTime[5]->isChecked());
+    QVERIFY(A().totalTimeOther->isChecked());
 }
 
 void MainWindowTest::totalTimeDialogFromTheMenu_data()
@@ -858,13 +888,13 @@ void MainWindowTest::totalTimeDialogFromTheMenu_data()
     QTest::addColumn<int>("position"); // 0: leave the slider
     QTest::addColumn<QString>("close");
     QTest::addColumn<double>("total");
-    QTest::addColumn<int>("marked");
-    QTest::newRow("75") << 75 << "Enter" << 75.0 << int(ID_TOTAL_TIME_75);
-    QTest::newRow("37") << 37 << "Enter" << 37.0 << int(ID_TOTAL_TIME_OTHER);
-    QTest::newRow("400") << 400 << "Enter" << 400.0 << int(ID_TOTAL_TIME_400);
-    QTest::newRow("OK unmoved") << 0 << "Enter" << 20.0 << int(ID_TOTAL_TIME_20);
-    QTest::newRow("Esc keeps") << 300 << "Esc" << 20.0 << int(ID_TOTAL_TIME_20);
-    QTest::newRow("close box keeps") << 300 << "close" << 20.0 << int(ID_TOTAL_TIME_20);
+    QTest::addColumn<int>("marked"); // the index of the preset marked; -1: «Другое...»
+    QTest::newRow("75") << 75 << "Enter" << 75.0 << 5;
+    QTest::newRow("37") << 37 << "Enter" << 37.0 << -1;
+    QTest::newRow("400") << 400 << "Enter" << 400.0 << 9;
+    QTest::newRow("OK unmoved") << 0 << "Enter" << 20.0 << 3;
+    QTest::newRow("Esc keeps") << 300 << "Esc" << 20.0 << 3;
+    QTest::newRow("close box keeps") << 300 << "close" << 20.0 << 3;
 }
 
 void MainWindowTest::totalTimeDialogFromTheMenu()
@@ -873,6 +903,8 @@ void MainWindowTest::totalTimeDialogFromTheMenu()
     QFETCH(QString, close);
     QFETCH(double, total);
     QFETCH(int, marked);
+    const int markedIndex = marked;
+    QAction* markedAction = markedIndex < 0 ? A().totalTimeOther : A().totalTime[markedIndex];
     QString openedAt;
     WhenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<TotalTimeDialog*>(modal);
@@ -888,29 +920,28 @@ void MainWindowTest::totalTimeDialogFromTheMenu()
         else
             QTest::keyClick(dialog, close == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
     });
-    QVERIFY(Run(ID_TOTAL_TIME_OTHER));
+    QVERIFY(Run(A().totalTimeOther));
     QCOMPARE(openedAt, QStringLiteral("20/20"));
     QCOMPARE(Controller().Settings().totalTime, total);
-    for (const int id : kPresetIds)
-        QCOMPARE(Action(id)->isChecked(), id == marked);
-    QCOMPARE(Action(ID_TOTAL_TIME_OTHER)->isChecked(), marked == ID_TOTAL_TIME_OTHER);
+    for (QAction* id : A().totalTime)
+        QCOMPARE(id->isChecked(), id == markedAction);
+    QCOMPARE(A().totalTimeOther->isChecked(), markedAction == A().totalTimeOther);
 }
 
 void MainWindowTest::stylesRadioMarksAndSameStyleTwice()
 {
-    Router().UpdateAll();
-    for (const int id : kStyleIds)
-        QCOMPARE(Action(id)->isChecked(), id == ID_STYLE_STUDIO2005);
-    QVERIFY(ButtonOf(m_window->StyleBar(), ID_STYLE_STUDIO2005)->isChecked());
-    QVERIFY(Action(ID_STYLE_STUDIO2005)->actionGroup()->isExclusive()); // drawn as radio marks
+    for (QAction* id : A().style)
+        QCOMPARE(id->isChecked(), id == A().style[0]);
+    QVERIFY(ButtonOf(StyleBarOf(m_window), A().style[0])->isChecked());
+    QVERIFY(A().style[0]->actionGroup()->isExclusive()); // drawn as radio marks
 
-    for (const int chosen : {ID_STYLE_OFFICEXP, ID_STYLE_OFFICE2003, ID_STYLE_OFFICE2000, ID_STYLE_STUDIO2005}) {
+    for (QAction* chosen : {A().style[2], A().style[1], A().style[3], A().style[0]}) {
         const QStyle* before = QApplication::style();
         QVERIFY(Run(chosen));
         QVERIFY(QApplication::style() != before);
-        for (const int id : kStyleIds) {
-            QCOMPARE(Action(id)->isChecked(), id == chosen);
-            QCOMPARE(ButtonOf(m_window->StyleBar(), id)->isChecked(), id == chosen);
+        for (QAction* id : A().style) {
+            QCOMPARE(id->isChecked(), id == chosen);
+            QCOMPARE(ButtonOf(StyleBarOf(m_window), id)->isChecked(), id == chosen);
         }
         // The same style again installs nothing.
         const QStyle* installed = QApplication::style();
@@ -918,34 +949,34 @@ void MainWindowTest::stylesRadioMarksAndSameStyleTwice()
         QVERIFY(Run(chosen));
         QVERIFY(QApplication::style() == installed); // not QCOMPARE: a replaced style is gone
         QCOMPARE(qApp->styleSheet(), sheet);
-        QCOMPARE(Action(chosen)->isChecked(), true);
+        QCOMPARE(chosen->isChecked(), true);
     }
 }
 
 void MainWindowTest::barTogglesAndTheBarsMenu()
 {
     struct Toggle {
-        int id;
+        QAction* id;
         QWidget* bar;
     };
-    const Toggle toggles[] = {{ID_VIEW_MENUBAR, m_window->MenuBarBar()},
-                              {ID_VIEW_TOOLBAR, m_window->ToolBar()},
-                              {ID_VIEW_STYLEBAR, m_window->StyleBar()},
-                              {ID_VIEW_STATUS_BAR, m_window->statusBar()},
-                              {ID_VIEW_TIMEBAR, m_window->Scrubber()},
-                              {ID_VIEW_RESULTS, m_window->ResultsDock()}};
+    const Toggle toggles[] = {{A().showMenuBar, MenuBarBarOf(m_window)},
+                              {A().showToolBar, ToolBarOf(m_window)},
+                              {A().showStyleBar, StyleBarOf(m_window)},
+                              {A().showStatusBar, m_window->statusBar()},
+                              {A().showTimeBar, ScrubberOf(m_window)},
+                              {A().showResults, ResultsDockOf(m_window)}};
     for (const Toggle& t : toggles) {
         QVERIFY(Run(t.id));
         QVERIFY(t.bar->isHidden());
         for (const Toggle& other : toggles)
-            QCOMPARE(Action(other.id)->isChecked(), !other.bar->isHidden());
+            QCOMPARE(other.id->isChecked(), !other.bar->isHidden());
         QVERIFY(Run(t.id));
         QVERIFY(!t.bar->isHidden());
-        QVERIFY(Action(t.id)->isChecked());
+        QVERIFY(t.id->isChecked());
     }
 
     // With the menu bar hidden, the bars' menu lists every bar and brings it back.
-    QVERIFY(Run(ID_VIEW_MENUBAR));
+    QVERIFY(Run(A().showMenuBar));
     std::unique_ptr<QMenu> menu(m_window->createPopupMenu());
     QStringList captions;
     for (QAction* action : menu->actions())
@@ -955,9 +986,8 @@ void MainWindowTest::barTogglesAndTheBarsMenu()
                           "Отображать строку состо&яния"}));
     QVERIFY(!menu->actions()[0]->isChecked());
     menu->actions()[0]->trigger();
-    QVERIFY(!m_window->MenuBarBar()->isHidden());
-    Router().UpdateAll();
-    QVERIFY(Action(ID_VIEW_MENUBAR)->isChecked());
+    QVERIFY(!MenuBarBarOf(m_window)->isHidden());
+    QVERIFY(A().showMenuBar->isChecked());
 
     // A right click on a bar or a splitter bar opens it; one on a pane does not.
     const auto menuAt = [this](QWidget* target, QPoint pos) {
@@ -972,27 +1002,27 @@ void MainWindowTest::barTogglesAndTheBarsMenu()
         return shown != nullptr;
     };
     QVERIFY(menuAt(m_window->statusBar(), QPoint(5, 5)));
-    QVERIFY(menuAt(m_window->Splitter(), m_window->Splitter()->ColumnBar().center()));
-    QVERIFY(!menuAt(m_window->Splitter()->Pane(1, 1), QPoint(20, 20)));
+    QVERIFY(menuAt(SplitterOf(m_window), SplitterOf(m_window)->ColumnBar().center()));
+    QVERIFY(!menuAt(SplitterOf(m_window)->Pane(1, 1), QPoint(20, 20)));
 }
 
 void MainWindowTest::barsDockOnEverySide()
 {
-    m_window->addToolBar(Qt::LeftToolBarArea, m_window->MenuBarBar());
-    m_window->addToolBar(Qt::RightToolBarArea, m_window->ToolBar());
-    m_window->addToolBar(Qt::BottomToolBarArea, m_window->StyleBar());
+    m_window->addToolBar(Qt::LeftToolBarArea, MenuBarBarOf(m_window));
+    m_window->addToolBar(Qt::RightToolBarArea, ToolBarOf(m_window));
+    m_window->addToolBar(Qt::BottomToolBarArea, StyleBarOf(m_window));
     QApplication::processEvents();
-    QCOMPARE(m_window->toolBarArea(m_window->MenuBarBar()), Qt::LeftToolBarArea);
-    QCOMPARE(m_window->MenuBarBar()->orientation(), Qt::Vertical);
-    QCOMPARE(m_window->ToolBar()->orientation(), Qt::Vertical);
+    QCOMPARE(m_window->toolBarArea(MenuBarBarOf(m_window)), Qt::LeftToolBarArea);
+    QCOMPARE(MenuBarBarOf(m_window)->orientation(), Qt::Vertical);
+    QCOMPARE(ToolBarOf(m_window)->orientation(), Qt::Vertical);
     // On a side the menus open from a narrow column of buttons, one per title.
-    QTRY_VERIFY(m_window->MenuBarBar()->width() < 250);
+    QTRY_VERIFY(MenuBarBarOf(m_window)->width() < 250);
     SaveTestImage(m_window->grab().toImage(), QStringLiteral("window_docked.png"));
-    QVERIFY(!m_window->MainMenu()->isVisible());
+    QVERIFY(!MainMenuOf(m_window)->isVisible());
     int previousBottom = 0;
-    for (QAction* title : m_window->MainMenu()->actions()) {
+    for (QAction* title : MainMenuOf(m_window)->actions()) {
         QToolButton* button = nullptr;
-        for (QToolButton* candidate : m_window->MenuBarBar()->findChildren<QToolButton*>())
+        for (QToolButton* candidate : MenuBarBarOf(m_window)->findChildren<QToolButton*>())
             if (candidate->isVisible() && candidate->menu() == title->menu())
                 button = candidate;
         QVERIFY2(button, qPrintable(title->text()));
@@ -1002,14 +1032,14 @@ void MainWindowTest::barsDockOnEverySide()
         QVERIFY(button->geometry().top() >= previousBottom);
         previousBottom = button->geometry().bottom();
     }
-    QVERIFY(m_window->Splitter()->geometry().left() >= m_window->MenuBarBar()->geometry().right());
-    QCOMPARE(m_window->Splitter()->Pane(0, 0)->size(), QSize(360, 350));
+    QVERIFY(SplitterOf(m_window)->geometry().left() >= MenuBarBarOf(m_window)->geometry().right());
+    QCOMPARE(SplitterOf(m_window)->Pane(0, 0)->size(), QSize(360, 350));
 
     // And back on top, in one row again.
-    m_window->addToolBar(Qt::TopToolBarArea, m_window->MenuBarBar());
-    QCOMPARE(m_window->MenuBarBar()->orientation(), Qt::Horizontal);
-    QTRY_VERIFY(m_window->MainMenu()->isVisible());
-    for (QToolButton* button : m_window->MenuBarBar()->findChildren<QToolButton*>())
+    m_window->addToolBar(Qt::TopToolBarArea, MenuBarBarOf(m_window));
+    QCOMPARE(MenuBarBarOf(m_window)->orientation(), Qt::Horizontal);
+    QTRY_VERIFY(MainMenuOf(m_window)->isVisible());
+    for (QToolButton* button : MenuBarBarOf(m_window)->findChildren<QToolButton*>())
         QVERIFY(!button->isVisible() || !button->menu());
 }
 
@@ -1023,12 +1053,12 @@ void MainWindowTest::aboutHelpAndExit()
                 about << label->text();
         QTest::keyClick(modal, Qt::Key_Escape);
     });
-    QVERIFY(Run(ID_APP_ABOUT));
+    QVERIFY(Run(A().about));
     QVERIFY(about.size() > 2);
     QCOMPARE(about.mid(0, 2), (QStringList{"О программе", QStringLiteral("Resotron ") + QString::fromLatin1(kProgramVersion)}));
 
-    QVERIFY(Run(ID_HELP_CONTENTS));
-    HelpWindow* help = m_window->Help();
+    QVERIFY(Run(A().helpContents));
+    HelpWindow* help = HelpOf(m_window);
     QVERIFY(help && help->isVisible());
     QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("руководство пользователя")));
     QVERIFY(m_messages.isEmpty());
@@ -1036,7 +1066,7 @@ void MainWindowTest::aboutHelpAndExit()
     QCOMPARE(m_messages, QStringList{"Failed to launch help."});
 
     QPointer<MainWindow> window = m_window;
-    QVERIFY(Run(ID_APP_EXIT));
+    QVERIFY(Run(A().exit));
     QTRY_VERIFY(window.isNull());
     QVERIFY(!m_app->Window());
 }
@@ -1047,10 +1077,10 @@ void MainWindowTest::closingDuringPlaybackStopsIt()
     // long playback runs: the worker is stopped and joined first, and the
     // panes keep the frame they showed.
     for (const bool viaExit : {true, false}) {
-        QVERIFY(Run(ID_SYSTEM_TYPE1));
+        QVERIFY(Run(A().system[0]));
         QVERIFY(StartLongPlayback());
         QTRY_VERIFY(Controller().FrameIndex() > 2);
-        QVERIFY(Action(ID_APP_EXIT)->isEnabled());
+        QVERIFY(A().exit->isEnabled());
         const int frames = Controller().Result()->FrameCount();
         struct {
             int count = 0;
@@ -1065,7 +1095,7 @@ void MainWindowTest::closingDuringPlaybackStopsIt()
         });
         QPointer<MainWindow> window = m_window;
         if (viaExit) {
-            QVERIFY(Run(ID_APP_EXIT));
+            QVERIFY(Run(A().exit));
             QTRY_VERIFY(window.isNull());
             QVERIFY(!m_app->Window());
             QCOMPARE(m_app->Controller().State(), RunState::Idle);
@@ -1096,22 +1126,22 @@ void MainWindowTest::screenshots()
     };
     const QImage start = shoot(QStringLiteral("window_start.png"));
     for (int i = 0; i < 5; ++i) {
-        QVERIFY(Run(kSystemIds[i]));
+        QVERIFY(Run(A().system[i]));
         QVERIFY(shoot(QStringLiteral("window_system%1.png").arg(i + 1)) != start);
     }
     // During a playback of system 4, and after it was stopped.
-    QVERIFY(Run(ID_SYSTEM_TYPE4));
-    QVERIFY(Run(ID_MODEL_START));
+    QVERIFY(Run(A().system[3]));
+    QVERIFY(Run(A().start));
     QTRY_VERIFY_WITH_TIMEOUT(Controller().FrameIndex() > 150, kPlaybackTimeoutMs);
     shoot(QStringLiteral("window_playing.png"));
-    QVERIFY(Run(ID_MODEL_STOP));
+    QVERIFY(Run(A().stop));
     QCOMPARE(Controller().State(), RunState::Idle);
-    QVERIFY(Run(ID_DIAGRAM_NYQUIST));
+    QVERIFY(Run(A().diagram[2]));
     shoot(QStringLiteral("window_stopped_nyquist.png"));
 
     // The dialogs and the help window.
-    for (const auto& [id, name] : {std::pair{int(ID_APP_ABOUT), "dialog_about.png"},
-                                   std::pair{int(ID_TOTAL_TIME_OTHER), "dialog_time.png"}}) {
+    for (const auto& [id, name] : {std::pair{A().about, "dialog_about.png"},
+                                   std::pair{A().totalTimeOther, "dialog_time.png"}}) {
         QString shotName = QString::fromLatin1(name);
         WhenModal([shotName](QWidget* modal) {
             QTest::qWait(50);
@@ -1120,15 +1150,15 @@ void MainWindowTest::screenshots()
         });
         QVERIFY(Run(id));
     }
-    QVERIFY(Run(ID_HELP_CONTENTS));
+    QVERIFY(Run(A().helpContents));
     QTest::qWait(50);
-    SaveTestImage(m_window->Help()->grab().toImage(), QStringLiteral("help.png"));
-    m_window->Help()->close();
+    SaveTestImage(HelpOf(m_window)->grab().toImage(), QStringLiteral("help.png"));
+    HelpOf(m_window)->close();
 
     // Each look with its menus open: check marks, radio marks, disabled items.
     QMenu* settings = nullptr;
     QMenu* time = nullptr;
-    for (QAction* action : m_window->MainMenu()->actions()) {
+    for (QAction* action : MainMenuOf(m_window)->actions()) {
         if (action->text() == QStringLiteral("&Настройки"))
             settings = action->menu();
         if (action->text() == QStringLiteral("&Время расчета"))
@@ -1139,7 +1169,7 @@ void MainWindowTest::screenshots()
     QVERIFY(styles);
     const char* names[] = {"2005", "2003", "xp", "2000"};
     for (int i = 0; i < 4; ++i) {
-        QVERIFY(Run(kStyleIds[(i + 1) % 4]));
+        QVERIFY(Run(A().style[(i + 1) % 4]));
         const QPoint origin = m_window->mapToGlobal(QPoint(0, 0));
         time->popup(origin + QPoint(900, 120));
         settings->popup(origin + QPoint(400, 120));

@@ -11,7 +11,9 @@
 
 #include "diagram_view.h"
 #include "grid_splitter.h"
+#include "application.h"
 #include "main_window.h"
+#include "window_parts.h"
 #include "oscillogram_view.h"
 #include "playback_state.h"
 #include "run_controller.h"
@@ -46,23 +48,23 @@ inline QImage OnScreen(QWidget* widget) { return widget->grab().toImage().conver
 
 inline DiagramView* DiagramPane(const MainWindow& window)
 {
-    return qobject_cast<DiagramView*>(window.Splitter()->Pane(1, 0));
+    return qobject_cast<DiagramView*>(SplitterOf(&window)->Pane(1, 0));
 }
 inline OscillogramView* OscillogramPane(const MainWindow& window)
 {
-    return qobject_cast<OscillogramView*>(window.Splitter()->Pane(1, 1));
+    return qobject_cast<OscillogramView*>(SplitterOf(&window)->Pane(1, 1));
 }
 
 // The scene image of the frame of the current run, drawn here through the
 // pane's own renderer as the worker draws it (no playback may run unpaused).
-inline QImage RenderSceneFrame(MainWindow& window, int frame)
+inline QImage RenderSceneFrame(Application& app, int frame)
 {
-    SceneRenderer& renderer = window.Scene()->Renderer();
+    SceneRenderer& renderer = SceneOf(app.Window())->Renderer();
     if (!renderer.BeginPlayback()) {
         renderer.EndPlayback();
         return {};
     }
-    RunController& controller = window.Controller();
+    RunController& controller = app.Controller();
     QImage image = renderer.RenderFrame(*controller.Result(), controller.RunParameters(), frame);
     renderer.EndPlayback();
     return image;
@@ -71,27 +73,27 @@ inline QImage RenderSceneFrame(MainWindow& window, int frame)
 // `shown`, a picture of the 3D pane, is exactly the scene of that frame of
 // the current run, the load (blue) in it. The worker must not hold the
 // renderer (stopped or over).
-inline void CheckSceneImageShowsFrame(MainWindow& window, const QImage& shown, int frame)
+inline void CheckSceneImageShowsFrame(Application& app, const QImage& shown, int frame)
 {
     QVERIFY2(CountPixels(shown, IsBlue, shown.rect()) > 500, "no load in the 3D pane");
-    const QImage expected = RenderSceneFrame(window, frame);
+    const QImage expected = RenderSceneFrame(app, frame);
     QVERIFY(!expected.isNull());
     QCOMPARE(shown.size(), expected.size());
     QCOMPARE(shown, expected.convertToFormat(shown.format()));
 }
 
-inline void CheckSceneShowsFrame(MainWindow& window, int frame)
+inline void CheckSceneShowsFrame(Application& app, int frame)
 {
-    CheckSceneImageShowsFrame(window, OnScreen(window.Scene()), frame);
+    CheckSceneImageShowsFrame(app, OnScreen(SceneOf(app.Window())), frame);
 }
 
 // The oscillogram's load curve (blue) ends at the frame's point, the phase
 // portrait likewise; a frequency characteristic is there whole, in brown.
-inline void CheckPlotsEndAtFrame(MainWindow& window, int frame)
+inline void CheckPlotsEndAtFrame(Application& app, int frame)
 {
-    const RunResult& run = *window.Controller().Result();
-    OscillogramView* oscillogramPane = OscillogramPane(window);
-    DiagramView* diagramPane = DiagramPane(window);
+    const RunResult& run = *app.Controller().Result();
+    OscillogramView* oscillogramPane = OscillogramPane(*app.Window());
+    DiagramView* diagramPane = DiagramPane(*app.Window());
     const auto i = static_cast<std::size_t>(frame);
     QRect plotFrame = oscillogramPane->GetPlot().Frame();
     QPoint tip = oscillogramPane->GetPlot().ToPixel(run.load[i].first, run.load[i].second);
@@ -116,12 +118,12 @@ inline void CheckPlotsEndAtFrame(MainWindow& window, int frame)
 }
 
 // Every pane shows the frame, and the controller says so.
-inline void CheckPanesShowFrame(MainWindow& window, int frame)
+inline void CheckPanesShowFrame(Application& app, int frame)
 {
-    QCOMPARE(window.Controller().FrameIndex(), frame);
+    QCOMPARE(app.Controller().FrameIndex(), frame);
     QApplication::processEvents();
-    CheckSceneShowsFrame(window, frame);
+    CheckSceneShowsFrame(app, frame);
     if (QTest::currentTestFailed())
         return;
-    CheckPlotsEndAtFrame(window, frame);
+    CheckPlotsEndAtFrame(app, frame);
 }

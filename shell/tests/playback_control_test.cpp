@@ -24,7 +24,7 @@
 #include "pane_checks.h"
 #include "parameter_form.h"
 #include "prompt_pane.h"
-#include "resource_ids.h"
+#include "window_parts.h"
 #include "run_controller.h"
 #include "time_bar.h"
 
@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr int kSystemIds[] = {ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5};
 constexpr int kTimeoutMs = 20000;
 
 // Where the keyboard focus is when a key is pressed.
@@ -60,23 +59,24 @@ private:
     std::vector<std::pair<int, QImage>> m_scenes;
 
     RunController& Controller() const { return m_app->Controller(); }
-    bool Run(int id) { return m_window->Router()->Execute(id); }
-    QSlider* Slider() const { return m_window->Scrubber()->Slider(); }
+    bool Run(QAction* action) { return Trigger(action); }
+    Actions& A() const { return m_app->Commands(); }
+    QSlider* Slider() const { return ScrubberOf(m_window)->Slider(); }
     int LastFrame() const { return Controller().Result()->FrameCount() - 1; }
     int EnabledFields() const
     {
         int n = 0;
-        for (const QLineEdit* field : m_window->Form()->Fields())
+        for (const QLineEdit* field : FormOf(m_window)->Fields())
             n += field->isEnabled();
         return n;
     }
-    int FieldCount() const { return static_cast<int>(m_window->Form()->Fields().size()); }
+    int FieldCount() const { return static_cast<int>(FormOf(m_window)->Fields().size()); }
 
     QWidget* FocusTarget(Focus focus) const
     {
         switch (focus) {
         case Focus::Scene:
-            return m_window->Scene();
+            return SceneOf(m_window);
         case Focus::Oscillogram:
             return OscillogramPane(*m_window);
         case Focus::Diagram:
@@ -84,7 +84,7 @@ private:
         case Focus::Scrubber:
             return Slider();
         case Focus::Form:
-            return m_window->Form();
+            return FormOf(m_window);
         }
         return nullptr;
     }
@@ -100,11 +100,11 @@ private:
     // from the forced motion's) played at a quarter of the pace: about 2 s.
     void StartRun(int systemType)
     {
-        QVERIFY(Run(kSystemIds[systemType - 1]));
-        QVERIFY(Run(ID_TOTAL_TIME_5));
-        QVERIFY(Run(ID_STEP_01));
-        QVERIFY(Run(ID_SPEED_QUARTER));
-        QVERIFY(Run(ID_MODEL_START));
+        QVERIFY(Run(A().system[systemType - 1]));
+        QVERIFY(Run(A().totalTime[0]));
+        QVERIFY(Run(A().step[2]));
+        QVERIFY(Run(A().speed[0]));
+        QVERIFY(Run(A().start));
         QCOMPARE(Controller().State(), RunState::Playing);
     }
 
@@ -119,18 +119,18 @@ private:
     void CheckPanesAt(int frame)
     {
         QCOMPARE(Controller().FrameIndex(), frame);
-        CheckPlotsEndAtFrame(*m_window, frame);
+        CheckPlotsEndAtFrame(*m_app, frame);
         if (QTest::currentTestFailed()) {
             qWarning("plots at frame %d", frame);
             SaveTestImage(m_window->grab().toImage(), QStringLiteral("failed_plots_%1.png").arg(frame));
         }
-        m_scenes.emplace_back(frame, OnScreen(m_window->Scene()));
+        m_scenes.emplace_back(frame, OnScreen(SceneOf(m_window)));
     }
     void CheckTakenScenes()
     {
         Controller().Stop(); // joins a worker that still serves seeks
         for (const auto& [frame, image] : m_scenes) {
-            CheckSceneImageShowsFrame(*m_window, image, frame);
+            CheckSceneImageShowsFrame(*m_app, image, frame);
             if (QTest::currentTestFailed()) {
                 qWarning("scene of frame %d", frame);
                 return;
@@ -142,7 +142,7 @@ private:
     // the digits it shows.
     void CheckReadout(int frame)
     {
-        const QString text = m_window->Prompt()->text();
+        const QString text = PromptOf(m_window)->text();
         static const QRegularExpression pattern(QStringLiteral(
             "^t = (\\S+) с    x = (\\S+) м    v = (\\S+) м/с(?:    y = (\\S+) м)?$"));
         const QRegularExpressionMatch match = pattern.match(text);
@@ -210,15 +210,15 @@ void PlaybackControlTest::pauseStepScrubAndResume()
     const int last = LastFrame();
     // Following the playback, but not to be dragged while it runs.
     QTRY_VERIFY_WITH_TIMEOUT(Controller().FrameIndex() >= last / 3, kTimeoutMs);
-    QVERIFY2(m_window->Prompt()->text().startsWith(QStringLiteral("t = ")), qPrintable(m_window->Prompt()->text()));
+    QVERIFY2(PromptOf(m_window)->text().startsWith(QStringLiteral("t = ")), qPrintable(PromptOf(m_window)->text()));
     QVERIFY(!Slider()->isEnabled());
     QCOMPARE(Slider()->maximum(), last);
     QVERIFY(std::abs(Slider()->value() - Controller().FrameIndex()) <= 1);
-    QVERIFY(!Run(ID_FRAME_BACK));
+    QVERIFY(!Run(A().frameBack));
 
     // Space pauses whatever has the focus (the scrubber cannot have it
     // before: it is locked while the playback runs).
-    QWidget* target = focus == Focus::Scrubber ? m_window->Scene() : FocusTarget(focus);
+    QWidget* target = focus == Focus::Scrubber ? SceneOf(m_window) : FocusTarget(focus);
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
     Press(Qt::Key_Space);
@@ -232,8 +232,7 @@ void PlaybackControlTest::pauseStepScrubAndResume()
     QCOMPARE(frames.count(), 0);
     QCOMPARE(EnabledFields(), 0);
     QCOMPARE(Controller().State(), RunState::Paused);
-    m_window->Router()->UpdateAll();
-    QVERIFY(m_window->Router()->Action(ID_MODEL_PAUSE)->isChecked());
+    QVERIFY((A().pause)->isChecked());
     QTRY_VERIFY(Slider()->isEnabled());
     QCOMPARE(Slider()->value(), paused);
     CHECKED(CheckReadout(paused));
@@ -246,7 +245,7 @@ void PlaybackControlTest::pauseStepScrubAndResume()
         QTest::mouseMove(oscillogram, oscillogram->GetPlot().ToPixel(at.first, at.second));
         QTest::qWait(50);
         SaveTestImage(m_window->grab().toImage(), QStringLiteral("paused_hover_type%1.png").arg(systemType));
-        QTest::mouseMove(m_window->Scene(), QPoint(5, 5)); // the read-out goes
+        QTest::mouseMove(SceneOf(m_window), QPoint(5, 5)); // the read-out goes
         QTest::qWait(50);
     }
 
@@ -282,7 +281,7 @@ void PlaybackControlTest::pauseStepScrubAndResume()
     QCOMPARE(Controller().FrameIndex(), last);
     QVERIFY(Controller().Result() == run);
     QCOMPARE(EnabledFields(), FieldCount());
-    QCOMPARE(m_window->Prompt()->text(), ReadyText());
+    QCOMPARE(PromptOf(m_window)->text(), ReadyText());
     QCOMPARE(Slider()->value(), last);
     QTRY_VERIFY(Slider()->isEnabled());
     CHECKED(CheckPanesAt(last));
@@ -292,7 +291,7 @@ void PlaybackControlTest::pauseStepScrubAndResume()
     QTest::keyClick(Slider(), Qt::Key_Home);
     CHECKED(WaitForFrame(0));
     CHECKED(CheckReadout(0));
-    m_scenes.emplace_back(0, OnScreen(m_window->Scene())); // no curve yet to check
+    m_scenes.emplace_back(0, OnScreen(SceneOf(m_window))); // no curve yet to check
     Slider()->setValue(last / 2);
     CHECKED(WaitForFrame(last / 2));
     CHECKED(CheckReadout(last / 2));
@@ -309,7 +308,7 @@ void PlaybackControlTest::quickPressesStepAFrameEach()
 {
     CHECKED(StartRun(4));
     QTRY_VERIFY_WITH_TIMEOUT(Controller().FrameIndex() >= 15, kTimeoutMs);
-    m_window->Scene()->setFocus();
+    SceneOf(m_window)->setFocus();
     Press(Qt::Key_Space);
     QTest::qWait(30);
     const int paused = Controller().FrameIndex();
@@ -338,34 +337,33 @@ void PlaybackControlTest::stopWhilePaused()
     QFETCH(bool, steppedFirst);
     CHECKED(StartRun(systemType));
     QTRY_VERIFY_WITH_TIMEOUT(Controller().FrameIndex() >= 15, kTimeoutMs);
-    QVERIFY(Run(ID_MODEL_PAUSE));
+    QVERIFY(Run(A().pause));
     QTest::qWait(30);
     int frame = Controller().FrameIndex();
     if (steppedFirst) {
-        QVERIFY(Run(ID_FRAME_BACK));
+        QVERIFY(Run(A().frameBack));
         CHECKED(WaitForFrame(--frame));
     }
-    QVERIFY(Run(ID_MODEL_STOP));
+    QVERIFY(Run(A().stop));
     QCOMPARE(Controller().State(), RunState::Idle);
     QCOMPARE(Controller().FrameIndex(), frame);
     QCOMPARE(EnabledFields(), FieldCount());
-    QCOMPARE(m_window->Prompt()->text(), ReadyText());
-    m_window->Router()->UpdateAll();
-    QVERIFY(!m_window->Router()->Action(ID_MODEL_PAUSE)->isChecked());
-    QVERIFY(!m_window->Router()->Action(ID_MODEL_PAUSE)->isEnabled());
-    QVERIFY(m_window->Router()->Action(ID_MODEL_START)->isEnabled());
+    QCOMPARE(PromptOf(m_window)->text(), ReadyText());
+    QVERIFY(!(A().pause)->isChecked());
+    QVERIFY(!(A().pause)->isEnabled());
+    QVERIFY((A().start)->isEnabled());
     // Nothing of the paused playback comes back.
     QTest::qWait(100);
     QCOMPARE(Controller().FrameIndex(), frame);
-    CHECKED(CheckPanesShowFrame(*m_window, frame));
+    CHECKED(CheckPanesShowFrame(*m_app, frame));
     QVERIFY(Slider()->isEnabled());
     QCOMPARE(Slider()->value(), frame);
 }
 
 void PlaybackControlTest::aFieldKeepsItsArrowsAndSpace()
 {
-    QVERIFY(Run(ID_SYSTEM_TYPE2));
-    QLineEdit* field = m_window->Form()->Fields().front();
+    QVERIFY(Run(A().system[1]));
+    QLineEdit* field = FormOf(m_window)->Fields().front();
     field->setFocus();
     field->setText(QStringLiteral("0.5"));
     field->setCursorPosition(1);
@@ -382,25 +380,24 @@ void PlaybackControlTest::aFieldKeepsItsArrowsAndSpace()
 
 void PlaybackControlTest::speedIsKeptBetweenRuns()
 {
-    QVERIFY(Run(ID_SYSTEM_TYPE3));
+    QVERIFY(Run(A().system[2]));
     QSignalSpy speed(&Controller(), &RunController::speedChanged);
-    QVERIFY(Run(ID_SPEED_REAL_TIME));
+    QVERIFY(Run(A().speed[5]));
     QCOMPARE(Controller().Speed(), PlaybackSpeed::RealTime);
-    QCOMPARE(m_window->SpeedButton()->text(), QStringLiteral("Реальное время"));
+    QCOMPARE(SpeedButtonOf(m_window)->text(), QStringLiteral("Реальное время"));
     // A new system and two runs leave the speed as chosen.
-    QVERIFY(Run(ID_SYSTEM_TYPE4));
-    QVERIFY(Run(ID_SPEED_TIMES4));
-    QVERIFY(Run(ID_TOTAL_TIME_5));
-    QVERIFY(Run(ID_STEP_01));
+    QVERIFY(Run(A().system[3]));
+    QVERIFY(Run(A().speed[4]));
+    QVERIFY(Run(A().totalTime[0]));
+    QVERIFY(Run(A().step[2]));
     for (int round = 0; round < 2; ++round) {
-        QVERIFY(Run(ID_MODEL_START));
+        QVERIFY(Run(A().start));
         QTRY_COMPARE_WITH_TIMEOUT(Controller().State(), RunState::Idle, kTimeoutMs);
         QCOMPARE(Controller().Speed(), PlaybackSpeed::Times4);
     }
     QCOMPARE(speed.count(), 2);
-    m_window->Router()->UpdateAll();
-    QVERIFY(m_window->Router()->Action(ID_SPEED_TIMES4)->isChecked());
-    QCOMPARE(m_window->SpeedButton()->text(), QStringLiteral("×4"));
+    QVERIFY((A().speed[4])->isChecked());
+    QCOMPARE(SpeedButtonOf(m_window)->text(), QStringLiteral("×4"));
 }
 
 QTEST_MAIN(PlaybackControlTest)

@@ -28,14 +28,13 @@
 #include "pane_checks.h"
 #include "parameter_form.h"
 #include "playback_state.h"
-#include "resource_ids.h"
+#include "window_parts.h"
 #include "run_controller.h"
 #include "scene_view.h"
 #include "system_table.h"
 
 namespace {
 
-constexpr int kSystemIds[] = {ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5};
 // The mass field of each system's form.
 constexpr int kMassFieldIds[] = {1003, 1013, 1009, 1027, 1019};
 // Generous: a playback here lasts about half a second.
@@ -130,12 +129,13 @@ private:
     QStringList m_messages;
 
     RunController& Controller() const { return m_app->Controller(); }
-    bool Run(int id) { return m_window->Router()->Execute(id); }
-    bool Available(int id) { return m_window->Router()->QueryState(id).m_enabled; }
-    QWidget* Pane(int row, int column) const { return m_window->Splitter()->Pane(row, column); }
-    ParameterForm* Form() const { return m_window->Form(); }
+    bool Run(QAction* action) { return Trigger(action); }
+    Actions& A() const { return m_app->Commands(); }
+    bool Available(QAction* action) { return action->isEnabled(); }
+    QWidget* Pane(int row, int column) const { return SplitterOf(m_window)->Pane(row, column); }
+    ParameterForm* Form() const { return FormOf(m_window); }
     DiagramView* Diagram() const { return qobject_cast<DiagramView*>(Pane(1, 0)); }
-    SceneView* Scene() const { return m_window->Scene(); }
+    SceneView* Scene() const { return SceneOf(m_window); }
     OscillogramView* Oscillogram() const { return qobject_cast<OscillogramView*>(Pane(1, 1)); }
 
     // The last frame of the current run.
@@ -155,9 +155,9 @@ private:
     // log starts after the system change.
     void Choose(int systemType)
     {
-        QVERIFY(Run(kSystemIds[systemType - 1]));
-        QVERIFY(Run(ID_TOTAL_TIME_5));
-        QVERIFY(Run(ID_STEP_01));
+        QVERIFY(Run(A().system[systemType - 1]));
+        QVERIFY(Run(A().totalTime[0]));
+        QVERIFY(Run(A().step[2]));
         m_log = std::make_unique<SignalLog>(Controller());
     }
 
@@ -168,7 +168,7 @@ private:
         QVERIFY(m_log->EndsWithTheEnd());
     }
 
-    void CheckPanesShowFrame(int frame) { ::CheckPanesShowFrame(*m_window, frame); }
+    void CheckPanesShowFrame(int frame) { ::CheckPanesShowFrame(*m_app, frame); }
 
 private slots:
     void init();
@@ -212,16 +212,16 @@ void PlaybackWindowTest::playsEachSystemToTheEnd()
     Choose(systemType);
     QCOMPARE(EnabledFields(), FieldCount());
 
-    QVERIFY(Run(ID_MODEL_START));
+    QVERIFY(Run(A().start));
     // Right after the start: locked, playing from the first frame, only the
     // stop available.
     QCOMPARE(EnabledFields(), 0);
     QCOMPARE(Controller().State(), RunState::Playing);
     QCOMPARE(Controller().FrameIndex(), 0);
-    QVERIFY(!Available(ID_MODEL_START));
-    QVERIFY(!m_window->Router()->Action(ID_MODEL_START)->isEnabled());
-    QVERIFY(Available(ID_MODEL_STOP));
-    QVERIFY(m_window->Router()->Action(ID_MODEL_STOP)->isEnabled());
+    QVERIFY(!Available(A().start));
+    QVERIFY(!(A().start)->isEnabled());
+    QVERIFY(Available(A().stop));
+    QVERIFY((A().stop)->isEnabled());
     const std::shared_ptr<const RunResult> run = Controller().Result();
     QVERIFY(run);
     QCOMPARE(int(run->system), systemType);
@@ -235,10 +235,10 @@ void PlaybackWindowTest::playsEachSystemToTheEnd()
     QCOMPARE(Controller().FrameIndex(), last);
     QVERIFY(Controller().Result() == run);
     QCOMPARE(EnabledFields(), FieldCount());
-    QVERIFY(Available(ID_MODEL_START));
+    QVERIFY(Available(A().start));
     // The bars follow on the next turn of the event loop.
-    QTRY_VERIFY(m_window->Router()->Action(ID_MODEL_START)->isEnabled());
-    QTRY_VERIFY(!m_window->Router()->Action(ID_MODEL_STOP)->isEnabled());
+    QTRY_VERIFY((A().start)->isEnabled());
+    QTRY_VERIFY(!(A().stop)->isEnabled());
     QVERIFY(m_messages.isEmpty());
     // All on the interface thread: the new run while playing, every frame in
     // order with its scene image, and the end once idle again.
@@ -282,7 +282,7 @@ void PlaybackWindowTest::stopWithFramesOnTheirWayEndsAtTheShownFrame()
     QFETCH(int, stopFrom);
     QFETCH(bool, twice);
     Choose(systemType);
-    QVERIFY(Run(ID_MODEL_START));
+    QVERIFY(Run(A().start));
     const std::shared_ptr<const RunResult> run = Controller().Result();
     // Not painting meanwhile, which can take longer than the frames left.
     QElapsedTimer timer;
@@ -297,12 +297,12 @@ void PlaybackWindowTest::stopWithFramesOnTheirWayEndsAtTheShownFrame()
     const int stopFrame = Controller().FrameIndex();
     QVERIFY(stopFrame >= stopFrom);
     QCOMPARE(Controller().State(), RunState::Playing);
-    QVERIFY(Run(ID_MODEL_STOP));
+    QVERIFY(Run(A().stop));
     // Ended once the command returns; a second stop finds nothing to stop.
     QCOMPARE(Controller().State(), RunState::Idle);
     QVERIFY(m_log->EndsWithTheEnd());
     if (twice)
-        QVERIFY(!Run(ID_MODEL_STOP));
+        QVERIFY(!Run(A().stop));
     QCOMPARE(Controller().FrameIndex(), stopFrame);
 
     // Whatever the worker had queued arrives and changes nothing.
@@ -314,7 +314,7 @@ void PlaybackWindowTest::stopWithFramesOnTheirWayEndsAtTheShownFrame()
     QVERIFY(m_log->FramesOfTheLastRun() == FramesUpTo(stopFrame));
     QVERIFY(stopFrame < LastFrame());
     QCOMPARE(EnabledFields(), FieldCount());
-    QVERIFY(Available(ID_MODEL_START));
+    QVERIFY(Available(A().start));
     SaveTestImage(m_window->grab().toImage(), QStringLiteral("stopped_type%1.png").arg(systemType));
     CheckPanesShowFrame(stopFrame);
     if (QTest::currentTestFailed())
@@ -322,7 +322,7 @@ void PlaybackWindowTest::stopWithFramesOnTheirWayEndsAtTheShownFrame()
 
     // The next run plays every frame.
     m_log->Clear();
-    QVERIFY(Run(ID_MODEL_START));
+    QVERIFY(Run(A().start));
     WaitForEnd();
     QCOMPARE(Controller().FrameIndex(), LastFrame());
     QVERIFY(m_log->FramesOfTheLastRun() == FramesUpTo(LastFrame()));
@@ -341,7 +341,7 @@ void PlaybackWindowTest::invalidFieldStartsNothing()
     QFETCH(int, systemType);
     Choose(systemType);
     // A finished run first, so that there is something to clear.
-    QVERIFY(Run(ID_MODEL_START));
+    QVERIFY(Run(A().start));
     WaitForEnd();
     QApplication::processEvents();
     QVERIFY(CountPixels(OnScreen(Oscillogram()), IsBlue) > 0);
@@ -356,15 +356,15 @@ void PlaybackWindowTest::invalidFieldStartsNothing()
     QCOMPARE(mass->text(), QStringLiteral("abc"));
     const Parameters before = Controller().CurrentParameters();
 
-    QVERIFY(Run(ID_MODEL_START));
+    QVERIFY(Run(A().start));
     QCOMPARE(m_messages, QStringList{QStringLiteral("Неверно задана масса груза")});
     QCOMPARE(Controller().State(), RunState::Idle);
     QVERIFY(Controller().CurrentParameters() == before);
     QVERIFY(!Controller().Result());
     QCOMPARE(Controller().FrameIndex(), -1);
-    QVERIFY(Available(ID_MODEL_START));
-    QVERIFY(m_window->Router()->Action(ID_MODEL_START)->isEnabled());
-    QVERIFY(!Available(ID_MODEL_STOP));
+    QVERIFY(Available(A().start));
+    QVERIFY((A().start)->isEnabled());
+    QVERIFY(!Available(A().stop));
     QCOMPARE(EnabledFields(), FieldCount());
 
     // No playback follows: only the run's release, and every pane clears.
@@ -400,10 +400,10 @@ void PlaybackWindowTest::closingDuringPlayback()
     QFETCH(bool, withoutClose);
     Choose(systemType);
     if (!atTheEnd) {
-        QVERIFY(Run(ID_TOTAL_TIME_400));
-        QVERIFY(Run(ID_STEP_001));
+        QVERIFY(Run(A().totalTime[9]));
+        QVERIFY(Run(A().step[0]));
     }
-    QVERIFY(Run(ID_MODEL_START));
+    QVERIFY(Run(A().start));
     const int last = LastFrame();
     if (atTheEnd) {
         // This thread busy for longer than the whole playback: the worker has
@@ -440,7 +440,7 @@ void PlaybackWindowTest::closingDuringPlayback()
 void PlaybackWindowTest::startRightAfterTheEndKeepsTheFieldsInStep()
 {
     Choose(2);
-    QVERIFY(Run(ID_MODEL_START));
+    QVERIFY(Run(A().start));
     for (int round = 0; round < 3; ++round) {
         // Locked throughout the playback, whatever arrives meanwhile.
         while (Controller().FrameIndex() < LastFrame() - 10 && Controller().IsPlaying()) {
@@ -460,11 +460,11 @@ void PlaybackWindowTest::startRightAfterTheEndKeepsTheFieldsInStep()
         }
         QCOMPARE(Controller().State(), RunState::Idle);
         QCOMPARE(EnabledFields(), FieldCount());
-        QVERIFY(Run(ID_MODEL_START));
+        QVERIFY(Run(A().start));
         QCOMPARE(Controller().State(), RunState::Playing);
         QCOMPARE(Controller().FrameIndex(), 0);
         QCOMPARE(EnabledFields(), 0);
-        QVERIFY(!Available(ID_MODEL_START));
+        QVERIFY(!Available(A().start));
         // Whatever of the old playback's end is still queued must not unlock them.
         QCoreApplication::processEvents();
         if (Controller().IsPlaying())
@@ -476,7 +476,7 @@ void PlaybackWindowTest::startRightAfterTheEndKeepsTheFieldsInStep()
     QCOMPARE(m_log->Count(SignalLog::Kind::Ended), 4);
     QVERIFY(m_log->FramesOfTheLastRun() == FramesUpTo(LastFrame()));
     QCOMPARE(EnabledFields(), FieldCount());
-    QVERIFY(Available(ID_MODEL_START));
+    QVERIFY(Available(A().start));
     // Nothing left over to lock them again.
     QTest::qWait(50);
     QCOMPARE(EnabledFields(), FieldCount());

@@ -1,5 +1,7 @@
 // The shell's parts on their own: the grid splitter, the total-time and About
 // dialogs, the help window, the interface looks and the resources.
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QIcon>
@@ -20,7 +22,8 @@
 #include <set>
 
 #include "about_dialog.h"
-#include "command_strings.h"
+#include "actions.h"
+#include "command_bars.h"
 #include "compute_run.h"
 #include "controller_strings.h"
 #include "frame_readout.h"
@@ -28,22 +31,22 @@
 #include "help_window.h"
 #include "resotron_version.h"
 #include "interface_style.h"
-#include "menus.h"
-#include "resource_ids.h"
 #include "resources.h"
 #include "system_table.h"
 #include "total_time_dialog.h"
-#include "toolbars.h"
 
 namespace {
 
-// The text and the number of the commands of a menu resource.
-std::vector<std::pair<QString, int>> Items(std::span<const MenuEntry> menu)
+// The items of a menu and of its submenus, depth first; separators left out.
+QList<QAction*> Items(const QList<QAction*>& actions)
 {
-    std::vector<std::pair<QString, int>> items;
-    for (const MenuEntry& entry : menu)
-        if (entry.kind == MenuEntry::kItem)
-            items.emplace_back(QString::fromUtf8(entry.text), entry.id);
+    QList<QAction*> items;
+    for (QAction* action : actions) {
+        if (action->menu())
+            items << Items(action->menu()->actions());
+        else if (!action->isSeparator())
+            items << action;
+    }
     return items;
 }
 
@@ -53,8 +56,6 @@ void SaveTestImage(const QImage& image, const QString& name)
     if (!dir.isEmpty() && QDir().mkpath(dir))
         image.save(QDir(dir).filePath(name));
 }
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Share of the image's pixels that differ from its corner pixel.
 double InkShare(const QImage& image)
@@ -357,11 +358,9 @@ void ShellPartsTest::looksAreDistinct()
     // differ in a good share of their pixels.
     QMainWindow window;
     auto* bar = window.addToolBar(QStringLiteral("Standart"));
-    for (const int id : StyleToolbarResource()) {
-        QAction* action = bar->addAction(QIcon(QString::fromLatin1(CommandImage(id))), QString::fromUtf8(ToolbarLabel(id)));
-        action->setCheckable(true);
-        action->setChecked(id == ID_STYLE_OFFICE2003);
-    }
+    Actions actions;
+    bar->addActions(actions.styles->actions());
+    actions.style[1]->setChecked(true);
     window.menuBar()->addMenu(QStringLiteral("Тип системы"));
     window.menuBar()->addMenu(QStringLiteral("Настройки"));
     window.statusBar()->showMessage(QStringLiteral("Готово"));
@@ -394,99 +393,119 @@ void ShellPartsTest::looksAreDistinct()
 
 void ShellPartsTest::everyMenuCommandHasItsPrompt()
 {
-    std::set<int> ids;
+    Actions actions;
+    QMenuBar bar;
+    FillMainMenu(&bar, actions);
+    QSet<QAction*> seen;
     int exits = 0;
-    for (const auto& [text, id] : Items(MainMenuResource())) {
-        QVERIFY2(!text.isEmpty(), qPrintable(QString::number(id)));
-        QVERIFY2(!CommandPrompt(id).empty(), qPrintable(text));
+    const QList<QAction*> main = Items(bar.actions());
+    for (QAction* action : main) {
+        QVERIFY2(!action->text().isEmpty(), qPrintable(action->objectName()));
+        QVERIFY2(!action->statusTip().isEmpty(), qPrintable(action->text()));
         // Each command once in the main menu; «Выход» ends both «Файл» and «Настройки».
-        QVERIFY2(ids.insert(id).second || (id == ID_APP_EXIT && exits++ == 0), qPrintable(text));
+        QVERIFY2(!seen.contains(action) || (action == actions.exit && exits++ == 0), qPrintable(action->text()));
+        seen.insert(action);
     }
-    QCOMPARE(ids.size(), std::size_t(62));
+    QCOMPARE(seen.size(), qsizetype(62));
     QCOMPARE(exits, 1);
-    // Menu 144 holds the same eleven items as "Время расчета".
-    const auto popup = Items(TotalTimeMenuResource());
-    QCOMPARE(popup.size(), std::size_t(11));
-    QCOMPARE(QString::fromUtf8(TotalTimeMenuResource().front().text), QStringLiteral("Общее время расчета"));
-    const auto main = Items(MainMenuResource());
-    const auto first = std::find_if(main.begin(), main.end(), [](const auto& item) { return item.second == ID_TOTAL_TIME_5; });
-    QVERIFY(first != main.end());
-    QVERIFY(std::equal(popup.begin(), popup.end(), first));
-    // Menu 146 holds the same six speeds as "Старт/Стоп" → "Скорость".
-    const auto speeds = Items(SpeedMenuResource());
-    QCOMPARE(speeds.size(), std::size_t(6));
-    QCOMPARE(QString::fromUtf8(SpeedMenuResource().front().text), QStringLiteral("Скорость"));
-    const auto quarter = std::find_if(main.begin(), main.end(), [](const auto& item) { return item.second == ID_SPEED_QUARTER; });
-    QVERIFY(quarter != main.end());
-    QVERIFY(std::equal(speeds.begin(), speeds.end(), quarter));
+    // Every action but the two buttons' own is in the main menu.
+    QCOMPARE(actions.All().size(), qsizetype(64));
+    QVERIFY(!seen.contains(actions.totalTimeButton) && !seen.contains(actions.speedButton));
+
+    // The total-time button's drop-down holds the same eleven items as «Время расчета».
+    std::unique_ptr<QMenu> popup(NewTotalTimeMenu(actions, nullptr));
+    QCOMPARE(popup->title(), QStringLiteral("Общее время расчета"));
+    const QList<QAction*> times = Items(popup->actions());
+    QCOMPARE(times.size(), qsizetype(11));
+    QCOMPARE(Items(bar.actions()[3]->menu()->actions()), times);
+    QCOMPARE(popup->actions().size(), qsizetype(12));
+    QVERIFY(popup->actions()[10]->isSeparator());
+    // The speed button's holds the same six speeds as «Старт/Стоп» → «Скорость».
+    std::unique_ptr<QMenu> speeds(NewSpeedMenu(actions, nullptr));
+    QCOMPARE(speeds->title(), QStringLiteral("Скорость"));
+    QCOMPARE(speeds->actions().size(), qsizetype(6));
+    QCOMPARE(bar.actions()[5]->menu()->actions().back()->menu()->actions(), speeds->actions());
     // The menu names a system in the words of its prompt, with a mnemonic.
-    const auto damped = std::find_if(main.begin(), main.end(), [](const auto& item) { return item.second == ID_SYSTEM_TYPE2; });
-    QCOMPARE(damped->first, QStringLiteral("&Затухающий осциллятор"));
-    QCOMPARE(Utf8(CommandPrompt(ID_SYSTEM_TYPE2)), QStringLiteral("Затухающий осциллятор"));
+    QCOMPARE(actions.system[1]->text(), QStringLiteral("&Затухающий осциллятор"));
+    QCOMPARE(actions.system[1]->statusTip(), QStringLiteral("Затухающий осциллятор"));
 }
 
 void ShellPartsTest::promptAndTooltipSplitAtTheLastBreak()
 {
-    struct Case {
-        int id;
-        const char* prompt;
-        const char* tooltip;
+    // The status prompt and the tooltip of a command; a command the bars do
+    // not show has Qt's tooltip, its text without the mnemonic's marker.
+    Actions actions;
+    const QString space = QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText);
+    const QString escape = QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText);
+    const QString shiftF5 = QKeySequence(Qt::SHIFT | Qt::Key_F5).toString(QKeySequence::NativeText);
+    const struct {
+        QAction* action;
+        QString prompt;
+        QString tooltip;
+    } cases[] = {
+        {actions.style[2], "Интерфейс в стиле Microsoft Office XP", "Стиль Office XP"},
+        {actions.system[4], "Линейный резонансный динамический демпфер", "Линейный резонансный динамический демпфер"},
+        {actions.totalTime[7], "Общее время расчета: 150 сек", "150 сек"},
+        {actions.totalTimeOther, "Выбрать другое общее время расчета", "Другое"},
+        {actions.showStyleBar, "Отображать панель стилей интерфейса?", "Отображать панель стилей интерфейса"},
+        {actions.exit, "Выход из программы", "Выход"},
+        {actions.totalTimeButton, "Выбрать общее время расчета", "Выбрать общее время расчета"},
+        {actions.pause, "Приостановить воспроизведение или продолжить его (Пробел)", "Пауза (" + space + ")"},
+        {actions.stop, "Останов модели (Esc или Shift+F5)", "Останов модели (" + escape + ", " + shiftF5 + ")"},
+        {actions.speedButton, "Выбрать скорость воспроизведения", "Скорость"},
+        {actions.speed[1], "Скорость воспроизведения: ×0.5", "×0.5"},
+        {actions.sweep,
+         "Снять АЧХ по точкам: рассчитать движение при многих частотах воздействия и измерить установившиеся "
+         "амплитуду и фазу",
+         "Снять АЧХ по точкам"},
+        {actions.recent[2], "Открыть этот файл параметров", "3 Недавний файл"},
     };
-    const Case cases[] = {
-        {ID_STYLE_OFFICEXP, "Интерфейс в стиле Microsoft Office XP", "Стиль Office XP"},
-        {ID_SYSTEM_TYPE5, "Линейный резонансный динамический демпфер", "Линейный резонансный динамический демпфер"},
-        {ID_TOTAL_TIME_150, "Общее время расчета: 150 сек", ""},
-        {ID_TOTAL_TIME_OTHER, "Выбрать другое общее время расчета", ""},
-        {ID_VIEW_STYLEBAR, "Отображать панель стилей интерфейса?", ""},
-        {ID_APP_EXIT, "Выход из программы", ""},
-        {ID_TOTAL_TIME_BUTTON, "Выбрать общее время расчета", "Выбрать общее время расчета"},
-        {ID_MODEL_PAUSE, "Приостановить воспроизведение или продолжить его (Пробел)", "Пауза"},
-        {ID_MODEL_STOP, "Останов модели (Esc или Shift+F5)", "Останов модели"},
-        {ID_SPEED_BUTTON, "Выбрать скорость воспроизведения", "Скорость"},
-        {ID_SPEED_HALF, "Скорость воспроизведения: ×0.5", ""},
-        {12345, "", ""},
-    };
-    for (const Case& c : cases) {
-        QCOMPARE(Utf8(CommandPrompt(c.id)), QString::fromUtf8(c.prompt));
-        QCOMPARE(Utf8(CommandTooltip(c.id)), QString::fromUtf8(c.tooltip));
+    for (const auto& c : cases) {
+        QCOMPARE(c.action->statusTip(), c.prompt);
+        QCOMPARE(c.action->toolTip(), c.tooltip);
     }
 }
 
 void ShellPartsTest::toolbarsHaveNineteenAndFourButtonsWithImages()
 {
+    Actions actions;
+    QToolBar main;
+    FillMainToolBar(&main, actions);
+    QToolBar styles;
+    FillStyleBar(&styles, actions);
     int buttons = 0;
     int groups = 1;
-    for (const int id : MainToolbarResource())
-        id == 0 ? ++groups : ++buttons;
+    for (QAction* action : main.actions())
+        action->isSeparator() ? ++groups : ++buttons;
     QCOMPARE(buttons, 19);
     QCOMPARE(groups, 6);
-    QCOMPARE(StyleToolbarResource().size(), std::size_t(4));
+    QCOMPARE(styles.actions().size(), qsizetype(4));
+    QCOMPARE(styles.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 
-    std::vector<int> all(MainToolbarResource().begin(), MainToolbarResource().end());
-    all.insert(all.end(), StyleToolbarResource().begin(), StyleToolbarResource().end());
+    QList<QAction*> all = main.actions() + styles.actions();
     // The frame steps and the pins have images for their menu items.
-    all.insert(all.end(), {ID_FRAME_BACK, ID_FRAME_FORWARD, ID_PIN_RUN, ID_PINS_CLEAR});
+    all << actions.frameBack << actions.frameForward << actions.pin << actions.clearPins;
     std::set<QByteArray> renders;
-    for (const int id : all) {
-        if (id == 0)
+    for (QAction* action : all) {
+        if (action->isSeparator())
             continue;
-        QVERIFY2(CommandImage(id), qPrintable(QString::number(id)));
-        QVERIFY2(!CommandTooltip(id).empty(), qPrintable(QString::number(id)));
-        const QIcon icon(QString::fromLatin1(CommandImage(id)));
+        QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
+        QVERIFY2(!action->toolTip().isEmpty() && !action->toolTip().contains(QLatin1Char('&')),
+                 qPrintable(action->objectName()));
         for (const int size : {16, 24}) {
             QImage image(size, size, QImage::Format_ARGB32);
             image.fill(Qt::transparent);
             QPainter painter(&image);
-            icon.paint(&painter, image.rect());
+            action->icon().paint(&painter, image.rect());
             painter.end();
-            QVERIFY2(InkShare(image) > 0.1, qPrintable(QString("%1 at %2").arg(id).arg(size)));
+            QVERIFY2(InkShare(image) > 0.1, qPrintable(QString("%1 at %2").arg(action->objectName()).arg(size)));
             if (size == 16)
                 renders.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
         }
     }
     QCOMPARE(renders.size(), std::size_t(27)); // all images different
-    QCOMPARE(QString::fromUtf8(ToolbarLabel(ID_STYLE_STUDIO2005)), QStringLiteral("2005"));
-    QCOMPARE(QString::fromUtf8(ToolbarLabel(ID_STYLE_OFFICE2000)), QStringLiteral("2000"));
+    QCOMPARE(actions.style[0]->iconText(), QStringLiteral("2005"));
+    QCOMPARE(actions.style[3]->iconText(), QStringLiteral("2000"));
 }
 
 void ShellPartsTest::frameReadoutTakesEachValueFromItsSeries_data()

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <random>
 
-#include "resource_ids.h"
 
 enum class StressKind {
     System,
@@ -75,8 +74,8 @@ inline const char* StressKindName(StressKind kind) { return kStressKinds[static_
 // One step of the script. Which fields mean something depends on the kind.
 struct StressCommand {
     StressKind kind = StressKind::Start;
-    // The command sent through the window's actions, 0 for an edit.
-    int id = 0;
+    // The object name of the window's action it triggers; none for an edit.
+    const char* action = nullptr;
     // A field's place on the form (taken modulo the number of fields), a
     // slider's position out of 1000, seconds, or a width.
     int number = 0;
@@ -102,67 +101,67 @@ public:
         c.kind = PickKind();
         switch (c.kind) {
         case StressKind::System:
-            c.id = Pick({ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5});
+            c.action = Pick({"system1", "system2", "system3", "system4", "system5"});
             break;
         case StressKind::Diagram:
-            c.id = Pick({ID_DIAGRAM_AMPLITUDE, ID_DIAGRAM_PHASE, ID_DIAGRAM_NYQUIST});
+            c.action = Pick({"diagramAmplitude", "diagramPhase", "diagramNyquist"});
             break;
         case StressKind::TotalTime:
             // The long ones less often: a long run at a fine step takes a while to compute.
-            c.id = Pick({ID_TOTAL_TIME_5, ID_TOTAL_TIME_10, ID_TOTAL_TIME_15, ID_TOTAL_TIME_20, ID_TOTAL_TIME_5,
-                         ID_TOTAL_TIME_10, ID_TOTAL_TIME_50, ID_TOTAL_TIME_75, ID_TOTAL_TIME_100, ID_TOTAL_TIME_150,
-                         ID_TOTAL_TIME_200, ID_TOTAL_TIME_400});
+            c.action = Pick({"totalTime5", "totalTime10", "totalTime15", "totalTime20", "totalTime5",
+                         "totalTime10", "totalTime50", "totalTime75", "totalTime100", "totalTime150",
+                         "totalTime200", "totalTime400"});
             break;
         case StressKind::TotalTimeOther:
-            c.id = ID_TOTAL_TIME_OTHER;
+            c.action = "totalTimeOther";
             c.number = Between(5, 400);
             c.accept = Chance(80);
             break;
         case StressKind::Step:
-            c.id = Pick({ID_STEP_001, ID_STEP_005, ID_STEP_01});
+            c.action = Pick({"step001", "step005", "step01"});
             break;
         case StressKind::Speed:
-            c.id = Pick({ID_SPEED_QUARTER, ID_SPEED_HALF, ID_SPEED_TIMES1, ID_SPEED_TIMES2, ID_SPEED_TIMES4,
-                         ID_SPEED_REAL_TIME});
+            c.action = Pick({"speedQuarter", "speedHalf", "speedTimes1", "speedTimes2", "speedTimes4",
+                         "speedRealTime"});
             break;
         case StressKind::Start:
-            c.id = ID_MODEL_START;
+            c.action = "start";
             break;
         case StressKind::Stop:
-            c.id = ID_MODEL_STOP;
+            c.action = "stop";
             break;
         case StressKind::Pause:
-            c.id = ID_MODEL_PAUSE;
+            c.action = "pause";
             break;
         case StressKind::FrameStep:
-            c.id = Pick({ID_FRAME_BACK, ID_FRAME_FORWARD});
+            c.action = Pick({"frameBack", "frameForward"});
             break;
         case StressKind::Scrub:
         case StressKind::DriveFrequencySlider:
             c.number = Between(0, 1000);
             break;
         case StressKind::Sweep:
-            c.id = ID_SWEEP_TAKE;
+            c.action = "sweep";
             c.texts = SweepTexts();
             c.accept = Chance(85);
             break;
         case StressKind::SweepCancel:
             break;
         case StressKind::Pin:
-            c.id = ID_PIN_RUN;
+            c.action = "pin";
             break;
         case StressKind::ClearPins:
-            c.id = ID_PINS_CLEAR;
+            c.action = "clearPins";
             break;
         case StressKind::Style:
-            c.id = Pick({ID_STYLE_STUDIO2005, ID_STYLE_OFFICE2003, ID_STYLE_OFFICEXP, ID_STYLE_OFFICE2000});
+            c.action = Pick({"styleStudio2005", "styleOffice2003", "styleOfficeXP", "styleOffice2000"});
             break;
         case StressKind::BarToggle:
-            c.id = Pick({ID_VIEW_MENUBAR, ID_VIEW_TOOLBAR, ID_VIEW_STYLEBAR, ID_VIEW_STATUS_BAR, ID_VIEW_TIMEBAR,
-                         ID_VIEW_RESULTS});
+            c.action = Pick({"showMenuBar", "showToolBar", "showStyleBar", "showStatusBar", "showTimeBar",
+                         "showResults"});
             break;
         case StressKind::DriveForce:
-            c.id = ID_DRIVE_FORCE;
+            c.action = "driveForce";
             break;
         case StressKind::Resize:
             // The smallest window a third of the time.
@@ -204,7 +203,10 @@ private:
 
     int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     bool Chance(int percent) { return Between(0, 99) < percent; }
-    int Pick(std::initializer_list<int> ids) { return ids.begin()[Between(0, static_cast<int>(ids.size()) - 1)]; }
+    const char* Pick(std::initializer_list<const char*> names)
+    {
+        return names.begin()[Between(0, static_cast<int>(names.size()) - 1)];
+    }
 
     // A number as a student types it, the decimal comma included.
     QString Number(double low, double high)

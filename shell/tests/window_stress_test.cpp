@@ -37,7 +37,7 @@
 #include "pane_checks.h"
 #include "parameter_form.h"
 #include "parameter_table.h"
-#include "resource_ids.h"
+#include "window_parts.h"
 #include "stress_commands.h"
 #include "sweep_commands.h"
 #include "sweep_dialog.h"
@@ -77,7 +77,6 @@ constexpr qint64 kAnswerLimitMs = 1000;
 // A command that has not returned after this long never will: the process
 // ends, naming it, rather than meet ctest's timeout without a word.
 constexpr qint64 kDeadlockMs = 30 * kAnswerLimitMs;
-constexpr int kSystemCommands[] = {ID_SYSTEM_TYPE1, ID_SYSTEM_TYPE2, ID_SYSTEM_TYPE3, ID_SYSTEM_TYPE4, ID_SYSTEM_TYPE5};
 
 constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr int kDefaultCommands = 5000;
@@ -115,8 +114,8 @@ long RssKiB()
 QString CommandText(const StressCommand& c)
 {
     QString text = QString::fromLatin1(StressKindName(c.kind));
-    if (c.id != 0)
-        text += QStringLiteral(" #%1").arg(c.id);
+    if (c.action)
+        text += QStringLiteral(" %1").arg(QString::fromLatin1(c.action));
     if (c.kind == StressKind::Resize)
         text += QStringLiteral(" %1x%2").arg(c.number).arg(c.number2);
     else if (c.kind != StressKind::System && c.number != 0)
@@ -236,8 +235,7 @@ private:
     int m_closesDuringPlayback = 0;
     int m_closesDuringSweep = 0;
 
-    CommandRouter& Router() const { return *m_window->Router(); }
-    RunController& Controller() const { return m_window->Controller(); }
+    RunController& Controller() const { return m_app->Controller(); }
 
     bool StartWindow()
     {
@@ -270,7 +268,9 @@ private:
     }
 
     // The command as a click on its menu item or button does it.
-    void Trigger(int id) { Router().Action(id)->trigger(); }
+    void Trigger(QAction* action) { action->trigger(); }
+    void Trigger(const char* name) { Trigger(A().findChild<QAction*>(QString::fromLatin1(name))); }
+    Actions& A() const { return m_app->Commands(); }
 
     // Runs what is due until a pass finds nothing to do.
     static void ProcessUntilIdle(const QElapsedTimer& clock, qint64 limitMs)
@@ -296,7 +296,7 @@ private:
 
     QLineEdit* FieldAt(int number) const
     {
-        ParameterForm* form = m_window->Form();
+        ParameterForm* form = FormOf(m_window);
         if (!form || form->Fields().empty())
             return nullptr;
         return form->Fields()[static_cast<std::size_t>(number) % form->Fields().size()];
@@ -304,7 +304,7 @@ private:
 
     QLineEdit* DriveFrequencyField() const
     {
-        ParameterForm* form = m_window->Form();
+        ParameterForm* form = FormOf(m_window);
         const FieldRule* rule = form ? DriveFrequencyRule(form->System()) : nullptr;
         return rule ? form->Field(rule->controlId) : nullptr;
     }
@@ -382,20 +382,20 @@ private:
         switch (c.kind) {
         case StressKind::TotalTimeOther:
             AnswerTotalTime(c);
-            Trigger(c.id);
+            Trigger(c.action);
             break;
         case StressKind::Sweep:
             AnswerSweep(c);
-            Trigger(c.id);
+            Trigger(c.action);
             break;
         case StressKind::Scrub: {
-            QSlider* slider = m_window->Scrubber()->Slider();
+            QSlider* slider = ScrubberOf(m_window)->Slider();
             if (Editable(slider))
                 slider->setValue(slider->minimum() + (slider->maximum() - slider->minimum()) * c.number / 1000);
             break;
         }
         case StressKind::SweepCancel:
-            if (QPushButton* cancel = m_window->Sweeps()->CancelButton(); cancel->isVisible())
+            if (QPushButton* cancel = SweepCancelOf(m_window); cancel->isVisible())
                 cancel->click();
             break;
         case StressKind::Resize:
@@ -410,7 +410,7 @@ private:
                 Type(field, c.texts[0]);
             break;
         case StressKind::DriveFrequencySlider: {
-            QSlider* slider = m_window->Form() ? m_window->Form()->FrequencySlider() : nullptr;
+            QSlider* slider = FormOf(m_window) ? FormOf(m_window)->FrequencySlider() : nullptr;
             if (Editable(slider))
                 slider->setValue(c.number);
             break;
@@ -422,7 +422,7 @@ private:
             }
             break;
         default:
-            Trigger(c.id);
+            Trigger(c.action);
             break;
         }
         m_answer.Disarm();
@@ -432,7 +432,7 @@ private:
     QString FormProblem() const
     {
         const bool playing = Controller().IsPlaying();
-        ParameterForm* form = m_window->Form();
+        ParameterForm* form = FormOf(m_window);
         if (!form)
             return Controller().State() == RunState::NoSystem ? QString() : QStringLiteral("no form for the system");
         if (form->InputsLocked() != playing)
@@ -454,34 +454,39 @@ private:
         const bool playing = c.IsPlaying();
         const bool idle = c.State() == RunState::Idle;
         QString problem;
-        const auto expect = [&](int id, bool enabled, std::optional<bool> checked = std::nullopt) {
-            const QAction* action = Router().Action(id);
+        const auto expect = [&](const QAction* action, bool enabled, std::optional<bool> checked = std::nullopt) {
             if (problem.isEmpty() && action->isEnabled() != enabled)
-                problem = QStringLiteral("command %1 enabled=%2, expected %3").arg(id).arg(action->isEnabled()).arg(enabled);
+                problem = QStringLiteral("command %1 enabled=%2, expected %3")
+                              .arg(action->objectName())
+                              .arg(action->isEnabled())
+                              .arg(enabled);
             if (problem.isEmpty() && checked && action->isChecked() != *checked)
-                problem = QStringLiteral("command %1 checked=%2, expected %3").arg(id).arg(action->isChecked()).arg(*checked);
+                problem = QStringLiteral("command %1 checked=%2, expected %3")
+                              .arg(action->objectName())
+                              .arg(action->isChecked())
+                              .arg(*checked);
         };
-        expect(ID_MODEL_START, idle);
-        expect(ID_MODEL_STOP, playing);
-        expect(ID_MODEL_PAUSE, playing, c.IsPaused());
-        expect(ID_FRAME_BACK, c.IsPaused());
-        expect(ID_FRAME_FORWARD, c.IsPaused());
-        const std::pair<int, SystemType> systems[] = {{ID_SYSTEM_TYPE1, SystemType::Free},
-                                                      {ID_SYSTEM_TYPE2, SystemType::Damped},
-                                                      {ID_SYSTEM_TYPE3, SystemType::Driven},
-                                                      {ID_SYSTEM_TYPE4, SystemType::DrivenDamped},
-                                                      {ID_SYSTEM_TYPE5, SystemType::DynamicDamper}};
+        expect(A().start, idle);
+        expect(A().stop, playing);
+        expect(A().pause, playing, c.IsPaused());
+        expect(A().frameBack, c.IsPaused());
+        expect(A().frameForward, c.IsPaused());
+        const std::pair<QAction*, SystemType> systems[] = {{A().system[0], SystemType::Free},
+                                                      {A().system[1], SystemType::Damped},
+                                                      {A().system[2], SystemType::Driven},
+                                                      {A().system[3], SystemType::DrivenDamped},
+                                                      {A().system[4], SystemType::DynamicDamper}};
         for (const auto& [id, system] : systems)
             expect(id, !playing, c.Settings().system == system);
-        const std::pair<int, double> steps[] = {{ID_STEP_001, 0.01}, {ID_STEP_005, 0.05}, {ID_STEP_01, 0.1}};
+        const std::pair<QAction*, double> steps[] = {{A().step[0], 0.01}, {A().step[1], 0.05}, {A().step[2], 0.1}};
         for (const auto& [id, step] : steps)
             expect(id, !playing, playing ? std::nullopt : std::optional(c.Settings().step == step));
-        expect(ID_TOTAL_TIME_BUTTON, !playing);
-        expect(ID_TOTAL_TIME_OTHER, !playing);
+        expect(A().totalTimeButton, !playing);
+        expect(A().totalTimeOther, !playing);
         const SystemDescription& system = ::Describe(c.Settings().system);
-        const std::pair<int, DiagramKind> diagrams[] = {{ID_DIAGRAM_AMPLITUDE, DiagramKind::Amplitude},
-                                                        {ID_DIAGRAM_PHASE, DiagramKind::Phase},
-                                                        {ID_DIAGRAM_NYQUIST, DiagramKind::Nyquist}};
+        const std::pair<QAction*, DiagramKind> diagrams[] = {{A().diagram[0], DiagramKind::Amplitude},
+                                                        {A().diagram[1], DiagramKind::Phase},
+                                                        {A().diagram[2], DiagramKind::Nyquist}};
         for (const auto& [id, kind] : diagrams) {
             if (system.type != SystemType::None && system.diagrams.empty())
                 expect(id, false, false);
@@ -490,19 +495,19 @@ private:
             else
                 expect(id, system.Offers(kind), system.Offers(kind) && c.Settings().diagram == kind);
         }
-        expect(ID_SWEEP_TAKE, idle && CanSweep(c.Settings().system) && !c.Sweep().IsRunning());
-        expect(ID_PIN_RUN, c.Pins().CanPin(c.Result()));
-        expect(ID_PINS_CLEAR, !c.Pins().All().empty());
-        const std::pair<int, PlaybackSpeed> speeds[] = {
-            {ID_SPEED_QUARTER, PlaybackSpeed::Quarter}, {ID_SPEED_HALF, PlaybackSpeed::Half},
-            {ID_SPEED_TIMES1, PlaybackSpeed::Times1},   {ID_SPEED_TIMES2, PlaybackSpeed::Times2},
-            {ID_SPEED_TIMES4, PlaybackSpeed::Times4},   {ID_SPEED_REAL_TIME, PlaybackSpeed::RealTime}};
+        expect(A().sweep, idle && CanSweep(c.Settings().system) && !c.Sweep().IsRunning());
+        expect(A().pin, c.Pins().CanPin(c.Result()));
+        expect(A().clearPins, !c.Pins().All().empty());
+        const std::pair<QAction*, PlaybackSpeed> speeds[] = {
+            {A().speed[0], PlaybackSpeed::Quarter}, {A().speed[1], PlaybackSpeed::Half},
+            {A().speed[2], PlaybackSpeed::Times1},   {A().speed[3], PlaybackSpeed::Times2},
+            {A().speed[4], PlaybackSpeed::Times4},   {A().speed[5], PlaybackSpeed::RealTime}};
         for (const auto& [id, speed] : speeds)
             expect(id, true, c.Speed() == speed);
-        const std::pair<int, const QWidget*> bars[] = {
-            {ID_VIEW_MENUBAR, m_window->MenuBarBar()}, {ID_VIEW_TOOLBAR, m_window->ToolBar()},
-            {ID_VIEW_STYLEBAR, m_window->StyleBar()},  {ID_VIEW_STATUS_BAR, m_window->statusBar()},
-            {ID_VIEW_TIMEBAR, m_window->Scrubber()},   {ID_VIEW_RESULTS, m_window->ResultsDock()}};
+        const std::pair<QAction*, const QWidget*> bars[] = {
+            {A().showMenuBar, MenuBarBarOf(m_window)}, {A().showToolBar, ToolBarOf(m_window)},
+            {A().showStyleBar, StyleBarOf(m_window)},  {A().showStatusBar, m_window->statusBar()},
+            {A().showTimeBar, ScrubberOf(m_window)},   {A().showResults, ResultsDockOf(m_window)}};
         for (const auto& [id, bar] : bars)
             expect(id, true, !bar->isHidden());
         return problem;
@@ -523,7 +528,7 @@ private:
                 .arg(m_sceneFrame)
                 .arg(m_sceneCurrent ? QStringLiteral("this run") : QStringLiteral("an earlier run"))
                 .arg(frame);
-        SceneView* scene = m_window->Scene();
+        SceneView* scene = SceneOf(m_window);
         QImage expected(scene->size() * scene->devicePixelRatio(), QImage::Format_RGB32);
         expected.setDevicePixelRatio(scene->devicePixelRatio());
         expected.fill(Qt::white);
@@ -537,7 +542,7 @@ private:
             return QStringLiteral("the 3D pane does not show the image of frame %1").arg(frame);
 
         // The scrubber.
-        const QSlider* slider = m_window->Scrubber()->Slider();
+        const QSlider* slider = ScrubberOf(m_window)->Slider();
         const int shownOnBar = frames > 0 && frame >= 0 && frame < frames ? frame : 0;
         if (slider->value() != shownOnBar)
             return QStringLiteral("the time scrubber is at %1, the frame %2").arg(slider->value()).arg(frame);
@@ -743,13 +748,13 @@ private slots:
         CloseWhileRunning(
             "playback",
             [this](int i) {
-                Trigger(kSystemCommands[i % 5]);
-                Trigger(ID_TOTAL_TIME_400);
-                Trigger(ID_MODEL_START);
+                Trigger(A().system[i % 5]);
+                Trigger(A().totalTime[9]);
+                Trigger(A().start);
                 // Some frames on the way, and every third held on one.
                 QTest::qWait(i % 4 * 10);
                 if (i % 3 == 0)
-                    Trigger(ID_MODEL_PAUSE);
+                    Trigger(A().pause);
             },
             [this] { return Controller().IsPlaying(); }, m_closesDuringPlayback);
     }
@@ -760,8 +765,8 @@ private slots:
             "sweep",
             [this](int i) {
                 // The damper at the finest step: its runs are the longest.
-                Trigger(ID_SYSTEM_TYPE5);
-                Trigger(ID_STEP_001);
+                Trigger(A().system[4]);
+                Trigger(A().step[0]);
                 m_answer.Arm([](QWidget* modal) {
                     if (auto* dialog = qobject_cast<SweepDialog*>(modal)) {
                         dialog->FromField()->setText(QStringLiteral("0.1"));
@@ -772,7 +777,7 @@ private slots:
                         modal->close();
                     }
                 });
-                Trigger(ID_SWEEP_TAKE);
+                Trigger(A().sweep);
                 m_answer.Disarm();
                 QTest::qWait(i % 4 * 10);
             },

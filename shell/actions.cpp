@@ -1,0 +1,361 @@
+#include "actions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QIcon>
+#include <QKeySequence>
+
+#include "frequency_sweep.h"
+#include "system_table.h"
+
+namespace {
+
+// A group that keeps its actions' check marks (not radio marks) in the
+// menus; Refresh sets which one is marked.
+QActionGroup* MarkGroup(QObject* parent)
+{
+    auto* group = new QActionGroup(parent);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    return group;
+}
+
+// One radio mark, drawn as such in the menus.
+QActionGroup* RadioGroup(QObject* parent)
+{
+    auto* group = new QActionGroup(parent);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    return group;
+}
+
+} // namespace
+
+void ShowKeysInTooltip(QAction* action)
+{
+    QStringList keys;
+    for (const QKeySequence& key : action->shortcuts())
+        keys << key.toString(QKeySequence::NativeText);
+    QString tooltip = action->toolTip();
+    if (!keys.isEmpty())
+        tooltip += QStringLiteral(" (%1)").arg(keys.join(QStringLiteral(", ")));
+    action->setToolTip(tooltip);
+}
+
+Actions::Actions(QObject* parent) : QObject(parent)
+{
+    // The menu text, the status prompt and, when the bars show the command,
+    // its tooltip (without the keys: ShowKeysInTooltip adds them).
+    const auto make = [this](const char* name, const QString& text, const QString& prompt,
+                             const QString& tooltip = QString(), const char* image = nullptr) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setStatusTip(prompt);
+        if (!tooltip.isEmpty())
+            action->setToolTip(tooltip);
+        if (image)
+            action->setIcon(QIcon(QString::fromLatin1(image)));
+        return action;
+    };
+    const auto keys = [](QAction* action, QList<QKeySequence> sequences) {
+        // The keys belong to the whole window, whichever part has the focus;
+        // a text field keeps ←/→ for its caret, Space for typing and Ctrl+C
+        // for its own text.
+        action->setShortcuts(sequences);
+        action->setShortcutContext(Qt::WindowShortcut);
+        ShowKeysInTooltip(action);
+    };
+    const auto checkable = [](QAction* action, QActionGroup* group, const QVariant& value) {
+        action->setCheckable(true);
+        action->setData(value);
+        if (group)
+            group->addAction(action);
+        return action;
+    };
+
+    open = make("open", tr("&Открыть..."),
+                tr("Открыть файл параметров (.resotron): система, значения полей, шаг, время и диаграмма (Ctrl+O)"),
+                tr("Открыть"));
+    keys(open, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    saveParameters = make("saveParameters", tr("&Сохранить параметры..."),
+                          tr("Сохранить систему, значения полей, шаг, время и диаграмму в файл параметров (Ctrl+S)"),
+                          tr("Сохранить параметры"));
+    keys(saveParameters, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    saveImage = make("saveImage", tr("Сохранить &изображение..."),
+                     tr("Сохранить изображение активной панели: PNG, а графики также в SVG"),
+                     tr("Сохранить изображение"));
+    copy = make("copy", tr("&Копировать"), tr("Копировать изображение активной панели в буфер обмена (Ctrl+C)"),
+                tr("Копировать"));
+    keys(copy, {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    exportData = make("exportData", tr("&Экспорт данных..."),
+                      tr("Экспорт данных в CSV: движение расчёта, показанная характеристика или точки АЧХ"),
+                      tr("Экспорт данных"));
+    report = make("report", tr("Отч&ёт..."),
+                  tr("Сохранить отчёт о лабораторной работе в PDF: система, параметры, результаты, графики"),
+                  tr("Отчёт"));
+    print = make("print", tr("&Печать..."), tr("Напечатать отчёт о лабораторной работе (Ctrl+P)"), tr("Печать"));
+    keys(print, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        // The file names replace these texts while the program runs.
+        recent[i] = make("", tr("&%1 Недавний файл").arg(i + 1), tr("Открыть этот файл параметров"));
+        recent[i]->setObjectName(QStringLiteral("recent%1").arg(i + 1));
+        recent[i]->setData(i);
+    }
+    exit = make("exit", tr("В&ыход"), tr("Выход из программы"));
+
+    systems = MarkGroup(this);
+    const struct {
+        const char* name;
+        QString text;
+        QString prompt;
+        SystemType type;
+    } systemRows[] = {
+        {"system1", tr("&Автономный консервативный линейный осциллятор"),
+         tr("Автономный консервативный линейный осциллятор"), SystemType::Free},
+        {"system2", tr("&Затухающий осциллятор"), tr("Затухающий осциллятор"), SystemType::Damped},
+        {"system3", tr("Периодически возмущаемый &консервативный осциллятор"),
+         tr("Периодически возмущаемый консервативный осциллятор"), SystemType::Driven},
+        {"system4", tr("Периодически возмущаемый за&тухающий осциллятор"),
+         tr("Периодически возмущаемый затухающий осциллятор"), SystemType::DrivenDamped},
+        {"system5", tr("&Линейный резонансный динамический демпфер"), tr("Линейный резонансный динамический демпфер"),
+         SystemType::DynamicDamper},
+    };
+    for (std::size_t i = 0; i < system.size(); ++i) {
+        const QByteArray image = QByteArray(":/images/system") + QByteArray::number(int(i) + 1) + ".svg";
+        system[i] = make(systemRows[i].name, systemRows[i].text, systemRows[i].prompt, systemRows[i].prompt,
+                         image.constData());
+        checkable(system[i], systems, QVariant::fromValue(static_cast<int>(systemRows[i].type)));
+    }
+
+    steps = MarkGroup(this);
+    const struct {
+        const char* name;
+        QString text;
+        QString prompt;
+        double value;
+        const char* image;
+    } stepRows[] = {
+        {"step001", tr("0.0&1 сек"), tr("Шаг интегрирования: 0.01 сек"), 0.01, ":/images/step_small.svg"},
+        {"step005", tr("0.0&5 сек"), tr("Шаг интегрирования: 0.05 сек"), 0.05, ":/images/step_middle.svg"},
+        {"step01", tr("&0.1 сек"), tr("Шаг интегрирования: 0.1 сек"), 0.1, ":/images/step_large.svg"},
+    };
+    for (std::size_t i = 0; i < step.size(); ++i) {
+        step[i] = make(stepRows[i].name, stepRows[i].text, stepRows[i].prompt, stepRows[i].prompt, stepRows[i].image);
+        checkable(step[i], steps, stepRows[i].value);
+    }
+
+    // The button's own part does nothing: its arrow opens the total times.
+    totalTimeButton = make("totalTimeButton", tr("Выбрать общее время расчета"), tr("Выбрать общее время расчета"),
+                           tr("Выбрать общее время расчета"), ":/images/stopwatch.svg");
+    totalTimes = MarkGroup(this);
+    constexpr int kPresets[] = {5, 10, 15, 20, 50, 75, 100, 150, 200, 400};
+    for (std::size_t i = 0; i < totalTime.size(); ++i) {
+        const int seconds = kPresets[i];
+        totalTime[i] = make("", tr("%1 сек").arg(seconds), tr("Общее время расчета: %1 сек").arg(seconds));
+        totalTime[i]->setObjectName(QStringLiteral("totalTime%1").arg(seconds));
+        checkable(totalTime[i], totalTimes, double(seconds));
+    }
+    totalTimeOther = make("totalTimeOther", tr("&Другое..."), tr("Выбрать другое общее время расчета"));
+    checkable(totalTimeOther, totalTimes, 0.0);
+
+    diagrams = MarkGroup(this);
+    const struct {
+        const char* name;
+        QString text;
+        QString prompt;
+        DiagramKind kind;
+        const char* image;
+    } diagramRows[] = {
+        {"diagramAmplitude", tr("&АЧХ"), tr("Отобразить АЧХ"), DiagramKind::Amplitude,
+         ":/images/diagram_amplitude.svg"},
+        {"diagramPhase", tr("&ФЧХ"), tr("Отобразить ФЧХ"), DiagramKind::Phase, ":/images/diagram_phase.svg"},
+        {"diagramNyquist", tr("АФ&ЧХ"), tr("Отобразить АФЧХ"), DiagramKind::Nyquist, ":/images/diagram_nyquist.svg"},
+    };
+    for (std::size_t i = 0; i < diagram.size(); ++i) {
+        diagram[i] = make(diagramRows[i].name, diagramRows[i].text, diagramRows[i].prompt, diagramRows[i].prompt,
+                          diagramRows[i].image);
+        checkable(diagram[i], diagrams, QVariant::fromValue(static_cast<int>(diagramRows[i].kind)));
+    }
+    sweep = make("sweep", tr("&Снять АЧХ по точкам..."),
+                 tr("Снять АЧХ по точкам: рассчитать движение при многих частотах воздействия и измерить "
+                    "установившиеся амплитуду и фазу"),
+                 tr("Снять АЧХ по точкам"), ":/images/sweep.svg");
+    pin = make("pin", tr("&Закрепить"),
+               tr("Закрепить текущий расчёт: его кривые останутся на графиках для сравнения"), tr("Закрепить"),
+               ":/images/pin.svg");
+    clearPins = make("clearPins", tr("&Очистить закреплённые"), tr("Убрать закреплённые кривые с графиков"),
+                     tr("Очистить закреплённые"), ":/images/pins_clear.svg");
+    driveForce = make("driveForce", tr("Сила &F(t)/k на осциллограмме"),
+                      tr("Показать на осциллограмме внешнюю силу, делённую на жёсткость пружины, F(t)/k"));
+    driveForce->setCheckable(true);
+
+    start = make("start", tr("&Запуск модели"), tr("Запуск модели (F5)"), tr("Запуск модели"), ":/images/start.svg");
+    keys(start, {QKeySequence(Qt::Key_F5)});
+    stop = make("stop", tr("&Останов модели"), tr("Останов модели (Esc или Shift+F5)"), tr("Останов модели"),
+                ":/images/stop.svg");
+    keys(stop, {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_F5)});
+    pause = make("pause", tr("&Пауза"), tr("Приостановить воспроизведение или продолжить его (Пробел)"), tr("Пауза"),
+                 ":/images/pause.svg");
+    pause->setCheckable(true);
+    keys(pause, {QKeySequence(Qt::Key_Space)});
+    frameBack = make("frameBack", tr("Кадр &назад"), tr("На кадр назад во время паузы (Стрелка влево)"),
+                     tr("Кадр назад"), ":/images/frame_back.svg");
+    keys(frameBack, {QKeySequence(Qt::Key_Left)});
+    frameForward = make("frameForward", tr("Кадр &вперёд"), tr("На кадр вперёд во время паузы (Стрелка вправо)"),
+                        tr("Кадр вперёд"), ":/images/frame_forward.svg");
+    keys(frameForward, {QKeySequence(Qt::Key_Right)});
+
+    // The button's own part opens the speeds; its label names the one chosen.
+    speedButton = make("speedButton", tr("Выбрать скорость воспроизведения"), tr("Выбрать скорость воспроизведения"),
+                       tr("Скорость"), ":/images/speed.svg");
+    speeds = RadioGroup(this);
+    const struct {
+        const char* name;
+        QString text;
+        QString prompt;
+        PlaybackSpeed value;
+    } speedRows[] = {
+        {"speedQuarter", tr("×0.25"), tr("Скорость воспроизведения: ×0.25"), PlaybackSpeed::Quarter},
+        {"speedHalf", tr("×0.5"), tr("Скорость воспроизведения: ×0.5"), PlaybackSpeed::Half},
+        {"speedTimes1", tr("×1"), tr("Скорость воспроизведения: ×1 (10 мс на кадр)"), PlaybackSpeed::Times1},
+        {"speedTimes2", tr("×2"), tr("Скорость воспроизведения: ×2"), PlaybackSpeed::Times2},
+        {"speedTimes4", tr("×4"), tr("Скорость воспроизведения: ×4"), PlaybackSpeed::Times4},
+        {"speedRealTime", tr("Реальное время"),
+         tr("Скорость воспроизведения: секунда модельного времени за секунду"), PlaybackSpeed::RealTime},
+    };
+    for (std::size_t i = 0; i < speed.size(); ++i) {
+        speed[i] = make(speedRows[i].name, speedRows[i].text, speedRows[i].prompt);
+        checkable(speed[i], speeds, QVariant::fromValue(static_cast<int>(speedRows[i].value)));
+    }
+
+    styles = RadioGroup(this);
+    const struct {
+        const char* name;
+        QString text;
+        QString prompt;
+        QString tooltip;
+        QString label;
+        InterfaceStyle value;
+        const char* image;
+    } styleRows[] = {
+        {"styleStudio2005", tr("&Visual Studio 2005"), tr("Интерфейс в стиле Microsoft Visual Studio 2005"),
+         tr("Стиль Visual Studio 2005"), tr("2005"), InterfaceStyle::kStudio2005, ":/images/style2005.svg"},
+        {"styleOffice2003", tr("MS Office 200&3"), tr("Интерфейс в стиле Microsoft Office 2003"),
+         tr("Стиль Office 2003"), tr("2003"), InterfaceStyle::kOffice2003, ":/images/style2003.svg"},
+        {"styleOfficeXP", tr("MS Office &XP"), tr("Интерфейс в стиле Microsoft Office XP"), tr("Стиль Office XP"),
+         tr("XP"), InterfaceStyle::kOfficeXP, ":/images/stylexp.svg"},
+        {"styleOffice2000", tr("MS Office 2000 (&обычный)"), tr("Интерфейс в стиле Microsoft Office 2000 (обычный)"),
+         tr("Стиль Office 2000"), tr("2000"), InterfaceStyle::kOffice2000, ":/images/style2000.svg"},
+    };
+    for (std::size_t i = 0; i < style.size(); ++i) {
+        style[i] = make(styleRows[i].name, styleRows[i].text, styleRows[i].prompt, styleRows[i].tooltip,
+                        styleRows[i].image);
+        style[i]->setIconText(styleRows[i].label);
+        checkable(style[i], styles, QVariant::fromValue(static_cast<int>(styleRows[i].value)));
+    }
+
+    showMenuBar = make("showMenuBar", tr("Отображать главное &меню"), tr("Отображать главное меню?"));
+    showToolBar = make("showToolBar", tr("Отображать панель &инструментов"), tr("Отображать панель инструментов?"));
+    showStyleBar =
+        make("showStyleBar", tr("Отображать панель с&тилей интерфейса"), tr("Отображать панель стилей интерфейса?"));
+    showStatusBar = make("showStatusBar", tr("Отображать строку состо&яния"), tr("Отображать строку состояния?"));
+    showTimeBar = make("showTimeBar", tr("Отображать шкалу &времени"), tr("Отображать шкалу времени?"));
+    showResults = make("showResults", tr("Отображать панель &результатов"), tr("Отображать панель результатов?"));
+    for (QAction* toggle : BarToggles())
+        toggle->setCheckable(true);
+
+    helpContents = make("helpContents", tr("&Описание работы и руководство пользователя"),
+                        tr("Содержание лабораторной работы и руководство пользователя (F1)"),
+                        tr("Содержание лабораторной работы и руководство пользователя"), ":/images/help.svg");
+    keys(helpContents, {QKeySequence(Qt::Key_F1)});
+    about = make("about", tr("О про&грамме"), tr("О программе"), tr("О программе"), ":/images/about.svg");
+}
+
+std::array<QAction*, 6> Actions::BarToggles() const
+{
+    return {showMenuBar, showToolBar, showStyleBar, showStatusBar, showTimeBar, showResults};
+}
+
+QList<QAction*> Actions::All() const { return findChildren<QAction*>(Qt::FindDirectChildrenOnly); }
+
+QAction* Actions::SpeedAction(PlaybackSpeed value) const
+{
+    for (QAction* action : speed)
+        if (action->data().toInt() == static_cast<int>(value))
+            return action;
+    return speed[2];
+}
+
+void Actions::Refresh(const RunController& controller, const WindowFacts& window)
+{
+    const RunSettings& settings = controller.Settings();
+    const bool playing = controller.IsPlaying();
+    const bool idle = controller.State() == RunState::Idle;
+    const SystemDescription& described = Describe(settings.system);
+
+    open->setEnabled(!playing);
+    saveParameters->setEnabled(window.hasForm);
+    saveImage->setEnabled(window.hasPicturePane);
+    copy->setEnabled(window.hasPicturePane);
+    const std::shared_ptr<const FrequencySweep>& swept = controller.Sweep().Result();
+    exportData->setEnabled(controller.Result() != nullptr || (swept && !swept->points.empty()));
+    report->setEnabled(settings.system != SystemType::None);
+    print->setEnabled(settings.system != SystemType::None);
+    for (QAction* file : recent)
+        file->setEnabled(!playing && file->isVisible());
+
+    for (QAction* action : system) {
+        action->setEnabled(!playing);
+        action->setChecked(action->data().toInt() == static_cast<int>(settings.system));
+    }
+    // During a playback the step and time marks stay as they were.
+    for (QAction* action : step) {
+        action->setEnabled(!playing);
+        if (!playing)
+            action->setChecked(action->data().toDouble() == settings.step);
+    }
+    totalTimeButton->setEnabled(!playing);
+    bool preset = false;
+    for (QAction* action : totalTime) {
+        // Exact comparison: a preset is marked only at its own value.
+        const bool marked = action->data().toDouble() == settings.totalTime;
+        preset = preset || marked;
+        action->setEnabled(!playing);
+        action->setChecked(marked);
+    }
+    totalTimeOther->setEnabled(!playing);
+    totalTimeOther->setChecked(!preset);
+
+    for (QAction* action : diagram) {
+        const auto kind = static_cast<DiagramKind>(action->data().toInt());
+        if (described.type != SystemType::None && described.diagrams.empty()) {
+            // A free oscillator shows its phase portrait.
+            action->setChecked(false);
+            action->setEnabled(false);
+        } else if (!idle) {
+            action->setEnabled(false); // the mark stays as it was
+        } else {
+            const bool offered = described.Offers(kind);
+            action->setChecked(offered && kind == settings.diagram);
+            action->setEnabled(offered);
+        }
+    }
+    sweep->setEnabled(idle && CanSweep(settings.system) && !controller.Sweep().IsRunning());
+    pin->setEnabled(controller.Pins().CanPin(controller.Result()));
+    clearPins->setEnabled(!controller.Pins().All().empty());
+    driveForce->setEnabled(window.drawsDriveForce.has_value() && described.driven);
+    driveForce->setChecked(window.drawsDriveForce.value_or(false));
+
+    start->setEnabled(idle);
+    stop->setEnabled(playing);
+    pause->setEnabled(playing);
+    pause->setChecked(controller.IsPaused());
+    frameBack->setEnabled(controller.IsPaused());
+    frameForward->setEnabled(controller.IsPaused());
+    for (QAction* action : speed)
+        action->setChecked(action->data().toInt() == static_cast<int>(controller.Speed()));
+
+    for (QAction* action : style)
+        action->setChecked(action->data().toInt() == static_cast<int>(window.style));
+    const std::array<QAction*, 6> toggles = BarToggles();
+    for (std::size_t i = 0; i < toggles.size(); ++i)
+        toggles[i]->setChecked(window.barsShown[i]);
+}
