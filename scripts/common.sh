@@ -6,7 +6,7 @@ RESOTRON_BUILD="${RESOTRON_BUILD:-$RESOTRON_ROOT/build}"
 
 RESOTRON_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n
+    qt6-base-dev libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri
     xvfb xauth
     fonts-liberation2 fonts-dejavu-core
