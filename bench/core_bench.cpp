@@ -86,9 +86,10 @@ BENCHMARK(BM_Characteristic<ComputeNyquist>)->Name("BM_Nyquist")->Unit(benchmark
 void BM_DamperAmplitudeResponse(benchmark::State& state)
 {
     Series out;
+    const Oscillator damper = DescribeOscillator(Parameters{}, SystemType::DynamicDamper);
     for (auto _ : state) {
         out.Clear();
-        ComputeDamperAmplitudeResponse(Parameters{}, out);
+        ComputeDamperAmplitudeResponse(damper, out);
         benchmark::DoNotOptimize(out.Data());
     }
     state.counters["points"] = out.Count();
