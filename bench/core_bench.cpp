@@ -66,9 +66,9 @@ void BM_LargestRunType5Stiff(benchmark::State& state)
 BENCHMARK(BM_LargestRunType5Stiff)->Unit(benchmark::kMillisecond);
 
 // The characteristics alone, for the defaults.
-const DrivenOscillator kDefaultOscillator{1.4142135623730951, 0.3, 6.0};
+const Oscillator kDefaultOscillator = SingleMassOscillator(1.4142135623730951, 0.3, 6.0);
 
-template <void (*Sweep)(const DrivenOscillator&, Series&)>
+template <void (*Sweep)(const Oscillator&, Series&)>
 void BM_Characteristic(benchmark::State& state)
 {
     Series out;
@@ -86,9 +86,10 @@ BENCHMARK(BM_Characteristic<ComputeNyquist>)->Name("BM_Nyquist")->Unit(benchmark
 void BM_DamperAmplitudeResponse(benchmark::State& state)
 {
     Series out;
+    const Oscillator damper = DescribeOscillator(Parameters{}, SystemType::DynamicDamper);
     for (auto _ : state) {
         out.Clear();
-        ComputeDamperAmplitudeResponse(Parameters{}, out);
+        ComputeDamperAmplitudeResponse(damper, out);
         benchmark::DoNotOptimize(out.Data());
     }
     state.counters["points"] = out.Count();
@@ -100,7 +101,7 @@ BENCHMARK(BM_DamperAmplitudeResponse)->Unit(benchmark::kMicrosecond);
 void BM_WorstPhaseSweep(benchmark::State& state)
 {
     // ω₀ = √(k/m), δ = c/(2m), h = F₀/m with the default force.
-    const DrivenOscillator oscillator{std::sqrt(0.01 / 0.1), 10 / (2 * 0.1), 3.0 / 0.1};
+    const Oscillator oscillator = SingleMassOscillator(std::sqrt(0.01 / 0.1), 10 / (2 * 0.1), 3.0 / 0.1);
     Series out;
     for (auto _ : state) {
         out.Clear();

@@ -50,7 +50,7 @@ RunResult MotionOf(SystemType system)
     result.system = system;
     for (int i = 0; i < 64; ++i) {
         result.load.Append(i * 0.05, 8 * std::sin(i * 0.1));
-        result.natural.Append(i * 0.05, 4 * std::cos(i * 0.1));
+        result.damper.Append(i * 0.05, 4 * std::cos(i * 0.1));
     }
     return result;
 }
@@ -121,7 +121,7 @@ void RunDrawOnly(benchmark::State& state, SystemType system)
         if (system == SystemType::DynamicDamper) {
             damper.t = p.first;
             damper.x = p.second;
-            damper.y = result.natural[static_cast<std::size_t>(frame)].second;
+            damper.y = result.damper[static_cast<std::size_t>(frame)].second;
             DrawDamperScene(damper, QSizeF(400, 400), cache, overlay);
         } else {
             single.t = p.first;

@@ -161,7 +161,7 @@ void BM_CharacteristicRedraw(benchmark::State& state)
     for (int i = 0; i < Plot::kMaxPins; ++i)
         pins.push_back({&pinned[static_cast<std::size_t>(i)].phaseResponse, Plot::PinColour(i)});
     std::vector<MeasuredPoint> measured;
-    const DrivenOscillator oscillator = OscillatorOf(run.derived);
+    const Oscillator& oscillator = run.oscillator;
     for (int i = 0; i < 40; ++i) {
         const double w = 0.1 * (i + 1);
         measured.push_back({w, oscillator.Phase(w), false});

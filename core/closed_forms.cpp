@@ -5,7 +5,6 @@
 
 #include "free_motion.h"
 #include "phasor_sequence.h"
-#include "transfer_function.h"
 
 namespace {
 
@@ -71,38 +70,29 @@ struct DrivenSamples {
     SeriesPoint* const forced;
 };
 
-double NaturalFrequency(const Parameters& p) { return std::sqrt(p.stiffness / p.mass); }
-double DampingFactor(const Parameters& p) { return p.friction / (2.0 * p.mass); }
-double ForcePerMass(const Parameters& p) { return p.forceAmplitude / p.mass; }
-
 } // namespace
 
 double ComputeFreeMotion(const Parameters& p, double step, double totalTime, RunResult& result)
 {
-    const double w0 = NaturalFrequency(p);
-    result.derived.naturalFrequency = w0;
+    result.oscillator = DescribeOscillator(p, SystemType::Free);
     // Without damping the free motion is A·cos(ω₀t) + B·sin(ω₀t), B = v₀/ω₀.
-    return SampleFreeMotion(FreeMotion(w0, 0.0, p.initialPosition, p.initialVelocity), p, step, totalTime, result);
+    return SampleFreeMotion(FreeMotion(result.oscillator, p.initialPosition, p.initialVelocity), p, step, totalTime,
+                            result);
 }
 
 double ComputeDampedMotion(const Parameters& p, double step, double totalTime, RunResult& result)
 {
-    const double w0 = NaturalFrequency(p);
-    const double delta = DampingFactor(p);
-    const FreeMotion motion(w0, delta, p.initialPosition, p.initialVelocity);
-    result.derived.naturalFrequency = w0;
-    result.derived.dampingFactor = delta;
-    result.derived.dampedFrequency = motion.dampedFrequency();
+    result.oscillator = DescribeOscillator(p, SystemType::Damped);
+    const FreeMotion motion(result.oscillator, p.initialPosition, p.initialVelocity);
     return SampleFreeMotion(motion, p, step, totalTime, result);
 }
 
 double ComputeDrivenMotion(const Parameters& p, double step, double totalTime, RunResult& result)
 {
-    const double w0 = NaturalFrequency(p);
-    const double h = ForcePerMass(p);
+    result.oscillator = DescribeOscillator(p, SystemType::Driven);
+    const double w0 = result.oscillator.naturalFrequency;
+    const double h = result.oscillator.forcePerMass;
     const double w = p.driveFrequency;
-    result.derived.naturalFrequency = w0;
-    result.derived.forcePerMass = h;
 
     // At resonance the forced part grows linearly: h·t·sin(ωt)/(2ω), which
     // starts at 0 with zero velocity, so the natural part carries x₀ and v₀.
@@ -133,24 +123,19 @@ double ComputeDrivenMotion(const Parameters& p, double step, double totalTime, R
 
 double ComputeDrivenDampedMotion(const Parameters& p, double step, double totalTime, RunResult& result)
 {
-    const DrivenOscillator oscillator{NaturalFrequency(p), DampingFactor(p), ForcePerMass(p)};
-    const double w0 = oscillator.naturalFrequency;
-    const double delta = oscillator.dampingFactor;
+    result.oscillator = DescribeOscillator(p, SystemType::DrivenDamped);
+    const Oscillator& oscillator = result.oscillator;
     const double w = p.driveFrequency;
 
     // Steady state Re(K(iω)·e^{iωt}) = Ap·cos(ωt) + Bp·sin(ωt) with Ap = Re K,
     // Bp = −Im K; δ ≥ 0.0001 keeps K finite.
-    const DrivenOscillator::Complex k = oscillator.TransferFunction(w);
+    const Oscillator::Complex k = oscillator.TransferFunction(w);
     const double ap = k.re;
     const double bp = -k.im;
 
     // The natural part is the free motion that makes up the difference
     // between the initial state and the steady state's at t = 0.
-    const FreeMotion natural(w0, delta, p.initialPosition - ap, p.initialVelocity - w * bp);
-    result.derived.naturalFrequency = w0;
-    result.derived.dampingFactor = delta;
-    result.derived.dampedFrequency = natural.dampedFrequency();
-    result.derived.forcePerMass = oscillator.forcePerMass;
+    const FreeMotion natural(oscillator, p.initialPosition - ap, p.initialVelocity - w * bp);
 
     DrivenSamples samples(result, step, totalTime);
     FreeMotionSequence free(natural);

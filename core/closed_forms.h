@@ -3,8 +3,8 @@
 #include "parameters.h"
 #include "run_result.h"
 
-// Closed-form motion of the single-mass systems. Each sets the derived
-// quantities of its system and fills its motion series (and, for the free
+// Closed-form motion of the single-mass systems. Each sets the run's
+// oscillator and fills its motion series (and, for the free
 // systems, the phase portrait), which must be empty. The samples lie at
 // 0, step, 2·step, ... with the time advanced by repeated addition of step;
 // the last one is the first past totalTime, and its time is returned.

@@ -4,19 +4,14 @@
 #include "damper_run.h"
 #include "frequency_response.h"
 
-DrivenOscillator OscillatorOf(const DerivedQuantities& derived)
-{
-    return {derived.naturalFrequency, derived.dampingFactor, derived.forcePerMass};
-}
-
 namespace {
 
 void Clear(RunResult& result)
 {
-    for (Series* s : {&result.load, &result.loadVelocity, &result.natural, &result.forced, &result.diagram,
+    for (Series* s : {&result.load, &result.loadVelocity, &result.natural, &result.forced, &result.damper, &result.diagram,
                       &result.amplitudeResponse, &result.phaseResponse, &result.nyquist})
         s->Clear();
-    result.derived = {};
+    result.oscillator = {};
     result.endTime = 0.0;
 }
 
@@ -40,21 +35,22 @@ void ComputeRun(const Parameters& p, const RunSettings& settings, RunResult& res
     case SystemType::Driven:
         result.endTime = ComputeDrivenMotion(p, step, total, result);
         if (settings.diagram == DiagramKind::Amplitude)
-            ComputeUndampedAmplitudeResponse(OscillatorOf(result.derived), result.diagram);
+            ComputeUndampedAmplitudeResponse(result.oscillator, result.diagram);
         break;
     case SystemType::DrivenDamped: {
         // All three, whatever the diagram: the diagram pane picks one later.
         result.endTime = ComputeDrivenDampedMotion(p, step, total, result);
-        const DrivenOscillator oscillator = OscillatorOf(result.derived);
+        const Oscillator& oscillator = result.oscillator;
         ComputeAmplitudeResponse(oscillator, result.amplitudeResponse);
         ComputePhaseResponse(oscillator, result.phaseResponse);
         ComputeNyquist(oscillator, result.nyquist);
         break;
     }
     case SystemType::DynamicDamper:
+        result.oscillator = DescribeOscillator(p, SystemType::DynamicDamper);
         ComputeDamperRun(p, step, total, result);
         if (settings.diagram == DiagramKind::Amplitude)
-            ComputeDamperAmplitudeResponse(p, result.diagram);
+            ComputeDamperAmplitudeResponse(result.oscillator, result.diagram);
         break;
     }
 }

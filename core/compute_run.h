@@ -3,7 +3,6 @@
 #include "parameters.h"
 #include "run_result.h"
 #include "run_settings.h"
-#include "transfer_function.h"
 
 // Computes a whole run: the motion (closed forms for systems 1..4 sampled
 // every step, the Merson integration for the damper with its step never above
@@ -13,6 +12,3 @@ RunResult ComputeRun(const Parameters& parameters, const RunSettings& settings);
 
 // The same into `result`, whose series' storage is reused between runs.
 void ComputeRun(const Parameters& parameters, const RunSettings& settings, RunResult& result);
-
-// The driven oscillator a run's derived quantities describe.
-DrivenOscillator OscillatorOf(const DerivedQuantities& derived);

@@ -106,11 +106,3 @@ std::array<std::complex<double>, 4> DamperNaturalRoots(const Parameters& p)
             root.imag(0.0);
     return roots;
 }
-
-double DamperSlowestDecayRate(const Parameters& p)
-{
-    double rate = std::numeric_limits<double>::infinity();
-    for (const Complex& root : DamperNaturalRoots(p))
-        rate = std::min(rate, -root.real());
-    return rate;
-}

@@ -18,10 +18,5 @@ DamperSteadyState DamperSteadyStateAt(const Parameters& p, double w);
 std::complex<double> DamperLoadResponseAt(const Parameters& p, double w);
 
 // The four roots s of the free motion's characteristic polynomial: its modes
-// go as e^{s·t}.
+// go as e^{s·t}. The oscillator of the damper holds them as its modes.
 std::array<std::complex<double>, 4> DamperNaturalRoots(const Parameters& p);
-
-// The smallest decay rate −Re s among the four roots of the free motion's
-// characteristic polynomial: the natural part dies away as e^{−rate·t} at the
-// slowest.
-double DamperSlowestDecayRate(const Parameters& p);

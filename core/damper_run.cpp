@@ -14,7 +14,7 @@ void ComputeDamperRun(const Parameters& p, double maxStep, double totalTime, Run
 {
     Series& load = result.load;
     Series& velocity = result.loadVelocity;
-    Series& damper = result.natural;
+    Series& damper = result.damper;
     // Samples lie more than kSampleSpacing apart; reserving untouched room
     // costs nothing and saves regrowing.
     const auto most = static_cast<std::size_t>(totalTime / kSampleSpacing) + 2;

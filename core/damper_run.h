@@ -37,7 +37,7 @@ private:
 
 // Integrates the dynamic damper from the entered state up to totalTime and
 // records (t, x₁) into result.load, (t, v₁) into result.loadVelocity and
-// (t, x₂) into result.natural, samples more than 0.01 apart. The step handed
+// (t, x₂) into result.damper, samples more than 0.01 apart. The step handed
 // from one Merson step to the next never exceeds maxStep. The three series
 // must be empty.
 void ComputeDamperRun(const Parameters& p, double maxStep, double totalTime, RunResult& result);

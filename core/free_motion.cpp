@@ -1,29 +1,23 @@
 #include "free_motion.h"
 
 #include <cmath>
-#include <limits>
 
-FreeMotion::FreeMotion(double naturalFrequency, double dampingFactor, double x0, double v0)
-    : m_delta(dampingFactor)
+FreeMotion::FreeMotion(const Oscillator& oscillator, double x0, double v0)
+    : m_delta(oscillator.dampingFactor), m_dampedFrequency(oscillator.dampedFrequency)
 {
-    const double w0Squared = naturalFrequency * naturalFrequency;
-    const double deltaSquared = dampingFactor * dampingFactor;
-    if (deltaSquared < w0Squared) {
+    if (m_dampedFrequency > 0.0) {
         m_regime = Regime::UnderDamped;
-        m_dampedFrequency = std::sqrt(w0Squared - deltaSquared);
         m_a = x0;
         m_b = (m_delta * x0 + v0) / m_dampedFrequency;
-    } else if (deltaSquared > w0Squared) {
+    } else if (std::isnan(m_dampedFrequency)) {
         m_regime = Regime::OverDamped;
-        m_dampedFrequency = std::numeric_limits<double>::quiet_NaN();
-        const double s = std::sqrt(deltaSquared - w0Squared);
-        m_lambda1 = s - m_delta;
-        m_lambda2 = -m_delta - s;
+        // The two real modes, slower first.
+        m_lambda1 = -oscillator.modes[0].decay;
+        m_lambda2 = -oscillator.modes[1].decay;
         m_a = (v0 - x0 * m_lambda2) / (m_lambda1 - m_lambda2);
         m_b = x0 - m_a;
     } else {
         m_regime = Regime::Critical;
-        m_dampedFrequency = 0.0;
         m_a = x0;
         m_b = m_delta * x0 + v0;
     }

@@ -2,15 +2,17 @@
 
 #include "phasor_sequence.h"
 
+#include "oscillator.h"
+
 // Free motion of a linear oscillator x″ + 2δx′ + ω₀²x = 0 from a given
-// position and velocity at t = 0. The regime follows from comparing the
-// doubles δ·δ and ω₀·ω₀; δ = 0 is the under-damped case of a conservative
+// position and velocity at t = 0, in the regime the oscillator's damped
+// frequency tells; δ = 0 is the under-damped case of a conservative
 // oscillator.
 class FreeMotion {
 public:
     enum class Regime { UnderDamped, OverDamped, Critical };
 
-    FreeMotion(double naturalFrequency, double dampingFactor, double x0, double v0);
+    FreeMotion(const Oscillator& oscillator, double x0, double v0);
 
     Regime regime() const { return m_regime; }
     // √(ω₀² − δ²) under-damped, 0 critical, NaN over-damped.

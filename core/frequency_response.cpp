@@ -8,7 +8,7 @@
 #include "damper_response.h"
 namespace {
 
-using Complex = DrivenOscillator::Complex;
+using Complex = Oscillator::Complex;
 
 // The sweep ends at the first phase within this distance of kPhaseEnd.
 constexpr double kPhaseEnd = -3.14;
@@ -16,7 +16,7 @@ constexpr double kPhaseTolerance = 0.05;
 
 // Where the phase, falling from 0 towards −π, reaches kPhaseEnd + kPhaseTolerance.
 // Above ω₀ the phase is −π + atan(2δw / (w² − ω₀²)).
-double PhaseEndFrequency(const DrivenOscillator& oscillator)
+double PhaseEndFrequency(const Oscillator& oscillator)
 {
     const double w0 = oscillator.naturalFrequency;
     const double delta = oscillator.dampingFactor;
@@ -26,7 +26,7 @@ double PhaseEndFrequency(const DrivenOscillator& oscillator)
 
 } // namespace
 
-void ComputeUndampedAmplitudeResponse(const DrivenOscillator& oscillator, Series& out)
+void ComputeUndampedAmplitudeResponse(const Oscillator& oscillator, Series& out)
 {
     const double w0 = oscillator.naturalFrequency;
     const double end = 3.0 * w0;
@@ -43,7 +43,7 @@ void ComputeUndampedAmplitudeResponse(const DrivenOscillator& oscillator, Series
     } while (w < end);
 }
 
-void ComputeAmplitudeResponse(const DrivenOscillator& oscillator, Series& out)
+void ComputeAmplitudeResponse(const Oscillator& oscillator, Series& out)
 {
     const double w0 = oscillator.naturalFrequency;
     const double end = 3.0 * w0;
@@ -57,7 +57,7 @@ void ComputeAmplitudeResponse(const DrivenOscillator& oscillator, Series& out)
     } while (w < end);
 }
 
-void ComputePhaseResponse(const DrivenOscillator& oscillator, Series& out)
+void ComputePhaseResponse(const Oscillator& oscillator, Series& out)
 {
     // A slowly turning phase keeps the step coarse, a fast one makes it fine.
     double u = 0.1;
@@ -83,7 +83,7 @@ void ComputePhaseResponse(const DrivenOscillator& oscillator, Series& out)
     } while (std::fabs(phase - kPhaseEnd) > kPhaseTolerance && out.Count() < kMaxPhasePoints);
 }
 
-void ComputeNyquist(const DrivenOscillator& oscillator, Series& out)
+void ComputeNyquist(const Oscillator& oscillator, Series& out)
 {
     // The curve ends where |K| is small against both 0.1 and the static
     // gain, so a system of low gain still draws its whole curve.
@@ -113,16 +113,66 @@ void ComputeNyquist(const DrivenOscillator& oscillator, Series& out)
     out.Append(0.0, 0.0);
 }
 
-void ComputeDamperAmplitudeResponse(const Parameters& p, Series& out)
+void ComputeDamperAmplitudeResponse(const Oscillator& damper, Series& out)
 {
-    const double nu = std::sqrt(p.damperStiffness / p.damperMass);  // the damper's own frequency
+    const double nu = damper.tuningFrequency;  // the damper's own frequency
     const double end = 10.0 * nu;
     if (end <= 0.0)
         return;
     const double step = 0.02 * nu;
     double w = 0.0;
     do {
-        out.Append(w, std::abs(DamperLoadResponseAt(p, w)));
+        out.Append(w, std::abs(DamperLoadResponseAt(damper.parameters, w)));
         w += step;
     } while (w < end);
+}
+
+SeriesPoint CharacteristicAt(const Oscillator& oscillator, DiagramKind kind, double w)
+{
+    if (oscillator.system == SystemType::DynamicDamper)
+        return {w, std::abs(DamperLoadResponseAt(oscillator.parameters, w))};
+    switch (kind) {
+    case DiagramKind::Phase: return {w, oscillator.Phase(w)};
+    case DiagramKind::Nyquist: {
+        const Complex k = oscillator.TransferFunction(w);
+        return {k.re, k.im};
+    }
+    case DiagramKind::Amplitude: break;
+    }
+    return {w, oscillator.Magnitude(w)};
+}
+
+bool ContinueCharacteristic(const Oscillator& oscillator, DiagramKind kind, const Series& series, double w,
+                            Series& out)
+{
+    const int n = series.Count();
+    const double last = series[static_cast<std::size_t>(n - 1)].first;
+    if (!(w > last) || !std::isfinite(w))
+        return false;
+    // On a little past the dot, which then sits on the line, not at its end.
+    const double end = 1.03 * w;
+    const double spacing = std::max(last - series[static_cast<std::size_t>(n - 2)].first,
+                                    (end - last) / kMostContinuedPoints);
+    out.Clear();
+    out.Reserve(static_cast<std::size_t>(n) + static_cast<std::size_t>((end - last) / spacing) + 3);
+    for (int i = 0; i < n; ++i)
+        out.Append(series[static_cast<std::size_t>(i)].first, series[static_cast<std::size_t>(i)].second);
+    const auto append = [&](double x) {
+        const SeriesPoint p = CharacteristicAt(oscillator, kind, x);
+        out.Append(p.first, p.second);
+    };
+    bool passedTheDot = false;
+    for (int i = 1; last + i * spacing < end; ++i) {
+        const double x = last + i * spacing;
+        // The drive frequency itself is one of the points.
+        if (!passedTheDot && x >= w) {
+            append(w);
+            passedTheDot = true;
+        }
+        append(x);
+    }
+    if (!passedTheDot)
+        append(w);
+    append(end);
+    return true;
 }

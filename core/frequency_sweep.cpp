@@ -1,13 +1,12 @@
 #include "frequency_sweep.h"
 
 #include <algorithm>
-#include <complex>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
 #include "compute_run.h"
-#include "damper_response.h"
+#include "oscillator.h"
 #include "motion_measurement.h"
 #include "parameter_table.h"
 #include "run_quantities.h"
@@ -25,38 +24,14 @@ constexpr double kRunPeriods = kSteadyFitPeriods + 1;
 
 double ClampToRule(double w, const FieldRule& rule) { return std::clamp(w, rule.minimum, rule.maximum); }
 
-// The natural modes of the load's motion, one per conjugate pair of roots.
-std::vector<NaturalMode> NaturalModes(const Parameters& p, SystemType system)
-{
-    std::vector<NaturalMode> modes;
-    if (system == SystemType::DynamicDamper) {
-        for (const std::complex<double>& root : DamperNaturalRoots(p))
-            if (root.imag() >= 0.0)
-                modes.push_back({-root.real(), root.imag()});
-        return modes;
-    }
-    const double w0 = std::sqrt(p.stiffness / p.mass);
-    const double delta = system == SystemType::DrivenDamped ? p.friction / (2.0 * p.mass) : 0.0;
-    if (delta < w0) {
-        modes.push_back({delta, std::sqrt(w0 * w0 - delta * delta)});
-    } else {
-        const double spread = std::sqrt(delta * delta - w0 * w0);
-        modes.push_back({delta - spread, 0.0});
-        modes.push_back({delta + spread, 0.0});
-    }
-    return modes;
-}
-
 // How far the natural part may start from rest, in units of the load's
 // displacement: its own start plus the steady motion it must cancel.
-double TransientBound(const Parameters& p, SystemType system, double steadyScale)
+double TransientBound(const Oscillator& oscillator, double steadyScale)
 {
-    const double w0 = std::sqrt(p.stiffness / p.mass);
-    double bound = std::hypot(p.initialPosition, p.initialVelocity / w0) + steadyScale;
-    if (system == SystemType::DynamicDamper) {
-        const double nu = std::sqrt(p.damperStiffness / p.damperMass);
-        bound += std::hypot(p.damperInitialPosition, p.damperInitialVelocity / nu);
-    }
+    const Parameters& p = oscillator.parameters;
+    double bound = std::hypot(p.initialPosition, p.initialVelocity / oscillator.naturalFrequency) + steadyScale;
+    if (oscillator.system == SystemType::DynamicDamper)
+        bound += std::hypot(p.damperInitialPosition, p.damperInitialVelocity / oscillator.tuningFrequency);
     return bound;
 }
 
@@ -73,17 +48,18 @@ struct RunPlan {
 RunPlan PlanRun(const Parameters& p, SystemType system, double w)
 {
     const TheoryQuantities theory = ComputeTheory(p, system);
+    const Oscillator oscillator = DescribeOscillator(p, system);
     double steady = theory.steadyAmplitude;
     if (system == SystemType::DynamicDamper)
         steady = std::max(steady, theory.damperAmplitude);
     const double drivePeriod = kTwoPi / w;
     const double budget = kMaxSweepRunTime - kRunPeriods * drivePeriod;
-    const double logRatio = steady > 0.0 ? std::log(std::max(TransientBound(p, system, steady) / (kTransientLeft * steady),
+    const double logRatio = steady > 0.0 ? std::log(std::max(TransientBound(oscillator, steady) / (kTransientLeft * steady),
                                                              1.0 / kTransientLeft))
                                          : std::numeric_limits<double>::infinity();
     RunPlan plan;
     double window = kRunPeriods * drivePeriod;
-    for (const NaturalMode& mode : NaturalModes(p, system)) {
+    for (const NaturalMode& mode : oscillator.NaturalModes()) {
         const double settled = mode.decay > 0.0 ? logRatio / mode.decay : std::numeric_limits<double>::infinity();
         if (settled <= budget) {
             plan.fitFrom = std::max(plan.fitFrom, settled);
@@ -119,10 +95,10 @@ SweepRange DefaultSweepRange(const Parameters& p, SystemType system)
     if (!rule)
         return {};
     if (system == SystemType::DynamicDamper) {
-        const double end = 10.0 * std::sqrt(p.damperStiffness / p.damperMass);
+        const double end = 10.0 * DescribeOscillator(p, system).tuningFrequency;
         return {ClampToRule(end / kDefaultSweepPoints, *rule), ClampToRule(end, *rule), kDefaultSweepPoints};
     }
-    const double w0 = std::sqrt(p.stiffness / p.mass);
+    const double w0 = DescribeOscillator(p, system).naturalFrequency;
     const double from = ClampToRule(0.2 * w0, *rule);
     // A load so soft that 3·ω₀ lies below the slowest drive still gets the
     // same span of frequencies above it.
@@ -173,7 +149,7 @@ SweepPoint MeasureSweepPoint(const Parameters& p, SystemType system, double step
     const TheoryQuantities theory = ComputeTheory(driven, system);
     SweepPoint point{w, SweepPointState::NotSettled, kNaN, kNaN, theory.steadyAmplitude, theory.phaseLag};
 
-    const double w0 = std::sqrt(p.stiffness / p.mass);
+    const double w0 = DescribeOscillator(p, system).naturalFrequency;
     if (system == SystemType::Driven && !(std::fabs(w - w0) > kResonanceTolerance)) {
         // The closed form's resonance: the amplitude grows as long as the run.
         point.state = SweepPointState::Growing;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "oscillator.h"
 #include "series.h"
 
 // Measurements on a recorded motion (t, x), as a student would take them off
@@ -34,13 +35,6 @@ struct SinusoidFit {
 
 // A phase lag brought into [−π/2, 3π/2), the range of SinusoidFit.
 double LagInRange(double lag);
-
-// A natural oscillation of a linear system, dying away as e^{−decay·t}: a
-// sine and cosine of `frequency`, or a plain exponential at frequency 0.
-struct NaturalMode {
-    double decay = 0.0;
-    double frequency = 0.0;
-};
 
 // Least squares of a·sin ωt + b·cos ωt over the samples in [from, to], with
 // the natural modes (at most two) fitted alongside, so that an oscillation

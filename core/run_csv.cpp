@@ -1,23 +1,14 @@
 #include "run_csv.h"
 
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 
-#include "compute_run.h"
 #include "free_motion.h"
+#include "number_format.h"
 #include "system_table.h"
 
 namespace {
-
-void AppendNumber(std::string& out, double value)
-{
-    char buffer[32];
-    // to_chars ignores the locale: always a decimal point.
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
-}
 
 void AppendRow(std::string& out, std::initializer_list<double> values)
 {
@@ -25,7 +16,7 @@ void AppendRow(std::string& out, std::initializer_list<double> values)
     for (const double v : values) {
         if (!first)
             out += ',';
-        AppendNumber(out, v);
+        AppendExactNumber(out, v);
         first = false;
     }
     out += '\n';
@@ -37,22 +28,21 @@ class DrivenVelocity {
 public:
     DrivenVelocity(const Parameters& p, const RunResult& run)
         : m_w(p.driveFrequency),
-          m_h(run.derived.forcePerMass),
-          m_natural(run.derived.naturalFrequency, run.derived.dampingFactor, 0.0, 0.0)
+          m_h(run.oscillator.forcePerMass),
+          m_natural(run.oscillator, 0.0, 0.0)
     {
-        const double w0 = run.derived.naturalFrequency;
+        const double w0 = run.oscillator.naturalFrequency;
         if (run.system == SystemType::Driven) {
             // As the closed form decides it: at resonance the forced part
             // grows as h·t·sin(ωt)/(2ω) and starts at rest.
             m_resonant = !(std::fabs(w0 - m_w) > 1e-8);
             m_cosine = m_resonant ? 0.0 : m_h / (w0 * w0 - m_w * m_w);
         } else {
-            const DrivenOscillator::Complex k = OscillatorOf(run.derived).TransferFunction(m_w);
+            const Oscillator::Complex k = run.oscillator.TransferFunction(m_w);
             m_cosine = k.re;
             m_sine = -k.im;
         }
-        m_natural = FreeMotion(w0, run.derived.dampingFactor, p.initialPosition - m_cosine,
-                               p.initialVelocity - m_w * m_sine);
+        m_natural = FreeMotion(run.oscillator, p.initialPosition - m_cosine, p.initialVelocity - m_w * m_sine);
     }
 
     double At(double t) const
@@ -108,7 +98,7 @@ std::string DamperCsv(const RunResult& run, const Parameters& p)
     for (int i = 0; i < count; ++i) {
         const double t = run.load[i].first;
         AppendRow(out, {t, run.load[i].second, run.loadVelocity[i].second,
-                        p.forceAmplitude * std::cos(p.driveFrequency * t), run.natural[i].second});
+                        p.forceAmplitude * std::cos(p.driveFrequency * t), run.damper[i].second});
     }
     return out;
 }
@@ -147,8 +137,8 @@ std::string DiagramCsv(const RunResult& run, DiagramKind kind)
     }
     // 1/K = (ω₀² − ω² + 2iδω)/h gives back the frequency of each point:
     // ω = h·Im(1/K)/(2δ) = −h·Im K/(2δ·|K|²).
-    const double h = run.derived.forcePerMass;
-    const double delta = run.derived.dampingFactor;
+    const double h = run.oscillator.forcePerMass;
+    const double delta = run.oscillator.dampingFactor;
     std::string out = "re,im,omega\n";
     for (int i = 0; i < series.Count(); ++i) {
         const double re = series[i].first;

@@ -5,9 +5,8 @@
 #include <numbers>
 
 #include "damper_response.h"
-#include "free_motion.h"
 #include "motion_measurement.h"
-#include "transfer_function.h"
+#include "oscillator.h"
 
 namespace {
 
@@ -26,35 +25,15 @@ bool IsDriven(SystemType system)
     return system == SystemType::Driven || system == SystemType::DrivenDamped;
 }
 
-bool HasFriction(SystemType system)
+void FillSingleMass(const Oscillator& oscillator, TheoryQuantities& q)
 {
-    return system == SystemType::Damped || system == SystemType::DrivenDamped;
-}
-
-double NaturalFrequency(const Parameters& p) { return std::sqrt(p.stiffness / p.mass); }
-
-double DampingFactor(const Parameters& p, SystemType system)
-{
-    return HasFriction(system) ? p.friction / (2.0 * p.mass) : 0.0;
-}
-
-// The slowest rate at which the natural part of a damped load dies away.
-double SingleMassDecayRate(double w0, double delta)
-{
-    if (delta * delta <= w0 * w0)
-        return delta;
-    return delta - std::sqrt(delta * delta - w0 * w0);
-}
-
-void FillSingleMass(const Parameters& p, SystemType system, TheoryQuantities& q)
-{
-    const double w0 = NaturalFrequency(p);
-    const double delta = DampingFactor(p, system);
+    const double w0 = oscillator.naturalFrequency;
+    const double delta = oscillator.dampingFactor;
     q.naturalFrequency = w0;
     q.dampingFactor = delta;
-    q.dampingRatio = delta / w0;
-    // The regimes as the closed forms tell them apart: ω_d > 0 only under-damped.
-    q.dampedFrequency = FreeMotion(w0, delta, 0.0, 0.0).dampedFrequency();
+    q.dampingRatio = oscillator.dampingRatio;
+    // ω_d > 0 only under-damped.
+    q.dampedFrequency = oscillator.dampedFrequency;
     if (q.dampedFrequency > 0.0) {
         q.dampedPeriod = kTwoPi / q.dampedFrequency;
         if (delta > 0.0)
@@ -63,23 +42,21 @@ void FillSingleMass(const Parameters& p, SystemType system, TheoryQuantities& q)
     if (delta > 0.0)
         q.qualityFactor = w0 / (2.0 * delta);
 
-    if (!IsDriven(system))
+    if (!IsDriven(oscillator.system))
         return;
-    const DrivenOscillator oscillator{w0, delta, p.forceAmplitude / p.mass};
-    // From k/m itself: ω₀·ω₀ rounds, and ω₀² = 2δ² must leave no peak.
-    const double resonanceSquared = p.stiffness / p.mass - 2.0 * delta * delta;
-    if (resonanceSquared > 0.0) {
-        q.resonanceFrequency = std::sqrt(resonanceSquared);
+    const double w = oscillator.parameters.driveFrequency;
+    if (!std::isnan(oscillator.resonanceFrequency)) {
+        q.resonanceFrequency = oscillator.resonanceFrequency;
         q.resonancePeak = FiniteOrNaN(oscillator.Magnitude(q.resonanceFrequency));
     }
-    q.steadyAmplitude = FiniteOrNaN(oscillator.Magnitude(p.driveFrequency));
+    q.steadyAmplitude = FiniteOrNaN(oscillator.Magnitude(w));
     if (!std::isnan(q.steadyAmplitude))
-        q.phaseLag = -oscillator.Phase(p.driveFrequency);
+        q.phaseLag = -oscillator.Phase(w);
 }
 
-void FillDamper(const Parameters& p, TheoryQuantities& q)
+void FillDamper(const Parameters& p, const Oscillator& oscillator, TheoryQuantities& q)
 {
-    q.tuningFrequency = std::sqrt(p.damperStiffness / p.damperMass);
+    q.tuningFrequency = oscillator.tuningFrequency;
     const DamperSteadyState steady = DamperSteadyStateAt(p, p.driveFrequency);
     q.steadyAmplitude = FiniteOrNaN(std::abs(steady.load));
     q.damperAmplitude = FiniteOrNaN(std::abs(steady.damper));
@@ -109,7 +86,7 @@ void FitSteadyState(const RunResult& run, double w, double from, double ownFrequ
     m.steadyAmplitude = load->amplitude;
     m.phaseLag = load->phaseLag;
     if (run.system == SystemType::DynamicDamper)
-        if (const auto damper = FitSinusoid(run.natural, w, from, to))
+        if (const auto damper = FitSinusoid(run.damper, w, from, to))
             m.damperAmplitude = damper->amplitude;
 }
 
@@ -125,10 +102,10 @@ TheoryQuantities ComputeTheory(const Parameters& p, SystemType system)
     case SystemType::Damped:
     case SystemType::Driven:
     case SystemType::DrivenDamped:
-        FillSingleMass(p, system, q);
+        FillSingleMass(DescribeOscillator(p, system), q);
         break;
     case SystemType::DynamicDamper:
-        FillDamper(p, q);
+        FillDamper(p, DescribeOscillator(p, system), q);
         break;
     }
     return q;
@@ -147,24 +124,25 @@ MeasuredQuantities MeasureRun(const Parameters& p, const RunResult& run)
     case SystemType::Damped:
     case SystemType::Driven:
     case SystemType::DrivenDamped: {
-        const double w0 = NaturalFrequency(p);
-        const double delta = DampingFactor(p, run.system);
+        const Oscillator oscillator = DescribeOscillator(p, run.system);
+        const double w0 = oscillator.naturalFrequency;
         // A driven load's own oscillation is its natural part.
         const Series& own = IsDriven(run.system) ? run.natural : run.load;
-        if (delta * delta < w0 * w0) {
+        if (oscillator.dampedFrequency > 0.0) {
             m.period = MeasurePeriod(own);
-            if (delta > 0.0)
+            if (oscillator.dampingFactor > 0.0)
                 m.logDecrement = MeasureLogDecrement(own);
         }
         if (run.system == SystemType::DrivenDamped)
-            FitSteadyState(run, w, std::log(1.0 / kTransientLeft) / SingleMassDecayRate(w0, delta), 0.0, m);
+            FitSteadyState(run, w, std::log(1.0 / kTransientLeft) / oscillator.SlowestDecayRate(), 0.0, m);
         else if (run.system == SystemType::Driven && std::fabs(w0 - w) > kResonanceTolerance)
             FitSteadyState(run, w, 0.0, w0, m);
         break;
     }
     case SystemType::DynamicDamper:
-        if (run.natural.Count() >= 3)
-            FitSteadyState(run, w, std::log(1.0 / kTransientLeft) / DamperSlowestDecayRate(p), 0.0, m);
+        if (run.damper.Count() >= 3)
+            FitSteadyState(run, w, std::log(1.0 / kTransientLeft) / DescribeOscillator(p, run.system).SlowestDecayRate(),
+                           0.0, m);
         break;
     }
     return m;

@@ -17,6 +17,6 @@ const Series& RunResult::Diagram(DiagramKind kind) const
 int RunResult::FrameCount() const
 {
     if (system == SystemType::DynamicDamper)
-        return std::min(load.Count(), natural.Count());
+        return std::min(load.Count(), damper.Count());
     return load.Count();
 }

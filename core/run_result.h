@@ -1,17 +1,8 @@
 #pragma once
 
+#include "oscillator.h"
 #include "series.h"
 #include "system_type.h"
-
-// Quantities a run derives from the parameters. A quantity that does not
-// apply to the system stays 0.
-struct DerivedQuantities {
-    double naturalFrequency = 0.0; // ω₀ = √(k/m)
-    double dampingFactor = 0.0;    // δ = c/(2m)
-    // √(ω₀² − δ²) under-damped, 0 critical, NaN over-damped.
-    double dampedFrequency = 0.0;
-    double forcePerMass = 0.0;     // h = F₀/m
-};
 
 // Everything one run computes. Immutable once computed; shared between the
 // interface and the playback worker through std::shared_ptr<const RunResult>.
@@ -24,10 +15,12 @@ struct RunResult {
     // integrates it. The single-mass systems leave it empty; their velocity
     // follows from the closed forms (or is the phase portrait's).
     Series loadVelocity;
-    // (t, natural part) of a driven load; (t, y) of the damper's mass.
+    // (t, natural part) of a driven load.
     Series natural;
     // (t, forced part) of a driven load.
     Series forced;
+    // (t, y) of the damper's own mass.
+    Series damper;
     // The phase portrait (x, v) of a free load; the amplitude response
     // (ω, |K|) of systems 3 and 5.
     Series diagram;
@@ -36,7 +29,8 @@ struct RunResult {
     Series phaseResponse;
     Series nyquist;
 
-    DerivedQuantities derived;
+    // The system the run was computed for; a default one for no system.
+    Oscillator oscillator;
     // Model time of the last sample of the closed forms; 0 for the damper.
     double endTime = 0.0;
 

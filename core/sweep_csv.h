@@ -10,6 +10,3 @@
 // state column and leaves its measured values empty, as does one that did not
 // settle.
 void WriteSweepCsv(std::ostream& out, std::span<const SweepPoint> points);
-
-// The state column's word for a point.
-const char* SweepStateName(SweepPointState state);

@@ -26,7 +26,7 @@ std::span<const SystemDescription> Table()
          CheckOrder(SystemType::DrivenDamped), Flags(Load, Natural, Forced), kAllCharacteristics,
          SceneKind::SingleMass, true},
         {SystemType::DynamicDamper, "Линейный резонансный динамический демпфер",
-         CheckOrder(SystemType::DynamicDamper), Flags(Load, Natural), kAmplitudeOnly, SceneKind::Damper, true},
+         CheckOrder(SystemType::DynamicDamper), Flags(Load, Damper), kAmplitudeOnly, SceneKind::Damper, true},
     };
     return table;
 }

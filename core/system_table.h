@@ -11,8 +11,9 @@ enum class SceneKind { None, SingleMass, Damper };
 // Which motion series a run of the system fills (the diagram series aside).
 enum class MotionSeries : unsigned {
     Load = 1u << 0,
-    Natural = 1u << 1, // natural part; the damper's own position for system 5
+    Natural = 1u << 1, // natural part of a driven load
     Forced = 1u << 2,
+    Damper = 1u << 3,  // the damper's own position
 };
 
 // One description of each system: what the menus, the forms, the plots, the

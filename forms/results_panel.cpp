@@ -1,6 +1,7 @@
 #include "results_panel.h"
 
 #include <QHeaderView>
+#include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "number_format.h"
 #include "run_controller.h"
 #include "run_quantities.h"
 
@@ -85,7 +87,12 @@ std::vector<Row> RowsOf(SystemType system)
     return rows;
 }
 
-QString Shown(double value) { return std::isfinite(value) ? QString::number(value, 'g', 4) : QStringLiteral("—"); }
+// As the panes show numbers (ShownText there, which this layer cannot link).
+QString Shown(double value)
+{
+    static const std::string sign = QString(QLocale::c().decimalPoint()).toStdString();
+    return std::isfinite(value) ? QString::fromStdString(ShownNumber(value, sign)) : QStringLiteral("—");
+}
 
 QString MeasuredText(const Row& row, const MeasuredQuantities& m, const std::optional<double>& sweepQuality)
 {

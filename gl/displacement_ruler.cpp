@@ -27,7 +27,7 @@ double LargestDisplacement(const RunResult& result)
     // The natural series of a single mass is a part of its motion, not a
     // second mass.
     if (Describe(result.system).scene == SceneKind::Damper)
-        largest = std::max(largest, LargestOf(result.natural));
+        largest = std::max(largest, LargestOf(result.damper));
     return largest > 0 ? largest : 1;
 }
 

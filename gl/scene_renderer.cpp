@@ -147,8 +147,8 @@ QImage SceneRenderer::RenderFrame(const RunResult& result, const Parameters& par
     case SceneKind::Damper: {
         DamperFrame shown;
         shown.x = result.load[i].second;
-        shown.t = result.natural[i].first;
-        shown.y = result.natural[i].second;
+        shown.t = result.damper[i].first;
+        shown.y = result.damper[i].second;
         shown.largestDisplacement = LargestDisplacement(result);
         shown.forceAmplitude = parameters.forceAmplitude;
         shown.driveFrequency = parameters.driveFrequency;

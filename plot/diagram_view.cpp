@@ -4,17 +4,13 @@
 #include <cmath>
 #include <complex>
 
-#include "compute_run.h"
-#include "damper_response.h"
+#include "frequency_response.h"
 #include "frequency_sweep.h"
 #include "run_controller.h"
 #include "sweep_runner.h"
 #include "system_table.h"
 
 namespace {
-
-// The most points a characteristic is continued by.
-constexpr int kMostContinuedPoints = 4000;
 
 struct Texts {
     const char16_t* title;
@@ -80,57 +76,6 @@ void DiagramView::SetTexts(const SystemDescription& system, DiagramKind kind)
     SetReadoutNames(NamesOf(system, kind));
 }
 
-SeriesPoint DiagramView::CharacteristicAt(const RunResult& run, DiagramKind kind, double w) const
-{
-    if (run.system == SystemType::DynamicDamper)
-        return {w, std::abs(DamperLoadResponseAt(Controller().RunParameters(), w))};
-    const DrivenOscillator oscillator = OscillatorOf(run.derived);
-    switch (kind) {
-    case DiagramKind::Phase: return {w, oscillator.Phase(w)};
-    case DiagramKind::Nyquist: {
-        const DrivenOscillator::Complex k = oscillator.TransferFunction(w);
-        return {k.re, k.im};
-    }
-    case DiagramKind::Amplitude: break;
-    }
-    return {w, oscillator.Magnitude(w)};
-}
-
-const Series* DiagramView::ReachingFrequency(const RunResult& run, DiagramKind kind, const Series& series, double w)
-{
-    const int n = series.Count();
-    const double last = series[static_cast<std::size_t>(n - 1)].first;
-    if (!(w > last) || !std::isfinite(w))
-        return &series;
-    // On a little past the dot, which then sits on the line, not at its end.
-    const double end = 1.03 * w;
-    const double spacing = std::max(last - series[static_cast<std::size_t>(n - 2)].first,
-                                    (end - last) / kMostContinuedPoints);
-    m_continued.Clear();
-    m_continued.Reserve(static_cast<std::size_t>(n) + static_cast<std::size_t>((end - last) / spacing) + 3);
-    for (int i = 0; i < n; ++i)
-        m_continued.Append(series[static_cast<std::size_t>(i)].first, series[static_cast<std::size_t>(i)].second);
-    bool passedTheDot = false;
-    for (int i = 1; last + i * spacing < end; ++i) {
-        const double x = last + i * spacing;
-        // The drive frequency itself is one of the points.
-        if (!passedTheDot && x >= w) {
-            const SeriesPoint p = CharacteristicAt(run, kind, w);
-            m_continued.Append(p.first, p.second);
-            passedTheDot = true;
-        }
-        const SeriesPoint p = CharacteristicAt(run, kind, x);
-        m_continued.Append(p.first, p.second);
-    }
-    if (!passedTheDot) {
-        const SeriesPoint p = CharacteristicAt(run, kind, w);
-        m_continued.Append(p.first, p.second);
-    }
-    const SeriesPoint p = CharacteristicAt(run, kind, end);
-    m_continued.Append(p.first, p.second);
-    return &m_continued;
-}
-
 // Only while they were taken for this run's parameters (the drive frequency
 // aside), and where the sweep measures what the plot shows.
 std::vector<MeasuredPoint> DiagramView::MeasuredPointsOf(const RunResult& run, DiagramKind kind) const
@@ -175,9 +120,10 @@ void DiagramView::RedrawSurface()
         const double w = m_markedFrequency;
         plot.SetStyle(kind == DiagramKind::Nyquist ? PlotStyle::ComplexPlane : PlotStyle::Characteristic);
         plot.SetCapsPeak(result->system == SystemType::Driven && kind == DiagramKind::Amplitude);
-        plot.SetMarker(DriveMarker{CharacteristicAt(*result, kind, w)});
-        if (kind != DiagramKind::Nyquist)
-            series = ReachingFrequency(*result, kind, *series, w);
+        plot.SetMarker(DriveMarker{CharacteristicAt(result->oscillator, kind, w)});
+        // The frequency axis reaches the dot.
+        if (kind != DiagramKind::Nyquist && ContinueCharacteristic(result->oscillator, kind, *series, w, m_continued))
+            series = &m_continued;
         measured = MeasuredPointsOf(*result, kind);
     }
     plot.SetCurves({{series, colour}});

@@ -26,11 +26,6 @@ private:
     void OnParametersChanged();
     void SetTexts(const SystemDescription& system, DiagramKind kind);
     bool ShowsPhasePortrait() const { return ShowsCurves() && GetPlot().Style() == PlotStyle::PhasePortrait; }
-    // The characteristic of the run at frequency w: |K| or arg K (the
-    // damper's |X|), or K on the complex plane.
-    SeriesPoint CharacteristicAt(const RunResult& run, DiagramKind kind, double w) const;
-    // The run's characteristic, continued past its last frequency up to w.
-    const Series* ReachingFrequency(const RunResult& run, DiagramKind kind, const Series& series, double w);
     std::vector<MeasuredPoint> MeasuredPointsOf(const RunResult& run, DiagramKind kind) const;
 
     // The drive frequency a characteristic marks.

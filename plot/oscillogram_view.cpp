@@ -76,7 +76,7 @@ void OscillogramView::RedrawSurface()
         plot.SetTitle(QStringLiteral("Осциллограммы движения груза и демпфера"));
         plot.SetYName(QStringLiteral("x, y, м"));
         names.y[1] = QStringLiteral("y");
-        curves = {{&result->load, Plot::kBlue}, {&result->natural, Plot::kRed}};
+        curves = {{&result->load, Plot::kBlue}, {&result->damper, Plot::kRed}};
         legend = {{Plot::kBlue, QStringLiteral("Колебания груза")}, {Plot::kRed, QStringLiteral("Колебания демпфера")}};
     } else if (system.driven) {
         plot.SetTitle(QStringLiteral("Осциллограмма движения груза, собственные и вынужденные колебания"));

@@ -163,7 +163,7 @@ void Plot::SetLegend(std::vector<LegendItem> legend)
     m_stale = true;
 }
 
-void Plot::SetZoom(const ViewWindow& window)
+void Plot::SetZoom(const ZoomRange& window)
 {
     m_zoom = window;
     m_stale = true;
@@ -190,9 +190,9 @@ QPointF Plot::ToWorld(QPoint pixel) const
                    m_y.realFirstTick + fy * (m_y.realLastTick - m_y.realFirstTick));
 }
 
-ViewWindow Plot::ShownWindow() const { return {m_x.realFirstTick, m_x.realLastTick, m_y.realFirstTick, m_y.realLastTick}; }
+ZoomRange Plot::ShownWindow() const { return {m_x.realFirstTick, m_x.realLastTick, m_y.realFirstTick, m_y.realLastTick}; }
 
-ViewWindow Plot::FullWindow() const
+ZoomRange Plot::FullWindow() const
 {
     return {m_fullX.realFirstTick, m_fullX.realLastTick, m_fullY.realFirstTick, m_fullY.realLastTick};
 }

@@ -14,7 +14,7 @@
 #include "axis_scale.h"
 #include "plot_layout.h"
 #include "screen_point_index.h"
-#include "view_window.h"
+#include "zoom_range.h"
 
 class QImage;
 class QPainter;
@@ -120,13 +120,13 @@ public:
     void Prepare(QSize size);
 
     // The window shown from the next drawing on; none for the whole data.
-    void SetZoom(const ViewWindow& window);
+    void SetZoom(const ZoomRange& window);
     void ResetZoom();
-    const std::optional<ViewWindow>& Zoom() const { return m_zoom; }
+    const std::optional<ZoomRange>& Zoom() const { return m_zoom; }
     // What the last drawing showed, zoomed or not, and what it would show
     // unzoomed.
-    ViewWindow ShownWindow() const;
-    ViewWindow FullWindow() const;
+    ZoomRange ShownWindow() const;
+    ZoomRange FullWindow() const;
 
     // For each curve, the point nearest `pixel` among those drawn up to
     // `frame` (a characteristic: all of them): by the first coordinate where
@@ -214,7 +214,7 @@ private:
     AxisScale m_fullY;
     AxisScale m_x;
     AxisScale m_y;
-    std::optional<ViewWindow> m_zoom;
+    std::optional<ZoomRange> m_zoom;
     // The curves' points on the screen where they are not sorted by x.
     std::array<ScreenPointIndex, kMaxCurves> m_screenPoints;
     QString m_title;

@@ -96,8 +96,8 @@ void PlotView::ZoomAbout(QPoint pixel, double factor)
     if (!m_showsCurves)
         return;
     const QPointF about = m_plot.ToWorld(pixel);
-    const ViewWindow window = ZoomedAbout(m_plot.ShownWindow(), about.x(), about.y(), factor);
-    const ViewWindow full = m_plot.FullWindow();
+    const ZoomRange window = ZoomedAbout(m_plot.ShownWindow(), about.x(), about.y(), factor);
+    const ZoomRange full = m_plot.FullWindow();
     const double ratio = (full.xMax - full.xMin) / (window.xMax - window.xMin);
     if (!(ratio <= kDeepestZoom && ratio >= kFarthestZoom))
         return;
@@ -114,7 +114,7 @@ void PlotView::PanBy(QPoint delta)
                       m_plot.ToWorld(centre));
 }
 
-void PlotView::ShowWindowKeeping(ViewWindow window, QPoint pixel, QPointF world)
+void PlotView::ShowWindowKeeping(ZoomRange window, QPoint pixel, QPointF world)
 {
     // The labels' room depends on the window, and the window on the room: a
     // few rounds settle it.
@@ -129,7 +129,7 @@ void PlotView::ShowWindowKeeping(ViewWindow window, QPoint pixel, QPointF world)
     SetZoom(window);
 }
 
-void PlotView::SetZoom(const ViewWindow& window)
+void PlotView::SetZoom(const ZoomRange& window)
 {
     m_plot.SetZoom(window);
     Redraw();

@@ -38,7 +38,7 @@ public:
     void ZoomAbout(QPoint pixel, double factor);
     // The picture follows a drag by `delta` pixels.
     void PanBy(QPoint delta);
-    void SetZoom(const ViewWindow& window);
+    void SetZoom(const ZoomRange& window);
     void ResetZoom();
 
 protected:
@@ -75,7 +75,7 @@ private:
     void UpdateReadout(QPoint pixel);
     // Shows `window`, moved so that the world point `world` lies under
     // `pixel` once the frame has made room for the window's labels.
-    void ShowWindowKeeping(ViewWindow window, QPoint pixel, QPointF world);
+    void ShowWindowKeeping(ZoomRange window, QPoint pixel, QPointF world);
 
     RunController& m_controller;
     // The run the plot's curves point into, kept while they do.

@@ -4,29 +4,20 @@
 #include <QPainter>
 #include <QRect>
 #include <algorithm>
-#include <cmath>
+
+#include "shown_text.h"
 
 namespace {
 
 QString Quantity(const QString& name, double value, const QString& unit)
 {
-    QString text = name + QStringLiteral(" = ") + FormatReadoutValue(value);
+    QString text = name + QStringLiteral(" = ") + ShownText(value);
     if (!unit.isEmpty())
         text += QLatin1Char(' ') + unit;
     return text;
 }
 
 }  // namespace
-
-QString FormatReadoutValue(double value)
-{
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 1.0 && magnitude < 1e6) {
-        const int digits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
-        return QString::number(value, 'f', std::max(2, 4 - digits));
-    }
-    return QString::number(value, 'g', 4);
-}
 
 QString ReadoutText(const ReadoutNames& names, const NearestPoint& point)
 {

@@ -35,8 +35,6 @@ struct Readout {
 
 // «t = 12.34 с, x = 1.234 м»
 QString ReadoutText(const ReadoutNames& names, const NearestPoint& point);
-// Four significant digits, and at least two decimals from 1 on.
-QString FormatReadoutValue(double value);
 // Lines through the cursor across `frame`, a ring at each point named and
 // the text beside the cursor, kept inside `bounds`.
 void DrawReadout(QPainter& painter, const Readout& readout, const QRect& frame, const QRect& bounds);

@@ -180,6 +180,7 @@ void RunController::DiscardMotion()
     auto trimmed = std::make_shared<RunResult>(*m_result);
     trimmed->load = Series();
     trimmed->natural = Series();
+    trimmed->damper = Series();
     trimmed->forced = Series();
     m_result = std::move(trimmed);
     emit resultChanged();

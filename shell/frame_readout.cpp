@@ -3,13 +3,8 @@
 #include <algorithm>
 
 #include "run_result.h"
+#include "shown_text.h"
 #include "system_table.h"
-
-namespace {
-
-QString Number(double value) { return QString::number(value, 'g', 4); }
-
-} // namespace
 
 FrameValues ReadFrame(const RunResult& run, int frame)
 {
@@ -25,16 +20,16 @@ FrameValues ReadFrame(const RunResult& run, int frame)
         const std::size_t after = std::min(i + 1, static_cast<std::size_t>(run.load.Count() - 1));
         values.v = (run.load[after].second - run.load[before].second) / (run.load[after].first - run.load[before].first);
     }
-    if (system.scene == SceneKind::Damper && static_cast<int>(i) < run.natural.Count())
-        values.y = run.natural[i].second;
+    if (system.scene == SceneKind::Damper && static_cast<int>(i) < run.damper.Count())
+        values.y = run.damper[i].second;
     return values;
 }
 
 QString FrameReadoutText(const FrameValues& values)
 {
     QString text = QStringLiteral("t = %1 с    x = %2 м    v = %3 м/с")
-                       .arg(QString::number(values.t, 'f', 2), Number(values.x), Number(values.v));
+                       .arg(ShownText(values.t), ShownText(values.x), ShownText(values.v));
     if (values.y)
-        text += QStringLiteral("    y = %1 м").arg(Number(*values.y));
+        text += QStringLiteral("    y = %1 м").arg(ShownText(*values.y));
     return text;
 }

@@ -1,8 +1,9 @@
 #include "calc_output.h"
 
-#include <cmath>
 #include <sstream>
 
+#include "number_format.h"
+#include "state_words.h"
 #include "sweep_csv.h"
 
 namespace {
@@ -20,33 +21,17 @@ const NamedSeries kSeries[] = {
     {"amplitude", &RunResult::amplitudeResponse},
     {"phase", &RunResult::phaseResponse},
     {"nyquist", &RunResult::nyquist},
+    // Last: it came after the others, and a summary keeps their order.
+    {"damper", &RunResult::damper},
 };
 
-void PrintNumber(std::FILE* out, double value)
-{
-    // A damped frequency outside the under-damped regime is NaN; its sign
-    // means nothing.
-    if (std::isnan(value))
-        std::fputs("nan", out);
-    else
-        std::fprintf(out, "%.17g", value);
-}
+void PrintNumber(std::FILE* out, double value) { std::fputs(ExactNumber(value).c_str(), out); }
 
 void PrintKeyValue(std::FILE* out, const char* key, double value)
 {
     std::fprintf(out, "%s=", key);
     PrintNumber(out, value);
     std::fputc('\n', out);
-}
-
-const char* SteadyStateName(SteadyStateFit fit)
-{
-    switch (fit) {
-    case SteadyStateFit::NotApplicable: return "not-applicable";
-    case SteadyStateFit::Fitted: return "fitted";
-    case SteadyStateFit::TransientNotFinished: return "transient-not-finished";
-    }
-    return "";
 }
 
 } // namespace
@@ -71,7 +56,7 @@ void PrintSeries(std::FILE* out, const Series& series)
 
 void PrintSummary(std::FILE* out, const RunResult& run)
 {
-    const DerivedQuantities& d = run.derived;
+    const Oscillator& d = run.oscillator;
     const struct {
         const char* key;
         double value;

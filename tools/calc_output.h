@@ -10,11 +10,12 @@
 // A series of the run by its command-line name, nullptr if unknown.
 const Series* SeriesByName(const RunResult& run, std::string_view name);
 
-// One point a line, "first,second", each with 17 significant digits.
+// One point a line, "first,second", each the shortest text that reads back
+// as the same double.
 void PrintSeries(std::FILE* out, const Series& series);
 
-// key=value lines: the derived quantities of the run, then the count of
-// every series.
+// key=value lines: ω₀, δ, ν and h of the run's oscillator, then the count
+// of every series.
 void PrintSummary(std::FILE* out, const RunResult& run);
 
 // key=value lines: the theory's quantities under their own names, then the

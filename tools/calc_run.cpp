@@ -6,6 +6,7 @@
 #include "calc_output.h"
 #include "compute_run.h"
 #include "frequency_sweep.h"
+#include "number_format.h"
 #include "number_syntax.h"
 #include "parameter_table.h"
 
@@ -20,9 +21,7 @@ std::string FieldText(const CalcRequest& request, const FieldRule& field)
 {
     if (const std::string* given = request.TextOf(field.member))
         return *given;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", Parameters{}.*field.member);
-    return text;
+    return ExactNumber(Parameters{}.*field.member);
 }
 
 // A frequency of --from or --to as a form field reads it; the default where

@@ -3,7 +3,7 @@
 
 #include "free_motion.h"
 #include "model_fixture.h"
-#include "transfer_function.h"
+#include "oscillator.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST_F(ClosedFormTest, TimeGridIsRepeatedAdditionEndingJustPastTheTotalTime)
 TEST_F(ClosedFormTest, FreeOscillatorDefaults)
 {
     Run(Free);
-    EXPECT_DOUBLE_EQ(result.derived.naturalFrequency, std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(result.oscillator.naturalFrequency, std::sqrt(2.0));
     ASSERT_EQ(result.diagram.Count(), 401);
     EXPECT_EQ(result.load[0].first, 0.0);
     EXPECT_EQ(result.load[0].second, 5.0);
@@ -78,7 +78,7 @@ TEST_F(ClosedFormTest, FreeOscillatorDefaults)
 }
 
 struct RegimeCase {
-    Oscillator oscillator;
+    LoadCase oscillator;
     Regime regime;
 };
 
@@ -94,10 +94,10 @@ const RegimeCase kRegimes[] = {
 TEST_F(ClosedFormTest, DampingRegimeFollowsDeltaSquaredAgainstOmegaSquared)
 {
     for (const RegimeCase& c : kRegimes) {
-        const Oscillator& o = c.oscillator;
+        const LoadCase& o = c.oscillator;
         const double w0 = std::sqrt(o.stiffness / o.mass);
         const double delta = o.friction / (2.0 * o.mass);
-        const FreeMotion motion(w0, delta, 1.0, 0.0);
+        const FreeMotion motion(SingleMassOscillator(w0, delta, 0.0), 1.0, 0.0);
         EXPECT_EQ(motion.regime(), c.regime) << "m " << o.mass << " k " << o.stiffness << " c " << o.friction;
     }
 }
@@ -108,28 +108,28 @@ TEST_F(ClosedFormTest, DampedFrequencyOfEachRegime)
 {
     for (const SystemType system : {Damped, DrivenDamped})
         for (const RegimeCase& c : kRegimes) {
-            const Oscillator& o = c.oscillator;
+            const LoadCase& o = c.oscillator;
             SCOPED_TRACE(testing::Message() << "system " << int(system) << " m " << o.mass << " k " << o.stiffness
                                             << " c " << o.friction);
             const double w0 = std::sqrt(o.stiffness / o.mass);
             const double delta = o.friction / (2.0 * o.mass);
             settings.system = system;
             ComputeRun(Parameters{}, settings, result);  // under-damped defaults
-            ASSERT_GT(result.derived.dampedFrequency, 0.0);
+            ASSERT_GT(result.oscillator.dampedFrequency, 0.0);
 
             o.StoreInto(params);
             ComputeRun(params, settings, result);
-            EXPECT_EQ(result.derived.naturalFrequency, w0);
-            EXPECT_EQ(result.derived.dampingFactor, delta);
+            EXPECT_EQ(result.oscillator.naturalFrequency, w0);
+            EXPECT_EQ(result.oscillator.dampingFactor, delta);
             switch (c.regime) {
             case Regime::UnderDamped:
-                EXPECT_DOUBLE_EQ(result.derived.dampedFrequency, std::sqrt(w0 * w0 - delta * delta));
+                EXPECT_DOUBLE_EQ(result.oscillator.dampedFrequency, std::sqrt(w0 * w0 - delta * delta));
                 break;
             case Regime::Critical:
-                EXPECT_EQ(result.derived.dampedFrequency, 0.0);
+                EXPECT_EQ(result.oscillator.dampedFrequency, 0.0);
                 break;
             case Regime::OverDamped:
-                EXPECT_TRUE(std::isnan(result.derived.dampedFrequency)) << result.derived.dampedFrequency;
+                EXPECT_TRUE(std::isnan(result.oscillator.dampedFrequency)) << result.oscillator.dampedFrequency;
                 break;
             }
         }
@@ -137,7 +137,7 @@ TEST_F(ClosedFormTest, DampedFrequencyOfEachRegime)
 
 TEST_F(ClosedFormTest, OverDampedLoadDecaysWithoutCrossingZero)
 {
-    Oscillator{0.5, 1, 3, 5, 3}.StoreInto(params);
+    LoadCase{0.5, 1, 3, 5, 3}.StoreInto(params);
     Run(Damped);
     double previous = result.load[1].second;
     for (int i = 2; i < result.load.Count(); ++i) {
@@ -157,7 +157,7 @@ TEST_F(ClosedFormTest, DrivenSystemsSplitIntoParallelNaturalAndForcedParts)
 {
     struct Case {
         SystemType type;
-        Oscillator oscillator;
+        LoadCase oscillator;
     };
     const Case cases[] = {
         {Driven, {1, 4, 0, 5, 3, 3, 1}},           // non-resonant
@@ -187,17 +187,17 @@ TEST_F(ClosedFormTest, DrivenSystemsSplitIntoParallelNaturalAndForcedParts)
 
 TEST_F(ClosedFormTest, DrivenOffResonanceStartsWithTheForcedAmplitude)
 {
-    Oscillator{1, 4, 0, 5, 3, 3, 1}.StoreInto(params);
+    LoadCase{1, 4, 0, 5, 3, 3, 1}.StoreInto(params);
     Run(Driven);
     EXPECT_DOUBLE_EQ(result.forced[0].second, 1.0);  // P = F₀/3
     EXPECT_DOUBLE_EQ(result.natural[0].second, 4.0);
-    EXPECT_EQ(result.derived.forcePerMass, 3.0);
-    EXPECT_EQ(result.derived.naturalFrequency, 2.0);
+    EXPECT_EQ(result.oscillator.forcePerMass, 3.0);
+    EXPECT_EQ(result.oscillator.naturalFrequency, 2.0);
 }
 
 TEST_F(ClosedFormTest, DrivenAtResonanceGrowsLinearly)
 {
-    Oscillator{1, 4, 0, 5, 3, 3, 2}.StoreInto(params);
+    LoadCase{1, 4, 0, 5, 3, 3, 2}.StoreInto(params);
     settings.totalTime = 100;
     Run(Driven);
     EXPECT_EQ(result.natural[0].second, 5.0);
@@ -228,7 +228,7 @@ TEST_F(ClosedFormTest, LongRunsMatchTheDirectEvaluation)
 {
     struct Case {
         SystemType type;
-        Oscillator oscillator;
+        LoadCase oscillator;
     };
     const Case cases[] = {
         {Free, {}},
@@ -253,7 +253,7 @@ TEST_F(ClosedFormTest, LongRunsMatchTheDirectEvaluation)
                                             << step);
             c.oscillator.StoreInto(params);
             Run(c.type, step);
-            const DerivedQuantities& d = result.derived;
+            const Oscillator& d = result.oscillator;
             const double w = params.driveFrequency;
             const int n = result.load.Count();
 
@@ -264,8 +264,8 @@ TEST_F(ClosedFormTest, LongRunsMatchTheDirectEvaluation)
                 const double t = result.load[i].first;
                 const long double lt = t, lw = w;
                 if (c.type == Free || c.type == Damped) {
-                    const FreeMotion motion(d.naturalFrequency, damped ? d.dampingFactor : 0.0, params.initialPosition,
-                                            params.initialVelocity);
+                    const FreeMotion motion(SingleMassOscillator(d.naturalFrequency, damped ? d.dampingFactor : 0.0, 0.0),
+                                            params.initialPosition, params.initialVelocity);
                     motion.Evaluate(t, load[i], velocity[i]);
                     continue;
                 }
@@ -276,10 +276,9 @@ TEST_F(ClosedFormTest, LongRunsMatchTheDirectEvaluation)
                     const long double resonant = d.forcePerMass * lt * std::sin(lw * lt) / (2.0L * lw);
                     forced[i] = static_cast<double>(p == 0.0 ? resonant : p * std::cos(lw * lt));
                 } else {
-                    const DrivenOscillator::Complex k = DrivenOscillator{d.naturalFrequency, d.dampingFactor,
-                                                                         d.forcePerMass}.TransferFunction(w);
-                    const FreeMotion motion(d.naturalFrequency, d.dampingFactor, params.initialPosition - k.re,
-                                            params.initialVelocity + w * k.im);
+                    const Oscillator single = SingleMassOscillator(d.naturalFrequency, d.dampingFactor, d.forcePerMass);
+                    const Oscillator::Complex k = single.TransferFunction(w);
+                    const FreeMotion motion(single, params.initialPosition - k.re, params.initialVelocity + w * k.im);
                     natural[i] = motion.Position(t);
                     forced[i] = static_cast<double>(k.re * std::cos(lw * lt) - k.im * std::sin(lw * lt));
                 }

@@ -13,12 +13,12 @@ using enum SystemType;
 class ComputeRunTest : public ModelTest {};
 
 // Which series a run fills, as letters: L load, N natural, F forced,
-// D diagram, A amplitude, P phase, Q amplitude-phase.
+// Y the damper's mass, D diagram, A amplitude, P phase, Q amplitude-phase.
 std::string FilledSeries(const RunResult& r)
 {
     std::string filled;
     const std::pair<char, const Series*> all[] = {
-        {'L', &r.load},    {'N', &r.natural},           {'F', &r.forced}, {'D', &r.diagram},
+        {'L', &r.load},    {'N', &r.natural},           {'F', &r.forced}, {'Y', &r.damper}, {'D', &r.diagram},
         {'A', &r.amplitudeResponse}, {'P', &r.phaseResponse}, {'Q', &r.nyquist},
     };
     for (const auto& [letter, series] : all)
@@ -48,9 +48,9 @@ TEST_F(ComputeRunTest, EachSystemFillsItsOwnSeries)
         {DrivenDamped, Amplitude, "LNFAPQ"},
         {DrivenDamped, Phase, "LNFAPQ"},
         {DrivenDamped, Nyquist, "LNFAPQ"},
-        {DynamicDamper, Amplitude, "LND"},
-        {DynamicDamper, Phase, "LN"},
-        {DynamicDamper, Nyquist, "LN"},
+        {DynamicDamper, Amplitude, "LYD"},
+        {DynamicDamper, Phase, "LY"},
+        {DynamicDamper, Nyquist, "LY"},
     };
     for (const Case& c : cases) {
         settings.diagram = c.diagram;
@@ -71,30 +71,52 @@ TEST_F(ComputeRunTest, EndTimeIsTheLastClosedFormSample)
     }
 }
 
-// The derived quantities belong to the systems that compute them; the others
-// stay 0 even in a result that an earlier run filled.
-TEST_F(ComputeRunTest, DerivedQuantitiesOfEachSystem)
+// Every double an oscillator holds, for comparing two bit for bit.
+std::vector<double> OscillatorValues(const Oscillator& o)
+{
+    std::vector<double> values{o.naturalFrequency, o.dampingFactor,   o.dampingRatio,
+                               o.dampedFrequency,  o.resonanceFrequency, o.forcePerMass,
+                               o.tuningFrequency,  o.fastestOwnFrequency, double(o.modeCount)};
+    for (const NaturalMode& mode : o.NaturalModes()) {
+        values.push_back(mode.decay);
+        values.push_back(mode.frequency);
+    }
+    return values;
+}
+
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), sizeof(double) * a.size()) == 0;
+}
+
+// Friction acts only where the system has it and the drive only on the
+// driven systems, even in a result that an earlier run filled; the run
+// carries the oscillator its parameters describe.
+TEST_F(ComputeRunTest, OscillatorOfEachSystem)
 {
     struct Case {
         SystemType type;
-        bool natural, damping, damped, perMass;
+        bool damping, perMass, tuning;
     };
     const Case cases[] = {
-        {Free, true, false, false, false},  {Damped, true, true, true, false},
-        {Driven, true, false, false, true}, {DrivenDamped, true, true, true, true},
-        {DynamicDamper, false, false, false, false},
+        {Free, false, false, false},  {Damped, true, false, false},
+        {Driven, false, true, false}, {DrivenDamped, true, true, false},
+        {DynamicDamper, true, true, true},
     };
     for (const Case& c : cases) {
-        result.derived = {-1.0, -1.0, -1.0, -1.0};
+        result.oscillator = DescribeOscillator(Parameters{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, DynamicDamper);
         settings.system = c.type;
         ComputeRun(params, settings, result);
-        const DerivedQuantities& d = result.derived;
-        EXPECT_EQ(d.naturalFrequency > 0.0, c.natural) << int(c.type);
-        EXPECT_EQ(d.dampingFactor > 0.0, c.damping) << int(c.type);
-        EXPECT_EQ(d.dampedFrequency > 0.0, c.damped) << int(c.type);
-        EXPECT_EQ(d.forcePerMass > 0.0, c.perMass) << int(c.type);
-        for (const double q : {d.naturalFrequency, d.dampingFactor, d.dampedFrequency, d.forcePerMass})
-            EXPECT_GE(q, 0.0) << int(c.type);
+        const Oscillator& o = result.oscillator;
+        EXPECT_EQ(o.system, c.type);
+        EXPECT_EQ(o.naturalFrequency, std::sqrt(params.stiffness / params.mass)) << int(c.type);
+        EXPECT_EQ(o.dampingFactor > 0.0, c.damping) << int(c.type);
+        EXPECT_EQ(o.forcePerMass > 0.0, c.perMass) << int(c.type);
+        EXPECT_EQ(std::isfinite(o.tuningFrequency), c.tuning) << int(c.type);
+        // Every default is under-damped.
+        EXPECT_GT(o.dampedFrequency, 0.0) << int(c.type);
+        EXPECT_EQ(o.parameters, params) << int(c.type);
+        EXPECT_TRUE(SameBits(OscillatorValues(o), OscillatorValues(DescribeOscillator(params, c.type)))) << int(c.type);
     }
 }
 
@@ -112,20 +134,20 @@ TEST_F(ComputeRunTest, DiagramAndFrameCount)
             EXPECT_EQ(&result.Diagram(kind), &result.diagram) << int(type);
     }
     // The damper's frame count follows the shorter of its two series.
-    result.natural.Clear();
-    result.natural.Append(0.0, 1.0);
-    result.natural.Append(0.1, 1.0);
+    result.damper.Clear();
+    result.damper.Append(0.0, 1.0);
+    result.damper.Append(0.1, 1.0);
     EXPECT_EQ(result.FrameCount(), 2);
     EXPECT_EQ(RunResult{}.FrameCount(), 0);
 }
 
-// Byte-for-byte equality of two results: every series and the derived
-// quantities (NaN included).
+// Byte-for-byte equality of two results: every series and the oscillator
+// (NaN included).
 void ExpectIdentical(const RunResult& a, const RunResult& b, const std::string& label)
 {
     const std::pair<const Series*, const Series*> pairs[] = {
         {&a.load, &b.load},       {&a.natural, &b.natural},
-        {&a.forced, &b.forced},   {&a.diagram, &b.diagram},
+        {&a.forced, &b.forced},   {&a.damper, &b.damper},   {&a.diagram, &b.diagram},
         {&a.amplitudeResponse, &b.amplitudeResponse}, {&a.phaseResponse, &b.phaseResponse},
         {&a.nyquist, &b.nyquist},
     };
@@ -135,7 +157,7 @@ void ExpectIdentical(const RunResult& a, const RunResult& b, const std::string& 
             EXPECT_EQ(std::memcmp(x->Data(), y->Data(), sizeof(SeriesPoint) * x->Count()), 0) << label;
         }
     }
-    EXPECT_EQ(std::memcmp(&a.derived, &b.derived, sizeof a.derived), 0) << label;
+    EXPECT_TRUE(SameBits(OscillatorValues(a.oscillator), OscillatorValues(b.oscillator))) << label;
     EXPECT_EQ(std::memcmp(&a.endTime, &b.endTime, sizeof a.endTime), 0) << label;
     EXPECT_EQ(a.system, b.system) << label;
 }

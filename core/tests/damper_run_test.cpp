@@ -17,13 +17,14 @@ TEST_F(DamperRunTest, DefaultsOpenEverySeriesWithTheEnteredState)
     EXPECT_EQ(result.load[0].second, 5.0);
     EXPECT_EQ(result.loadVelocity[0].first, 0.0);
     EXPECT_EQ(result.loadVelocity[0].second, -2.5);
-    EXPECT_EQ(result.natural[0].first, 0.0);
-    EXPECT_EQ(result.natural[0].second, 1.0);
+    EXPECT_EQ(result.damper[0].first, 0.0);
+    EXPECT_EQ(result.damper[0].second, 1.0);
     EXPECT_TRUE(result.forced.Empty());
-    ASSERT_EQ(result.natural.Count(), result.load.Count());
+    EXPECT_TRUE(result.natural.Empty());
+    ASSERT_EQ(result.damper.Count(), result.load.Count());
     ASSERT_EQ(result.loadVelocity.Count(), result.load.Count());
     for (int i = 0; i < result.load.Count(); ++i) {
-        ASSERT_EQ(result.natural[i].first, result.load[i].first) << i;
+        ASSERT_EQ(result.damper[i].first, result.load[i].first) << i;
         ASSERT_EQ(result.loadVelocity[i].first, result.load[i].first) << i;
     }
 }
@@ -65,30 +66,32 @@ TEST_F(DamperRunTest, SamplesAreSpacedByTheChosenStep)
     }
 }
 
-// The single-mass quantities do not apply to the damper: a damper run into a
-// result that held a driven damped run leaves none of them, nor its series.
+// A damper run into a result that held a driven damped run leaves none of
+// its series, and carries the damper's own oscillator.
 TEST_F(DamperRunTest, ClearsWhatAnEarlierRunIntoTheSameResultLeft)
 {
     settings.system = SystemType::DrivenDamped;
     ComputeRun(params, settings, result);
-    ASSERT_GT(result.derived.naturalFrequency, 0.0);
+    ASSERT_EQ(result.oscillator.system, SystemType::DrivenDamped);
+    ASSERT_GT(result.natural.Count(), 0);
     params.mass = 2;
     params.stiffness = 7;
     params.friction = 1;
     settings.system = SystemType::DynamicDamper;
     ComputeRun(params, settings, result);
     EXPECT_EQ(result.system, SystemType::DynamicDamper);
-    EXPECT_EQ(result.derived.naturalFrequency, 0.0);
-    EXPECT_EQ(result.derived.dampingFactor, 0.0);
-    EXPECT_EQ(result.derived.dampedFrequency, 0.0);
-    EXPECT_EQ(result.derived.forcePerMass, 0.0);
+    EXPECT_EQ(result.oscillator.system, SystemType::DynamicDamper);
+    EXPECT_EQ(result.oscillator.naturalFrequency, std::sqrt(3.5));
+    EXPECT_EQ(result.oscillator.tuningFrequency, std::sqrt(params.damperStiffness / params.damperMass));
+    EXPECT_EQ(result.oscillator.modeCount, 2);
+    EXPECT_TRUE(result.natural.Empty());
     EXPECT_EQ(result.endTime, 0.0);
     EXPECT_TRUE(result.forced.Empty());
     EXPECT_TRUE(result.amplitudeResponse.Empty());
     EXPECT_TRUE(result.phaseResponse.Empty());
     EXPECT_TRUE(result.nyquist.Empty());
     EXPECT_EQ(result.load[0].second, params.initialPosition);
-    EXPECT_EQ(result.natural[0].second, params.damperInitialPosition);
+    EXPECT_EQ(result.damper[0].second, params.damperInitialPosition);
 }
 
 // The load's velocity is the damper's own: a run of any other system into a

@@ -15,7 +15,7 @@ protected:
     // K(iw) of the last run's load, written independently of the core.
     std::complex<double> SingleMassK(double w) const
     {
-        const DerivedQuantities& d = result.derived;
+        const Oscillator& d = result.oscillator;
         const double w0 = d.naturalFrequency;
         return d.forcePerMass / std::complex<double>(w0 * w0 - w * w, 2.0 * d.dampingFactor * w);
     }
@@ -23,16 +23,17 @@ protected:
 
 // One K(iω) serves the characteristics, the steady state and the plot
 // markers: its parts, modulus and argument must agree with each other.
-TEST(DrivenOscillator, AgreesWithTheComplexQuotient)
+TEST(Oscillator, AgreesWithTheComplexQuotient)
 {
-    const DrivenOscillator cases[] = {{std::sqrt(2.0), 0.3, 6}, {1, 1, 1}, {0.01, 50, 0.002}, {10, 0.0001, 500}};
-    for (const DrivenOscillator& o : cases)
+    const Oscillator cases[] = {SingleMassOscillator(std::sqrt(2.0), 0.3, 6), SingleMassOscillator(1, 1, 1),
+                                SingleMassOscillator(0.01, 50, 0.002), SingleMassOscillator(10, 0.0001, 500)};
+    for (const Oscillator& o : cases)
         for (const double w : {0.0, 0.5 * o.naturalFrequency, o.naturalFrequency, 2.0, 40.0}) {
             SCOPED_TRACE(testing::Message() << "w0 " << o.naturalFrequency << " delta " << o.dampingFactor << " w " << w);
             const std::complex<double> expected =
                 o.forcePerMass / std::complex<double>(o.naturalFrequency * o.naturalFrequency - w * w,
                                                       2.0 * o.dampingFactor * w);
-            const DrivenOscillator::Complex k = o.TransferFunction(w);
+            const Oscillator::Complex k = o.TransferFunction(w);
             const double scale = std::abs(expected);
             EXPECT_NEAR(k.re, expected.real(), 1e-13 * scale);
             EXPECT_NEAR(k.im, expected.imag(), 1e-13 * scale);
@@ -54,10 +55,10 @@ TEST_F(FrequencyResponseTest, DrivenDampedDefaultsMatchTheKnownCounts)
 
 TEST_F(FrequencyResponseTest, AmplitudeResponseIsTheModulusOfK)
 {
-    for (const Oscillator& o : {Oscillator{}, Oscillator{50, 0.01, 0.01}, Oscillator{0.1, 10, 10, 1, 1, 50}}) {
+    for (const LoadCase& o : {LoadCase{}, LoadCase{50, 0.01, 0.01}, LoadCase{0.1, 10, 10, 1, 1, 50}}) {
         o.StoreInto(params);
         Run(DrivenDamped);
-        const double w0 = result.derived.naturalFrequency;
+        const double w0 = result.oscillator.naturalFrequency;
         const int n = result.amplitudeResponse.Count();
         EXPECT_GE(n, 150);
         EXPECT_LE(n, 151);
@@ -94,7 +95,7 @@ TEST_F(FrequencyResponseTest, PhaseResponseFallsFromZeroToTheEndCondition)
 TEST_F(FrequencyResponseTest, PhaseSweepIsCappedAndStillReachesItsEnd)
 {
     struct Case {
-        Oscillator oscillator;
+        LoadCase oscillator;
         bool capped;
     };
     const Case cases[] = {
@@ -122,7 +123,7 @@ TEST_F(FrequencyResponseTest, PhaseSweepIsCappedAndStillReachesItsEnd)
 TEST_F(FrequencyResponseTest, NyquistCurveRunsToSmallGainAndClosesAtTheOrigin)
 {
     struct Case {
-        Oscillator oscillator;
+        LoadCase oscillator;
         double top;  // the upper frequency W, when known
     };
     const Case cases[] = {
@@ -168,7 +169,7 @@ TEST_F(FrequencyResponseTest, NyquistCurveRunsToSmallGainAndClosesAtTheOrigin)
 TEST_F(FrequencyResponseTest, UndampedResponseLeavesOutTheResonanceNeighbourhood)
 {
     struct Case {
-        Oscillator oscillator;
+        LoadCase oscillator;
         int count;
         std::set<int> omitted;  // indices j of the frequencies j·0.03·ω₀
     };
@@ -179,7 +180,7 @@ TEST_F(FrequencyResponseTest, UndampedResponseLeavesOutTheResonanceNeighbourhood
     for (const Case& c : cases) {
         c.oscillator.StoreInto(params);
         Run(Driven);
-        const double w0 = result.derived.naturalFrequency;
+        const double w0 = result.oscillator.naturalFrequency;
         const Series& diagram = result.diagram;
         ASSERT_EQ(diagram.Count(), c.count);
         double w = 0.0;
@@ -189,7 +190,7 @@ TEST_F(FrequencyResponseTest, UndampedResponseLeavesOutTheResonanceNeighbourhood
                 continue;
             ASSERT_LT(index, diagram.Count());
             EXPECT_EQ(diagram[index].first, w) << j;
-            EXPECT_NEAR(diagram[index].second, result.derived.forcePerMass / std::fabs(w0 * w0 - w * w), 1e-12) << j;
+            EXPECT_NEAR(diagram[index].second, result.oscillator.forcePerMass / std::fabs(w0 * w0 - w * w), 1e-12) << j;
             ++index;
         }
         EXPECT_EQ(index, c.count);

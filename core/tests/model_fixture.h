@@ -24,7 +24,7 @@ protected:
 };
 
 // Parameters of one single-mass case; unset fields keep the defaults.
-struct Oscillator {
+struct LoadCase {
     double mass = 0.5;
     double stiffness = 1.0;
     double friction = 0.3;

@@ -290,7 +290,7 @@ void CheckEnergyBound(SystemType system, const Parameters& p, const RunResult& r
         const double x = run.load[i].second;
         double e = 0.5 * p.stiffness * x * x;
         if (damper) {
-            const double stretch = run.natural[i].second - x;
+            const double stretch = run.damper[i].second - x;
             e += 0.5 * p.damperStiffness * stretch * stretch;
         }
         if (!(e <= bound(t) + 1e-12)) {
@@ -318,7 +318,7 @@ void CheckRun(SystemType system, const RunCase& c, const RunResult& run, const R
     const Parameters& p = c.corner->parameters;
     const SystemDescription& description = Describe(system);
     for (const auto& [series, what] :
-         {std::pair{&run.load, "load"}, {&run.loadVelocity, "load velocity"}, {&run.natural, "natural"},
+         {std::pair{&run.load, "load"}, {&run.loadVelocity, "load velocity"}, {&run.natural, "natural"}, {&run.damper, "damper"},
           {&run.forced, "forced"}, {&run.diagram, "diagram"}, {&run.amplitudeResponse, "amplitude response"},
           {&run.phaseResponse, "phase response"}, {&run.nyquist, "nyquist"}})
         CheckFinite(*series, what);
@@ -332,6 +332,9 @@ void CheckRun(SystemType system, const RunCase& c, const RunResult& run, const R
     if (description.Fills(MotionSeries::Natural)) {
         EXPECT_EQ(run.natural.Count(), run.load.Count());
     }
+    if (description.Fills(MotionSeries::Damper)) {
+        EXPECT_EQ(run.damper.Count(), run.load.Count());
+    }
     if (description.Fills(MotionSeries::Forced)) {
         EXPECT_EQ(run.forced.Count(), run.load.Count());
     }
@@ -344,10 +347,12 @@ void CheckRun(SystemType system, const RunCase& c, const RunResult& run, const R
     }
     CheckEnergyBound(system, p, run);
 
-    const DerivedQuantities& d = run.derived;
-    for (const double value : {d.naturalFrequency, d.dampingFactor, d.forcePerMass})
-        EXPECT_TRUE(std::isfinite(value)) << "derived quantity " << value;
+    const Oscillator& d = run.oscillator;
+    for (const double value : {d.naturalFrequency, d.dampingFactor, d.dampingRatio, d.forcePerMass, d.fastestOwnFrequency})
+        EXPECT_TRUE(std::isfinite(value)) << "oscillator quantity " << value;
     EXPECT_FALSE(std::isinf(d.dampedFrequency));
+    for (const NaturalMode& mode : d.NaturalModes())
+        EXPECT_TRUE(std::isfinite(mode.decay) && std::isfinite(mode.frequency)) << "mode " << mode.decay;
 
     CheckTheory(system, p, quantities.theory);
     CheckMeasured(quantities.measured);

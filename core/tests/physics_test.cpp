@@ -86,7 +86,7 @@ protected:
 struct SingleMassCase {
     const char* name;
     SystemType type;
-    Oscillator oscillator;
+    LoadCase oscillator;
 };
 
 const SingleMassCase kSingleMassCases[] = {
@@ -126,7 +126,7 @@ TEST_F(PhysicsTest, ClosedFormsSatisfyTheirEquationAndInitialState)
             Advance(f, t, y, result.load[i].first, 1e-3);
             ASSERT_NEAR(result.load[i].second, y[0], 1e-7 * scale) << "t " << t;
             if (!driven) {  // the phase portrait carries the velocity
-                ASSERT_NEAR(result.diagram[i].second, y[1], 1e-7 * scale * result.derived.naturalFrequency) << "t " << t;
+                ASSERT_NEAR(result.diagram[i].second, y[1], 1e-7 * scale * result.oscillator.naturalFrequency) << "t " << t;
             }
         }
     }
@@ -154,15 +154,15 @@ TEST_F(PhysicsTest, DamperRunFollowsItsEquations)
         for (int i = 1; i < result.load.Count(); ++i) {
             Advance(f, t, y, result.load[i].first, 1e-3);
             ASSERT_NEAR(result.load[i].second, y[0], 1e-4) << "t " << t;
-            ASSERT_NEAR(result.natural[i].second, y[2], 1e-4) << "t " << t;
+            ASSERT_NEAR(result.damper[i].second, y[2], 1e-4) << "t " << t;
         }
     }
 }
 
 TEST_F(PhysicsTest, DrivenDampedLoadSettlesToTheAmplitudeResponse)
 {
-    const Oscillator cases[] = {{}, {2, 3, 0.2, 0, 1, 5}, {0.1, 10, 10, 1, 1, 20}};
-    for (const Oscillator& o : cases) {
+    const LoadCase cases[] = {{}, {2, 3, 0.2, 0, 1, 5}, {0.1, 10, 10, 1, 1, 20}};
+    for (const LoadCase& o : cases) {
         o.StoreInto(params);
         Run(DrivenDamped);
         const Series response = result.amplitudeResponse;

@@ -118,7 +118,7 @@ TEST(RunCsv, EveryColumnIsTheRunOrItsDerivative)
                 ASSERT_EQ(row[3], run.forced[n].second);
             }
             if (table.Column("y") >= 0) {
-                ASSERT_EQ(row[static_cast<std::size_t>(table.Column("y"))], run.natural[n].second);
+                ASSERT_EQ(row[static_cast<std::size_t>(table.Column("y"))], run.damper[n].second);
                 ASSERT_EQ(row[static_cast<std::size_t>(v)], run.loadVelocity[n].second);
             }
             if (force >= 0) {
@@ -214,7 +214,7 @@ TEST(DiagramCsv, NyquistFrequenciesGiveBackEachPoint)
     p.friction = 0.05;  // a tall loop
     const RunResult run = ComputeRun(p, {SystemType::DrivenDamped, 0.05, 20.0, DiagramKind::Nyquist});
     const Table table = Parse(DiagramCsv(run, DiagramKind::Nyquist));
-    const DrivenOscillator oscillator = OscillatorOf(run.derived);
+    const Oscillator& oscillator = run.oscillator;
     ASSERT_GT(table.rows.size(), 100u);
     EXPECT_EQ(table.rows.front()[2], 0.0);
     EXPECT_TRUE(std::isinf(table.rows.back()[2]));  // the closing point 0, 0
@@ -223,7 +223,7 @@ TEST(DiagramCsv, NyquistFrequenciesGiveBackEachPoint)
         const double w = table.rows[i][2];
         EXPECT_GT(w, previous);
         previous = w;
-        const DrivenOscillator::Complex k = oscillator.TransferFunction(w);
+        const Oscillator::Complex k = oscillator.TransferFunction(w);
         const double scale = std::hypot(k.re, k.im);
         ASSERT_NEAR(k.re, table.rows[i][0], 1e-9 * scale) << "at " << w;
         ASSERT_NEAR(k.im, table.rows[i][1], 1e-9 * scale) << "at " << w;

@@ -154,9 +154,9 @@ TEST(RunTheory, DamperDecayRateOfItsSlowestMode)
     p.friction = 0.4;
     p.damperMass = 2.0;
     p.damperFriction = 0.8;
-    EXPECT_NEAR(DamperSlowestDecayRate(p), 0.2, 1e-12);
+    EXPECT_NEAR(DescribeOscillator(p, SystemType::DynamicDamper).SlowestDecayRate(), 0.2, 1e-12);
     p.damperFriction = 0.0;
-    const double rate = DamperSlowestDecayRate(p);
+    const double rate = DescribeOscillator(p, SystemType::DynamicDamper).SlowestDecayRate();
     EXPECT_GT(rate, 0.0);
     EXPECT_LT(rate, 0.2);
 }

@@ -121,6 +121,7 @@ TEST(SystemTable, RunsFillWhatTheTableAnnounces)
         EXPECT_EQ(!r.load.Empty(), d.Fills(MotionSeries::Load));
         EXPECT_EQ(!r.natural.Empty(), d.Fills(MotionSeries::Natural));
         EXPECT_EQ(!r.forced.Empty(), d.Fills(MotionSeries::Forced));
+        EXPECT_EQ(!r.damper.Empty(), d.Fills(MotionSeries::Damper));
         if (d.diagrams.empty()) {
             ASSERT_EQ(r.diagram.Count(), r.load.Count());
             EXPECT_EQ(r.diagram[0].first, parameters.initialPosition);

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,7 +17,17 @@ namespace {
 const QString kDash = QStringLiteral("—");
 const QString kNotFinished = QStringLiteral("переходный процесс не завершён");
 
-QString Formatted(double value) { return std::isfinite(value) ? QString::number(value, 'g', 4) : kDash; }
+// As the crosshair and the status bar show a number: four significant
+// digits, at least two decimals from 1 up to a million.
+QString Formatted(double value)
+{
+    if (!std::isfinite(value))
+        return kDash;
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1.0 && magnitude < 1e6)
+        return QString::number(value, 'f', std::max(2, 3 - static_cast<int>(std::floor(std::log10(magnitude)))));
+    return QString::number(value, 'g', 4);
+}
 
 // A finished run of `system` on a fresh controller, with the panel beside it.
 struct PanelScene {

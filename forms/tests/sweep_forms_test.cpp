@@ -130,7 +130,7 @@ private slots:
                     return panel.Table()->item(row, column)->text();
             return QStringLiteral("(no row)");
         };
-        QCOMPARE(qCell(1), QStringLiteral("10"));
+        QCOMPARE(qCell(1), QStringLiteral("10.00"));
         QCOMPARE(qCell(2), QString());
         QVERIFY(!panel.SweepPointsButton()->isEnabled());
 

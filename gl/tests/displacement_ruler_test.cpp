@@ -19,9 +19,9 @@ TEST(LargestDisplacement, OfTheLoadOrOfEitherDamperMass)
     RunResult damper;
     damper.system = SystemType::DynamicDamper;
     damper.load.Append(0, 2);
-    damper.natural.Append(0, -7);
+    damper.damper.Append(0, -7);
     damper.load.Append(1, std::nan(""));
-    damper.natural.Append(1, 1);
+    damper.damper.Append(1, 1);
     EXPECT_EQ(LargestDisplacement(damper), 7);
 
     // A run that never moves keeps a scale.

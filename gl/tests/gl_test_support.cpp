@@ -56,7 +56,7 @@ RunResult DamperRun(std::initializer_list<std::array<double, 3>> points)
     result.system = SystemType::DynamicDamper;
     for (const auto& [t, x, y] : points) {
         result.load.Append(t, x);
-        result.natural.Append(t, y);
+        result.damper.Append(t, y);
     }
     return result;
 }

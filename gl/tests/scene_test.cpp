@@ -265,7 +265,7 @@ TEST(SceneFraming, RealRunsFitThePaneAtTheirLargestDisplacement)
                 const auto index = static_cast<std::size_t>(i);
                 double shown = std::abs(run.load[index].second);
                 if (c.system == SystemType::DynamicDamper)
-                    shown = std::max(shown, std::abs(run.natural[index].second));
+                    shown = std::max(shown, std::abs(run.damper[index].second));
                 if (shown > largest) {
                     largest = shown;
                     at = i;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "axis_scale.h"
-#include "view_window.h"
+#include "zoom_range.h"
 
 namespace {
 
@@ -386,13 +386,13 @@ TEST(ScaleWindow, FillsTheWindowWithRoundTicks)
     }
 }
 
-TEST(ViewWindow, ZoomKeepsItsPointAndPanMovesAll)
+TEST(ZoomRange, ZoomKeepsItsPointAndPanMovesAll)
 {
-    const ViewWindow w{-1.0, 3.0, 10.0, 20.0};
-    const ViewWindow in = ZoomedAbout(w, 2.0, 12.5, 2.0);
-    EXPECT_EQ(in, (ViewWindow{0.5, 2.5, 11.25, 16.25}));
+    const ZoomRange w{-1.0, 3.0, 10.0, 20.0};
+    const ZoomRange in = ZoomedAbout(w, 2.0, 12.5, 2.0);
+    EXPECT_EQ(in, (ZoomRange{0.5, 2.5, 11.25, 16.25}));
     // The point keeps its place: the same fraction of the window on each side.
     EXPECT_DOUBLE_EQ((2.0 - in.xMin) / (in.xMax - in.xMin), (2.0 - w.xMin) / (w.xMax - w.xMin));
     EXPECT_EQ(ZoomedAbout(in, 2.0, 12.5, 0.5), w);
-    EXPECT_EQ(Panned(w, 0.5, -2.0), (ViewWindow{-0.5, 3.5, 8.0, 18.0}));
+    EXPECT_EQ(Panned(w, 0.5, -2.0), (ZoomRange{-0.5, 3.5, 8.0, 18.0}));
 }

@@ -7,7 +7,7 @@
 #include "image_support.h"
 #include "plot.h"
 #include "system_type.h"
-#include "transfer_function.h"
+#include "oscillator.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ protected:
         m_diagram.SetCurves({{&m_characteristic, Plot::kBrown}});
         const double w = markedFrequency;
         if (style == PlotStyle::ComplexPlane) {
-            const DrivenOscillator::Complex k = m_oscillator.TransferFunction(w);
+            const Oscillator::Complex k = m_oscillator.TransferFunction(w);
             m_diagram.SetMarker(DriveMarker{{k.re, k.im}});
         } else {
             m_diagram.SetMarker(DriveMarker{{w, m_oscillator.Magnitude(w)}});
@@ -86,7 +86,7 @@ protected:
     Series m_natural;
     Series m_forced;
     Series m_characteristic;
-    DrivenOscillator m_oscillator{1.0, 0.0, 1.0};
+    Oscillator m_oscillator = SingleMassOscillator(1.0, 0.0, 1.0);
     Plot m_oscillogram{PlotStyle::Oscillogram, QStringLiteral("Осциллограмма"), QStringLiteral("t, с"),
                        QStringLiteral("x, м")};
     Plot m_diagram{PlotStyle::Characteristic, QStringLiteral("АЧХ"), QStringLiteral("ω, рад/с"),
@@ -412,7 +412,7 @@ TEST_F(PlotTest, CurvesAreClippedToTheFrame)
 // leaves the frame's top on both sides of ω₀ and an arrow stands between.
 TEST_F(PlotTest, UndampedPeakIsCappedWithAnArrow)
 {
-    m_oscillator = {1.0, 0.0, 2.0};
+    m_oscillator = SingleMassOscillator(1.0, 0.0, 2.0);
     FillAmplitude(3.0);
     ShowCharacteristic(true, 0.5);
     const QImage image = Diagram();
@@ -438,19 +438,19 @@ TEST_F(PlotTest, DriveMarkerSitsOnTheCurve)
 {
     struct Case {
         const char* name;
-        DrivenOscillator oscillator;
+        Oscillator oscillator;
         bool capsPeak;
         double w;
         bool onTop;
     };
     const Case cases[] = {
-        {"damped below resonance", {1.4142, 0.3, 6.0}, false, 1.0, false},
-        {"damped at the peak", {1.4142, 0.3, 6.0}, false, 1.35, false},
-        {"damped far above", {1.4142, 0.3, 6.0}, false, 3.8, false},
-        {"undamped below", {1.0, 0.0, 1.0}, true, 0.5, false},
-        {"undamped above", {1.0, 0.0, 1.0}, true, 1.7, false},
-        {"undamped near the pole", {1.0, 0.0, 1.0}, true, 0.99, true},
-        {"undamped at the pole", {1.0, 0.0, 1.0}, true, 1.0, true},
+        {"damped below resonance", SingleMassOscillator(1.4142, 0.3, 6.0), false, 1.0, false},
+        {"damped at the peak", SingleMassOscillator(1.4142, 0.3, 6.0), false, 1.35, false},
+        {"damped far above", SingleMassOscillator(1.4142, 0.3, 6.0), false, 3.8, false},
+        {"undamped below", SingleMassOscillator(1.0, 0.0, 1.0), true, 0.5, false},
+        {"undamped above", SingleMassOscillator(1.0, 0.0, 1.0), true, 1.7, false},
+        {"undamped near the pole", SingleMassOscillator(1.0, 0.0, 1.0), true, 0.99, true},
+        {"undamped at the pole", SingleMassOscillator(1.0, 0.0, 1.0), true, 1.0, true},
     };
     for (const Case& c : cases) {
         m_oscillator = c.oscillator;
@@ -477,7 +477,7 @@ TEST_F(PlotTest, DriveMarkerSitsOnTheCurve)
 // ω = 10 against a characteristic computed to 4.2: the axis reaches it.
 TEST_F(PlotTest, FrequencyAxisReachesTheDriveFrequency)
 {
-    m_oscillator = {1.4142, 0.3, 6.0};
+    m_oscillator = SingleMassOscillator(1.4142, 0.3, 6.0);
     FillAmplitude(4.2);
     ShowCharacteristic(false, 10.0);
     const QImage image = Diagram();
@@ -510,9 +510,9 @@ TEST_F(PlotTest, CharacteristicIsDrawnWholeWhateverTheFrame)
 // and the drive frequency is a line from the origin to K(iω).
 TEST_F(PlotTest, ComplexPlaneHasEqualScalesAndTheDriveLine)
 {
-    m_oscillator = {std::sqrt(2.0), 0.3, 6.0};
+    m_oscillator = SingleMassOscillator(std::sqrt(2.0), 0.3, 6.0);
     for (double w = 0.0; w < 7.87; w += 0.00787) {
-        const DrivenOscillator::Complex k = m_oscillator.TransferFunction(w);
+        const Oscillator::Complex k = m_oscillator.TransferFunction(w);
         m_characteristic.Append(k.re, k.im);
     }
     m_characteristic.Append(0, 0);
@@ -528,7 +528,7 @@ TEST_F(PlotTest, ComplexPlaneHasEqualScalesAndTheDriveLine)
         EXPECT_GT(CountColour(image, m_diagram.Frame(), Plot::kBrown), 200);
         EXPECT_EQ(CountOutsideFrame(image, m_diagram.Frame(), Plot::kBrown), 0);
 
-        const DrivenOscillator::Complex k = m_oscillator.TransferFunction(1.0);
+        const Oscillator::Complex k = m_oscillator.TransferFunction(1.0);
         const QPoint start = m_diagram.ToPixel(0, 0);
         const QPoint end = m_diagram.ToPixel(k.re, k.im);
         EXPECT_GE(CountColour(image, QRect(end - QPoint(3, 3), QSize(7, 7)), Plot::kMarker), 8);
@@ -540,7 +540,7 @@ TEST_F(PlotTest, ComplexPlaneHasEqualScalesAndTheDriveLine)
 // the top at its ω; the axis reaches every point.
 TEST_F(PlotTest, MeasuredPointsAndGrowingArrows)
 {
-    m_oscillator = {1.0, 0.0, 1.0};
+    m_oscillator = SingleMassOscillator(1.0, 0.0, 1.0);
     FillAmplitude(3.0);
     ShowCharacteristic(true, 0.5);
     m_diagram.SetMeasuredPoints({{0.5, 1.33, false}, {1.5, 0.8, false}, {1.0, 0.0, true}, {3.6, 0.08, false}});

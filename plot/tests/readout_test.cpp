@@ -10,6 +10,7 @@
 #include "image_support.h"
 #include "oscillogram_view.h"
 #include "run_controller.h"
+#include "shown_text.h"
 #include "view_list.h"
 
 // The crosshair read-outs, the zoom and the pan of both panes, and seeks.
@@ -140,7 +141,7 @@ TEST(ReadoutText, NamesValuesAndUnits)
         {0.012345, "0.01235"}, {0.0, "0"}, {2.5e-5, "2.5e-05"}, {1.5e7, "1.5e+07"},
     };
     for (const auto& [value, text] : values)
-        EXPECT_EQ(FormatReadoutValue(value), QString::fromLatin1(text)) << value;
+        EXPECT_EQ(ShownText(value), QString::fromLatin1(text)) << value;
 }
 
 // Every curve of the oscillogram, at several cursors: the point nearest in
@@ -154,7 +155,7 @@ TEST_F(ReadoutTest, OscillogramNamesTheNearestPointInTimeOfEachCurve)
             const Plot& plot = m_oscillogram.GetPlot();
             const int shown = m_controller.FrameIndex();
             const std::vector<const Series*> curves =
-                system == SystemType::DynamicDamper ? std::vector<const Series*>{&run.load, &run.natural}
+                system == SystemType::DynamicDamper ? std::vector<const Series*>{&run.load, &run.damper}
                                                     : std::vector<const Series*>{&run.load, &run.natural, &run.forced};
             for (QPoint cursor : CursorsIn(plot.Frame())) {
                 const std::optional<Readout> readout = m_oscillogram.ReadoutAt(cursor);
@@ -264,17 +265,17 @@ TEST_F(ReadoutTest, WheelZoomsAboutTheCursor)
     ShowFrame(SystemType::Free, 100000);
     ShowFrame(SystemType::DrivenDamped, 100000);
     for (PlotView* view : {static_cast<PlotView*>(&m_oscillogram), static_cast<PlotView*>(&m_diagram)}) {
-        const ViewWindow full = view->GetPlot().ShownWindow();
+        const ZoomRange full = view->GetPlot().ShownWindow();
         const QRect frame = view->GetPlot().Frame();
         for (const auto& [cursor, notches] : {std::pair{frame.center() + QPoint(37, -21), 2},
                                               std::pair{frame.topLeft() + QPoint(30, 40), 3},
                                               std::pair{frame.bottomRight() - QPoint(10, 5), -1}}) {
-            const ViewWindow before = view->GetPlot().ShownWindow();
+            const ZoomRange before = view->GetPlot().ShownWindow();
             const QPointF world = view->GetPlot().ToWorld(cursor);
             Wheel(*view, cursor, notches);
             const Plot& plot = view->GetPlot();
             ASSERT_TRUE(plot.Zoom());
-            const ViewWindow after = plot.ShownWindow();
+            const ZoomRange after = plot.ShownWindow();
             EXPECT_NEAR(plot.ToWorld(cursor).x(), world.x(), 1e-9 * (full.xMax - full.xMin));
             EXPECT_NEAR(plot.ToWorld(cursor).y(), world.y(), 1e-9 * (full.yMax - full.yMin));
             const double factor = std::pow(1.25, notches);
@@ -297,7 +298,7 @@ TEST_F(ReadoutTest, DragPansAndDoubleClickRestores)
         Drag(*view, cursor, to);
         // The point that was under the mouse went along with it.
         const Plot& plot = view->GetPlot();
-        const ViewWindow w = plot.ShownWindow();
+        const ZoomRange w = plot.ShownWindow();
         EXPECT_NEAR(plot.ToWorld(to).x(), world.x(), 1e-9 * (w.xMax - w.xMin));
         EXPECT_NEAR(plot.ToWorld(to).y(), world.y(), 1e-9 * (w.yMax - w.yMin));
         EXPECT_NE(view->Snapshot(), whole);
@@ -314,7 +315,7 @@ TEST_F(ReadoutTest, ZoomLastsUntilTheNextRun)
 {
     ShowFrame(SystemType::Free, 200);
     Wheel(m_oscillogram, m_oscillogram.GetPlot().Frame().center(), 3);
-    const ViewWindow zoomed = m_oscillogram.GetPlot().ShownWindow();
+    const ZoomRange zoomed = m_oscillogram.GetPlot().ShownWindow();
     EXPECT_FALSE(m_diagram.GetPlot().Zoom());
 
     m_oscillogram.resize(800, 500);

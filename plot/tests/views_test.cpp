@@ -304,7 +304,7 @@ TEST_F(DiagramViewTest, AnotherDiagramIsDrawnAtOnce)
 TEST_F(DiagramViewTest, NewDriveFrequencyMovesTheMarkOutsideAPlayback)
 {
     ShowFirstFrame(SystemType::DrivenDamped);
-    const DrivenOscillator oscillator = OscillatorOf(m_controller.Result()->derived);
+    const Oscillator& oscillator = m_controller.Result()->oscillator;
     const auto dot = [&](double w) { return m_view.GetPlot().ToPixel(w, oscillator.Magnitude(w)); };
     const double w = m_controller.CurrentParameters().driveFrequency;
     EXPECT_TRUE(IsColour(m_view.Snapshot(), dot(w), Plot::kMarker));

@@ -157,7 +157,7 @@ private:
         QVERIFY2(near(match.captured(3), values.v, 1e-12), qPrintable(text));
         QCOMPARE(match.captured(4).isEmpty(), run.system != SystemType::DynamicDamper);
         if (values.y)
-            QVERIFY2(near(match.captured(4), run.natural[static_cast<std::size_t>(frame)].second, 1e-12),
+            QVERIFY2(near(match.captured(4), run.damper[static_cast<std::size_t>(frame)].second, 1e-12),
                      qPrintable(text));
     }
 

@@ -540,7 +540,7 @@ void ShellPartsTest::frameReadoutTakesEachValueFromItsSeries()
         QCOMPARE(values.x, run.load[i].second);
         QCOMPARE(values.y.has_value(), system == SystemType::DynamicDamper);
         if (values.y)
-            QCOMPARE(*values.y, run.natural[i].second);
+            QCOMPARE(*values.y, run.damper[i].second);
         if (portrait) {
             QCOMPARE(values.v, run.diagram[i].second);
             continue;
@@ -570,9 +570,9 @@ void ShellPartsTest::frameReadoutText()
     values.t = 12.3456;
     values.x = -0.012345;
     values.v = 1.5;
-    QCOMPARE(FrameReadoutText(values), QStringLiteral("t = 12.35 с    x = -0.01235 м    v = 1.5 м/с"));
+    QCOMPARE(FrameReadoutText(values), QStringLiteral("t = 12.35 с    x = -0.01235 м    v = 1.500 м/с"));
     values.y = 0.25;
-    QCOMPARE(FrameReadoutText(values), QStringLiteral("t = 12.35 с    x = -0.01235 м    v = 1.5 м/с    y = 0.25 м"));
+    QCOMPARE(FrameReadoutText(values), QStringLiteral("t = 12.35 с    x = -0.01235 м    v = 1.500 м/с    y = 0.25 м"));
 }
 
 QTEST_MAIN(ShellPartsTest)
