@@ -48,12 +48,12 @@ constexpr int kPlaybackTimeoutMs = 20000;
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-int FieldOf(SystemType system, double Parameters::*member)
+double Parameters::*FieldOf(SystemType system, double Parameters::*member)
 {
     for (const FieldRule& rule : FormFields(system))
         if (rule.member == member)
-            return rule.controlId;
-    return 0;
+            return rule.member;
+    return nullptr;
 }
 
 void SaveTestImage(const QImage& image, const QString& name)
