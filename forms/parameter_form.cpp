@@ -56,6 +56,7 @@ ParameterForm::ParameterForm(SystemType system, RunController& controller, ViewL
     page->setSpacing(4);
     auto* title = new QLabel(QString::fromUtf8(Describe(system).name), Canvas());
     title->setAlignment(Qt::AlignHCenter);
+    // A long name takes two lines rather than widen the 360-pixel pane.
     title->setWordWrap(true);
     page->addWidget(title);
 

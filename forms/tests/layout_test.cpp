@@ -272,9 +272,11 @@ void LayoutTest::wholeAtEveryPaneSize()
     // the form's own size (a taller pane for the damper's twelve fields).
     const QSize own = QSize(360, 350).expandedTo(form->FormSize());
     QCOMPARE(form->sizeHint(), form->FormSize());
-    // The form fits beside the 3D pane and above the diagram at 1024 × 700.
-    QVERIFY2(form->FormSize().width() <= 400, qPrintable(QString::number(form->FormSize().width())));
-    QVERIFY2(form->FormSize().height() <= 460, qPrintable(QString::number(form->FormSize().height())));
+    // The form pane is 360 × 350; the damper's twelve fields need a taller
+    // one, which the main window gives its form at 1024 × 700.
+    QVERIFY2(form->FormSize().width() <= 360, qPrintable(QString::number(form->FormSize().width())));
+    QVERIFY2(form->FormSize().height() <= (system == SystemType::DynamicDamper ? 430 : 350),
+             qPrintable(QString::number(form->FormSize().height())));
     form->resize(pane.isValid() ? pane.expandedTo(own) : own);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
