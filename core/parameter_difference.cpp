@@ -6,26 +6,6 @@
 
 namespace {
 
-struct Symbol {
-    double Parameters::*member;
-    const char* text;
-};
-
-constexpr Symbol kSymbols[] = {
-    {&Parameters::mass, "m"},
-    {&Parameters::stiffness, "k"},
-    {&Parameters::friction, "c"},
-    {&Parameters::initialPosition, "x₀"},
-    {&Parameters::initialVelocity, "v₀"},
-    {&Parameters::forceAmplitude, "F₀"},
-    {&Parameters::driveFrequency, "ω"},
-    {&Parameters::damperMass, "m₂"},
-    {&Parameters::damperStiffness, "k₂"},
-    {&Parameters::damperFriction, "c₂"},
-    {&Parameters::damperInitialPosition, "y₀"},
-    {&Parameters::damperInitialVelocity, "v₂₀"},
-};
-
 // The shortest text that reads back as the same value.
 std::string Shortest(double value)
 {
@@ -38,10 +18,8 @@ std::string Shortest(double value)
 
 const char* ParameterSymbol(double Parameters::*member)
 {
-    for (const Symbol& symbol : kSymbols)
-        if (symbol.member == member)
-            return symbol.text;
-    return "?";
+    const ParameterEntry* entry = FindParameter(member);
+    return entry ? entry->symbol : "?";
 }
 
 std::string DescribeDifference(SystemType system, const Parameters& pinned, const Parameters& current)
@@ -52,7 +30,7 @@ std::string DescribeDifference(SystemType system, const Parameters& pinned, cons
             continue;
         if (!text.empty())
             text += ", ";
-        text += ParameterSymbol(rule.member);
+        text += rule.symbol;
         text += " = ";
         text += Shortest(pinned.*rule.member);
     }

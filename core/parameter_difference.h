@@ -6,6 +6,7 @@
 #include "system_type.h"
 
 // The symbol a value goes by in the equations: "m", "k", "c", "x₀", "ω", "m₂"…
+// (the damper's own form calls the load's m₁, k₁, c₁).
 const char* ParameterSymbol(double Parameters::*member);
 
 // What sets `pinned` apart from `current` among the values the system's form

@@ -10,114 +10,54 @@
 
 namespace {
 
-constexpr FieldRule Mass(int id)
+// The rules of the five forms, built from the catalogue once: the messages
+// live as long as the program, as the literals they replace did.
+struct BuiltSystem {
+    std::vector<std::string> messages;
+    std::vector<CheckEntry> checks;
+};
+
+BuiltSystem Build(SystemType system)
 {
-    return {id, &Parameters::mass, 0.1, 50, "Неверно задана масса груза", "Масса груза должна быть в диапазоне 0.1 ... 50"};
-}
-constexpr FieldRule Stiffness(int id)
-{
-    return {id, &Parameters::stiffness, 0.01, 10, "Неверно задана жесткость пружины",
-            "Жесткость пружины должна быть в диапазоне 0.01 ... 10"};
-}
-constexpr FieldRule DrivenStiffness(int id)
-{
-    return {id, &Parameters::stiffness, 0.1, 10, "Неверно задана жесткость пружины",
-            "Жесткость пружины должна быть в диапазоне 0.1 ... 10"};
-}
-constexpr FieldRule LoadStiffness(int id)
-{
-    return {id, &Parameters::stiffness, 0.01, 10, "Неверно задана жесткость пружины груза",
-            "Жесткость пружины груза должна быть в диапазоне 0.01 ... 10"};
-}
-constexpr FieldRule Friction(int id)
-{
-    return {id, &Parameters::friction, 0.01, 10, "Неверно задан коэффициент трения",
-            "Коэффициент трения должен быть в диапазоне 0.01 ... 10"};
-}
-constexpr FieldRule LoadFriction(int id)
-{
-    return {id, &Parameters::friction, 0.01, 10, "Неверно задан коэффициент трения пружины груза",
-            "Коэффициент трения пружины груза должен быть в диапазоне 0.01 ... 10"};
-}
-constexpr FieldRule Position(int id)
-{
-    return {id, &Parameters::initialPosition, -50, 50, "Неверно задано начальное положение груза",
-            "Начальное положение груза должно быть в диапазоне -50 ... +50"};
-}
-constexpr FieldRule Velocity(int id)
-{
-    return {id, &Parameters::initialVelocity, -50, 50, "Неверно задана начальная скорость груза",
-            "Начальная скорость груза должна быть в диапазоне -50 ... +50"};
-}
-constexpr FieldRule Force(int id)
-{
-    return {id, &Parameters::forceAmplitude, 0.1, 50, "Неверно задана внешняя сила",
-            "Внешняя сила должна быть в диапазоне 0.1 ... 50"};
-}
-constexpr FieldRule Frequency(int id)
-{
-    return {id, &Parameters::driveFrequency, 0.1, 50, "Неверно задана частота воздействия",
-            "Частота воздействия должна быть в диапазоне 0.1 ... 50"};
-}
-constexpr FieldRule DamperMass(int id)
-{
-    return {id, &Parameters::damperMass, 0.1, 50, "Неверно задана масса демпфера",
-            "Масса демпфера должна быть в диапазоне 0.1 ... 50"};
-}
-constexpr FieldRule DamperStiffness(int id)
-{
-    return {id, &Parameters::damperStiffness, 0.01, 10, "Неверно задана жесткость пружины демпфера",
-            "Жесткость пружины демпфера должна быть в диапазоне 0.01 ... 10"};
-}
-constexpr FieldRule DamperPosition(int id)
-{
-    return {id, &Parameters::damperInitialPosition, -50, 50, "Неверно задано начальное положение демпфера",
-            "Начальное положение демпфера должно быть в диапазоне -50 ... +50"};
-}
-constexpr FieldRule DamperVelocity(int id)
-{
-    return {id, &Parameters::damperInitialVelocity, -50, 50, "Неверно задана начальная скорость демпфера",
-            "Начальная скорость демпфера должна быть в диапазоне -50 ... +50"};
-}
-constexpr FieldRule DamperFriction(int id)
-{
-    return {id, &Parameters::damperFriction, 0, 10, "Неверно задан коэффициент трения пружины демпфера",
-            "Коэффициент трения пружины демпфера должен быть в диапазоне 0 ... 10"};
+    BuiltSystem built;
+    const std::span<const SystemRow> rows = SystemRows(system);
+    built.messages.reserve(2 * rows.size());
+    for (const SystemRow& row : rows) {
+        if (row.IsZeroCheck()) {
+            built.checks.push_back({true, FieldRule{}, &Parameters::initialPosition, &Parameters::initialVelocity});
+            continue;
+        }
+        const ResolvedRow resolved = Resolve(row);
+        built.messages.push_back(SyntaxMessage(resolved));
+        const char* syntax = built.messages.back().c_str();
+        built.messages.push_back(RangeMessage(resolved));
+        const char* range = built.messages.back().c_str();
+        built.checks.push_back({false,
+                                {row.member, resolved.range.minimum, resolved.range.maximum, syntax, range,
+                                 resolved.entry, resolved.symbol, resolved.name}});
+    }
+    return built;
 }
 
-constexpr CheckEntry F(const FieldRule& rule) { return {false, rule, 0, 0}; }
-constexpr CheckEntry Zero(int positionId, int velocityId) { return {true, FieldRule{}, positionId, velocityId}; }
-
-
-constexpr CheckEntry kFreeForm[]{F(Mass(1003)), F(Stiffness(1004)), F(Position(1005)), F(Velocity(1006)),
-                                 Zero(1005, 1006)};
-constexpr CheckEntry kDampedForm[]{F(Mass(1013)),     F(Stiffness(1014)), F(Position(1015)),
-                                   F(Velocity(1016)), Zero(1015, 1016),   F(Friction(1017))};
-// A driven load may start at rest: the drive alone sets it going, the
-// classic resonance experiment.
-constexpr CheckEntry kDrivenForm[]{F(Mass(1009)),     F(DrivenStiffness(1010)), F(Position(1011)),
-                                   F(Velocity(1012)), F(Force(1007)),          F(Frequency(1008))};
-constexpr CheckEntry kDrivenDampedForm[]{F(Mass(1027)),     F(Stiffness(1028)), F(Friction(1033)),
-                                         F(Position(1029)), F(Velocity(1030)),  F(Force(1031)),
-                                         F(Frequency(1032))};
-constexpr CheckEntry kDamperForm[]{
-    F(Mass(1019)),       F(LoadStiffness(1020)),  F(LoadFriction(1013)),  F(Position(1021)),
-    F(Velocity(1022)),   F(Force(1023)),           F(Frequency(1024)),      F(DamperMass(1025)),
-    F(DamperStiffness(1026)), F(DamperPosition(1027)), F(DamperVelocity(1028)), F(DamperFriction(1038))};
+const BuiltSystem& Built(SystemType system)
+{
+    static const BuiltSystem systems[] = {Build(SystemType::None),         Build(SystemType::Free),
+                                          Build(SystemType::Damped),       Build(SystemType::Driven),
+                                          Build(SystemType::DrivenDamped), Build(SystemType::DynamicDamper)};
+    const auto index = static_cast<std::size_t>(system);
+    return index < std::size(systems) ? systems[index] : systems[0];
+}
 
 } // namespace
 
-std::span<const CheckEntry> CheckOrder(SystemType system)
+std::span<const CheckEntry> CheckOrder(SystemType system) { return Built(system).checks; }
+
+const FieldRule* FieldRuleOf(SystemType system, double Parameters::*member)
 {
-    switch (system) {
-    case SystemType::None: return {};
-    case SystemType::Free: return kFreeForm;
-    case SystemType::Damped: return kDampedForm;
-    case SystemType::Driven: return kDrivenForm;
-    case SystemType::DrivenDamped: return kDrivenDampedForm;
-    case SystemType::DynamicDamper: return kDamperForm;
-    }
-    return {};
+    for (const CheckEntry& e : CheckOrder(system))
+        if (!e.zeroCheck && e.field.member == member)
+            return &e.field;
+    return nullptr;
 }
 
 std::vector<FieldRule> FormFields(SystemType system)
@@ -129,13 +69,7 @@ std::vector<FieldRule> FormFields(SystemType system)
     return fields;
 }
 
-const FieldRule* DriveFrequencyRule(SystemType system)
-{
-    for (const CheckEntry& e : CheckOrder(system))
-        if (!e.zeroCheck && e.field.member == &Parameters::driveFrequency)
-            return &e.field;
-    return nullptr;
-}
+const FieldRule* DriveFrequencyRule(SystemType system) { return FieldRuleOf(system, &Parameters::driveFrequency); }
 
 double FieldValue(std::string_view field)
 {
@@ -162,32 +96,32 @@ double FieldValue(std::string_view field)
     return value;
 }
 
-ValidationResult ValidateFieldTexts(SystemType system, const std::function<std::string(int)>& textOf)
+ValidationResult ValidateFieldTexts(SystemType system, const FieldTexts& textOf)
 {
     for (const CheckEntry& e : CheckOrder(system)) {
         if (e.zeroCheck) {
-            if (FieldValue(textOf(e.positionId)) == 0.0 && FieldValue(textOf(e.velocityId)) == 0.0)
-                return {false, kZeroStateMessage, MessageIcon::Warning, 0};
+            if (FieldValue(textOf(e.position)) == 0.0 && FieldValue(textOf(e.velocity)) == 0.0)
+                return {false, kZeroStateMessage, MessageIcon::Warning, nullptr};
             continue;
         }
-        const std::string text = textOf(e.field.controlId);
+        const std::string text = textOf(e.field.member);
         if (!IsValidNumber(text))
-            return {false, e.field.syntaxMessage, MessageIcon::Error, e.field.controlId};
+            return {false, e.field.syntaxMessage, MessageIcon::Error, e.field.member};
         const double value = FieldValue(text);
         // Written so that NaN (cannot come from a valid text) would fail too.
         if (!(value >= e.field.minimum && value <= e.field.maximum))
-            return {false, e.field.rangeMessage, MessageIcon::Warning, e.field.controlId};
+            return {false, e.field.rangeMessage, MessageIcon::Warning, e.field.member};
     }
     return {};
 }
 
-ValidationResult ValidateAndStore(SystemType system, const std::function<std::string(int)>& textOf,
+ValidationResult ValidateAndStore(SystemType system, const FieldTexts& textOf,
                                   Parameters& parameters)
 {
     ValidationResult result = ValidateFieldTexts(system, textOf);
     if (!result.ok)
         return result;
     for (const FieldRule& f : FormFields(system))
-        parameters.*f.member = FieldValue(textOf(f.controlId));
+        parameters.*f.member = FieldValue(textOf(f.member));
     return result;
 }

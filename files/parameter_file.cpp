@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "parameter_names.h"
+#include "parameter_catalogue.h"
 #include "parameter_table.h"
 #include "run_choices.h"
 #include "system_table.h"
@@ -141,19 +141,19 @@ QString DecodeParameters(const QJsonObject& root, SystemType system, Parameters&
     const QJsonObject values = value.toObject();
     const std::vector<FieldRule> fields = FormFields(system);
 
-    std::map<int, std::string> texts;
+    std::map<std::string, std::string> texts; // by file key
     for (const FieldRule& field : fields) {
-        const QString name = QLatin1String(NameOf(field.member));
+        const QString name = QLatin1String(field.entry->fileKey);
         const QJsonValue given = values.value(name);
         if (given.isUndefined())
             return QStringLiteral("нет параметра %1").arg(Quoted(name));
         if (!given.isDouble())
             return QStringLiteral("параметр %1 должен быть числом").arg(Quoted(name));
-        texts[field.controlId] = FieldText(given.toDouble());
+        texts[field.entry->fileKey] = FieldText(given.toDouble());
     }
     for (auto it = values.begin(); it != values.end(); ++it) {
         const bool onForm = std::any_of(fields.begin(), fields.end(), [&](const FieldRule& f) {
-            return it.key() == QLatin1String(NameOf(f.member));
+            return it.key() == QLatin1String(f.entry->fileKey);
         });
         if (!onForm)
             return QStringLiteral("параметр %1 не относится к системе %2")
@@ -161,7 +161,8 @@ QString DecodeParameters(const QJsonObject& root, SystemType system, Parameters&
     }
     // The form's own checks, in its order, on the texts it would show.
     const ValidationResult checked =
-        ValidateAndStore(system, [&texts](int id) { return texts[id]; }, parameters);
+        ValidateAndStore(
+            system, [&texts](double Parameters::*member) { return texts[FindParameter(member)->fileKey]; }, parameters);
     if (!checked.ok)
         return QString::fromUtf8(checked.message);
     return {};
@@ -243,7 +244,7 @@ QByteArray EncodeParameterFile(const ParameterSet& set)
     const SystemType system = set.settings.system;
     QJsonObject values;
     for (const FieldRule& field : FormFields(system))
-        values.insert(QLatin1String(NameOf(field.member)), set.parameters.*field.member);
+        values.insert(QLatin1String(field.entry->fileKey), set.parameters.*field.member);
     QJsonObject root{
         {kFormatKey, QLatin1String(kParameterFileFormat)},
         {kVersionKey, kParameterFileVersion},

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "number_syntax.h"
-#include "parameter_names.h"
+#include "parameter_catalogue.h"
 #include "parameter_table.h"
 #include "run_choices.h"
 #include "system_table.h"
@@ -78,21 +78,12 @@ bool SomeFormAccepts(double Parameters::*member, double value)
 Parameters ReadParameters(const QSettings& store, const Parameters& defaults)
 {
     Parameters parameters = defaults;
-    for (const ParameterName& name : ParameterNames()) {
-        const std::optional<double> value = NumberOf(store, ParameterKey(name.name));
+    for (const ParameterEntry& name : ParameterCatalogue()) {
+        const std::optional<double> value = NumberOf(store, ParameterKey(name.fileKey));
         if (value && SomeFormAccepts(name.member, *value))
             parameters.*name.member = *value;
     }
     return parameters;
-}
-
-// The form's field with control id `id` in the system's order of checks.
-const FieldRule* FieldOf(SystemType system, int id)
-{
-    for (const CheckEntry& entry : CheckOrder(system))
-        if (!entry.zeroCheck && entry.field.controlId == id)
-            return &entry.field;
-    return nullptr;
 }
 
 // Puts back the defaults of whatever the system's form refuses, one failure
@@ -100,23 +91,20 @@ const FieldRule* FieldOf(SystemType system, int id)
 void FitToForm(SystemType system, Parameters& parameters, const Parameters& defaults)
 {
     for (;;) {
-        const ValidationResult checked = ValidateFieldTexts(system, [&](int id) {
-            const FieldRule* field = FieldOf(system, id);
-            return field ? NumberText(parameters.*field->member).toStdString() : std::string();
-        });
+        const ValidationResult checked = ValidateFieldTexts(
+            system, [&](double Parameters::*member) { return NumberText(parameters.*member).toStdString(); });
         if (checked.ok)
             return;
         // A field out of range, or the position and velocity of the zero check.
-        std::vector<int> failing{checked.controlId};
-        if (checked.controlId == 0)
+        std::vector<double Parameters::*> failing{checked.member};
+        if (!checked.member)
             for (const CheckEntry& entry : CheckOrder(system))
                 if (entry.zeroCheck)
-                    failing = {entry.positionId, entry.velocityId};
+                    failing = {entry.position, entry.velocity};
         bool restored = false;
-        for (const int id : failing) {
-            const FieldRule* field = FieldOf(system, id);
-            if (field && parameters.*field->member != defaults.*field->member) {
-                parameters.*field->member = defaults.*field->member;
+        for (const auto member : failing) {
+            if (member && parameters.*member != defaults.*member) {
+                parameters.*member = defaults.*member;
                 restored = true;
             }
         }
@@ -130,8 +118,8 @@ void FitToForm(SystemType system, Parameters& parameters, const Parameters& defa
 void WriteSavedSession(QSettings& store, const SavedSession& session)
 {
     store.setValue(kSystemKey, static_cast<int>(session.settings.system));
-    for (const ParameterName& name : ParameterNames())
-        store.setValue(ParameterKey(name.name), NumberText(session.parameters.*name.member));
+    for (const ParameterEntry& name : ParameterCatalogue())
+        store.setValue(ParameterKey(name.fileKey), NumberText(session.parameters.*name.member));
     store.setValue(kStepKey, NumberText(session.settings.step));
     store.setValue(kTotalTimeKey, NumberText(session.settings.totalTime));
     store.setValue(kDiagramKey, static_cast<int>(session.settings.diagram));

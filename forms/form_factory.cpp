@@ -1,6 +1,6 @@
 #include "form_factory.h"
 
-#include "dialog_template.h"
+#include "system_table.h"
 #include "parameter_form.h"
 #include "start_prompt.h"
 
@@ -8,7 +8,7 @@ View* CreateParameterForm(SystemType system, RunController& controller, ViewList
 {
     if (system == SystemType::None)
         return new StartPrompt(viewList, parent);
-    if (!ParameterTemplate(system))
+    if (Describe(system).type != system)
         return nullptr;
     return new ParameterForm(system, controller, viewList, parent);
 }

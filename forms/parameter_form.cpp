@@ -1,20 +1,27 @@
 #include "parameter_form.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
-#include "dialog_builder.h"
 #include "message_box.h"
 #include "number_syntax.h"
+#include "parameter_catalogue.h"
 #include "parameter_table.h"
 #include "run_controller.h"
+#include "system_table.h"
 
 namespace {
 
@@ -41,15 +48,64 @@ int SliderPosition(double w, double lowest, double highest)
 } // namespace
 
 ParameterForm::ParameterForm(SystemType system, RunController& controller, ViewList* viewList, QWidget* parent)
-    : FormView(viewList, parent), m_system(system), m_controller(controller)
+    : FormPane(viewList, parent), m_system(system), m_controller(controller)
 {
-    Canvas()->setFont(DialogFont());
-    const BuiltDialog built = BuildDialog(Canvas(), *ParameterTemplate(system));
-    QSize size = built.size;
-    for (const auto& [id, field] : built.fields)
-        RegisterControl(id, field);
+    auto* page = new QVBoxLayout(Canvas());
+    // Twelve rows and the slider stay within the pane of a 700-pixel window.
+    page->setContentsMargins(8, 6, 8, 6);
+    page->setSpacing(4);
+    auto* title = new QLabel(QString::fromUtf8(Describe(system).name), Canvas());
+    title->setAlignment(Qt::AlignHCenter);
+    // A long name takes two lines rather than widen the 360-pixel pane.
+    title->setWordWrap(true);
+    page->addWidget(title);
+
+    // Room for nine significant digits and a sign (√2 as the results give
+    // it), within the frame and the line edit's own margins.
+    const QFontMetrics metrics(Canvas()->font());
+    const int fieldWidth = metrics.horizontalAdvance(QStringLiteral("-1.41421356")) + 16;
+    // A form with the second mass's values shows each mass's values in a
+    // box of its own; the other forms have one untitled box.
+    bool twoMasses = false;
+    for (const FieldRule& rule : FormFields(system))
+        twoMasses = twoMasses || rule.entry->group == ParameterGroup::Damper;
+    std::map<ParameterGroup, QFormLayout*> rowsOf;
+    const auto rowsFor = [&](ParameterGroup group) {
+        if (QFormLayout* rows = rowsOf[group])
+            return rows;
+        QString heading;
+        if (twoMasses)
+            heading = group == ParameterGroup::Load ? tr("Параметры груза") : tr("Параметры демпфера");
+        auto* box = new QGroupBox(heading, Canvas());
+        auto* rows = new QFormLayout(box);
+        rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+        rows->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        rows->setVerticalSpacing(2);
+        rows->setContentsMargins(8, 4, 8, 4);
+        page->addWidget(box);
+        rowsOf[group] = rows;
+        return rows;
+    };
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate(kParameterTextContext, source);
+    };
+    for (const ParameterEntry& entry : ParameterCatalogue()) {
+        if (!FieldRuleOf(system, entry.member))
+            continue;
+        auto* field = new QLineEdit(Canvas());
+        field->setObjectName(QString::fromLatin1(entry.fileKey));
+        field->setFixedWidth(fieldWidth);
+        auto* label = new QLabel(text(entry.label), Canvas());
+        label->setBuddy(field);
+        auto* unit = new QLabel(text(entry.unit), Canvas());
+        auto* beside = new QHBoxLayout;
+        beside->addWidget(field);
+        beside->addWidget(unit);
+        rowsFor(entry.group)->addRow(label, beside);
+        m_fieldOf.emplace_back(entry.member, field);
+    }
     for (const FieldRule& rule : FormFields(system)) {
-        QLineEdit* field = built.fields.at(rule.controlId);
+        QLineEdit* field = Field(rule.member);
         m_fields.push_back(field);
         connect(field, &QLineEdit::returnPressed, this, &ParameterForm::startRequested);
         if (rule.member == &Parameters::driveFrequency)
@@ -61,22 +117,22 @@ ParameterForm::ParameterForm(SystemType system, RunController& controller, ViewL
         // A slider under the fields: the drive frequency by hand, the marker
         // following it along the characteristic.
         m_frequencySlider = new QSlider(Qt::Horizontal, Canvas());
+        m_frequencySlider->setObjectName(QStringLiteral("driveFrequencySlider"));
         m_frequencySlider->setRange(0, kSliderSteps);
-        // Tab goes through the fields in the form's order; arrows move the
-        // slider once it is clicked.
+        // Tab goes through the fields; arrows move the slider once it is
+        // clicked.
         m_frequencySlider->setFocusPolicy(Qt::ClickFocus);
-        m_frequencySlider->setToolTip(QStringLiteral("Частота воздействия ω: маркер на характеристике следует за ней"));
-        auto* label = new QLabel(QStringLiteral("ω:"), Canvas());
-        // An application style sheet stops the canvas font from reaching them.
-        label->setFont(Canvas()->font());
-        m_frequencySlider->setFont(Canvas()->font());
-        const int top = size.height();
-        label->setGeometry(12, top, 24, 22);
-        m_frequencySlider->setGeometry(36, top, size.width() - 48, 22);
-        size.setHeight(top + 30);
+        m_frequencySlider->setToolTip(tr("Частота воздействия ω: маркер на характеристике следует за ней"));
+        auto* label = new QLabel(tr("ω:"), Canvas());
+        label->setBuddy(m_frequencySlider);
+        auto* slide = new QHBoxLayout;
+        slide->addWidget(label);
+        slide->addWidget(m_frequencySlider, 1);
+        page->addLayout(slide);
         connect(m_frequencySlider, &QSlider::valueChanged, this, &ParameterForm::OnFrequencySlid);
     }
-    SetFormSize(size);
+    page->addStretch(1);
+    FinishLayout();
 
     // Both re-read the state rather than flip: a signal may come late or
     // twice, and the fields must still follow the playback.
@@ -93,14 +149,20 @@ ParameterForm::~ParameterForm()
         m_frequencyField->removeEventFilter(this);
 }
 
-QLineEdit* ParameterForm::Field(int controlId) const { return qobject_cast<QLineEdit*>(GetDlgItem(controlId)); }
+QLineEdit* ParameterForm::Field(double Parameters::*member) const
+{
+    for (const auto& [held, field] : m_fieldOf)
+        if (held == member)
+            return field;
+    return nullptr;
+}
 
 std::optional<Parameters> ParameterForm::ReadParameters()
 {
     const QScopedValueRollback<bool> busy(m_exchanging, true);
     Parameters parameters = m_controller.CurrentParameters();
     const ValidationResult result =
-        ValidateAndStore(m_system, [this](int id) { return TextOf(Field(id)); }, parameters);
+        ValidateAndStore(m_system, [this](double Parameters::*member) { return TextOf(Field(member)); }, parameters);
     if (!result.ok) {
         ShowMessageBox(this, QString::fromUtf8(kInputErrorCaption), QString::fromStdString(result.message),
                        IconOf(result.icon));
@@ -112,7 +174,7 @@ std::optional<Parameters> ParameterForm::ReadParameters()
 void ParameterForm::LoadParameters(const Parameters& parameters)
 {
     for (const FieldRule& rule : FormFields(m_system))
-        Field(rule.controlId)->setText(FormatDouble(parameters.*rule.member));
+        Field(rule.member)->setText(FormatDouble(parameters.*rule.member));
     if (const FieldRule* rule = DriveFrequencyRule(m_system)) {
         const QSignalBlocker quiet(m_frequencySlider);
         m_frequencySlider->setValue(SliderPosition(parameters.driveFrequency, rule->minimum, rule->maximum));
@@ -169,7 +231,7 @@ void ParameterForm::OnFrequencySlid(int position)
 bool ParameterForm::TextsDifferFrom(const Parameters& parameters) const
 {
     for (const FieldRule& rule : FormFields(m_system)) {
-        const std::string text = TextOf(Field(rule.controlId));
+        const std::string text = TextOf(Field(rule.member));
         if (!IsValidNumber(text) || FieldValue(text) != parameters.*rule.member)
             return true;
     }
@@ -196,5 +258,5 @@ bool ParameterForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_frequencyField && event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         OnFrequencyFocusLost();
-    return FormView::eventFilter(watched, event);
+    return FormPane::eventFilter(watched, event);
 }

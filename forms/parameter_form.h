@@ -1,9 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include "form_view.h"
+#include "form_pane.h"
 #include "parameters.h"
 #include "system_type.h"
 
@@ -12,19 +13,22 @@ class QSlider;
 struct FieldRule;
 class RunController;
 
-// The parameter form of one system: its fields in the parameter table's order
-// of checks, reading and showing the values the controller holds, locked
+// The parameter form of one system, laid out from the parameter catalogue:
+// a row of label, field and unit for each value, in the catalogue's order
+// (the damper's in a box of their own), reading and showing the values the controller holds, locked
 // while a playback runs, and on a driven system the reaction to the drive
 // frequency field losing the focus; Enter in a field asks for a start. The
 // form must not outlive the controller.
-class ParameterForm : public FormView {
+class ParameterForm : public FormPane {
     Q_OBJECT
 public:
     ParameterForm(SystemType system, RunController& controller, ViewList* viewList, QWidget* parent = nullptr);
     ~ParameterForm() override;
 
     SystemType System() const { return m_system; }
-    QLineEdit* Field(int controlId) const;
+    // The field of a value, null when the form has none. Its object name is
+    // the value's file key.
+    QLineEdit* Field(double Parameters::*member) const;
     // Every field, in the form's order of checks.
     const std::vector<QLineEdit*>& Fields() const { return m_fields; }
     // True while the fields are disabled, that is while a playback runs.
@@ -60,6 +64,7 @@ private:
     const SystemType m_system;
     RunController& m_controller;
     std::vector<QLineEdit*> m_fields;
+    std::vector<std::pair<double Parameters::*, QLineEdit*>> m_fieldOf;
     QLineEdit* m_frequencyField = nullptr;
     QSlider* m_frequencySlider = nullptr;
     bool m_inputsLocked = false;

@@ -1,9 +1,20 @@
 #include "start_prompt.h"
 
-#include "dialog_builder.h"
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
 
-StartPrompt::StartPrompt(ViewList* viewList, QWidget* parent) : FormView(viewList, parent)
+StartPrompt::StartPrompt(ViewList* viewList, QWidget* parent) : FormPane(viewList, parent)
 {
-    Canvas()->setFont(DialogFont());
-    SetFormSize(BuildDialog(Canvas(), StartPromptTemplate()).size);
+    auto* box = new QGroupBox(Canvas());
+    auto* lines = new QVBoxLayout(box);
+    for (const QString& text : {tr("Для начала работы с программой"), tr("выберите тип системы")}) {
+        auto* label = new QLabel(text, box);
+        label->setAlignment(Qt::AlignHCenter);
+        lines->addWidget(label);
+    }
+    auto* page = new QVBoxLayout(Canvas());
+    page->addWidget(box);
+    page->addStretch(1);
+    FinishLayout();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "form_view.h"
+#include "form_pane.h"
 
-// The start prompt (dialog 103) that fills the form pane until a system is
-// chosen. No fields and no behaviour of its own.
-class StartPrompt : public FormView {
+// The start prompt that fills the form pane until a system is chosen. No
+// fields and no behaviour of its own.
+class StartPrompt : public FormPane {
     Q_OBJECT
 public:
     explicit StartPrompt(ViewList* viewList, QWidget* parent = nullptr);

@@ -1,8 +1,10 @@
 #include "report_text.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
+#include "parameter_difference.h"
 #include "parameter_table.h"
 
 namespace {
@@ -36,38 +38,19 @@ QString InitialConditions(SystemType system)
         return {};
     QString text = QStringLiteral("x(0) = x₀,  x′(0) = v₀");
     if (IsDamper(system))
-        text += QStringLiteral(",  y(0) = y₀,  y′(0) = u₀");
+        text += QStringLiteral(",  y(0) = y₀,  y′(0) = ") + QString::fromUtf8(ParameterSymbol(&Parameters::damperInitialVelocity));
     return text;
 }
 
 std::vector<ReportParameter> ReportParameters(SystemType system)
 {
-    const bool damper = IsDamper(system);
-    const std::vector<ReportParameter> all{
-        {&Parameters::mass, QStringLiteral("Масса груза"), damper ? QStringLiteral("m₁") : QStringLiteral("m"),
-         QStringLiteral("кг")},
-        {&Parameters::stiffness, damper ? QStringLiteral("Жесткость пружины груза") : QStringLiteral("Жесткость пружины"),
-         damper ? QStringLiteral("k₁") : QStringLiteral("k"), QStringLiteral("Н/м")},
-        {&Parameters::friction, damper ? QStringLiteral("Коэффициент трения пружины груза") : QStringLiteral("Коэффициент трения"),
-         damper ? QStringLiteral("c₁") : QStringLiteral("c"), QStringLiteral("Н·с/м")},
-        {&Parameters::initialPosition, QStringLiteral("Начальное положение груза"), QStringLiteral("x₀"), QStringLiteral("м")},
-        {&Parameters::initialVelocity, QStringLiteral("Начальная скорость груза"), QStringLiteral("v₀"), QStringLiteral("м/с")},
-        {&Parameters::forceAmplitude, QStringLiteral("Внешняя сила"), QStringLiteral("F₀"), QStringLiteral("Н")},
-        {&Parameters::driveFrequency, QStringLiteral("Частота воздействия"), QStringLiteral("ω"), QStringLiteral("рад/с")},
-        {&Parameters::damperMass, QStringLiteral("Масса демпфера"), QStringLiteral("m₂"), QStringLiteral("кг")},
-        {&Parameters::damperStiffness, QStringLiteral("Жесткость пружины демпфера"), QStringLiteral("k₂"), QStringLiteral("Н/м")},
-        {&Parameters::damperFriction, QStringLiteral("Коэффициент трения пружины демпфера"), QStringLiteral("c₂"),
-         QStringLiteral("Н·с/м")},
-        {&Parameters::damperInitialPosition, QStringLiteral("Начальное положение демпфера"), QStringLiteral("y₀"),
-         QStringLiteral("м")},
-        {&Parameters::damperInitialVelocity, QStringLiteral("Начальная скорость демпфера"), QStringLiteral("u₀"),
-         QStringLiteral("м/с")},
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate(kParameterTextContext, source);
     };
-    const std::vector<FieldRule> fields = FormFields(system);
     std::vector<ReportParameter> shown;
-    for (const ReportParameter& p : all)
-        if (std::any_of(fields.begin(), fields.end(), [&](const FieldRule& f) { return f.member == p.member; }))
-            shown.push_back(p);
+    for (const ParameterEntry& entry : ParameterCatalogue())
+        if (const FieldRule* field = FieldRuleOf(system, entry.member))
+            shown.push_back({entry.member, text(field->name), QString::fromUtf8(field->symbol), text(entry.unit)});
     return shown;
 }
 

@@ -15,7 +15,7 @@
 #include "actions.h"
 #include "file_commands.h"
 #include "form_factory.h"
-#include "form_view.h"
+#include "form_pane.h"
 #include "view_list.h"
 #include "grid_splitter.h"
 #include "help_window.h"
@@ -30,7 +30,7 @@
 
 QSize FormPaneSize(const View* form)
 {
-    const auto* formView = qobject_cast<const FormView*>(form);
+    const auto* formView = qobject_cast<const FormPane*>(form);
     return QSize(360, 350).expandedTo(formView ? formView->FormSize() : QSize());
 }
 

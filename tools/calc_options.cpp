@@ -9,14 +9,40 @@
 
 #include "calc_output.h"
 #include "number_syntax.h"
+#include "parameter_catalogue.h"
 #include "parameter_table.h"
 
-const char* const kCalcUsage =
+namespace {
+
+// The parameter options as the usage lists them: the load's on one line, the
+// damper's on the next.
+std::string ParameterOptionLines()
+{
+    std::string lines;
+    ParameterGroup group = ParameterGroup::Load;
+    std::string line;
+    const auto flush = [&] {
+        lines += (lines.empty() ? "  parameters        " : "\n                    ") + line;
+        line.clear();
+    };
+    for (const ParameterEntry& entry : ParameterCatalogue()) {
+        if (entry.group != group) {
+            flush();
+            group = entry.group;
+        }
+        line += (line.empty() ? "--" : " --") + std::string(entry.option);
+    }
+    flush();
+    return lines + "\n";
+}
+
+std::string Usage()
+{
+    return std::string(
     "usage: resotron-calc --system N [parameter options] [--step S] [--time T] [--diagram K]\n"
     "                     (--series NAME | --summary | --results | --sweep N [--from W1 --to W2])\n"
     "  --system N        1 to 5, the oscillating system\n"
-    "  parameters        --mass --stiffness --friction --x0 --v0 --force --frequency\n"
-    "                    --damper-mass --damper-stiffness --damper-friction --damper-x0 --damper-v0\n"
+    ) + ParameterOptionLines() + std::string(
     "                    (only those on the system's form; defaults as in the program)\n"
     "  --step S          0.01, 0.05 or 0.1 (default 0.05)\n"
     "  --time T          whole number 5 ... 400 (default 20)\n"
@@ -29,30 +55,16 @@ const char* const kCalcUsage =
     "                    CSV omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state\n"
     "  --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper's response range)\n"
     "  --results         theory beside measurements on the motion, key=value;\n"
-    "                    measured keys start with 'measured.', nan where nothing applies\n";
+    "                    measured keys start with 'measured.', nan where nothing applies\n");
+}
+
+const std::string kUsageText = Usage();
+
+} // namespace
+
+const char* const kCalcUsage = kUsageText.c_str();
 
 namespace {
-
-struct ParameterOption {
-    std::string_view name;
-    double Parameters::*member;
-};
-
-const ParameterOption kParameterOptions[] = {
-    {"mass", &Parameters::mass},
-    {"stiffness", &Parameters::stiffness},
-    {"friction", &Parameters::friction},
-    {"x0", &Parameters::initialPosition},
-    {"v0", &Parameters::initialVelocity},
-    {"force", &Parameters::forceAmplitude},
-    {"frequency", &Parameters::driveFrequency},
-    {"damper-mass", &Parameters::damperMass},
-    {"damper-stiffness", &Parameters::damperStiffness},
-    {"damper-friction", &Parameters::damperFriction},
-    {"damper-x0", &Parameters::damperInitialPosition},
-    {"damper-v0", &Parameters::damperInitialVelocity},
-};
-
 
 bool ParseWhole(std::string_view text, int low, int high, int& value)
 {
@@ -164,9 +176,8 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
             }
             request.series = value;
         } else {
-            const auto option = std::find_if(std::begin(kParameterOptions), std::end(kParameterOptions),
-                                             [&](const ParameterOption& p) { return p.name == name; });
-            if (option == std::end(kParameterOptions)) {
+            const ParameterEntry* option = ParameterByOption(name);
+            if (!option) {
                 error = "unknown option --" + name;
                 return ParseOutcome::UsageError;
             }
@@ -193,14 +204,14 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
     }
     // Only the fields of the chosen system's form can be set.
     const std::vector<FieldRule> fields = FormFields(request.settings.system);
-    for (const ParameterOption& option : kParameterOptions) {
+    for (const ParameterEntry& option : ParameterCatalogue()) {
         if (!request.TextOf(option.member))
             continue;
         const bool onForm = std::any_of(fields.begin(), fields.end(),
                                         [&](const FieldRule& f) { return f.member == option.member; });
         if (!onForm) {
             error = "system " + std::to_string(static_cast<int>(request.settings.system)) + " has no --" +
-                    std::string(option.name);
+                    std::string(option.option);
             return ParseOutcome::UsageError;
         }
     }

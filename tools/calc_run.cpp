@@ -76,15 +76,12 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     }
 
     const SystemType system = request.settings.system;
-    const std::vector<FieldRule> fields = FormFields(system);
     Parameters parameters;
     const ValidationResult validation = ValidateAndStore(
         system,
-        [&](int controlId) {
-            for (const FieldRule& f : fields)
-                if (f.controlId == controlId)
-                    return FieldText(request, f);
-            return std::string();
+        [&](double Parameters::*member) {
+            const FieldRule* field = FieldRuleOf(system, member);
+            return field ? FieldText(request, *field) : std::string();
         },
         parameters);
     if (!validation.ok) {

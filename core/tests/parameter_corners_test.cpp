@@ -141,12 +141,7 @@ std::string ValuesText(SystemType system, const Parameters& p)
 // its digits: a corner the form would refuse fails here.
 Parameters ThroughTheForm(SystemType system, const Parameters& values, const std::string& name)
 {
-    const auto textOf = [&](int id) {
-        for (const FieldRule& rule : FormFields(system))
-            if (rule.controlId == id)
-                return Text(values.*rule.member);
-        return std::string();
-    };
+    const auto textOf = [&](double Parameters::*member) { return Text(values.*member); };
     Parameters stored;
     const ValidationResult check = ValidateAndStore(system, textOf, stored);
     EXPECT_TRUE(check.ok) << name << ": " << check.message;

@@ -11,7 +11,34 @@
 
 namespace {
 
-using Texts = std::map<int, std::string>;
+using Member = double Parameters::*;
+
+constexpr Member kMass = &Parameters::mass, kStiffness = &Parameters::stiffness, kFriction = &Parameters::friction,
+                 kX0 = &Parameters::initialPosition, kV0 = &Parameters::initialVelocity,
+                 kForce = &Parameters::forceAmplitude, kFrequency = &Parameters::driveFrequency,
+                 kDamperMass = &Parameters::damperMass, kDamperStiffness = &Parameters::damperStiffness,
+                 kDamperFriction = &Parameters::damperFriction, kDamperX0 = &Parameters::damperInitialPosition,
+                 kDamperV0 = &Parameters::damperInitialVelocity;
+
+// A form's texts by the parameter each field holds (member pointers have no
+// order of their own: the file key stands for them).
+class Texts {
+public:
+    std::string& operator[](Member m) { return m_texts[Key(m)]; }
+    const std::string& at(Member m) const { return m_texts.at(Key(m)); }
+    bool count(Member m) const { return m_texts.count(Key(m)) != 0; }
+    void SetAll(const std::string& text)
+    {
+        for (auto& [key, value] : m_texts)
+            value = text;
+    }
+
+private:
+    static std::string Key(Member m) { return FindParameter(m)->fileKey; }
+    std::map<std::string, std::string> m_texts;
+};
+
+std::string NameOf(Member m) { return m ? FindParameter(m)->fileKey : "zero check"; }
 
 std::string Format(double value)
 {
@@ -28,13 +55,13 @@ Texts DefaultTexts(SystemType system)
     const Parameters defaults;
     Texts texts;
     for (const FieldRule& f : FormFields(system))
-        texts[f.controlId] = Format(defaults.*f.member);
+        texts[f.member] = Format(defaults.*f.member);
     return texts;
 }
 
 ValidationResult Validate(SystemType system, const Texts& texts)
 {
-    return ValidateFieldTexts(system, [&](int id) { return texts.at(id); });
+    return ValidateFieldTexts(system, [&](Member m) { return texts.at(m); });
 }
 
 constexpr MessageIcon kError = MessageIcon::Error;
@@ -43,152 +70,153 @@ constexpr MessageIcon kNone = MessageIcon::None;
 
 struct Case {
     SystemType type;
-    Texts changes;
+    std::vector<std::pair<Member, std::string>> changes;
     const char* message;  // empty when accepted
     MessageIcon icon;
-    int controlId;
+    Member field;
 };
 
 const std::string k400Digits = "1" + std::string(400, '0');
 
 const Case kCases[] = {
     // The zero check comes before the friction on form 2; form 4 has none.
-    {Damped, {{1017, "abc"}, {1015, "0"}, {1016, "0"}}, "Начальное положение и скорость груза равны 0", kWarning, 0},
-    {DrivenDamped, {{1033, "abc"}, {1029, "0"}, {1030, "0"}}, "Неверно задан коэффициент трения", kError, 1033},
+    {Damped, {{kFriction, "abc"}, {kX0, "0"}, {kV0, "0"}}, "Начальное положение и скорость груза равны 0", kWarning, nullptr},
+    {DrivenDamped, {{kFriction, "abc"}, {kX0, "0"}, {kV0, "0"}}, "Неверно задан коэффициент трения", kError, kFriction},
     // Form 3 asks more of the stiffness than the others.
-    {Free, {{1004, "0.05"}}, "", kNone, 0},
-    {Driven, {{1010, "0.05"}}, "Жесткость пружины должна быть в диапазоне 0.1 ... 10", kWarning, 1010},
-    {Driven, {{1010, "0.1"}}, "", kNone, 0},
-    {Free, {{1004, "0.01"}}, "", kNone, 0},
-    {Damped, {{1014, "0.01"}}, "", kNone, 0},
-    {DrivenDamped, {{1028, "0.01"}}, "", kNone, 0},
-    {DynamicDamper, {{1020, "0.01"}}, "", kNone, 0},
-    {DynamicDamper, {{1020, "0.0099"}}, "Жесткость пружины груза должна быть в диапазоне 0.01 ... 10", kWarning, 1020},
+    {Free, {{kStiffness, "0.05"}}, "", kNone, nullptr},
+    {Driven, {{kStiffness, "0.05"}}, "Жесткость пружины должна быть в диапазоне 0.1 ... 10", kWarning, kStiffness},
+    {Driven, {{kStiffness, "0.1"}}, "", kNone, nullptr},
+    {Free, {{kStiffness, "0.01"}}, "", kNone, nullptr},
+    {Damped, {{kStiffness, "0.01"}}, "", kNone, nullptr},
+    {DrivenDamped, {{kStiffness, "0.01"}}, "", kNone, nullptr},
+    {DynamicDamper, {{kStiffness, "0.01"}}, "", kNone, nullptr},
+    {DynamicDamper, {{kStiffness, "0.0099"}}, "Жесткость пружины груза должна быть в диапазоне 0.01 ... 10", kWarning, kStiffness},
     // Both ends of a range are allowed.
-    {Free, {{1003, "0.1"}}, "", kNone, 0},
-    {Free, {{1003, "50"}}, "", kNone, 0},
-    {Free, {{1003, "0.0999"}}, "Масса груза должна быть в диапазоне 0.1 ... 50", kWarning, 1003},
-    {Free, {{1003, "50.000001"}}, "Масса груза должна быть в диапазоне 0.1 ... 50", kWarning, 1003},
-    {DrivenDamped, {{1029, "-50"}, {1030, "50"}}, "", kNone, 0},
-    {DrivenDamped, {{1030, "-50.5"}}, "Начальная скорость груза должна быть в диапазоне -50 ... +50", kWarning, 1030},
-    {DynamicDamper, {{1038, "0"}}, "", kNone, 0},
-    {DynamicDamper, {{1038, "-0.001"}}, "Коэффициент трения пружины демпфера должен быть в диапазоне 0 ... 10", kWarning, 1038},
-    {DynamicDamper, {{1038, "10"}}, "", kNone, 0},
+    {Free, {{kMass, "0.1"}}, "", kNone, nullptr},
+    {Free, {{kMass, "50"}}, "", kNone, nullptr},
+    {Free, {{kMass, "0.0999"}}, "Масса груза должна быть в диапазоне 0.1 ... 50", kWarning, kMass},
+    {Free, {{kMass, "50.000001"}}, "Масса груза должна быть в диапазоне 0.1 ... 50", kWarning, kMass},
+    {DrivenDamped, {{kX0, "-50"}, {kV0, "50"}}, "", kNone, nullptr},
+    {DrivenDamped, {{kV0, "-50.5"}}, "Начальная скорость груза должна быть в диапазоне -50 ... +50", kWarning, kV0},
+    {DynamicDamper, {{kDamperFriction, "0"}}, "", kNone, nullptr},
+    {DynamicDamper, {{kDamperFriction, "-0.001"}}, "Коэффициент трения пружины демпфера должен быть в диапазоне 0 ... 10", kWarning, kDamperFriction},
+    {DynamicDamper, {{kDamperFriction, "10"}}, "", kNone, nullptr},
     // Syntax before range; the error icon for syntax.
-    {Free, {{1003, ""}}, "Неверно задана масса груза", kError, 1003},
-    {Free, {{1003, ".5"}}, "Неверно задана масса груза", kError, 1003},
-    {Free, {{1003, "1e1"}}, "", kNone, 0},
-    {Free, {{1003, "1e2"}}, "Масса груза должна быть в диапазоне 0.1 ... 50", kWarning, 1003},
-    {Free, {{1005, "5."}, {1006, "+5"}}, "", kNone, 0},
+    {Free, {{kMass, ""}}, "Неверно задана масса груза", kError, kMass},
+    {Free, {{kMass, ".5"}}, "Неверно задана масса груза", kError, kMass},
+    {Free, {{kMass, "1e1"}}, "", kNone, nullptr},
+    {Free, {{kMass, "1e2"}}, "Масса груза должна быть в диапазоне 0.1 ... 50", kWarning, kMass},
+    {Free, {{kX0, "5."}, {kV0, "+5"}}, "", kNone, nullptr},
     // A decimal comma reads as a point; a second separator is a syntax error,
     // and the range messages are the same whichever separator was typed.
-    {Free, {{1003, "0,5"}, {1006, "-1,25"}}, "", kNone, 0},
-    {Free, {{1006, "5,5"}}, "", kNone, 0},
-    {Free, {{1006, "5,"}}, "", kNone, 0},
-    {Free, {{1006, "1,2,3"}}, "Неверно задана начальная скорость груза", kError, 1006},
-    {Free, {{1006, ",5"}}, "Неверно задана начальная скорость груза", kError, 1006},
-    {Free, {{1003, "0,0999"}}, "Масса груза должна быть в диапазоне 0.1 ... 50", kWarning, 1003},
-    {DynamicDamper, {{1038, "10,5"}}, "Коэффициент трения пружины демпфера должен быть в диапазоне 0 ... 10", kWarning, 1038},
-    {Damped, {{1015, "0,0"}, {1016, "-0,0"}}, "Начальное положение и скорость груза равны 0", kWarning, 0},
-    {Driven, {{1008, "1e"}}, "Неверно задана частота воздействия", kError, 1008},
-    {Driven, {{1007, "0.09"}}, "Внешняя сила должна быть в диапазоне 0.1 ... 50", kWarning, 1007},
-    {DynamicDamper, {{1020, "x"}}, "Неверно задана жесткость пружины груза", kError, 1020},
-    {DynamicDamper, {{1013, "x"}}, "Неверно задан коэффициент трения пружины груза", kError, 1013},
-    {DynamicDamper, {{1013, "20"}}, "Коэффициент трения пружины груза должен быть в диапазоне 0.01 ... 10", kWarning, 1013},
-    {DynamicDamper, {{1025, "0"}}, "Масса демпфера должна быть в диапазоне 0.1 ... 50", kWarning, 1025},
-    {DynamicDamper, {{1026, "11"}}, "Жесткость пружины демпфера должна быть в диапазоне 0.01 ... 10", kWarning, 1026},
-    {DynamicDamper, {{1027, "-51"}}, "Начальное положение демпфера должно быть в диапазоне -50 ... +50", kWarning, 1027},
-    {DynamicDamper, {{1028, "a"}}, "Неверно задана начальная скорость демпфера", kError, 1028},
+    {Free, {{kMass, "0,5"}, {kV0, "-1,25"}}, "", kNone, nullptr},
+    {Free, {{kV0, "5,5"}}, "", kNone, nullptr},
+    {Free, {{kV0, "5,"}}, "", kNone, nullptr},
+    {Free, {{kV0, "1,2,3"}}, "Неверно задана начальная скорость груза", kError, kV0},
+    {Free, {{kV0, ",5"}}, "Неверно задана начальная скорость груза", kError, kV0},
+    {Free, {{kMass, "0,0999"}}, "Масса груза должна быть в диапазоне 0.1 ... 50", kWarning, kMass},
+    {DynamicDamper, {{kDamperFriction, "10,5"}}, "Коэффициент трения пружины демпфера должен быть в диапазоне 0 ... 10", kWarning, kDamperFriction},
+    {Damped, {{kX0, "0,0"}, {kV0, "-0,0"}}, "Начальное положение и скорость груза равны 0", kWarning, nullptr},
+    {Driven, {{kFrequency, "1e"}}, "Неверно задана частота воздействия", kError, kFrequency},
+    {Driven, {{kForce, "0.09"}}, "Внешняя сила должна быть в диапазоне 0.1 ... 50", kWarning, kForce},
+    {DynamicDamper, {{kStiffness, "x"}}, "Неверно задана жесткость пружины груза", kError, kStiffness},
+    {DynamicDamper, {{kFriction, "x"}}, "Неверно задан коэффициент трения пружины груза", kError, kFriction},
+    {DynamicDamper, {{kFriction, "20"}}, "Коэффициент трения пружины груза должен быть в диапазоне 0.01 ... 10", kWarning, kFriction},
+    {DynamicDamper, {{kDamperMass, "0"}}, "Масса демпфера должна быть в диапазоне 0.1 ... 50", kWarning, kDamperMass},
+    {DynamicDamper, {{kDamperStiffness, "11"}}, "Жесткость пружины демпфера должна быть в диапазоне 0.01 ... 10", kWarning, kDamperStiffness},
+    {DynamicDamper, {{kDamperX0, "-51"}}, "Начальное положение демпфера должно быть в диапазоне -50 ... +50", kWarning, kDamperX0},
+    {DynamicDamper, {{kDamperV0, "a"}}, "Неверно задана начальная скорость демпфера", kError, kDamperV0},
     // Out of the double's range: an overflow is out of range, an underflow is 0.
-    {Free, {{1003, "1e400"}}, "Масса груза должна быть в диапазоне 0.1 ... 50", kWarning, 1003},
-    {Free, {{1005, "-1e400"}}, "Начальное положение груза должно быть в диапазоне -50 ... +50", kWarning, 1005},
-    {Free, {{1005, k400Digits + "e-1"}}, "Начальное положение груза должно быть в диапазоне -50 ... +50", kWarning, 1005},
-    {Free, {{1005, "1e-400"}, {1006, "0"}}, "Начальное положение и скорость груза равны 0", kWarning, 0},
-    {Free, {{1005, "1e-310"}, {1006, "0"}}, "", kNone, 0},
+    {Free, {{kMass, "1e400"}}, "Масса груза должна быть в диапазоне 0.1 ... 50", kWarning, kMass},
+    {Free, {{kX0, "-1e400"}}, "Начальное положение груза должно быть в диапазоне -50 ... +50", kWarning, kX0},
+    {Free, {{kX0, k400Digits + "e-1"}}, "Начальное положение груза должно быть в диапазоне -50 ... +50", kWarning, kX0},
+    {Free, {{kX0, "1e-400"}, {kV0, "0"}}, "Начальное положение и скорость груза равны 0", kWarning, nullptr},
+    {Free, {{kX0, "1e-310"}, {kV0, "0"}}, "", kNone, nullptr},
     // Zero position and velocity, however written, refused on the undriven
     // forms 1 and 2 only: a drive sets a load at rest going.
-    {Free, {{1005, "0"}, {1006, "-0"}}, "Начальное положение и скорость груза равны 0", kWarning, 0},
-    {Damped, {{1015, "0.0e5"}, {1016, "-0"}}, "Начальное положение и скорость груза равны 0", kWarning, 0},
-    {Driven, {{1011, "0.0e5"}, {1012, "-0"}}, "", kNone, 0},
-    {DrivenDamped, {{1029, "-0.000"}, {1030, "0E-3"}}, "", kNone, 0},
-    {DrivenDamped, {{1029, "0"}, {1030, "0.001"}}, "", kNone, 0},
-    {DynamicDamper, {{1021, "0"}, {1022, "0"}}, "", kNone, 0},
+    {Free, {{kX0, "0"}, {kV0, "-0"}}, "Начальное положение и скорость груза равны 0", kWarning, nullptr},
+    {Damped, {{kX0, "0.0e5"}, {kV0, "-0"}}, "Начальное положение и скорость груза равны 0", kWarning, nullptr},
+    {Driven, {{kX0, "0.0e5"}, {kV0, "-0"}}, "", kNone, nullptr},
+    {DrivenDamped, {{kX0, "-0.000"}, {kV0, "0E-3"}}, "", kNone, nullptr},
+    {DrivenDamped, {{kX0, "0"}, {kV0, "0.001"}}, "", kNone, nullptr},
+    {DynamicDamper, {{kX0, "0"}, {kV0, "0"}}, "", kNone, nullptr},
 };
 
 TEST(ParameterTable, ChecksAndMessages)
 {
     for (const Case& c : kCases) {
         Texts texts = DefaultTexts(c.type);
-        for (const auto& [id, text] : c.changes) {
-            ASSERT_TRUE(texts.count(id)) << "form " << int(c.type) << " has no field " << id;
-            texts[id] = text;
+        for (const auto& [member, text] : c.changes) {
+            ASSERT_TRUE(texts.count(member)) << "form " << int(c.type) << " has no field " << NameOf(member);
+            texts[member] = text;
         }
         const ValidationResult r = Validate(c.type, texts);
-        SCOPED_TRACE(testing::Message() << "form " << int(c.type) << ", first change " << c.changes.begin()->first << " = '"
+        SCOPED_TRACE(testing::Message() << "form " << int(c.type) << ", first change " << NameOf(c.changes.begin()->first) << " = '"
                                         << c.changes.begin()->second.substr(0, 20) << "'");
         EXPECT_EQ(r.ok, *c.message == '\0');
         EXPECT_EQ(r.message, c.message);
         EXPECT_EQ(r.icon, c.icon);
-        EXPECT_EQ(r.controlId, c.controlId);
+        EXPECT_EQ(NameOf(r.member), NameOf(c.field));
     }
 }
 
 // With every field invalid, fixing the reported field each time walks the
-// form's order of checks; 0 marks the zero check.
+// form's order of checks; null marks the zero check.
 TEST(ParameterTable, OrderOfChecks)
 {
     struct Form {
         SystemType type;
-        std::vector<int> order;
-        int velocityId;
+        std::vector<Member> order;
     };
     const Form forms[] = {
-        {Free, {1003, 1004, 1005, 1006, 0}, 1006},
-        {Damped, {1013, 1014, 1015, 1016, 0, 1017}, 1016},
-        {Driven, {1009, 1010, 1011, 1012, 1007, 1008}, 1012},
-        {DrivenDamped, {1027, 1028, 1033, 1029, 1030, 1031, 1032}, 1030},
-        {DynamicDamper, {1019, 1020, 1013, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1038}, 1022},
+        {Free, {kMass, kStiffness, kX0, kV0, nullptr}},
+        {Damped, {kMass, kStiffness, kX0, kV0, nullptr, kFriction}},
+        {Driven, {kMass, kStiffness, kX0, kV0, kForce, kFrequency}},
+        {DrivenDamped, {kMass, kStiffness, kFriction, kX0, kV0, kForce, kFrequency}},
+        {DynamicDamper, {kMass, kStiffness, kFriction, kX0, kV0, kForce, kFrequency, kDamperMass, kDamperStiffness, kDamperX0, kDamperV0, kDamperFriction}},
     };
     for (const Form& form : forms) {
         const Texts defaults = DefaultTexts(form.type);
         Texts texts = defaults;
-        for (auto& [id, text] : texts)
-            text = "?";
-        std::vector<int> reported;
+        texts.SetAll("?");
+        std::vector<Member> reported;
         for (int guard = 0; guard < 20; ++guard) {
             const ValidationResult r = Validate(form.type, texts);
             if (r.ok)
                 break;
-            reported.push_back(r.controlId);
-            if (r.controlId == 0)
-                texts[form.velocityId] = "1";
+            reported.push_back(r.member);
+            if (r.member == nullptr)
+                texts[kV0] = "1";
             else if (r.icon == kError)
-                texts[r.controlId] = "0";  // valid syntax, maybe out of range
+                texts[r.member] = "0";  // valid syntax, maybe out of range
             else
-                texts[r.controlId] = defaults.at(r.controlId);
+                texts[r.member] = defaults.at(r.member);
         }
         // Fields whose range excludes 0 appear twice: once for the syntax,
         // once for the range; keep the first appearance.
-        std::vector<int> order;
-        for (const int id : reported)
-            if (id == 0 || std::find(order.begin(), order.end(), id) == order.end())
-                order.push_back(id);
-        EXPECT_EQ(order, form.order) << "form " << int(form.type);
+        std::vector<std::string> order;
+        for (const Member m : reported)
+            if (m == nullptr || std::find(order.begin(), order.end(), NameOf(m)) == order.end())
+                order.push_back(NameOf(m));
+        std::vector<std::string> expected;
+        for (const Member m : form.order)
+            expected.push_back(NameOf(m));
+        EXPECT_EQ(order, expected) << "form " << int(form.type);
     }
 }
 
 TEST(ParameterTable, StoresOnlyWhenEverythingPasses)
 {
     Texts texts = DefaultTexts(DrivenDamped);
-    texts[1027] = "2";      // mass
-    texts[1028] = "3";      // stiffness
-    texts[1032] = "51";     // frequency, the last check, out of range
-    auto textOf = [&](int id) { return texts.at(id); };
+    texts[kMass] = "2";
+    texts[kStiffness] = "3";
+    texts[kFrequency] = "51"; // the last check, out of range
+    auto textOf = [&](Member m) { return texts.at(m); };
     Parameters stored;
     EXPECT_FALSE(ValidateAndStore(DrivenDamped, textOf, stored).ok);
     EXPECT_EQ(stored, Parameters{});
 
-    texts[1032] = "7";
+    texts[kFrequency] = "7";
     stored.damperMass = 9;  // not on form 4: untouched
     EXPECT_TRUE(ValidateAndStore(DrivenDamped, textOf, stored).ok);
     EXPECT_EQ(stored.mass, 2.0);

@@ -16,12 +16,7 @@ using enum SystemType;
 // The form's texts for `p`, every field with its value.
 ValidationResult ValidateValues(SystemType system, const Parameters& p)
 {
-    return ValidateFieldTexts(system, [&](int id) {
-        for (const FieldRule& f : FormFields(system))
-            if (f.controlId == id)
-                return std::to_string(p.*f.member);
-        return std::string();
-    });
+    return ValidateFieldTexts(system, [&](double Parameters::*member) { return std::to_string(p.*member); });
 }
 
 TEST(StartFromRest, DrivenSystemsAcceptItAndMove)

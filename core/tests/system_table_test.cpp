@@ -48,25 +48,23 @@ TEST(SystemTable, CheckOrdersAreTheFormsOfTheirSystems)
         EXPECT_EQ(d.checks.size(), order.size());
 
         const std::vector<FieldRule> fields = FormFields(d.type);
-        std::set<int> ids;
         std::vector<double Parameters::*> members;  // not ordered: a vector
         int zeroChecks = 0;
         for (const CheckEntry& e : d.checks) {
             if (e.zeroCheck) {
                 ++zeroChecks;
-                const auto byId = [&](int id) {
-                    return std::find_if(fields.begin(), fields.end(), [&](const FieldRule& f) { return f.controlId == id; });
-                };
-                ASSERT_NE(byId(e.positionId), fields.end());
-                ASSERT_NE(byId(e.velocityId), fields.end());
-                EXPECT_EQ(byId(e.positionId)->member, &Parameters::initialPosition);
-                EXPECT_EQ(byId(e.velocityId)->member, &Parameters::initialVelocity);
+                EXPECT_EQ(e.position, &Parameters::initialPosition);
+                EXPECT_EQ(e.velocity, &Parameters::initialVelocity);
+                // Both come before it: a text they refuse is told first.
+                EXPECT_EQ(std::count(members.begin(), members.end(), e.position), 1);
+                EXPECT_EQ(std::count(members.begin(), members.end(), e.velocity), 1);
                 continue;
             }
-            EXPECT_TRUE(ids.insert(e.field.controlId).second) << e.field.controlId;
-            EXPECT_EQ(std::count(members.begin(), members.end(), e.field.member), 0) << e.field.controlId;
+            ASSERT_NE(e.field.entry, nullptr);
+            EXPECT_EQ(e.field.entry->member, e.field.member);
+            EXPECT_EQ(std::count(members.begin(), members.end(), e.field.member), 0) << e.field.entry->fileKey;
             members.push_back(e.field.member);
-            EXPECT_LT(e.field.minimum, e.field.maximum) << e.field.controlId;
+            EXPECT_LT(e.field.minimum, e.field.maximum) << e.field.entry->fileKey;
         }
         // Only the undriven forms refuse a load at rest: nothing would move.
         EXPECT_EQ(zeroChecks, d.driven ? 0 : 1);

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "parameter_file.h"
-#include "parameter_names.h"
+#include "parameter_catalogue.h"
 #include "parameter_table.h"
 #include "system_table.h"
 
@@ -36,7 +36,7 @@ ParameterSet SampleSet(SystemType system)
 ParameterSet Elsewhere()
 {
     ParameterSet current;
-    for (const ParameterName& name : ParameterNames())
+    for (const ParameterEntry& name : ParameterCatalogue())
         current.parameters.*name.member = 7.75;
     current.settings = {SystemType::Damped, 0.1, 40.0, DiagramKind::Phase};
     return current;
@@ -46,7 +46,7 @@ QJsonObject ValidObject(SystemType system = SystemType::DrivenDamped)
 {
     QJsonObject values;
     for (const FieldRule& field : FormFields(system))
-        values.insert(QLatin1String(NameOf(field.member)), field.minimum + 0.5);
+        values.insert(QLatin1String(field.entry->fileKey), field.minimum + 0.5);
     QJsonObject root{{"format", "resotron-parameters"}, {"version", 1},   {"system", static_cast<int>(system)},
                      {"parameters", values},            {"step", 0.05}, {"totalTime", 20}};
     if (!Describe(system).diagrams.empty())
@@ -126,7 +126,7 @@ private slots:
         const ParameterFileLoad loaded = LoadParameterFile(path, current);
         QVERIFY2(loaded.set.has_value(), qPrintable(loaded.message));
         const std::vector<FieldRule> fields = FormFields(system);
-        for (const ParameterName& name : ParameterNames()) {
+        for (const ParameterEntry& name : ParameterCatalogue()) {
             const bool onForm = std::any_of(fields.begin(), fields.end(),
                                             [&](const FieldRule& f) { return f.member == name.member; });
             const Parameters& expected = onForm ? saved.parameters : current.parameters;

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <memory>
 
-#include "parameter_names.h"
+#include "parameter_catalogue.h"
 #include "recent_files.h"
 #include "saved_session.h"
 
@@ -24,7 +24,7 @@ SavedSession Defaults()
 SavedSession Remembered()
 {
     SavedSession session;
-    for (const ParameterName& name : ParameterNames())
+    for (const ParameterEntry& name : ParameterCatalogue())
         session.parameters.*name.member = 0.75;
     session.parameters.initialPosition = -12.5;
     session.parameters.damperFriction = 0.0;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "form_fixture.h"
+#include "parameter_catalogue.h"
 #include "start_prompt.h"
 #include "system_table.h"
 
@@ -43,22 +44,6 @@ SeriesCounts CountsOf(const RunController& controller)
             result->Diagram(controller.Settings().diagram).Count()};
 }
 
-FieldRule RuleOf(SystemType system, int controlId)
-{
-    for (const FieldRule& rule : FormFields(system))
-        if (rule.controlId == controlId)
-            return rule;
-    qFatal("no field %d", controlId);
-}
-
-int FrequencyId(SystemType system)
-{
-    for (const FieldRule& rule : FormFields(system))
-        if (rule.member == &Parameters::driveFrequency)
-            return rule.controlId;
-    return 0;
-}
-
 // A driven system's form after a finished run, shown and active, ready to
 // put the focus into its drive-frequency field.
 struct KillFocusScene : FormScene {
@@ -71,7 +56,7 @@ struct KillFocusScene : FormScene {
         form->resize(360, 350);
         form->show();
         form->activateWindow();
-        frequency = form->Field(FrequencyId(system));
+        frequency = form->Field(&Parameters::driveFrequency);
         other = form->Fields().front();
         resultChanges.clear();
         parameterChanges.clear();
@@ -293,7 +278,7 @@ void BehaviourTest::killFocusWhileRunningDoesNothing()
     // the form: nothing is read, reported or stored.
     KillFocusScene scene(SystemType::DrivenDamped);
     scene.frequency->setText("2");
-    scene.form->Field(1027)->setText("abc");
+    scene.form->Field(&Parameters::mass)->setText("abc");
     const Parameters before = scene.controller.CurrentParameters();
     scene.controller.Start();
     MessageCapture capture;
@@ -308,21 +293,22 @@ void BehaviourTest::killFocusWhileRunningDoesNothing()
 void BehaviourTest::killFocusAfterChangeStoresAndDiscards_data()
 {
     QTest::addColumn<SystemType>("system");
-    QTest::addColumn<int>("changedId");
-    QTest::newRow("driven, frequency changed") << SystemType::Driven << 1008;
-    QTest::newRow("driven damped, mass changed") << SystemType::DrivenDamped << 1027;
-    QTest::newRow("damper, damper friction changed") << SystemType::DynamicDamper << 1038;
+    QTest::addColumn<QString>("changed"); // the file key of the value
+    QTest::newRow("driven, frequency changed") << SystemType::Driven << "driveFrequency";
+    QTest::newRow("driven damped, mass changed") << SystemType::DrivenDamped << "mass";
+    QTest::newRow("damper, damper friction changed") << SystemType::DynamicDamper << "damperFriction";
 }
 
 void BehaviourTest::killFocusAfterChangeStoresAndDiscards()
 {
     QFETCH(SystemType, system);
-    QFETCH(int, changedId);
+    QFETCH(QString, changed);
+    const auto member = ParameterByFileKey(changed.toStdString())->member;
     KillFocusScene scene(system);
     QVERIFY(scene.FocusFrequency());
-    scene.form->Field(changedId)->setText("2");
+    scene.form->Field(member)->setText("2");
     Parameters expected = scene.controller.CurrentParameters();
-    expected.*RuleOf(system, changedId).member = 2.0;
+    expected.*member = 2.0;
     MessageCapture capture;
     scene.LeaveFrequency();
 
@@ -348,7 +334,7 @@ void BehaviourTest::killFocusWithBadFieldReportsAndDiscards()
 {
     KillFocusScene scene(SystemType::Driven);
     QVERIFY(scene.FocusFrequency());
-    scene.form->Field(1009)->setText("abc");
+    scene.form->Field(&Parameters::mass)->setText("abc");
     scene.frequency->setText("2");
     const Parameters before = scene.controller.CurrentParameters();
     MessageCapture capture;
@@ -388,7 +374,7 @@ void BehaviourTest::messageBoxTakingFocusGivesOneMessage()
     // message box takes the focus away from it.
     KillFocusScene scene(SystemType::DrivenDamped);
     QVERIFY(scene.FocusFrequency());
-    scene.form->Field(1027)->setText("abc");
+    scene.form->Field(&Parameters::mass)->setText("abc");
     MessageCapture capture;
     capture.onMessage = [&] { scene.LeaveFrequency(); };
     QVERIFY(!scene.form->ReadParameters());
@@ -410,7 +396,7 @@ void BehaviourTest::realMessageBoxAppearsOnce()
     QFETCH(bool, byStart);
     KillFocusScene scene(SystemType::Driven);
     QVERIFY(scene.FocusFrequency());
-    scene.form->Field(1009)->setText("abc");
+    scene.form->Field(&Parameters::mass)->setText("abc");
     const Parameters before = scene.controller.CurrentParameters();
     int boxes = 0;
     QTimer closer;

@@ -43,7 +43,7 @@ public:
 // The twelve values by name, for failure output.
 inline char* toString(const Parameters& p)
 {
-    return QTest::toString(QString("m=%1 k=%2 c=%3 x0=%4 v0=%5 F=%6 w=%7 M=%8 K=%9 C=%10 y0=%11 u0=%12")
+    return QTest::toString(QString("m=%1 k=%2 c=%3 x0=%4 v0=%5 F=%6 w=%7 M=%8 K=%9 C=%10 y0=%11 v20=%12")
                                .arg(p.mass)
                                .arg(p.stiffness)
                                .arg(p.friction)

@@ -1,95 +1,132 @@
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
-#include <QSlider>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStyle>
 #include <QTest>
 
-#include "dialog_builder.h"
-#include "dialog_units.h"
 #include "form_fixture.h"
+#include "start_prompt.h"
 #include "system_table.h"
 
 namespace {
 
 struct Row {
     const char* label;
-    int id;
+    const char* unit;
+    const char* objectName; // the value's file key
 };
 struct Box {
     const char* title;
-    int x, y, width, height;
-    int labelX, fieldX, fieldWidth;
-    std::vector<Row> rows;
+    std::vector<Row> rows; // top to bottom
 };
-struct Heading {
-    const char* text;
-    int x, y;
-    bool centred;
-};
-struct ExpectedLayout {
-    int width, height;
-    std::vector<Heading> texts;
+struct ExpectedForm {
+    const char* title;
     std::vector<Box> boxes;
-    std::vector<int> tabOrder;
 };
 
-// The dialog templates as the forms must show them.
-const ExpectedLayout& ExpectedLayoutOf(SystemType system)
+// What a student sees on each form, top to bottom.
+const ExpectedForm& ExpectedFormOf(SystemType system)
 {
-    static const std::vector<ExpectedLayout> layouts{
-        {240, 200,
-         {{"Для начала работы с программой", 63, 31, false}, {"выберите тип системы", 83, 44, false}},
-         {{"", 4, 14, 231, 54, 0, 0, 0, {}}},
-         {}},
-        {240, 200,
-         {{"Автономный консервативный линейный осциллятор", 30, 7, true}},
-         {{"", 25, 26, 187, 86, 37, 148, 52,
-           {{"Масса груза, кг", 1003}, {"Жесткость пружины, Н/м", 1004}, {"Начальное положение, м", 1005},
-            {"Начальная скорость, м/с", 1006}}}},
-         {1003, 1004, 1005, 1006}},
-        {240, 200,
-         {{"Затухающий осциллятор", 46, 7, true}},
-         {{"", 25, 26, 187, 104, 37, 148, 52,
-           {{"Масса груза, кг", 1013}, {"Жесткость пружины, Н/м", 1014}, {"Коэффициент трения, Н·с/м", 1017},
-            {"Начальное положение, м", 1015}, {"Начальная скорость, м/с", 1016}}}},
-         {1013, 1014, 1015, 1016, 1017}},
-        {240, 200,
-         {{"Периодически возмущаемый консервативный осциллятор", 21, 7, true}},
-         {{"", 25, 26, 187, 128, 37, 148, 52,
-           {{"Масса груза, кг", 1009}, {"Жесткость пружины, Н/м", 1010}, {"Начальное положение, м", 1011},
-            {"Начальная скорость, м/с", 1012}, {"Внешняя сила, Н", 1007}, {"Частота воздействия, рад/с", 1008}}}},
-         {1009, 1010, 1012, 1007, 1008, 1011}},
-        {240, 212,
-         {{"Периодически возмущаемый затухающий осциллятор", 27, 7, true}},
-         {{"", 25, 26, 187, 144, 37, 148, 52,
-           {{"Масса груза, кг", 1027}, {"Жесткость пружины, Н/м", 1028}, {"Коэффициент трения, Н·с/м", 1033},
-            {"Начальное положение, м", 1029}, {"Начальная скорость, м/с", 1030}, {"Внешняя сила, Н", 1031},
-            {"Частота воздействия, рад/с", 1032}}}},
-         {1027, 1028, 1029, 1030, 1031, 1032, 1033}},
-        {240, 228,
-         {{"Линейный резонансный динамический демпфер", 58, 5, true}},
-         {{"Параметры груза", 25, 16, 187, 117, 37, 148, 52,
-           {{"Масса груза, кг", 1019}, {"Жесткость пружины, Н/м", 1020}, {"Коэффициент трения, Н·с/м", 1013},
-            {"Начальное положение, м", 1021}, {"Начальная скорость, м/с", 1022}, {"Внешняя сила, Н", 1023},
-            {"Частота воздействия, рад/с", 1024}}},
-          {"Параметры демпфера", 25, 136, 187, 88, 37, 148, 52,
-           {{"Масса демпфера, кг", 1025}, {"Жесткость пружины, Н/м", 1026}, {"Коэффициент трения, Н·с/м", 1038},
-            {"Начальное положение, м", 1027}, {"Начальная скорость, м/с", 1028}}}},
-         {1019, 1020, 1021, 1022, 1023, 1024, 1013, 1025, 1026, 1027, 1028, 1038}},
+    const Row mass{"Масса груза", "кг", "mass"}, stiffness{"Жесткость пружины", "Н/м", "stiffness"},
+        friction{"Коэффициент трения", "Н·с/м", "friction"}, position{"Начальное положение", "м", "initialPosition"},
+        velocity{"Начальная скорость", "м/с", "initialVelocity"}, force{"Внешняя сила", "Н", "forceAmplitude"},
+        frequency{"Частота воздействия", "рад/с", "driveFrequency"};
+    static const std::vector<ExpectedForm> forms{
+        {nullptr, {{"", {}}}},
+        {"Автономный консервативный линейный осциллятор", {{"", {mass, stiffness, position, velocity}}}},
+        {"Затухающий осциллятор", {{"", {mass, stiffness, friction, position, velocity}}}},
+        {"Периодически возмущаемый консервативный осциллятор",
+         {{"", {mass, stiffness, position, velocity, force, frequency}}}},
+        {"Периодически возмущаемый затухающий осциллятор",
+         {{"", {mass, stiffness, friction, position, velocity, force, frequency}}}},
+        {"Линейный резонансный динамический демпфер",
+         {{"Параметры груза", {mass, stiffness, friction, position, velocity, force, frequency}},
+          {"Параметры демпфера",
+           {{"Масса демпфера", "кг", "damperMass"},
+            {"Жесткость пружины", "Н/м", "damperStiffness"},
+            {"Коэффициент трения", "Н·с/м", "damperFriction"},
+            {"Начальное положение", "м", "damperInitialPosition"},
+            {"Начальная скорость", "м/с", "damperInitialVelocity"}}}}},
     };
-    return layouts[static_cast<std::size_t>(system)];
+    return forms[static_cast<std::size_t>(system)];
 }
 
-// The label with this text whose top is at y and, unless x < 0, whose left is at x.
-QLabel* FindLabel(const FormView& form, const QString& text, int y, int x = -1)
+// The rectangle of a widget in the coordinates of `root`.
+QRect RectIn(const QWidget* widget, const QWidget* root)
 {
-    for (QLabel* label : form.Canvas()->findChildren<QLabel*>())
-        if (label->text() == text && label->y() == y && (x < 0 || label->x() == x))
-            return label;
-    return nullptr;
+    return QRect(widget->mapTo(root, QPoint(0, 0)), widget->size());
+}
+
+// The label beside a field on the same row: left of it for `left`, right of
+// it otherwise.
+QLabel* Beside(const QWidget* field, bool left)
+{
+    QWidget* canvas = field->window();
+    const QRect f = RectIn(field, canvas);
+    QLabel* nearest = nullptr;
+    int nearestGap = 1 << 20;
+    for (QLabel* label : canvas->findChildren<QLabel*>()) {
+        const QRect l = RectIn(label, canvas);
+        if (l.bottom() < f.top() || l.top() > f.bottom())
+            continue;
+        const int gap = left ? f.left() - l.right() : l.left() - f.right();
+        if (gap > 0 && gap < nearestGap) {
+            nearest = label;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
+}
+
+// Whatever a student would find cut off or hidden: text wider or taller than
+// its label, a field too narrow for nine significant digits, anything
+// outside the visible part of the pane or on top of another widget.
+QStringList Faults(FormPane& form)
+{
+    QStringList faults;
+    QWidget* canvas = form.Canvas();
+    QWidget* root = &form;
+    const QRect visible = RectIn(form.findChild<QScrollArea*>()->viewport(), root);
+    std::vector<QWidget*> items;
+    for (QLabel* label : canvas->findChildren<QLabel*>()) {
+        const QFontMetrics metrics(label->font());
+        for (const QChar c : label->text())
+            if (!metrics.inFont(c))
+                faults << "no glyph in " + label->text();
+        const int width = label->wordWrap() ? metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text()).width()
+                                            : metrics.horizontalAdvance(label->text());
+        if (width > label->contentsRect().width() || metrics.height() > label->contentsRect().height())
+            faults << "clipped " + label->text();
+        items.push_back(label);
+    }
+    for (QLineEdit* field : canvas->findChildren<QLineEdit*>()) {
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        const int room = field->contentsRect().width() - 2 * frame - 2 * 2;
+        if (field->fontMetrics().horizontalAdvance(QStringLiteral("-1.41421356")) > room ||
+            field->fontMetrics().height() + 4 > field->height())
+            faults << "too small " + field->objectName();
+        bool inBox = false;
+        for (QGroupBox* box : canvas->findChildren<QGroupBox*>())
+            inBox = inBox || box->contentsRect().translated(RectIn(box, root).topLeft()).contains(RectIn(field, root));
+        if (!inBox)
+            faults << "outside its box " + field->objectName();
+        items.push_back(field);
+    }
+    if (auto* slider = canvas->findChild<QSlider*>())
+        items.push_back(slider);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QRect a = RectIn(items[i], root);
+        if (!items[i]->isVisible() || !visible.contains(a))
+            faults << "not in view " + items[i]->objectName() + " " + (qobject_cast<QLabel*>(items[i]) ? qobject_cast<QLabel*>(items[i])->text() : QString());
+        for (std::size_t j = i + 1; j < items.size(); ++j)
+            if (a.intersects(RectIn(items[j], root)))
+                faults << "overlap " + items[i]->objectName() + " " + items[j]->objectName();
+    }
+    return faults;
 }
 
 } // namespace
@@ -97,20 +134,23 @@ QLabel* FindLabel(const FormView& form, const QString& text, int y, int x = -1)
 class LayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void placedFromTemplate_data();
-    void placedFromTemplate();
-    void nothingClippedOrOverlapping_data();
-    void nothingClippedOrOverlapping();
-    void tabOrderAsTemplate_data();
-    void tabOrderAsTemplate();
+    void rowsAsAStudentSeesThem_data();
+    void rowsAsAStudentSeesThem();
+    void wholeAtEveryPaneSize_data();
+    void wholeAtEveryPaneSize();
+    void tabGoesDownTheRows_data();
+    void tabGoesDownTheRows();
+    void fieldsFoundByTheirValue();
     void smallPaneScrolls();
-    void fontKeptUnderApplicationStyleSheet();
+    void labelsWholeUnderApplicationStyleSheet();
+    void formatDouble_data();
+    void formatDouble();
     void renderForms();
 
 private:
     void addSystems();
     // Builds the form of a system the way the main window does.
-    std::unique_ptr<FormView> Build(SystemType system);
+    std::unique_ptr<FormPane> Build(SystemType system);
 
     RunController m_controller;
 };
@@ -123,171 +163,178 @@ void LayoutTest::addSystems()
         QTest::newRow(description.name) << description.type;
 }
 
-std::unique_ptr<FormView> LayoutTest::Build(SystemType system)
+std::unique_ptr<FormPane> LayoutTest::Build(SystemType system)
 {
-    std::unique_ptr<FormView> form(
-        qobject_cast<FormView*>(CreateParameterForm(system, m_controller, nullptr, nullptr)));
+    std::unique_ptr<FormPane> form(qobject_cast<FormPane*>(CreateParameterForm(system, m_controller, nullptr, nullptr)));
     if (auto* parameters = qobject_cast<ParameterForm*>(form.get()))
         parameters->LoadParameters(m_controller.CurrentParameters());
     return form;
 }
 
-void LayoutTest::placedFromTemplate_data() { addSystems(); }
+void LayoutTest::rowsAsAStudentSeesThem_data() { addSystems(); }
 
-void LayoutTest::placedFromTemplate()
+void LayoutTest::rowsAsAStudentSeesThem()
 {
     QFETCH(SystemType, system);
-    const ExpectedLayout& expected = ExpectedLayoutOf(system);
-    std::unique_ptr<FormView> form = Build(system);
-    const DialogUnits du(DialogFont());
-    QCOMPARE(form->Canvas()->font(), DialogFont());
-    // A driven system's drive-frequency slider runs under the template.
-    QSize size = du.ToPixels(0, 0, expected.width, expected.height).size();
-    auto* parameters = qobject_cast<ParameterForm*>(form.get());
-    if (parameters && Describe(system).driven) {
-        QVERIFY(parameters->FrequencySlider());
-        QCOMPARE(parameters->FrequencySlider()->geometry().top(), size.height());
-        QVERIFY(parameters->FrequencySlider()->geometry().right() < size.width());
-        size.setHeight(size.height() + 30);
-    } else if (parameters) {
-        QVERIFY(!parameters->FrequencySlider());
-    }
-    QCOMPARE(form->FormSize(), size);
+    const ExpectedForm& expected = ExpectedFormOf(system);
+    std::unique_ptr<FormPane> form = Build(system);
+    form->resize(form->FormSize());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QWidget* canvas = form->Canvas();
 
-    const auto boxes = form->Canvas()->findChildren<QGroupBox*>();
+    if (system == SystemType::None) {
+        QStringList texts;
+        for (QLabel* label : canvas->findChildren<QLabel*>())
+            texts << label->text();
+        QCOMPARE(texts, QStringList({"Для начала работы с программой", "выберите тип системы"}));
+        QCOMPARE(canvas->findChildren<QLineEdit*>().size(), 0);
+        return;
+    }
+    // The title on top, centred over the form.
+    QLabel* title = nullptr;
+    for (QLabel* label : canvas->findChildren<QLabel*>())
+        if (label->text() == QString::fromUtf8(expected.title))
+            title = label;
+    QVERIFY(title);
+    QVERIFY(title->alignment() & Qt::AlignHCenter);
+    const auto boxes = canvas->findChildren<QGroupBox*>();
     QCOMPARE(boxes.size(), qsizetype(expected.boxes.size()));
+    QVERIFY(RectIn(title, canvas).bottom() < RectIn(boxes.front(), canvas).top());
+
     int fieldCount = 0;
+    int lastTop = -1;
     for (std::size_t b = 0; b < expected.boxes.size(); ++b) {
         const Box& box = expected.boxes[b];
         QCOMPARE(boxes[qsizetype(b)]->title(), QString::fromUtf8(box.title));
-        QCOMPARE(boxes[qsizetype(b)]->geometry(), du.ToPixels(box.x, box.y, box.width, box.height));
         for (const Row& row : box.rows) {
-            auto* field = qobject_cast<QLineEdit*>(form->GetDlgItem(row.id));
-            QVERIFY2(field, qPrintable(QString::number(row.id)));
-            QCOMPARE(field->objectName(), QString("field%1").arg(row.id));
-            const QRect g = field->geometry();
-            QCOMPARE(g.left(), du.X(box.fieldX));
-            QCOMPARE(g.width(), du.X(box.fieldWidth));
-            QCOMPARE(g.height(), du.Y(14));
+            auto* field = canvas->findChild<QLineEdit*>(QString::fromLatin1(row.objectName));
+            QVERIFY2(field, row.objectName);
+            QVERIFY(boxes[qsizetype(b)]->isAncestorOf(field));
+            QVERIFY2(RectIn(field, canvas).top() > lastTop, row.objectName);
+            lastTop = RectIn(field, canvas).top();
+            QLabel* label = Beside(field, true);
+            QVERIFY2(label, row.objectName);
+            QCOMPARE(label->text(), QString::fromUtf8(row.label));
+            QCOMPARE(label->buddy(), field);
+            QLabel* unit = Beside(field, false);
+            QVERIFY2(unit, row.objectName);
+            QCOMPARE(unit->text(), QString::fromUtf8(row.unit));
             QVERIFY(field->hasFrame());
             QVERIFY(field->focusPolicy() & Qt::TabFocus);
-            QVERIFY2(FindLabel(*form, QString::fromUtf8(row.label), g.top(), du.X(box.labelX)), row.label);
             ++fieldCount;
         }
     }
-    QCOMPARE(form->Canvas()->findChildren<QLineEdit*>().size(), qsizetype(fieldCount));
+    QCOMPARE(canvas->findChildren<QLineEdit*>().size(), qsizetype(fieldCount));
+    // All fields share one column, and so do their units.
+    const auto fields = canvas->findChildren<QLineEdit*>();
+    for (QLineEdit* field : fields) {
+        QCOMPARE(RectIn(field, canvas).left(), RectIn(fields.front(), canvas).left());
+        QCOMPARE(RectIn(Beside(field, false), canvas).left(), RectIn(Beside(fields.front(), false), canvas).left());
+    }
 
-    for (const Heading& h : expected.texts) {
-        QLabel* label = FindLabel(*form, QString::fromUtf8(h.text), du.Y(h.y));
-        QVERIFY2(label, h.text);
-        if (h.centred)
-            QCOMPARE(label->geometry().center().x(), (du.X(expected.width) - 1) / 2);
-        else
-            QCOMPARE(label->geometry().left(), du.X(h.x));
+    // A driven system's drive-frequency slider «ω:» runs under the fields.
+    auto* parameters = qobject_cast<ParameterForm*>(form.get());
+    QVERIFY(parameters);
+    if (Describe(system).driven) {
+        QSlider* slider = parameters->FrequencySlider();
+        QVERIFY(slider);
+        QVERIFY(RectIn(slider, canvas).top() > RectIn(boxes.back(), canvas).bottom());
+        QLabel* omega = Beside(slider, true);
+        QVERIFY(omega);
+        QCOMPARE(omega->text(), QStringLiteral("ω:"));
+        QVERIFY(!(slider->focusPolicy() & Qt::TabFocus));
+    } else {
+        QVERIFY(!parameters->FrequencySlider());
     }
 }
 
-void LayoutTest::nothingClippedOrOverlapping_data() { addSystems(); }
+void LayoutTest::wholeAtEveryPaneSize_data()
+{
+    QTest::addColumn<SystemType>("system");
+    QTest::addColumn<QSize>("pane");
+    // The form pane of the window at 1024 × 700 gets no more than the form
+    // asks for; at 1600 × 1000 it is larger in both directions.
+    for (const QSize pane : {QSize(), QSize(560, 480)}) {
+        const QString size = pane.isValid() ? QString("%1x%2").arg(pane.width()).arg(pane.height()) : "own size";
+        QTest::addRow("start prompt, %s", qPrintable(size)) << SystemType::None << pane;
+        for (const SystemDescription& d : Systems())
+            QTest::addRow("%d, %s", int(d.type), qPrintable(size)) << d.type << pane;
+    }
+}
 
-void LayoutTest::nothingClippedOrOverlapping()
+void LayoutTest::wholeAtEveryPaneSize()
 {
     QFETCH(SystemType, system);
-    std::unique_ptr<FormView> form = Build(system);
+    QFETCH(QSize, pane);
+    std::unique_ptr<FormPane> form = Build(system);
+    // The pane the window gives the form: 360 × 350 or, for a larger form,
+    // the form's own size (a taller pane for the damper's twelve fields).
+    const QSize own = QSize(360, 350).expandedTo(form->FormSize());
+    QCOMPARE(form->sizeHint(), form->FormSize());
     // The form pane is 360 × 350; the damper's twelve fields need a taller
-    // one, which the main window gives its form.
-    QVERIFY(form->FormSize().width() <= 360);
-    QVERIFY(form->FormSize().height() <= (system == SystemType::DynamicDamper ? 380 : 350));
-    const QRect canvas(QPoint(0, 0), form->FormSize());
-    const auto labels = form->Canvas()->findChildren<QLabel*>();
-    const auto fields = form->Canvas()->findChildren<QLineEdit*>();
-    const auto boxes = form->Canvas()->findChildren<QGroupBox*>();
-
-    std::vector<QWidget*> items;
-    for (QLabel* label : labels) {
-        const QFontMetrics metrics(label->font());
-        for (const QChar c : label->text())
-            QVERIFY2(metrics.inFont(c), qPrintable(label->text()));
-        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-        QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
-        items.push_back(label);
-    }
-    for (QLineEdit* field : fields) {
-        // A field shows a whole line of text, and nine significant digits
-        // (√2 as the results give it) whole: within the frame and the
-        // line edit's own margin of 2 pixels a side.
-        QVERIFY(field->fontMetrics().height() + 4 <= field->height());
-        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-        const int room = field->contentsRect().width() - 2 * frame - 2 * 2;
-        QVERIFY2(field->fontMetrics().horizontalAdvance(QStringLiteral("1.41421356")) <= room,
-                 qPrintable(field->objectName()));
-        // Every field lies inside a box, below its title.
-        bool inside = false;
-        for (QGroupBox* box : boxes) {
-            const int titleBottom = box->title().isEmpty() ? box->y() : box->y() + box->fontMetrics().height();
-            inside = inside || (box->geometry().contains(field->geometry()) && field->y() > titleBottom);
-        }
-        QVERIFY2(inside, qPrintable(field->objectName()));
-        items.push_back(field);
-    }
-    for (QGroupBox* box : boxes)
-        QVERIFY(canvas.contains(box->geometry()));
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        QVERIFY(canvas.contains(items[i]->geometry()));
-        for (std::size_t j = i + 1; j < items.size(); ++j)
-            QVERIFY2(!items[i]->geometry().intersects(items[j]->geometry()),
-                     qPrintable(items[i]->objectName() + items[j]->objectName()));
-    }
-    // Labels left, fields right, on one row.
-    for (QLineEdit* field : fields) {
-        int beside = 0;
-        for (QLabel* label : labels) {
-            const int gap = field->x() - label->geometry().right();
-            if (label->geometry().center().y() == field->geometry().center().y() && gap > 0 && gap <= 8)
-                ++beside;
-        }
-        QCOMPARE(beside, 1);
-    }
+    // one, which the main window gives its form at 1024 × 700.
+    QVERIFY2(form->FormSize().width() <= 360, qPrintable(QString::number(form->FormSize().width())));
+    QVERIFY2(form->FormSize().height() <= (system == SystemType::DynamicDamper ? 430 : 350),
+             qPrintable(QString::number(form->FormSize().height())));
+    form->resize(pane.isValid() ? pane.expandedTo(own) : own);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QStringList faults = Faults(*form);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" | ")));
+    for (QScrollBar* bar : form->findChildren<QScrollBar*>())
+        QVERIFY(!bar->isVisible());
 }
 
-void LayoutTest::tabOrderAsTemplate_data() { addSystems(); }
+void LayoutTest::tabGoesDownTheRows_data()
+{
+    QTest::addColumn<SystemType>("system");
+    for (const SystemDescription& description : Systems())
+        QTest::newRow(description.name) << description.type;
+}
 
-void LayoutTest::tabOrderAsTemplate()
+void LayoutTest::tabGoesDownTheRows()
 {
     QFETCH(SystemType, system);
-    if (system == SystemType::None)
-        return;
-    const std::vector<int>& order = ExpectedLayoutOf(system).tabOrder;
-    std::unique_ptr<FormView> form = Build(system);
-    QWidget* first = form->GetDlgItem(order.front());
-    std::vector<int> seen{order.front()};
+    std::unique_ptr<FormPane> form = Build(system);
+    QStringList order;
+    for (const Box& box : ExpectedFormOf(system).boxes)
+        for (const Row& row : box.rows)
+            order << row.objectName;
+    QWidget* first = form->Canvas()->findChild<QLineEdit*>(order.front());
+    QStringList seen{order.front()};
     for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain()) {
         if (auto* field = qobject_cast<QLineEdit*>(w))
-            seen.push_back(field->objectName().mid(5).toInt());
+            seen << field->objectName();
         else
             QVERIFY2(!(w->focusPolicy() & Qt::TabFocus) || w == form.get(), w->metaObject()->className());
     }
     QCOMPARE(seen, order);
 }
 
-void LayoutTest::fontKeptUnderApplicationStyleSheet()
+void LayoutTest::fieldsFoundByTheirValue()
 {
-    // The interface styles install an application style sheet, which stops
-    // fonts from propagating to children: the labels must still fit.
-    qApp->setStyleSheet(QStringLiteral("QToolBar { padding: 1px; }"));
-    std::unique_ptr<FormView> form = Build(SystemType::DynamicDamper);
-    form->resize(360, 350);
-    form->show();
-    QCoreApplication::processEvents();
-    for (QWidget* child : form->Canvas()->findChildren<QWidget*>())
-        QCOMPARE(child->font(), form->Canvas()->font());
-    for (QLabel* label : form->Canvas()->findChildren<QLabel*>())
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-    qApp->setStyleSheet(QString());
+    // Every value of a form has its field, named by its file key; values
+    // of other forms have none. The form's fields are in its order of checks.
+    for (const SystemDescription& d : Systems()) {
+        std::unique_ptr<ParameterForm> form = MakeForm(d.type, m_controller);
+        std::vector<QLineEdit*> inOrder;
+        for (const FieldRule& rule : FormFields(d.type)) {
+            QLineEdit* field = form->Field(rule.member);
+            QVERIFY(field);
+            QCOMPARE(field->objectName(), QString::fromLatin1(rule.entry->fileKey));
+            inOrder.push_back(field);
+        }
+        QVERIFY(form->Fields() == inOrder);
+        for (const ParameterEntry& entry : ParameterCatalogue())
+            if (!FieldRuleOf(d.type, entry.member))
+                QCOMPARE(form->Field(entry.member), nullptr);
+    }
 }
 
 void LayoutTest::smallPaneScrolls()
 {
-    std::unique_ptr<FormView> form = Build(SystemType::DrivenDamped);
+    std::unique_ptr<FormPane> form = Build(SystemType::DrivenDamped);
     form->resize(200, 150);
     form->show();
     QTest::qWait(0);
@@ -297,10 +344,49 @@ void LayoutTest::smallPaneScrolls()
     QVERIFY(scroll);
     QVERIFY(scroll->horizontalScrollBar()->isVisible());
     QVERIFY(scroll->verticalScrollBar()->isVisible());
-    form->resize(360, 350);
+    form->resize(QSize(360, 350).expandedTo(before));
     QTest::qWait(0);
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
+}
+
+void LayoutTest::labelsWholeUnderApplicationStyleSheet()
+{
+    // The interface styles install an application style sheet, which changes
+    // how fonts reach the children: the labels must still show whole.
+    qApp->setStyleSheet(QStringLiteral("QToolBar { padding: 1px; }"));
+    std::unique_ptr<FormPane> form = Build(SystemType::DynamicDamper);
+    form->resize(QSize(360, 350).expandedTo(form->FormSize()));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QStringList faults = Faults(*form);
+    qApp->setStyleSheet(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" | ")));
+}
+
+void LayoutTest::formatDouble_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0.5") << 0.5 << "0.5";
+    QTest::newRow("1") << 1.0 << "1";
+    QTest::newRow("5") << 5.0 << "5";
+    QTest::newRow("3") << 3.0 << "3";
+    QTest::newRow("0.3") << 0.3 << "0.3";
+    QTest::newRow("0.1+0.2") << 0.1 + 0.2 << "0.3";
+    QTest::newRow("1/3") << 1.0 / 3.0 << "0.333333333333333";
+    QTest::newRow("-50") << -50.0 << "-50";
+    QTest::newRow("0.01") << 0.01 << "0.01";
+    QTest::newRow("15 digits") << 123456789.012345 << "123456789.012345";
+    QTest::newRow("large") << 1e20 << "1e+20";
+    QTest::newRow("small") << 1e-5 << "1e-05";
+}
+
+void LayoutTest::formatDouble()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(FormatDouble(value), text);
 }
 
 void LayoutTest::renderForms()
@@ -309,25 +395,30 @@ void LayoutTest::renderForms()
     if (dir.isEmpty())
         QSKIP("RESOTRON_TEST_IMAGES not set");
     QDir().mkpath(dir);
-    const auto save = [&](FormView& form, const QString& name) {
-        form.resize(360, 350);
-        QVERIFY(form.grab().save(QDir(dir).filePath(name)));
+    // The pane as the window gives it at 1024 × 700 (the form's own size, at
+    // least 360 × 350) and a larger one as at 1600 × 1000.
+    const auto save = [&](FormPane& form, const QString& name) {
+        for (const QSize pane : {QSize(360, 350), QSize(560, 480)}) {
+            form.resize(pane.expandedTo(form.FormSize()));
+            form.show();
+            QTest::qWait(20);
+            QVERIFY(form.grab().save(QDir(dir).filePath(QString("%1_%2.png").arg(name).arg(pane.width()))));
+        }
     };
-    save(*Build(SystemType::None), "form_type0.png");
-    // Nine significant digits in every field: they must show whole.
+    save(*Build(SystemType::None), "form_type0");
+    // Nine significant digits and a sign in every field: they must show whole.
     {
-        std::unique_ptr<FormView> form = Build(SystemType::DynamicDamper);
+        std::unique_ptr<FormPane> form = Build(SystemType::DynamicDamper);
         for (QLineEdit* field : form->Canvas()->findChildren<QLineEdit*>())
-            field->setText(QStringLiteral("1.41421356"));
-        form->resize(form->FormSize());
-        QVERIFY(form->grab().save(QDir(dir).filePath("form_type5_long_values.png")));
+            field->setText(QStringLiteral("-1.41421356"));
+        save(*form, "form_type5_long_values");
     }
     for (const SystemDescription& description : Systems())
-        save(*Build(description.type), QString("form_type%1.png").arg(static_cast<int>(description.type)));
+        save(*Build(description.type), QString("form_type%1").arg(static_cast<int>(description.type)));
     // A form during a playback.
     FormScene scene(SystemType::DrivenDamped);
     QVERIFY(scene.Start());
-    save(*scene.form, "form_type4_locked.png");
+    save(*scene.form, "form_type4_locked");
     scene.controller.Stop();
 }
 

@@ -23,7 +23,7 @@ const QString kCaption = "Ошибка входных данных";
 void ApplyTexts(ParameterForm& form, const Texts& texts)
 {
     for (auto it = texts.begin(); it != texts.end(); ++it) {
-        QLineEdit* field = form.Field(it.key());
+        QLineEdit* field = form.Field(kMembers[it.key()]);
         QVERIFY2(field, qPrintable(QString("no field %1").arg(it.key())));
         field->setText(it.value());
     }
@@ -76,136 +76,136 @@ void ValidationTest::exchange_data()
     const QString zero = "Начальное положение и скорость груза равны 0";
 
     QTest::newRow("1 defaults") << SystemType::Free << Texts{} << "" << ok << Stored{};
-    QTest::newRow("1 '5.' and '+5'") << SystemType::Free << Texts{{1003, "5."}, {1004, "+5"}} << "" << ok
+    QTest::newRow("1 '5.' and '+5'") << SystemType::Free << Texts{{Mass, "5."}, {Stiffness, "+5"}} << "" << ok
                                       << Stored{{Mass, 5}, {Stiffness, 5}};
-    QTest::newRow("1 mass 1e1") << SystemType::Free << Texts{{1003, "1e1"}} << "" << ok << Stored{{Mass, 10}};
-    QTest::newRow("1 mass 0.1") << SystemType::Free << Texts{{1003, "0.1"}} << "" << ok << Stored{{Mass, 0.1}};
-    QTest::newRow("1 mass 50") << SystemType::Free << Texts{{1003, "50"}} << "" << ok << Stored{{Mass, 50}};
-    QTest::newRow("1 stiffness 0.01") << SystemType::Free << Texts{{1004, "0.01"}} << "" << ok << Stored{{Stiffness, 0.01}};
-    QTest::newRow("1 stiffness 0.05") << SystemType::Free << Texts{{1004, "0.05"}} << "" << ok << Stored{{Stiffness, 0.05}};
-    QTest::newRow("1 position and velocity bounds") << SystemType::Free << Texts{{1005, "-50"}, {1006, "+50"}} << "" << ok
+    QTest::newRow("1 mass 1e1") << SystemType::Free << Texts{{Mass, "1e1"}} << "" << ok << Stored{{Mass, 10}};
+    QTest::newRow("1 mass 0.1") << SystemType::Free << Texts{{Mass, "0.1"}} << "" << ok << Stored{{Mass, 0.1}};
+    QTest::newRow("1 mass 50") << SystemType::Free << Texts{{Mass, "50"}} << "" << ok << Stored{{Mass, 50}};
+    QTest::newRow("1 stiffness 0.01") << SystemType::Free << Texts{{Stiffness, "0.01"}} << "" << ok << Stored{{Stiffness, 0.01}};
+    QTest::newRow("1 stiffness 0.05") << SystemType::Free << Texts{{Stiffness, "0.05"}} << "" << ok << Stored{{Stiffness, 0.05}};
+    QTest::newRow("1 position and velocity bounds") << SystemType::Free << Texts{{Position, "-50"}, {Velocity, "+50"}} << "" << ok
                                                      << Stored{{Position, -50}, {Velocity, 50}};
-    QTest::newRow("1 only position zero") << SystemType::Free << Texts{{1005, "0"}} << "" << ok << Stored{{Position, 0}};
-    QTest::newRow("1 mass .5") << SystemType::Free << Texts{{1003, ".5"}} << "Неверно задана масса груза" << err << Stored{};
-    QTest::newRow("1 mass leading blank") << SystemType::Free << Texts{{1003, " 5"}} << "Неверно задана масса груза" << err
+    QTest::newRow("1 only position zero") << SystemType::Free << Texts{{Position, "0"}} << "" << ok << Stored{{Position, 0}};
+    QTest::newRow("1 mass .5") << SystemType::Free << Texts{{Mass, ".5"}} << "Неверно задана масса груза" << err << Stored{};
+    QTest::newRow("1 mass leading blank") << SystemType::Free << Texts{{Mass, " 5"}} << "Неверно задана масса груза" << err
                                            << Stored{};
-    QTest::newRow("1 mass trailing blank") << SystemType::Free << Texts{{1003, "5 "}} << "Неверно задана масса груза" << err
+    QTest::newRow("1 mass trailing blank") << SystemType::Free << Texts{{Mass, "5 "}} << "Неверно задана масса груза" << err
                                             << Stored{};
     // A decimal comma is a decimal point, once.
-    QTest::newRow("1 mass 0,5") << SystemType::Free << Texts{{1003, "0,5"}} << "" << ok << Stored{{Mass, 0.5}};
-    QTest::newRow("1 velocity -1,25") << SystemType::Free << Texts{{1006, "-1,25"}} << "" << ok << Stored{{Velocity, -1.25}};
-    QTest::newRow("1 mass 5,") << SystemType::Free << Texts{{1003, "5,"}} << "" << ok << Stored{{Mass, 5}};
-    QTest::newRow("1 mass 1,2,3") << SystemType::Free << Texts{{1003, "1,2,3"}} << "Неверно задана масса груза" << err << Stored{};
-    QTest::newRow("1 mass ,5") << SystemType::Free << Texts{{1003, ",5"}} << "Неверно задана масса груза" << err << Stored{};
-    QTest::newRow("1 mass 0,0999") << SystemType::Free << Texts{{1003, "0,0999"}}
+    QTest::newRow("1 mass 0,5") << SystemType::Free << Texts{{Mass, "0,5"}} << "" << ok << Stored{{Mass, 0.5}};
+    QTest::newRow("1 velocity -1,25") << SystemType::Free << Texts{{Velocity, "-1,25"}} << "" << ok << Stored{{Velocity, -1.25}};
+    QTest::newRow("1 mass 5,") << SystemType::Free << Texts{{Mass, "5,"}} << "" << ok << Stored{{Mass, 5}};
+    QTest::newRow("1 mass 1,2,3") << SystemType::Free << Texts{{Mass, "1,2,3"}} << "Неверно задана масса груза" << err << Stored{};
+    QTest::newRow("1 mass ,5") << SystemType::Free << Texts{{Mass, ",5"}} << "Неверно задана масса груза" << err << Stored{};
+    QTest::newRow("1 mass 0,0999") << SystemType::Free << Texts{{Mass, "0,0999"}}
                                    << "Масса груза должна быть в диапазоне 0.1 ... 50" << warn << Stored{};
-    QTest::newRow("1 mass 1e") << SystemType::Free << Texts{{1003, "1e"}} << "Неверно задана масса груза" << err << Stored{};
-    QTest::newRow("1 mass empty") << SystemType::Free << Texts{{1003, ""}} << "Неверно задана масса груза" << err << Stored{};
-    QTest::newRow("1 mass 1e2") << SystemType::Free << Texts{{1003, "1e2"}} << "Масса груза должна быть в диапазоне 0.1 ... 50"
+    QTest::newRow("1 mass 1e") << SystemType::Free << Texts{{Mass, "1e"}} << "Неверно задана масса груза" << err << Stored{};
+    QTest::newRow("1 mass empty") << SystemType::Free << Texts{{Mass, ""}} << "Неверно задана масса груза" << err << Stored{};
+    QTest::newRow("1 mass 1e2") << SystemType::Free << Texts{{Mass, "1e2"}} << "Масса груза должна быть в диапазоне 0.1 ... 50"
                                 << warn << Stored{};
-    QTest::newRow("1 mass 0.0999") << SystemType::Free << Texts{{1003, "0.0999"}}
+    QTest::newRow("1 mass 0.0999") << SystemType::Free << Texts{{Mass, "0.0999"}}
                                    << "Масса груза должна быть в диапазоне 0.1 ... 50" << warn << Stored{};
-    QTest::newRow("1 stiffness 0.009") << SystemType::Free << Texts{{1004, "0.009"}}
+    QTest::newRow("1 stiffness 0.009") << SystemType::Free << Texts{{Stiffness, "0.009"}}
                                        << "Жесткость пружины должна быть в диапазоне 0.01 ... 10" << warn << Stored{};
-    QTest::newRow("1 stiffness syntax") << SystemType::Free << Texts{{1004, "x"}} << "Неверно задана жесткость пружины" << err
+    QTest::newRow("1 stiffness syntax") << SystemType::Free << Texts{{Stiffness, "x"}} << "Неверно задана жесткость пружины" << err
                                         << Stored{};
-    QTest::newRow("1 position beyond -50") << SystemType::Free << Texts{{1005, "-50.0001"}}
+    QTest::newRow("1 position beyond -50") << SystemType::Free << Texts{{Position, "-50.0001"}}
                                            << "Начальное положение груза должно быть в диапазоне -50 ... +50" << warn
                                            << Stored{};
-    QTest::newRow("1 position syntax") << SystemType::Free << Texts{{1005, "+"}} << "Неверно задано начальное положение груза"
+    QTest::newRow("1 position syntax") << SystemType::Free << Texts{{Position, "+"}} << "Неверно задано начальное положение груза"
                                        << err << Stored{};
-    QTest::newRow("1 velocity syntax") << SystemType::Free << Texts{{1006, "3e"}} << "Неверно задана начальная скорость груза"
+    QTest::newRow("1 velocity syntax") << SystemType::Free << Texts{{Velocity, "3e"}} << "Неверно задана начальная скорость груза"
                                        << err << Stored{};
-    QTest::newRow("1 velocity range") << SystemType::Free << Texts{{1006, "1e3"}}
+    QTest::newRow("1 velocity range") << SystemType::Free << Texts{{Velocity, "1e3"}}
                                       << "Начальная скорость груза должна быть в диапазоне -50 ... +50" << warn
                                       << Stored{};
-    QTest::newRow("1 zero: 0 and -0") << SystemType::Free << Texts{{1005, "0"}, {1006, "-0"}} << zero << warn << Stored{};
-    QTest::newRow("1 zero: 0.0e5") << SystemType::Free << Texts{{1005, "0.0e5"}, {1006, "0"}} << zero << warn << Stored{};
-    QTest::newRow("1 zero: underflow") << SystemType::Free << Texts{{1005, "1e-400"}, {1006, "0"}} << zero << warn << Stored{};
-    QTest::newRow("1 first failure only") << SystemType::Free << Texts{{1003, "a"}, {1004, "b"}, {1005, "0"}, {1006, "0"}}
+    QTest::newRow("1 zero: 0 and -0") << SystemType::Free << Texts{{Position, "0"}, {Velocity, "-0"}} << zero << warn << Stored{};
+    QTest::newRow("1 zero: 0.0e5") << SystemType::Free << Texts{{Position, "0.0e5"}, {Velocity, "0"}} << zero << warn << Stored{};
+    QTest::newRow("1 zero: underflow") << SystemType::Free << Texts{{Position, "1e-400"}, {Velocity, "0"}} << zero << warn << Stored{};
+    QTest::newRow("1 first failure only") << SystemType::Free << Texts{{Mass, "a"}, {Stiffness, "b"}, {Position, "0"}, {Velocity, "0"}}
                                           << "Неверно задана масса груза" << err << Stored{};
     QTest::newRow("1 later field after earlier pass")
-        << SystemType::Free << Texts{{1003, "7"}, {1006, "x"}} << "Неверно задана начальная скорость груза" << err << Stored{};
+        << SystemType::Free << Texts{{Mass, "7"}, {Velocity, "x"}} << "Неверно задана начальная скорость груза" << err << Stored{};
 
     QTest::newRow("2 all stored") << SystemType::Damped
-                                  << Texts{{1013, "1"}, {1014, "2"}, {1017, "0.01"}, {1015, "-1"}, {1016, "4"}}
+                                  << Texts{{Mass, "1"}, {Stiffness, "2"}, {Friction, "0.01"}, {Position, "-1"}, {Velocity, "4"}}
                                   << "" << ok
                                   << Stored{{Mass, 1}, {Stiffness, 2}, {Friction, 0.01}, {Position, -1}, {Velocity, 4}};
-    QTest::newRow("2 friction syntax") << SystemType::Damped << Texts{{1017, "abc"}} << "Неверно задан коэффициент трения" << err
+    QTest::newRow("2 friction syntax") << SystemType::Damped << Texts{{Friction, "abc"}} << "Неверно задан коэффициент трения" << err
                                        << Stored{};
-    QTest::newRow("2 friction range") << SystemType::Damped << Texts{{1017, "0"}}
+    QTest::newRow("2 friction range") << SystemType::Damped << Texts{{Friction, "0"}}
                                       << "Коэффициент трения должен быть в диапазоне 0.01 ... 10" << warn << Stored{};
 
-    QTest::newRow("3 stiffness 0.05") << SystemType::Driven << Texts{{1010, "0.05"}}
+    QTest::newRow("3 stiffness 0.05") << SystemType::Driven << Texts{{Stiffness, "0.05"}}
                                       << "Жесткость пружины должна быть в диапазоне 0.1 ... 10" << warn << Stored{};
-    QTest::newRow("3 stiffness 0.1") << SystemType::Driven << Texts{{1010, "0.1"}} << "" << ok << Stored{{Stiffness, 0.1}};
-    QTest::newRow("3 force range") << SystemType::Driven << Texts{{1007, "0.05"}} << "Внешняя сила должна быть в диапазоне 0.1 ... 50"
+    QTest::newRow("3 stiffness 0.1") << SystemType::Driven << Texts{{Stiffness, "0.1"}} << "" << ok << Stored{{Stiffness, 0.1}};
+    QTest::newRow("3 force range") << SystemType::Driven << Texts{{Force, "0.05"}} << "Внешняя сила должна быть в диапазоне 0.1 ... 50"
                                    << warn << Stored{};
-    QTest::newRow("3 force syntax") << SystemType::Driven << Texts{{1007, "F"}} << "Неверно задана внешняя сила" << err << Stored{};
-    QTest::newRow("3 frequency syntax") << SystemType::Driven << Texts{{1008, "1.5.0"}} << "Неверно задана частота воздействия" << err
+    QTest::newRow("3 force syntax") << SystemType::Driven << Texts{{Force, "F"}} << "Неверно задана внешняя сила" << err << Stored{};
+    QTest::newRow("3 frequency syntax") << SystemType::Driven << Texts{{Frequency, "1.5.0"}} << "Неверно задана частота воздействия" << err
                                         << Stored{};
-    QTest::newRow("3 frequency 1,5") << SystemType::Driven << Texts{{1008, "1,5"}} << "" << ok << Stored{{Frequency, 1.5}};
+    QTest::newRow("3 frequency 1,5") << SystemType::Driven << Texts{{Frequency, "1,5"}} << "" << ok << Stored{{Frequency, 1.5}};
     // A driven load may start at rest; the next check still runs.
-    QTest::newRow("3 at rest, force checked") << SystemType::Driven << Texts{{1011, "0"}, {1012, "0"}, {1007, "x"}}
+    QTest::newRow("3 at rest, force checked") << SystemType::Driven << Texts{{Position, "0"}, {Velocity, "0"}, {Force, "x"}}
                                               << "Неверно задана внешняя сила" << err << Stored{};
-    QTest::newRow("3 at rest") << SystemType::Driven << Texts{{1011, "0"}, {1012, "-0"}} << "" << ok
+    QTest::newRow("3 at rest") << SystemType::Driven << Texts{{Position, "0"}, {Velocity, "-0"}} << "" << ok
                                << Stored{{Position, 0}, {Velocity, 0}};
-    QTest::newRow("3 all stored") << SystemType::Driven << Texts{{1007, "50"}, {1008, "0.1"}, {1011, "2"}} << "" << ok
+    QTest::newRow("3 all stored") << SystemType::Driven << Texts{{Force, "50"}, {Frequency, "0.1"}, {Position, "2"}} << "" << ok
                                   << Stored{{Force, 50}, {Frequency, 0.1}, {Position, 2}};
 
-    QTest::newRow("4 frequency range") << SystemType::DrivenDamped << Texts{{1032, "50.5"}}
+    QTest::newRow("4 frequency range") << SystemType::DrivenDamped << Texts{{Frequency, "50.5"}}
                                        << "Частота воздействия должна быть в диапазоне 0.1 ... 50" << warn << Stored{};
-    QTest::newRow("4 at rest") << SystemType::DrivenDamped << Texts{{1029, "0"}, {1030, "0"}} << "" << ok
+    QTest::newRow("4 at rest") << SystemType::DrivenDamped << Texts{{Position, "0"}, {Velocity, "0"}} << "" << ok
                                << Stored{{Position, 0}, {Velocity, 0}};
     QTest::newRow("4 all bounds")
         << SystemType::DrivenDamped
-        << Texts{{1027, "50"}, {1028, "10"}, {1033, "10"}, {1029, "50"}, {1030, "-50"}, {1031, "50"}, {1032, "0.1"}}
+        << Texts{{Mass, "50"}, {Stiffness, "10"}, {Friction, "10"}, {Position, "50"}, {Velocity, "-50"}, {Force, "50"}, {Frequency, "0.1"}}
         << "" << ok
         << Stored{{Mass, 50}, {Stiffness, 10}, {Friction, 10}, {Position, 50}, {Velocity, -50}, {Force, 50},
                   {Frequency, 0.1}};
 
-    QTest::newRow("5 zero state accepted") << SystemType::DynamicDamper << Texts{{1021, "0"}, {1022, "-0"}} << "" << ok
+    QTest::newRow("5 zero state accepted") << SystemType::DynamicDamper << Texts{{Position, "0"}, {Velocity, "-0"}} << "" << ok
                                            << Stored{{Position, 0}, {Velocity, 0}};
-    QTest::newRow("5 field 1013 is the friction") << SystemType::DynamicDamper << Texts{{1013, "2"}, {1027, "-3"}, {1028, "4"}} << "" << ok
+    QTest::newRow("5 field Friction is the friction") << SystemType::DynamicDamper << Texts{{Friction, "2"}, {DamperPosition, "-3"}, {DamperVelocity, "4"}} << "" << ok
                                                    << Stored{{Friction, 2}, {DamperPosition, -3}, {DamperVelocity, 4}};
     QTest::newRow("5 damper fields stored")
-        << SystemType::DynamicDamper << Texts{{1025, "0.1"}, {1026, "0.01"}, {1038, "0"}, {1024, "3"}} << "" << ok
+        << SystemType::DynamicDamper << Texts{{DamperMass, "0.1"}, {DamperStiffness, "0.01"}, {DamperFriction, "0"}, {Frequency, "3"}} << "" << ok
         << Stored{{DamperMass, 0.1}, {DamperStiffness, 0.01}, {DamperFriction, 0}, {Frequency, 3}};
-    QTest::newRow("5 stiffness syntax") << SystemType::DynamicDamper << Texts{{1020, "k"}} << "Неверно задана жесткость пружины груза" << err
+    QTest::newRow("5 stiffness syntax") << SystemType::DynamicDamper << Texts{{Stiffness, "k"}} << "Неверно задана жесткость пружины груза" << err
                                         << Stored{};
-    QTest::newRow("5 stiffness range") << SystemType::DynamicDamper << Texts{{1020, "11"}}
+    QTest::newRow("5 stiffness range") << SystemType::DynamicDamper << Texts{{Stiffness, "11"}}
                                        << "Жесткость пружины груза должна быть в диапазоне 0.01 ... 10" << warn
                                        << Stored{};
-    QTest::newRow("5 friction syntax") << SystemType::DynamicDamper << Texts{{1013, ""}} << "Неверно задан коэффициент трения пружины груза"
+    QTest::newRow("5 friction syntax") << SystemType::DynamicDamper << Texts{{Friction, ""}} << "Неверно задан коэффициент трения пружины груза"
                                        << err << Stored{};
-    QTest::newRow("5 friction range") << SystemType::DynamicDamper << Texts{{1013, "0"}}
+    QTest::newRow("5 friction range") << SystemType::DynamicDamper << Texts{{Friction, "0"}}
                                       << "Коэффициент трения пружины груза должен быть в диапазоне 0.01 ... 10" << warn
                                       << Stored{};
-    QTest::newRow("5 damper mass range") << SystemType::DynamicDamper << Texts{{1025, "0.09"}}
+    QTest::newRow("5 damper mass range") << SystemType::DynamicDamper << Texts{{DamperMass, "0.09"}}
                                          << "Масса демпфера должна быть в диапазоне 0.1 ... 50" << warn << Stored{};
-    QTest::newRow("5 damper mass syntax") << SystemType::DynamicDamper << Texts{{1025, "two"}} << "Неверно задана масса демпфера" << err
+    QTest::newRow("5 damper mass syntax") << SystemType::DynamicDamper << Texts{{DamperMass, "two"}} << "Неверно задана масса демпфера" << err
                                           << Stored{};
-    QTest::newRow("5 damper stiffness range") << SystemType::DynamicDamper << Texts{{1026, "1e-3"}}
+    QTest::newRow("5 damper stiffness range") << SystemType::DynamicDamper << Texts{{DamperStiffness, "1e-3"}}
                                               << "Жесткость пружины демпфера должна быть в диапазоне 0.01 ... 10"
                                               << warn << Stored{};
-    QTest::newRow("5 damper position range") << SystemType::DynamicDamper << Texts{{1027, "51"}}
+    QTest::newRow("5 damper position range") << SystemType::DynamicDamper << Texts{{DamperPosition, "51"}}
                                              << "Начальное положение демпфера должно быть в диапазоне -50 ... +50"
                                              << warn << Stored{};
-    QTest::newRow("5 damper position syntax") << SystemType::DynamicDamper << Texts{{1027, "1.0.0"}}
+    QTest::newRow("5 damper position syntax") << SystemType::DynamicDamper << Texts{{DamperPosition, "1.0.0"}}
                                               << "Неверно задано начальное положение демпфера" << err << Stored{};
-    QTest::newRow("5 damper velocity syntax") << SystemType::DynamicDamper << Texts{{1028, "+-1"}}
+    QTest::newRow("5 damper velocity syntax") << SystemType::DynamicDamper << Texts{{DamperVelocity, "+-1"}}
                                               << "Неверно задана начальная скорость демпфера" << err << Stored{};
-    QTest::newRow("5 damper velocity range") << SystemType::DynamicDamper << Texts{{1028, "-51"}}
+    QTest::newRow("5 damper velocity range") << SystemType::DynamicDamper << Texts{{DamperVelocity, "-51"}}
                                              << "Начальная скорость демпфера должна быть в диапазоне -50 ... +50"
                                              << warn << Stored{};
-    QTest::newRow("5 damper friction range") << SystemType::DynamicDamper << Texts{{1038, "-0.001"}}
+    QTest::newRow("5 damper friction range") << SystemType::DynamicDamper << Texts{{DamperFriction, "-0.001"}}
                                              << "Коэффициент трения пружины демпфера должен быть в диапазоне 0 ... 10"
                                              << warn << Stored{};
-    QTest::newRow("5 damper friction syntax") << SystemType::DynamicDamper << Texts{{1038, "0,1,"}}
+    QTest::newRow("5 damper friction syntax") << SystemType::DynamicDamper << Texts{{DamperFriction, "0,1,"}}
                                               << "Неверно задан коэффициент трения пружины демпфера" << err << Stored{};
-    QTest::newRow("5 frequency before damper") << SystemType::DynamicDamper << Texts{{1025, "x"}, {1024, "x"}}
+    QTest::newRow("5 frequency before damper") << SystemType::DynamicDamper << Texts{{DamperMass, "x"}, {Frequency, "x"}}
                                                << "Неверно задана частота воздействия" << err << Stored{};
-    QTest::newRow("5 damper friction last") << SystemType::DynamicDamper << Texts{{1038, "x"}, {1028, "x"}}
+    QTest::newRow("5 damper friction last") << SystemType::DynamicDamper << Texts{{DamperFriction, "x"}, {DamperVelocity, "x"}}
                                             << "Неверно задана начальная скорость демпфера" << err << Stored{};
 }
 
@@ -240,7 +240,7 @@ void ValidationTest::exchange()
         QCOMPARE(int(capture.messages[0].icon), icon);
         // The texts stay as typed.
         for (auto it = texts.begin(); it != texts.end(); ++it)
-            QCOMPARE(scene.form->Field(it.key())->text(), it.value());
+            QCOMPARE(scene.form->Field(kMembers[it.key()])->text(), it.value());
     }
 }
 
@@ -251,15 +251,15 @@ void ValidationTest::orderOfChecks_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("icon");
     // Type 2 checks the zero state before the friction; type 4 has none.
-    QTest::newRow("type 2") << SystemType::Damped << Texts{{1017, "abc"}, {1015, "0"}, {1016, "0"}}
+    QTest::newRow("type 2") << SystemType::Damped << Texts{{Friction, "abc"}, {Position, "0"}, {Velocity, "0"}}
                             << "Начальное положение и скорость груза равны 0" << int(QMessageBox::Warning);
-    QTest::newRow("type 4") << SystemType::DrivenDamped << Texts{{1033, "abc"}, {1029, "0"}, {1030, "0"}}
+    QTest::newRow("type 4") << SystemType::DrivenDamped << Texts{{Friction, "abc"}, {Position, "0"}, {Velocity, "0"}}
                             << "Неверно задан коэффициент трения" << int(QMessageBox::Critical);
     QTest::newRow("type 2, friction out of range")
-        << SystemType::Damped << Texts{{1017, "20"}, {1015, "0"}, {1016, "0"}} << "Начальное положение и скорость груза равны 0"
+        << SystemType::Damped << Texts{{Friction, "20"}, {Position, "0"}, {Velocity, "0"}} << "Начальное положение и скорость груза равны 0"
         << int(QMessageBox::Warning);
     QTest::newRow("type 4, friction out of range")
-        << SystemType::DrivenDamped << Texts{{1033, "20"}, {1029, "0"}, {1030, "0"}}
+        << SystemType::DrivenDamped << Texts{{Friction, "20"}, {Position, "0"}, {Velocity, "0"}}
         << "Коэффициент трения должен быть в диапазоне 0.01 ... 10" << int(QMessageBox::Warning);
 }
 
@@ -317,13 +317,13 @@ void ValidationTest::badInputGivesOneMessageAndStoresNothing()
             for (const Bad& b : bad) {
                 const QString where = QString("system %1, field %2, %3")
                                           .arg(int(description.type))
-                                          .arg(rule.controlId)
+                                          .arg(QString::fromLatin1(rule.entry->fileKey))
                                           .arg(b.name);
                 // "-0" lies inside the ranges that reach down to 0 or below.
                 if (b.text == "-0" && rule.minimum <= 0)
                     continue;
                 scene.form->LoadParameters(scene.controller.CurrentParameters());
-                scene.form->Field(rule.controlId)->setText(b.text);
+                scene.form->Field(rule.member)->setText(b.text);
                 MessageCapture capture;
                 const std::optional<Parameters> read = scene.form->ReadParameters();
                 QVERIFY2(!read, qPrintable(where));
@@ -359,9 +359,9 @@ void ValidationTest::readReplacesOnlyTheFormsValues()
     QVERIFY(unchanged);
     QCOMPARE(*unchanged, held);
     for (const FieldRule& rule : FormFields(system)) {
-        const QString where = QString("field %1").arg(rule.controlId);
+        const QString where = QString("field %1").arg(QString::fromLatin1(rule.entry->fileKey));
         scene.form->LoadParameters(held);
-        scene.form->Field(rule.controlId)->setText(FormatDouble(rule.maximum));
+        scene.form->Field(rule.member)->setText(FormatDouble(rule.maximum));
         Parameters expected = held;
         expected.*rule.member = rule.maximum;
         const std::optional<Parameters> read = scene.form->ReadParameters();
@@ -381,11 +381,11 @@ void ValidationTest::loadWritesGeneralFormat()
     MessageCapture capture;
     scene.form->LoadParameters(scene.controller.CurrentParameters());
     QVERIFY(capture.messages.empty());
-    const QMap<int, QString> expected{{1019, "0.333333333333333"}, {1020, "1"}, {1013, "0.3"}, {1021, "5"},
-                                      {1022, "3"},  {1023, "3"}, {1024, "1"}, {1025, "2"},
-                                      {1026, "0.4"}, {1027, "1"}, {1028, "1"}, {1038, "0.3"}};
+    const QMap<int, QString> expected{{Mass, "0.333333333333333"}, {Stiffness, "1"}, {Friction, "0.3"}, {Position, "5"},
+                                      {Velocity, "3"},  {Force, "3"}, {Frequency, "1"}, {DamperMass, "2"},
+                                      {DamperStiffness, "0.4"}, {DamperPosition, "1"}, {DamperVelocity, "1"}, {DamperFriction, "0.3"}};
     for (auto it = expected.begin(); it != expected.end(); ++it)
-        QCOMPARE(scene.form->Field(it.key())->text(), it.value());
+        QCOMPARE(scene.form->Field(kMembers[it.key()])->text(), it.value());
 }
 
 void ValidationTest::loadShowsValuesWithoutChecks()
@@ -393,7 +393,7 @@ void ValidationTest::loadShowsValuesWithoutChecks()
     // Loading replaces whatever the fields hold, a bad text included, and
     // neither checks nor reports anything; what it shows reads back as is.
     FormScene scene(SystemType::Free);
-    scene.form->Field(1003)->setText("abc");
+    scene.form->Field(kMembers[Mass])->setText("abc");
     Parameters p = scene.controller.CurrentParameters();
     p.mass = 7;
     p.initialPosition = 0;
@@ -401,10 +401,10 @@ void ValidationTest::loadShowsValuesWithoutChecks()
     MessageCapture capture;
     scene.form->LoadParameters(p);
     QVERIFY(capture.messages.empty());
-    QCOMPARE(scene.form->Field(1003)->text(), QString("7"));
-    QCOMPARE(scene.form->Field(1005)->text(), QString("0"));
+    QCOMPARE(scene.form->Field(kMembers[Mass])->text(), QString("7"));
+    QCOMPARE(scene.form->Field(kMembers[Position])->text(), QString("0"));
 
-    scene.form->Field(1005)->setText("1");
+    scene.form->Field(kMembers[Position])->setText("1");
     p.initialPosition = 1;
     const std::optional<Parameters> read = scene.form->ReadParameters();
     QVERIFY(read);
@@ -420,23 +420,23 @@ void ValidationTest::sharedValuesShowOnNextForm()
     controller.ChooseSystem(SystemType::Free);
     auto freeForm = MakeForm(SystemType::Free, controller);
     freeForm->LoadParameters(controller.CurrentParameters());
-    freeForm->Field(1003)->setText("2");
+    freeForm->Field(kMembers[Mass])->setText("2");
     std::optional<Parameters> read = freeForm->ReadParameters();
     QVERIFY(read);
     controller.SetParameters(*read);
-    freeForm->Field(1004)->setText("9"); // typed, never read
+    freeForm->Field(kMembers[Stiffness])->setText("9"); // typed, never read
     freeForm.reset();
 
     controller.ChooseSystem(SystemType::DrivenDamped);
     auto drivenDamped = MakeForm(SystemType::DrivenDamped, controller);
     drivenDamped->LoadParameters(controller.CurrentParameters());
-    QCOMPARE(drivenDamped->Field(1027)->text(), QString("2"));
-    QCOMPARE(drivenDamped->Field(1028)->text(), QString("1"));
-    QCOMPARE(drivenDamped->Field(1033)->text(), QString("0.3"));
-    QCOMPARE(drivenDamped->Field(1032)->text(), QString("1"));
+    QCOMPARE(drivenDamped->Field(kMembers[Mass])->text(), QString("2"));
+    QCOMPARE(drivenDamped->Field(kMembers[Stiffness])->text(), QString("1"));
+    QCOMPARE(drivenDamped->Field(kMembers[Friction])->text(), QString("0.3"));
+    QCOMPARE(drivenDamped->Field(kMembers[Frequency])->text(), QString("1"));
 
     // The friction stored from form 4 shows on form 5, under its own field id.
-    drivenDamped->Field(1033)->setText("0.7");
+    drivenDamped->Field(kMembers[Friction])->setText("0.7");
     read = drivenDamped->ReadParameters();
     QVERIFY(read);
     controller.SetParameters(*read);
@@ -444,8 +444,8 @@ void ValidationTest::sharedValuesShowOnNextForm()
     controller.ChooseSystem(SystemType::DynamicDamper);
     auto damper = MakeForm(SystemType::DynamicDamper, controller);
     damper->LoadParameters(controller.CurrentParameters());
-    QCOMPARE(damper->Field(1013)->text(), QString("0.7"));
-    QCOMPARE(damper->Field(1019)->text(), QString("2"));
+    QCOMPARE(damper->Field(kMembers[Friction])->text(), QString("0.7"));
+    QCOMPARE(damper->Field(kMembers[Mass])->text(), QString("2"));
 }
 
 QObject* NewValidationTest() { return new ValidationTest; }

@@ -7,7 +7,6 @@
 
 #include "dialog_units.h"
 #include "view_list.h"
-#include "form_view.h"
 #include "message_box.h"
 
 namespace {
@@ -18,22 +17,12 @@ public:
     using View::View;
 };
 
-// A form with one field registered under a control id.
-class FieldForm : public FormView {
-public:
-    FieldForm() : FormView(nullptr), m_field(new QLineEdit(Canvas())) { RegisterControl(1003, m_field); }
-    QLineEdit* m_field;
-};
-
 } // namespace
 
 class FrameworkTest : public QObject {
     Q_OBJECT
 private slots:
     void viewsLeaveTheListWhenDestroyed();
-    void formatDouble_data();
-    void formatDouble();
-    void formFindsControlsById();
     void dialogUnitsScaleWithFont();
     void messageObserverCapturesMessages();
 };
@@ -56,38 +45,6 @@ void FrameworkTest::viewsLeaveTheListWhenDestroyed()
     PlainView orphan(doc.get());
     doc.reset();
     QCOMPARE(orphan.List(), nullptr);
-}
-
-void FrameworkTest::formatDouble_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("0.5") << 0.5 << "0.5";
-    QTest::newRow("1") << 1.0 << "1";
-    QTest::newRow("5") << 5.0 << "5";
-    QTest::newRow("3") << 3.0 << "3";
-    QTest::newRow("0.3") << 0.3 << "0.3";
-    QTest::newRow("0.1+0.2") << 0.1 + 0.2 << "0.3";
-    QTest::newRow("1/3") << 1.0 / 3.0 << "0.333333333333333";
-    QTest::newRow("-50") << -50.0 << "-50";
-    QTest::newRow("0.01") << 0.01 << "0.01";
-    QTest::newRow("15 digits") << 123456789.012345 << "123456789.012345";
-    QTest::newRow("large") << 1e20 << "1e+20";
-    QTest::newRow("small") << 1e-5 << "1e-05";
-}
-
-void FrameworkTest::formatDouble()
-{
-    QFETCH(double, value);
-    QFETCH(QString, text);
-    QCOMPARE(FormatDouble(value), text);
-}
-
-void FrameworkTest::formFindsControlsById()
-{
-    FieldForm form;
-    QCOMPARE(form.GetDlgItem(1003), form.m_field);
-    QCOMPARE(form.GetDlgItem(1004), nullptr);
 }
 
 void FrameworkTest::dialogUnitsScaleWithFont()

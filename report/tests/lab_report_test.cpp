@@ -186,6 +186,38 @@ private slots:
         }
     }
 
+    // The damper's values as the report lists them: the load's with the
+    // index 1 of its equations, each with its name and unit.
+    void damperParametersAsWritten()
+    {
+        const QStringList expected{
+            "Масса груза|m₁|кг",
+            "Жесткость пружины груза|k₁|Н/м",
+            "Коэффициент трения пружины груза|c₁|Н·с/м",
+            "Начальное положение груза|x₀|м",
+            "Начальная скорость груза|v₀|м/с",
+            "Внешняя сила|F₀|Н",
+            "Частота воздействия|ω|рад/с",
+            "Масса демпфера|m₂|кг",
+            "Жесткость пружины демпфера|k₂|Н/м",
+            "Коэффициент трения пружины демпфера|c₂|Н·с/м",
+            "Начальное положение демпфера|y₀|м",
+            "Начальная скорость демпфера|v₂₀|м/с",
+        };
+        QStringList rows;
+        for (const ReportParameter& p : ReportParameters(SystemType::DynamicDamper))
+            rows << p.label + "|" + p.symbol + "|" + p.unit;
+        QCOMPARE(rows, expected);
+        QStringList free;
+        for (const ReportParameter& p : ReportParameters(SystemType::Damped))
+            free << p.label + "|" + p.symbol + "|" + p.unit;
+        QCOMPARE(free, QStringList({"Масса груза|m|кг", "Жесткость пружины|k|Н/м", "Коэффициент трения|c|Н·с/м",
+                                    "Начальное положение груза|x₀|м", "Начальная скорость груза|v₀|м/с"}));
+        QCOMPARE(InitialConditions(SystemType::DynamicDamper),
+                 QStringLiteral("x(0) = x₀,  x′(0) = v₀,  y(0) = y₀,  y′(0) = v₂₀"));
+        QCOMPARE(InitialConditions(SystemType::Free), QStringLiteral("x(0) = x₀,  x′(0) = v₀"));
+    }
+
     void unwritablePathGivesAMessage()
     {
         for (const QString& path : {m_dir.filePath(QStringLiteral("нет такой папки/отчёт.pdf")),

@@ -17,7 +17,6 @@
 #include <QtTest>
 #include <functional>
 
-#include "dialog_template.h"
 #include "help_window.h"
 #include "actions.h"
 #include "command_bars.h"
@@ -159,14 +158,11 @@ void HelpPagesTest::eachSystemHasItsPageWithItsFields()
         pages.insert(path);
         const QString text = PlainText(ReadPage(path));
 
-        const DialogTemplate* form = ParameterTemplate(system.type);
-        QVERIFY(form);
-        // A label "name, unit" is a row of the page's table: the field, then its unit.
-        for (const GroupTemplate& group : form->groups)
-            for (const FieldRow& row : group.rows) {
-                const QString field = QString::fromUtf8(row.label).replace(QStringLiteral(", "), QStringLiteral(" "));
-                QVERIFY2(text.contains(field), qPrintable(path + QStringLiteral(": ") + row.label));
-            }
+        // A form's row is a row of the page's table: the field, then its unit.
+        for (const FieldRule& rule : FormFields(system.type)) {
+            const QString field = QString::fromUtf8(rule.entry->label) + QStringLiteral(" ") + QString::fromUtf8(rule.entry->unit);
+            QVERIFY2(text.contains(field), qPrintable(path + QStringLiteral(": ") + field));
+        }
         for (const FieldRule& rule : FormFields(system.type))
             QVERIFY2(text.contains(RangeText(rule)), qPrintable(path + QStringLiteral(": ") + RangeText(rule)));
     }

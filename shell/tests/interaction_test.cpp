@@ -44,12 +44,12 @@ namespace {
 
 constexpr int kPlaybackTimeoutMs = 20000;
 
-int FieldOf(SystemType system, double Parameters::*member)
+double Parameters::*FieldOf(SystemType system, double Parameters::*member)
 {
     for (const FieldRule& rule : FormFields(system))
         if (rule.member == member)
-            return rule.controlId;
-    return 0;
+            return rule.member;
+    return nullptr;
 }
 
 void SaveTestImage(const QImage& image, const QString& name)

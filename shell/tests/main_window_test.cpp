@@ -29,7 +29,7 @@
 #include "application.h"
 #include "controller_strings.h"
 #include "diagram_view.h"
-#include "form_view.h"
+#include "form_pane.h"
 #include "fresh_window.h"
 #include "grid_splitter.h"
 #include "help_window.h"
@@ -62,14 +62,13 @@ void SaveTestImage(const QImage& image, const QString& name)
         image.save(QDir(dir).filePath(name));
 }
 
-// The control id of the field that holds `member` on the system's form; 0
-// when the form has none.
-int FieldOf(SystemType system, double Parameters::*member)
+// `member` when the system's form has a field for it, otherwise null.
+double Parameters::*FieldOf(SystemType system, double Parameters::*member)
 {
     for (const FieldRule& rule : FormFields(system))
         if (rule.member == member)
-            return rule.controlId;
-    return 0;
+            return rule.member;
+    return nullptr;
 }
 
 // What a pane shows now.
@@ -720,7 +719,7 @@ void MainWindowTest::systemTypeChange()
     const std::vector<FieldRule> rules = FormFields(system);
     QCOMPARE(form->Fields().size(), rules.size());
     for (const FieldRule& rule : rules)
-        QCOMPARE(form->Field(rule.controlId)->text(), FormatDouble(Controller().CurrentParameters().*rule.member));
+        QCOMPARE(form->Field(rule.member)->text(), FormatDouble(Controller().CurrentParameters().*rule.member));
     QCOMPARE(form->Field(FieldOf(system, &Parameters::mass))->text(), QStringLiteral("2"));
     // Plots empty, 3D pane white, marks follow.
     QApplication::processEvents();

@@ -35,8 +35,6 @@
 
 namespace {
 
-// The mass field of each system's form.
-constexpr int kMassFieldIds[] = {1003, 1013, 1009, 1027, 1019};
 // Generous: a playback here lasts about half a second.
 constexpr int kPlaybackTimeoutMs = 20000;
 
@@ -348,7 +346,7 @@ void PlaybackWindowTest::invalidFieldStartsNothing()
     QVERIFY(CountPixels(OnScreen(Scene()), IsBlue) > 0);
     m_log->Clear();
 
-    QLineEdit* mass = Form()->Field(kMassFieldIds[systemType - 1]);
+    QLineEdit* mass = Form()->Field(&Parameters::mass);
     QVERIFY(mass);
     mass->setFocus();
     mass->selectAll();

@@ -306,7 +306,7 @@ private:
     {
         ParameterForm* form = FormOf(m_window);
         const FieldRule* rule = form ? DriveFrequencyRule(form->System()) : nullptr;
-        return rule ? form->Field(rule->controlId) : nullptr;
+        return rule ? form->Field(rule->member) : nullptr;
     }
 
     // A student types only into a field that takes input.

@@ -12,10 +12,21 @@
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "number_grammar.h"
+#include "parameter_catalogue.h"
 #include "parameter_table.h"
 #include "system_table.h"
 
 namespace {
+
+// The texts by the file key of the parameter each field holds.
+class FieldTextMap {
+public:
+    std::string& operator[](double Parameters::*m) { return m_texts[FindParameter(m)->fileKey]; }
+    const std::string& at(double Parameters::*m) const { return m_texts.at(FindParameter(m)->fileKey); }
+
+private:
+    std::map<std::string, std::string> m_texts;
+};
 
 bool SameBits(const Parameters& a, const Parameters& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -28,15 +39,15 @@ std::string DefaultText(const FieldRule& field)
 
 // The first check that fails, found from the grammar and the ranges alone;
 // null when all pass.
-const CheckEntry* FirstFailure(SystemType system, const std::map<int, std::string>& texts)
+const CheckEntry* FirstFailure(SystemType system, const FieldTextMap& texts)
 {
     for (const CheckEntry& entry : CheckOrder(system)) {
         if (entry.zeroCheck) {
-            if (ReferenceValue(texts.at(entry.positionId)) == 0.0 && ReferenceValue(texts.at(entry.velocityId)) == 0.0)
+            if (ReferenceValue(texts.at(entry.position)) == 0.0 && ReferenceValue(texts.at(entry.velocity)) == 0.0)
                 return &entry;
             continue;
         }
-        const std::string& text = texts.at(entry.field.controlId);
+        const std::string& text = texts.at(entry.field.member);
         if (!MatchesNumberGrammar(text))
             return &entry;
         const double value = ReferenceValue(text);
@@ -53,11 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> lines = SplitLines(data, size);
     const SystemType system = Systems()[static_cast<unsigned char>(lines[0].empty() ? 0 : lines[0][0]) % Systems().size()].type;
 
-    std::map<int, std::string> texts;
+    FieldTextMap texts;
     std::size_t next = 1;
     for (const FieldRule& field : FormFields(system))
-        texts[field.controlId] = next < lines.size() ? lines[next++] : DefaultText(field);
-    const auto textOf = [&texts](int id) { return texts.at(id); };
+        texts[field.member] = next < lines.size() ? lines[next++] : DefaultText(field);
+    const auto textOf = [&texts](double Parameters::*member) { return texts.at(member); };
 
     // Values no form field can hold, so that a partial store shows.
     constexpr double kNoField = -1e300;
@@ -67,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ValidationResult result = ValidateAndStore(system, textOf, stored);
     const ValidationResult checkedOnly = ValidateFieldTexts(system, textOf);
     Require(result.ok == checkedOnly.ok && result.message == checkedOnly.message &&
-                result.controlId == checkedOnly.controlId,
+                result.member == checkedOnly.member,
             "checking alone reports what checking and storing reports");
 
     const CheckEntry* failure = FirstFailure(system, texts);
@@ -76,11 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(SameBits(stored, before), "a refused form stores nothing");
         Require(result.icon != MessageIcon::None, "a refusal has its icon");
         if (failure->zeroCheck) {
-            Require(result.controlId == 0 && result.message == kZeroStateMessage, "the zero check's message");
+            Require(result.member == nullptr && result.message == kZeroStateMessage, "the zero check's message");
         } else {
             const FieldRule& field = failure->field;
-            const bool syntax = !MatchesNumberGrammar(texts.at(field.controlId));
-            Require(result.controlId == field.controlId, "the first failing field is named");
+            const bool syntax = !MatchesNumberGrammar(texts.at(field.member));
+            Require(result.member == field.member, "the first failing field is named");
             Require(result.message == (syntax ? field.syntaxMessage : field.rangeMessage),
                     "the field's own message, and only it");
         }
@@ -89,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(result.message.empty(), "an accepted form has no message");
     Parameters expected = before;
     for (const FieldRule& field : FormFields(system)) {
-        const double value = ReferenceValue(texts.at(field.controlId));
+        const double value = ReferenceValue(texts.at(field.member));
         Require(std::isfinite(value), "an accepted value is finite");
         expected.*field.member = value;
     }

@@ -10,7 +10,7 @@
 
 #include "fuzz_check.h"
 #include "parameter_file.h"
-#include "parameter_names.h"
+#include "parameter_catalogue.h"
 #include "parameter_table.h"
 #include "run_choices.h"
 #include "system_table.h"
@@ -52,19 +52,15 @@ void CheckLoaded(const ParameterSet& set, const ParameterSet& current)
     Parameters viaForm = current.parameters;
     const ValidationResult result = ValidateAndStore(
         system,
-        [&set](int controlId) {
-            for (const FieldRule& field : FormFields(set.settings.system))
-                if (field.controlId == controlId) {
-                    char text[40];
-                    std::snprintf(text, sizeof text, "%.17g", set.parameters.*field.member);
-                    return std::string(text);
-                }
-            return std::string();
+        [&set](double Parameters::*member) {
+            char text[40];
+            std::snprintf(text, sizeof text, "%.17g", set.parameters.*member);
+            return std::string(text);
         },
         viaForm);
     Require(result.ok, "every loaded value passes the form's checks");
 
-    for (const ParameterName& named : ParameterNames()) {
+    for (const ParameterEntry& named : ParameterCatalogue()) {
         const auto member = named.member;
         Require(SameBits(viaForm.*member, set.parameters.*member), "the form reads each value back exactly");
         if (!OnForm(system, member))

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "parameters.h"
+#include "system_type.h"
+
+// Everything said about the twelve entered values, once: the names the
+// command line and the files use, how the forms, the report and the legends
+// show them, and what each form accepts. The Russian texts are plain
+// literals of the context "Parameters", so that a translation can be put
+// in front of them (see TextLookup).
+
+// Grammatical gender of a value's Russian name: the messages agree with it
+// ("задана масса", "задан коэффициент", "задано положение").
+enum class Gender { Masculine, Feminine, Neuter };
+
+// Whose value it is: the load's or the second mass's (the damper form shows
+// them in two boxes).
+enum class ParameterGroup { Load, Damper };
+
+struct ValueRange {
+    double minimum;
+    double maximum;
+};
+
+struct ParameterEntry {
+    double Parameters::*member;
+    const char* option;  // resotron-calc's --option
+    const char* fileKey; // parameter files and the remembered session; never changes
+    const char* symbol;  // as the equations write it
+    const char* label;   // the form's row
+    const char* unit;
+    const char* name;    // the full name the messages and the report give
+    Gender gender;
+    ValueRange range;
+    ParameterGroup group;
+};
+
+// One row of a system's form in its order of checks, or the zero check of
+// the load's position and velocity. What is null is the catalogue's own.
+struct SystemRow {
+    double Parameters::*member; // null for the zero check
+    const char* name = nullptr;
+    Gender gender = Gender::Feminine; // with name only
+    const char* symbol = nullptr;
+    const ValueRange* range = nullptr;
+
+    bool IsZeroCheck() const { return member == nullptr; }
+};
+
+// The twelve values in the order of Parameters, which is also the order in
+// which a form shows its rows.
+std::span<const ParameterEntry> ParameterCatalogue();
+// The entry of a member of Parameters; null for anything else.
+const ParameterEntry* FindParameter(double Parameters::*member);
+// The entry whose fileKey or option is `key`; null when none is.
+const ParameterEntry* ParameterByFileKey(std::string_view key);
+const ParameterEntry* ParameterByOption(std::string_view option);
+
+// A system's rows in its form's order of checks; empty for SystemType::None.
+std::span<const SystemRow> SystemRows(SystemType system);
+
+// A row with the system's exceptions applied.
+struct ResolvedRow {
+    const ParameterEntry* entry;
+    const char* name;
+    Gender gender;
+    const char* symbol;
+    ValueRange range;
+};
+ResolvedRow Resolve(const SystemRow& row);
+
+// Where a translation comes in: given the context and a source text, the
+// text to show. The default shows the source text.
+using TextLookup = std::function<std::string(const char* context, const char* source)>;
+inline constexpr const char* kParameterTextContext = "Parameters";
+std::string UntranslatedText(const char* context, const char* source);
+
+// "Неверно задана масса груза".
+std::string SyntaxMessage(const ResolvedRow& row, const TextLookup& lookup = UntranslatedText);
+// "Масса груза должна быть в диапазоне 0.1 ... 50"; a range below zero is
+// written with signs on both ends, "-50 ... +50".
+std::string RangeMessage(const ResolvedRow& row, const TextLookup& lookup = UntranslatedText);
+// The range as the messages write it: "0.1 ... 50", "-50 ... +50".
+std::string RangeText(const ValueRange& range);
