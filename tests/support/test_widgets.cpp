@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "parameter_table.h"
 
 void WhenModal(std::function<void(QWidget*)> act)
 {
@@ -17,12 +16,4 @@ void WhenModal(std::function<void(QWidget*)> act)
         }
     });
     timer->start();
-}
-
-int FieldOf(SystemType system, double Parameters::*member)
-{
-    for (const FieldRule& rule : FormFields(system))
-        if (rule.member == member)
-            return rule.controlId;
-    return 0;
 }
