@@ -18,11 +18,3 @@ void WhenModal(std::function<void(QWidget*)> act)
     });
     timer->start();
 }
-
-int FieldOf(SystemType system, double Parameters::*member)
-{
-    for (const FieldRule& rule : FormFields(system))
-        if (rule.member == member)
-            return rule.controlId;
-    return 0;
-}
