@@ -10,6 +10,7 @@
 #include "motion_measurement.h"
 #include "parameter_table.h"
 #include "run_quantities.h"
+#include "translatable.h"
 
 namespace {
 
@@ -112,11 +113,11 @@ const char* SweepRangeProblem(const SweepRange& range)
     const FieldRule& rule = *DriveFrequencyRule(SystemType::DrivenDamped);
     const auto inside = [&rule](double w) { return w >= rule.minimum && w <= rule.maximum; };
     if (!inside(range.from) || !inside(range.to))
-        return "Частоты должны быть в диапазоне 0.1 ... 50";
+        return TRANSLATABLE("Sweep", "Частоты должны быть в диапазоне 0.1 ... 50");
     if (!(range.from < range.to))
-        return "Начальная частота должна быть меньше конечной";
+        return TRANSLATABLE("Sweep", "Начальная частота должна быть меньше конечной");
     if (range.count < kMinSweepPoints || range.count > kMaxSweepPoints)
-        return "Число точек должно быть в диапазоне 2 ... 200";
+        return TRANSLATABLE("Sweep", "Число точек должно быть в диапазоне 2 ... 200");
     return "";
 }
 

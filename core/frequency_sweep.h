@@ -53,8 +53,10 @@ bool CanSweep(SystemType system);
 SweepRange DefaultSweepRange(const Parameters& p, SystemType system);
 
 // Empty unless the range lies within the accepted drive frequencies, from < to
-// and the count is within its limits; the message then says what is wrong.
+// and the count is within its limits; the message then says what is wrong,
+// a text of the context kSweepTextContext.
 const char* SweepRangeProblem(const SweepRange& range);
+inline constexpr const char* kSweepTextContext = "Sweep";
 
 std::vector<double> SweepFrequencies(const SweepRange& range);
 

@@ -6,6 +6,7 @@
 
 #include "parameters.h"
 #include "system_type.h"
+#include "translatable.h"
 
 // Everything said about the twelve entered values, once: the names the
 // command line and the files use, how the forms, the report and the legends
@@ -73,11 +74,14 @@ struct ResolvedRow {
 };
 ResolvedRow Resolve(const SystemRow& row);
 
-// Where a translation comes in: given the context and a source text, the
-// text to show. The default shows the source text.
-using TextLookup = std::function<std::string(const char* context, const char* source)>;
+// The context of the catalogue's texts (see translatable.h).
 inline constexpr const char* kParameterTextContext = "Parameters";
-std::string UntranslatedText(const char* context, const char* source);
+
+// The form's two messages about a row, for a translation to fill in:
+// "Неверно задана %1" and "%1 должна быть в диапазоне %2 ... %3", the name
+// translatable, the ends of the range as numbers.
+Message SyntaxProblem(const ResolvedRow& row);
+Message RangeProblem(const ResolvedRow& row);
 
 // "Неверно задана масса груза".
 std::string SyntaxMessage(const ResolvedRow& row, const TextLookup& lookup = UntranslatedText);

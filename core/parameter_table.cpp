@@ -28,13 +28,16 @@ BuiltSystem Build(SystemType system)
             continue;
         }
         const ResolvedRow resolved = Resolve(row);
-        built.messages.push_back(SyntaxMessage(resolved));
+        Message syntaxProblem = SyntaxProblem(resolved);
+        built.messages.push_back(syntaxProblem.Text());
         const char* syntax = built.messages.back().c_str();
-        built.messages.push_back(RangeMessage(resolved));
+        Message rangeProblem = RangeProblem(resolved);
+        built.messages.push_back(rangeProblem.Text());
         const char* range = built.messages.back().c_str();
         built.checks.push_back({false,
                                 {row.member, resolved.range.minimum, resolved.range.maximum, syntax, range,
-                                 resolved.entry, resolved.symbol, resolved.name}});
+                                 resolved.entry, resolved.symbol, resolved.name, std::move(syntaxProblem),
+                                 std::move(rangeProblem)}});
     }
     return built;
 }
@@ -101,16 +104,17 @@ ValidationResult ValidateFieldTexts(SystemType system, const FieldTexts& textOf)
     for (const CheckEntry& e : CheckOrder(system)) {
         if (e.zeroCheck) {
             if (FieldValue(textOf(e.position)) == 0.0 && FieldValue(textOf(e.velocity)) == 0.0)
-                return {false, kZeroStateMessage, MessageIcon::Warning, nullptr};
+                return {false, kZeroStateMessage, MessageIcon::Warning, nullptr,
+                        Message{kParameterTextContext, kZeroStateMessage, {}}};
             continue;
         }
         const std::string text = textOf(e.field.member);
         if (!IsValidNumber(text))
-            return {false, e.field.syntaxMessage, MessageIcon::Error, e.field.member};
+            return {false, e.field.syntaxMessage, MessageIcon::Error, e.field.member, e.field.syntaxProblem};
         const double value = FieldValue(text);
         // Written so that NaN (cannot come from a valid text) would fail too.
         if (!(value >= e.field.minimum && value <= e.field.maximum))
-            return {false, e.field.rangeMessage, MessageIcon::Warning, e.field.member};
+            return {false, e.field.rangeMessage, MessageIcon::Warning, e.field.member, e.field.rangeProblem};
     }
     return {};
 }

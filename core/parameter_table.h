@@ -9,6 +9,7 @@
 #include "parameter_catalogue.h"
 #include "parameters.h"
 #include "system_type.h"
+#include "translatable.h"
 
 // One edit field of a parameter form, as the parameter catalogue and the
 // system's row make it: the parameter it exchanges, its inclusive range, its
@@ -22,6 +23,9 @@ struct FieldRule {
     const ParameterEntry* entry;
     const char* symbol; // the system's symbol for the value
     const char* name;   // the system's full name of the value, as the messages give it
+    // The two messages for a translation to fill in (see translatable.h).
+    Message syntaxProblem;
+    Message rangeProblem;
 };
 
 // One entry of a form's order of checks: a field, or the zero check of the
@@ -41,10 +45,14 @@ struct ValidationResult {
     std::string message;    // empty when ok
     MessageIcon icon = MessageIcon::None;
     double Parameters::*member = nullptr; // the failing field, null for the zero check
+    // The message for a translation to fill in; `message` is its Russian text.
+    Message problem;
 };
 
-inline constexpr const char* kInputErrorCaption = "Ошибка входных данных";
-inline constexpr const char* kZeroStateMessage = "Начальное положение и скорость груза равны 0";
+// Both of the context kParameterTextContext.
+inline constexpr const char* kInputErrorCaption = TRANSLATABLE("Parameters", "Ошибка входных данных");
+inline constexpr const char* kZeroStateMessage =
+    TRANSLATABLE("Parameters", "Начальное положение и скорость груза равны 0");
 
 // The text of a field, looked up by the parameter it holds.
 using FieldTexts = std::function<std::string(double Parameters::*member)>;

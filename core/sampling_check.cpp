@@ -34,10 +34,16 @@ SamplingCheck CheckSampling(SystemType system, const Parameters& p, double step)
     return check;
 }
 
-std::string SamplingWarning(const SamplingCheck& check)
+Message SamplingProblem(const SamplingCheck& check)
 {
     if (!check.tooCoarse)
         return {};
-    return "Шаг " + FormatValue(check.step) + " с слишком велик для частоты " + FormatValue(check.fastestFrequency) +
-           " рад/с: кривая искажена";
+    return {kSamplingTextContext,
+            TRANSLATABLE("Sampling", "Шаг %1 с слишком велик для частоты %2 рад/с: кривая искажена"),
+            {{FormatValue(check.step)}, {FormatValue(check.fastestFrequency)}}};
+}
+
+std::string SamplingWarning(const SamplingCheck& check, const TextLookup& lookup)
+{
+    return SamplingProblem(check).Text(lookup);
 }

@@ -4,6 +4,7 @@
 
 #include "parameters.h"
 #include "system_type.h"
+#include "translatable.h"
 
 // Whether the sampling step of a run resolves its fastest oscillation. A
 // curve sampled fewer than kSamplesPerPeriod times a period shows a false,
@@ -30,5 +31,7 @@ struct SamplingCheck {
 SamplingCheck CheckSampling(SystemType system, const Parameters& p, double step);
 
 // «Шаг 0.1 с слишком велик для частоты 50 рад/с: кривая искажена», or empty
-// when the step is fine.
-std::string SamplingWarning(const SamplingCheck& check);
+// when the step is fine; the template is of the context kSamplingTextContext.
+Message SamplingProblem(const SamplingCheck& check);
+std::string SamplingWarning(const SamplingCheck& check, const TextLookup& lookup = UntranslatedText);
+inline constexpr const char* kSamplingTextContext = "Sampling";

@@ -16,18 +16,19 @@ std::span<const SystemDescription> Table()
 {
     using enum MotionSeries;
     static const SystemDescription table[] = {
-        {SystemType::Free, "Автономный консервативный линейный осциллятор", CheckOrder(SystemType::Free),
+        {SystemType::Free, TRANSLATABLE("Systems", "Автономный консервативный линейный осциллятор"),
+         CheckOrder(SystemType::Free), Flags(Load), {}, SceneKind::SingleMass, false},
+        {SystemType::Damped, TRANSLATABLE("Systems", "Затухающий осциллятор"), CheckOrder(SystemType::Damped),
          Flags(Load), {}, SceneKind::SingleMass, false},
-        {SystemType::Damped, "Затухающий осциллятор", CheckOrder(SystemType::Damped), Flags(Load), {},
-         SceneKind::SingleMass, false},
-        {SystemType::Driven, "Периодически возмущаемый консервативный осциллятор", CheckOrder(SystemType::Driven),
-         Flags(Load, Natural, Forced), kAmplitudeOnly, SceneKind::SingleMass, true},
-        {SystemType::DrivenDamped, "Периодически возмущаемый затухающий осциллятор",
+        {SystemType::Driven, TRANSLATABLE("Systems", "Периодически возмущаемый консервативный осциллятор"),
+         CheckOrder(SystemType::Driven), Flags(Load, Natural, Forced), kAmplitudeOnly, SceneKind::SingleMass, true},
+        {SystemType::DrivenDamped, TRANSLATABLE("Systems", "Периодически возмущаемый затухающий осциллятор"),
          CheckOrder(SystemType::DrivenDamped), Flags(Load, Natural, Forced), kAllCharacteristics,
          SceneKind::SingleMass, true},
-        {SystemType::DynamicDamper, "Линейный резонансный динамический демпфер",
+        {SystemType::DynamicDamper, TRANSLATABLE("Systems", "Линейный резонансный динамический демпфер"),
          CheckOrder(SystemType::DynamicDamper), Flags(Load, Damper), kAmplitudeOnly, SceneKind::Damper, true},
     };
+
     return table;
 }
 

@@ -4,6 +4,10 @@
 
 #include "parameter_table.h"
 #include "system_type.h"
+#include "translatable.h"
+
+// The context of the systems' names (see translatable.h).
+inline constexpr const char* kSystemTextContext = "Systems";
 
 // What draws a system in the 3D pane.
 enum class SceneKind { None, SingleMass, Damper };
@@ -20,7 +24,8 @@ enum class MotionSeries : unsigned {
 // scene and resotron-calc need to know about it.
 struct SystemDescription {
     SystemType type;
-    // The name as the menu, the form title and the status prompt show it.
+    // The name as the menu, the form title and the status prompt show it, of
+    // the context kSystemTextContext.
     const char* name;
     // The form's fields and the zero check, in the order they are checked.
     std::span<const CheckEntry> checks;

@@ -1,5 +1,6 @@
 #include "parameter_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -20,6 +21,20 @@
 
 namespace {
 
+// The messages are of the context "ParameterFile"; the names of systems and
+// the forms' messages come translated from their own contexts.
+QString Tr(const char* text) { return QCoreApplication::translate("ParameterFile", text); }
+
+QString SystemName(const SystemDescription& system)
+{
+    return QCoreApplication::translate(kSystemTextContext, system.name);
+}
+
+std::string FormText(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
 const QString kFormatKey = QStringLiteral("format");
 const QString kVersionKey = QStringLiteral("version");
 const QString kSystemKey = QStringLiteral("system");
@@ -28,7 +43,7 @@ const QString kStepKey = QStringLiteral("step");
 const QString kTotalTimeKey = QStringLiteral("totalTime");
 const QString kDiagramKey = QStringLiteral("diagram");
 
-QString Quoted(const QString& text) { return QStringLiteral("«%1»").arg(text); }
+QString Quoted(const QString& text) { return Tr(QT_TRANSLATE_NOOP("ParameterFile", "«%1»")).arg(text); }
 
 // Text taken from the file, as one line of a message can show it: control
 // characters become '?', and a long text is cut with an ellipsis.
@@ -54,9 +69,9 @@ std::string FieldText(double value) { return QString::number(value, 'g', QLocale
 QString DiagramTitle(DiagramKind kind)
 {
     switch (kind) {
-    case DiagramKind::Amplitude: return QStringLiteral("АЧХ");
-    case DiagramKind::Phase: return QStringLiteral("ФЧХ");
-    case DiagramKind::Nyquist: return QStringLiteral("АФЧХ");
+    case DiagramKind::Amplitude: return Tr(QT_TRANSLATE_NOOP("ParameterFile", "АЧХ"));
+    case DiagramKind::Phase: return Tr(QT_TRANSLATE_NOOP("ParameterFile", "ФЧХ"));
+    case DiagramKind::Nyquist: return Tr(QT_TRANSLATE_NOOP("ParameterFile", "АФЧХ"));
     }
     return {};
 }
@@ -65,14 +80,17 @@ QString JsonProblem(const QJsonParseError& error, qsizetype size)
 {
     // Cut short anywhere, the text runs out before the parser is done.
     if (error.offset >= size)
-        return QStringLiteral("файл обрывается (позиция %1): он записан не полностью").arg(error.offset);
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "файл обрывается (позиция %1): он записан не полностью"))
+            .arg(error.offset);
     switch (error.error) {
     case QJsonParseError::UnterminatedObject:
     case QJsonParseError::UnterminatedArray:
     case QJsonParseError::UnterminatedString:
-        return QStringLiteral("файл обрывается (позиция %1): он записан не полностью").arg(error.offset);
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "файл обрывается (позиция %1): он записан не полностью"))
+            .arg(error.offset);
     default:
-        return QStringLiteral("это не файл параметров Resotron: содержимое не JSON (ошибка в позиции %1)")
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile",
+                                    "это не файл параметров Resotron: содержимое не JSON (ошибка в позиции %1)"))
             .arg(error.offset);
     }
 }
@@ -82,17 +100,17 @@ std::optional<int> WholeNumber(const QJsonObject& root, const QString& key, QStr
 {
     const QJsonValue value = root.value(key);
     if (value.isUndefined()) {
-        problem = QStringLiteral("нет поля %1").arg(Quoted(key));
+        problem = Tr(QT_TRANSLATE_NOOP("ParameterFile", "нет поля %1")).arg(Quoted(key));
         return std::nullopt;
     }
     const double number = value.toDouble(0.5);
     if (!value.isDouble() || number != std::trunc(number)) {
-        problem = QStringLiteral("поле %1 должно быть целым числом").arg(Quoted(key));
+        problem = Tr(QT_TRANSLATE_NOOP("ParameterFile", "поле %1 должно быть целым числом")).arg(Quoted(key));
         return std::nullopt;
     }
     // Checked before the conversion, which has no meaning past int's range.
     if (std::fabs(number) > std::numeric_limits<int>::max()) {
-        problem = QStringLiteral("значение поля %1 слишком велико").arg(Quoted(key));
+        problem = Tr(QT_TRANSLATE_NOOP("ParameterFile", "значение поля %1 слишком велико")).arg(Quoted(key));
         return std::nullopt;
     }
     return static_cast<int>(number);
@@ -102,11 +120,11 @@ std::optional<double> Number(const QJsonObject& root, const QString& key, QStrin
 {
     const QJsonValue value = root.value(key);
     if (value.isUndefined()) {
-        problem = QStringLiteral("нет поля %1").arg(Quoted(key));
+        problem = Tr(QT_TRANSLATE_NOOP("ParameterFile", "нет поля %1")).arg(Quoted(key));
         return std::nullopt;
     }
     if (!value.isDouble()) {
-        problem = QStringLiteral("поле %1 должно быть числом").arg(Quoted(key));
+        problem = Tr(QT_TRANSLATE_NOOP("ParameterFile", "поле %1 должно быть числом")).arg(Quoted(key));
         return std::nullopt;
     }
     return value.toDouble();
@@ -116,19 +134,20 @@ QString CheckHeader(const QJsonObject& root)
 {
     const QJsonValue format = root.value(kFormatKey);
     if (format.toString() != QLatin1String(kParameterFileFormat))
-        return QStringLiteral("это не файл параметров Resotron (нет поля %1 со значением %2)")
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "это не файл параметров Resotron (нет поля %1 со значением %2)"))
             .arg(Quoted(kFormatKey), Quoted(QLatin1String(kParameterFileFormat)));
     QString problem;
     const std::optional<int> version = WholeNumber(root, kVersionKey, problem);
     if (!version)
         return problem;
     if (*version > kParameterFileVersion)
-        return QStringLiteral("файл записан более новой версией программы (версия формата %1, "
-                              "эта программа читает версию %2)")
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile",
+                                    "файл записан более новой версией программы (версия формата %1, "
+                                    "эта программа читает версию %2)"))
             .arg(*version)
             .arg(kParameterFileVersion);
     if (*version < 1)
-        return QStringLiteral("неверная версия формата %1").arg(*version);
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "неверная версия формата %1")).arg(*version);
     return {};
 }
 
@@ -136,8 +155,9 @@ QString DecodeParameters(const QJsonObject& root, SystemType system, Parameters&
 {
     const QJsonValue value = root.value(kParametersKey);
     if (!value.isObject())
-        return value.isUndefined() ? QStringLiteral("нет поля %1").arg(Quoted(kParametersKey))
-                                   : QStringLiteral("поле %1 должно быть объектом").arg(Quoted(kParametersKey));
+        return value.isUndefined()
+            ? Tr(QT_TRANSLATE_NOOP("ParameterFile", "нет поля %1")).arg(Quoted(kParametersKey))
+            : Tr(QT_TRANSLATE_NOOP("ParameterFile", "поле %1 должно быть объектом")).arg(Quoted(kParametersKey));
     const QJsonObject values = value.toObject();
     const std::vector<FieldRule> fields = FormFields(system);
 
@@ -146,9 +166,9 @@ QString DecodeParameters(const QJsonObject& root, SystemType system, Parameters&
         const QString name = QLatin1String(field.entry->fileKey);
         const QJsonValue given = values.value(name);
         if (given.isUndefined())
-            return QStringLiteral("нет параметра %1").arg(Quoted(name));
+            return Tr(QT_TRANSLATE_NOOP("ParameterFile", "нет параметра %1")).arg(Quoted(name));
         if (!given.isDouble())
-            return QStringLiteral("параметр %1 должен быть числом").arg(Quoted(name));
+            return Tr(QT_TRANSLATE_NOOP("ParameterFile", "параметр %1 должен быть числом")).arg(Quoted(name));
         texts[field.entry->fileKey] = FieldText(given.toDouble());
     }
     for (auto it = values.begin(); it != values.end(); ++it) {
@@ -156,15 +176,15 @@ QString DecodeParameters(const QJsonObject& root, SystemType system, Parameters&
             return it.key() == QLatin1String(f.entry->fileKey);
         });
         if (!onForm)
-            return QStringLiteral("параметр %1 не относится к системе %2")
-                .arg(QuotedFromFile(it.key()), Quoted(QString::fromUtf8(Describe(system).name)));
+            return Tr(QT_TRANSLATE_NOOP("ParameterFile", "параметр %1 не относится к системе %2"))
+                .arg(QuotedFromFile(it.key()), Quoted(SystemName(Describe(system))));
     }
     // The form's own checks, in its order, on the texts it would show.
     const ValidationResult checked =
         ValidateAndStore(
             system, [&texts](double Parameters::*member) { return texts[FindParameter(member)->fileKey]; }, parameters);
     if (!checked.ok)
-        return QString::fromUtf8(checked.message);
+        return QString::fromStdString(checked.problem.Text(FormText));
     return {};
 }
 
@@ -175,12 +195,14 @@ QString DecodeSettings(const QJsonObject& root, RunSettings& settings)
     if (!step)
         return problem;
     if (!IsOfferedStep(*step))
-        return QStringLiteral("шаг %1 программа не предлагает (допустимы 0.01, 0.05 и 0.1)").arg(*step);
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "шаг %1 программа не предлагает (допустимы 0.01, 0.05 и 0.1)"))
+            .arg(*step);
     const std::optional<double> time = Number(root, kTotalTimeKey, problem);
     if (!time)
         return problem;
     if (!IsOfferedTotalTime(*time))
-        return QStringLiteral("общее время расчета %1 с вне допустимого (целое число секунд от %2 до %3)")
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile",
+                                    "общее время расчета %1 с вне допустимого (целое число секунд от %2 до %3)"))
             .arg(*time)
             .arg(kShortestTotalTime)
             .arg(kLongestTotalTime);
@@ -191,19 +213,20 @@ QString DecodeSettings(const QJsonObject& root, RunSettings& settings)
     const QJsonValue diagram = root.value(kDiagramKey);
     if (system.diagrams.empty()) {
         if (!diagram.isUndefined())
-            return QStringLiteral("система %1 не показывает частотных характеристик, а в файле задана диаграмма")
-                .arg(Quoted(QString::fromUtf8(system.name)));
+            return Tr(QT_TRANSLATE_NOOP("ParameterFile",
+                                        "система %1 не показывает частотных характеристик, а в файле задана диаграмма"))
+                .arg(Quoted(SystemName(system)));
         return {};
     }
     if (diagram.isUndefined())
-        return QStringLiteral("нет поля %1").arg(Quoted(kDiagramKey));
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "нет поля %1")).arg(Quoted(kDiagramKey));
     const std::optional<DiagramKind> kind = DiagramFromName(diagram.toString());
     if (!diagram.isString() || !kind)
-        return QStringLiteral("неизвестная диаграмма %1 (допустимы amplitude, phase и nyquist)")
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "неизвестная диаграмма %1 (допустимы amplitude, phase и nyquist)"))
             .arg(QuotedFromFile(diagram.isString() ? diagram.toString() : QStringLiteral("?")));
     if (!system.Offers(*kind))
-        return QStringLiteral("система %1 не показывает %2")
-            .arg(Quoted(QString::fromUtf8(system.name)), DiagramTitle(*kind));
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "система %1 не показывает %2"))
+            .arg(Quoted(SystemName(system)), DiagramTitle(*kind));
     settings.diagram = *kind;
     return {};
 }
@@ -212,13 +235,13 @@ QString DecodeSettings(const QJsonObject& root, RunSettings& settings)
 QString Decode(const QByteArray& bytes, ParameterSet& set)
 {
     if (bytes.trimmed().isEmpty())
-        return QStringLiteral("файл пуст");
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "файл пуст"));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         return JsonProblem(error, bytes.trimmed().size());
     if (!document.isObject())
-        return QStringLiteral("это не файл параметров Resotron");
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "это не файл параметров Resotron"));
     const QJsonObject root = document.object();
     if (QString problem = CheckHeader(root); !problem.isEmpty())
         return problem;
@@ -228,7 +251,8 @@ QString Decode(const QByteArray& bytes, ParameterSet& set)
     if (!system)
         return problem;
     if (Describe(static_cast<SystemType>(*system)).type == SystemType::None || *system == 0)
-        return QStringLiteral("неизвестная система %1 (допустимы номера от 1 до 5)").arg(*system);
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "неизвестная система %1 (допустимы номера от 1 до 5)"))
+            .arg(*system);
     set.settings.system = static_cast<SystemType>(*system);
     if (problem = DecodeParameters(root, set.settings.system, set.parameters); !problem.isEmpty())
         return problem;
@@ -262,7 +286,8 @@ std::optional<QString> SaveParameterFile(const QString& path, const ParameterSet
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(EncodeParameterFile(set)) < 0 || !file.commit())
-        return QStringLiteral("Файл %1 не сохранён: %2.").arg(FileLabel(path), file.errorString());
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "Файл %1 не сохранён: %2."))
+            .arg(FileLabel(path), file.errorString());
     return std::nullopt;
 }
 
@@ -277,13 +302,16 @@ ParameterFileLoad DecodeParameterFile(const QByteArray& bytes, const ParameterSe
 ParameterFileLoad LoadParameterFile(const QString& path, const ParameterSet& current)
 {
     const auto failed = [&path](const QString& problem) {
-        return ParameterFileLoad{std::nullopt, QStringLiteral("Файл %1 не открыт: %2.").arg(FileLabel(path), problem)};
+        return ParameterFileLoad {
+            std::nullopt, Tr(QT_TRANSLATE_NOOP("ParameterFile", "Файл %1 не открыт: %2.")).arg(FileLabel(path), problem)
+        };
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("его не удаётся прочитать (%1)").arg(file.errorString()));
-    const QString tooLarge = QStringLiteral("он больше %1 КБ, а файл параметров занимает меньше килобайта")
-                                 .arg(kMaxParameterFileSize / 1024);
+        return failed(Tr(QT_TRANSLATE_NOOP("ParameterFile", "его не удаётся прочитать (%1)")).arg(file.errorString()));
+    const QString tooLarge =
+        Tr(QT_TRANSLATE_NOOP("ParameterFile", "он больше %1 КБ, а файл параметров занимает меньше килобайта"))
+            .arg(kMaxParameterFileSize / 1024);
     if (file.size() > kMaxParameterFileSize)
         return failed(tooLarge);
     // One byte past the limit: the size a file system reports may not be

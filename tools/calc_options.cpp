@@ -2,6 +2,8 @@
 
 #include "frequency_sweep.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -11,6 +13,7 @@
 #include "number_syntax.h"
 #include "parameter_catalogue.h"
 #include "parameter_table.h"
+#include "translatable.h"
 
 namespace {
 
@@ -36,18 +39,20 @@ std::string ParameterOptionLines()
     return lines + "\n";
 }
 
-std::string Usage()
-{
-    return std::string(
+// The usage around the list of parameter options.
+constexpr const char* kUsageHead = QT_TRANSLATE_NOOP(
+    "Calc",
     "usage: resotron-calc --system N [parameter options] [--step S] [--time T] [--diagram K]\n"
     "                     (--series NAME | --summary | --results | --sweep N [--from W1 --to W2])\n"
-    "  --system N        1 to 5, the oscillating system\n"
-    ) + ParameterOptionLines() + std::string(
+    "                     [--lang ru|en]\n"
+    "  --system N        1 to 5, the oscillating system\n");
+constexpr const char* kUsageTail = QT_TRANSLATE_NOOP(
+    "Calc",
     "                    (only those on the system's form; defaults as in the program)\n"
     "  --step S          0.01, 0.05 or 0.1 (default 0.05)\n"
     "  --time T          whole number 5 ... 400 (default 20)\n"
     "  --diagram K       1 amplitude, 2 phase, 3 amplitude-phase (default 1)\n"
-    "  --series NAME     load, natural, forced, diagram, amplitude, phase or nyquist:\n"
+    "  --series NAME     load, natural, forced, diagram, amplitude, phase, nyquist or damper:\n"
     "                    one point a line, first,second\n"
     "  --summary         derived quantities and the count of every series, key=value\n"
     "  --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),\n"
@@ -55,14 +60,37 @@ std::string Usage()
     "                    CSV omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state\n"
     "  --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper's response range)\n"
     "  --results         theory beside measurements on the motion, key=value;\n"
-    "                    measured keys start with 'measured.', nan where nothing applies\n");
-}
-
-const std::string kUsageText = Usage();
+    "                    measured keys start with 'measured.', nan where nothing applies\n"
+    "  --lang ru|en      the language of the messages (default: the system's locale)\n");
 
 } // namespace
 
-const char* const kCalcUsage = kUsageText.c_str();
+std::string CalcText(const char* source, const std::vector<std::string>& arguments)
+{
+    return FillTemplate(QCoreApplication::translate(kCalcTextContext, source).toStdString(), arguments);
+}
+
+std::string CalcUsage() { return CalcText(kUsageHead) + ParameterOptionLines() + CalcText(kUsageTail); }
+
+std::optional<InterfaceLanguage> LanguageOption(int argc, const char* const* argv)
+{
+    std::optional<InterfaceLanguage> language;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string_view code;
+        if (arg == "--lang" && i + 1 < argc)
+            code = argv[++i];
+        else if (arg.starts_with("--lang="))
+            code = arg.substr(7);
+        else
+            continue;
+        InterfaceLanguage chosen;
+        if (!LanguageOfCode(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())), chosen))
+            return std::nullopt;
+        language = chosen;
+    }
+    return language;
+}
 
 namespace {
 
@@ -105,7 +133,7 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
         if (arg == "--help" || arg == "-h")
             return ParseOutcome::Help;
         if (arg.substr(0, 2) != "--") {
-            error = "unexpected argument '" + std::string(arg) + "'";
+            error = CalcText(QT_TRANSLATE_NOOP("Calc", "unexpected argument '%1'"), {std::string(arg)});
             return ParseOutcome::UsageError;
         }
         std::string name(arg.substr(2));
@@ -117,12 +145,12 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
             hasValue = true;
         }
         if (!seen.insert(name).second) {
-            error = "--" + name + " given twice";
+            error = CalcText(QT_TRANSLATE_NOOP("Calc", "--%1 given twice"), {name});
             return ParseOutcome::UsageError;
         }
         if (name == "summary" || name == "results") {
             if (hasValue) {
-                error = "--" + name + " takes no value";
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--%1 takes no value"), {name});
                 return ParseOutcome::UsageError;
             }
             (name == "summary" ? request.summary : request.results) = true;
@@ -130,7 +158,7 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
         }
         if (!hasValue) {
             if (i + 1 >= argc) {
-                error = "--" + name + " needs a value";
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--%1 needs a value"), {name});
                 return ParseOutcome::UsageError;
             }
             value = argv[++i];
@@ -139,46 +167,52 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
         if (name == "system") {
             int system = 0;
             if (!ParseWhole(value, 1, 5, system)) {
-                error = "--system must be 1, 2, 3, 4 or 5";
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--system must be 1, 2, 3, 4 or 5"));
                 return ParseOutcome::UsageError;
             }
             request.settings.system = static_cast<SystemType>(system);
         } else if (name == "step") {
             if (!ParseStep(value, request.settings.step)) {
-                error = "--step must be 0.01, 0.05 or 0.1";
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--step must be 0.01, 0.05 or 0.1"));
                 return ParseOutcome::UsageError;
             }
         } else if (name == "time") {
             int seconds = 0;
             if (!ParseWhole(value, 5, 400, seconds)) {
-                error = "--time must be a whole number from 5 to 400";
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--time must be a whole number from 5 to 400"));
                 return ParseOutcome::UsageError;
             }
             request.settings.totalTime = seconds;
         } else if (name == "diagram") {
             int kind = 0;
             if (!ParseWhole(value, 1, 3, kind)) {
-                error = "--diagram must be 1, 2 or 3";
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--diagram must be 1, 2 or 3"));
                 return ParseOutcome::UsageError;
             }
             request.settings.diagram = static_cast<DiagramKind>(kind);
         } else if (name == "sweep") {
             if (!ParseWhole(value, kMinSweepPoints, kMaxSweepPoints, request.sweepPoints)) {
-                error = "--sweep must be a whole number from 2 to 200";
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--sweep must be a whole number from 2 to 200"));
                 return ParseOutcome::UsageError;
             }
         } else if (name == "from" || name == "to") {
             (name == "from" ? request.sweepFrom : request.sweepTo) = value;
+        } else if (name == "lang") {
+            InterfaceLanguage language;
+            if (!LanguageOfCode(QString::fromStdString(value), language)) {
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--lang must be ru or en"));
+                return ParseOutcome::UsageError;
+            }
         } else if (name == "series") {
             if (!SeriesByName(RunResult{}, value)) {
-                error = "unknown series '" + value + "'";
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "unknown series '%1'"), {value});
                 return ParseOutcome::UsageError;
             }
             request.series = value;
         } else {
             const ParameterEntry* option = ParameterByOption(name);
             if (!option) {
-                error = "unknown option --" + name;
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "unknown option --%1"), {name});
                 return ParseOutcome::UsageError;
             }
             request.parameterTexts.emplace_back(option->member, value);
@@ -186,20 +220,21 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
     }
 
     if (request.settings.system == SystemType::None) {
-        error = "--system is required";
+        error = CalcText(QT_TRANSLATE_NOOP("Calc", "--system is required"));
         return ParseOutcome::UsageError;
     }
     if (int{request.summary} + int{request.results} + int{!request.series.empty()} + int{request.sweepPoints > 0} !=
         1) {
-        error = "give exactly one of --series, --summary, --results and --sweep";
+        error = CalcText(QT_TRANSLATE_NOOP("Calc", "give exactly one of --series, --summary, --results and --sweep"));
         return ParseOutcome::UsageError;
     }
     if (request.sweepPoints == 0 && (!request.sweepFrom.empty() || !request.sweepTo.empty())) {
-        error = "--from and --to go with --sweep";
+        error = CalcText(QT_TRANSLATE_NOOP("Calc", "--from and --to go with --sweep"));
         return ParseOutcome::UsageError;
     }
     if (request.sweepPoints > 0 && !CanSweep(request.settings.system)) {
-        error = "system " + std::to_string(static_cast<int>(request.settings.system)) + " has no drive to sweep";
+        error = CalcText(QT_TRANSLATE_NOOP("Calc", "system %1 has no drive to sweep"),
+                         {std::to_string(static_cast<int>(request.settings.system))});
         return ParseOutcome::UsageError;
     }
     // Only the fields of the chosen system's form can be set.
@@ -210,8 +245,8 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
         const bool onForm = std::any_of(fields.begin(), fields.end(),
                                         [&](const FieldRule& f) { return f.member == option.member; });
         if (!onForm) {
-            error = "system " + std::to_string(static_cast<int>(request.settings.system)) + " has no --" +
-                    std::string(option.option);
+            error = CalcText(QT_TRANSLATE_NOOP("Calc", "system %1 has no --%2"),
+                             {std::to_string(static_cast<int>(request.settings.system)), option.option});
             return ParseOutcome::UsageError;
         }
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "interface_language.h"
 #include "parameters.h"
 #include "run_settings.h"
 
@@ -33,4 +35,15 @@ enum class ParseOutcome { Run, Help, UsageError };
 // Parameter values are only collected here: the system's form checks them.
 ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& request, std::string& error);
 
-extern const char* const kCalcUsage;
+// The usage, in the language installed.
+std::string CalcUsage();
+
+// resotron-calc's own texts are written in English, of the context
+// kCalcTextContext; the messages it passes on from the forms are Russian.
+inline constexpr const char* kCalcTextContext = "Calc";
+// A text of the context, translated, with %1, %2 … filled in.
+std::string CalcText(const char* source, const std::vector<std::string>& arguments = {});
+
+// The language --lang names, if given; nullopt as well when it names none
+// (the parser then reports it).
+std::optional<InterfaceLanguage> LanguageOption(int argc, const char* const* argv);

@@ -1,5 +1,7 @@
 #include "calc_run.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 #include "calc_options.h"
@@ -14,6 +16,12 @@ namespace {
 
 constexpr int kExitUsage = 64;
 constexpr int kExitInvalidInput = 2;
+
+// The forms' texts in the language installed.
+std::string Translated(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
 
 // The text the form's field would hold: the option as given, otherwise the
 // default as the form shows it.
@@ -44,11 +52,11 @@ int RunSweep(const CalcRequest& request, const Parameters& parameters, std::FILE
     SweepRange range = DefaultSweepRange(parameters, system);
     range.count = request.sweepPoints;
     if (!ReadFrequency(request.sweepFrom, range.from, range.from) || !ReadFrequency(request.sweepTo, range.to, range.to)) {
-        std::fprintf(err, "%s\n", SweepRangeProblem({-1.0, -1.0, range.count}));
+        std::fprintf(err, "%s\n", Translated(kSweepTextContext, SweepRangeProblem({-1.0, -1.0, range.count})).c_str());
         return kExitInvalidInput;
     }
     if (const char* problem = SweepRangeProblem(range); *problem != '\0') {
-        std::fprintf(err, "%s\n", problem);
+        std::fprintf(err, "%s\n", Translated(kSweepTextContext, problem).c_str());
         return kExitInvalidInput;
     }
     FrequencySweep sweep{system, parameters, request.settings.step, range, {}};
@@ -66,10 +74,10 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     std::string error;
     switch (ParseCalcArguments(argc, argv, request, error)) {
     case ParseOutcome::Help:
-        std::fputs(kCalcUsage, out);
+        std::fputs(CalcUsage().c_str(), out);
         return 0;
     case ParseOutcome::UsageError:
-        std::fprintf(err, "resotron-calc: %s\n%s", error.c_str(), kCalcUsage);
+        std::fprintf(err, "resotron-calc: %s\n%s", error.c_str(), CalcUsage().c_str());
         return kExitUsage;
     case ParseOutcome::Run:
         break;
@@ -85,7 +93,7 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
         },
         parameters);
     if (!validation.ok) {
-        std::fprintf(err, "%s\n", validation.message.c_str());
+        std::fprintf(err, "%s\n", validation.problem.Text(Translated).c_str());
         return kExitInvalidInput;
     }
 

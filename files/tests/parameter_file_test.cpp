@@ -6,6 +6,7 @@
 #include <QTest>
 #include <functional>
 
+#include "interface_language.h"
 #include "parameter_file.h"
 #include "parameter_catalogue.h"
 #include "parameter_table.h"
@@ -259,6 +260,48 @@ private slots:
         QVERIFY(message.has_value());
         QVERIFY2(message->startsWith(QStringLiteral("Файл «set.resotron» не сохранён: ")), qPrintable(*message));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // Under the English translation every part of a message is English: the
+    // file's own words, the names of systems and diagrams, the form's checks.
+    void englishMessages_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QByteArray("  \n") << "The file “bad.resotron” was not opened: the file is empty.";
+        QTest::newRow("form's range") << WithParameter("mass", 0.05)
+                                      << "The file “bad.resotron” was not opened: "
+                                         "Load mass must be in the range 0.1 ... 50.";
+        QTest::newRow("form's syntax") << WithParameter("damperInitialPosition", 1e300, SystemType::DynamicDamper)
+                                       << "The file “bad.resotron” was not opened: "
+                                          "Damper initial position must be in the range -50 ... +50.";
+        QTest::newRow("no diagram here")
+            << Changed([](QJsonObject& root) { root.insert("diagram", "amplitude"); }, SystemType::Free)
+            << "The file “bad.resotron” was not opened: the system “Autonomous Conservative Linear Oscillator” "
+               "shows no frequency characteristics, but the file sets a diagram.";
+        QTest::newRow("diagram not shown")
+            << Changed([](QJsonObject& root) { root["diagram"] = "phase"; }, SystemType::Driven)
+            << "The file “bad.resotron” was not opened: the system “Periodically Forced Conservative Oscillator” "
+               "does not show the phase response.";
+        QTest::newRow("foreign parameter") << WithParameter("damperMass", 1.0)
+                                           << "The file “bad.resotron” was not opened: the parameter “damperMass” "
+                                              "does not belong to the system “Periodically Forced Damped Oscillator”.";
+    }
+
+    void englishMessages()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString path = Write(QStringLiteral("bad.resotron"), bytes);
+        {
+            InstalledTranslation english;
+            QVERIFY(english.Install(InterfaceLanguage::English));
+            const ParameterFileLoad load = LoadParameterFile(path, Elsewhere());
+            QVERIFY(!load.set);
+            QCOMPARE(load.message, message);
+        }
+        // Without it, the Russian the program has always shown.
+        QVERIFY(LoadParameterFile(path, Elsewhere()).message.startsWith(QStringLiteral("Файл «bad.resotron» не открыт: ")));
     }
 };
 
