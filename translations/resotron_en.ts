@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Копировать</source>
-        <translation type="unfinished" />
+        <translation>Copy</translation>
     </message>
     <message>
         <source>&amp;Экспорт данных...</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Автономный консервативный линейный осциллятор</source>
-        <translation type="unfinished" />
+        <translation>Autonomous Conservative Linear Oscillator</translation>
     </message>
     <message>
         <source>&amp;Затухающий осциллятор</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Затухающий осциллятор</source>
-        <translation type="unfinished" />
+        <translation>Damped Oscillator</translation>
     </message>
     <message>
         <source>Периодически возмущаемый &amp;консервативный осциллятор</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Периодически возмущаемый консервативный осциллятор</source>
-        <translation type="unfinished" />
+        <translation>Periodically Forced Conservative Oscillator</translation>
     </message>
     <message>
         <source>Периодически возмущаемый за&amp;тухающий осциллятор</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Периодически возмущаемый затухающий осциллятор</source>
-        <translation type="unfinished" />
+        <translation>Periodically Forced Damped Oscillator</translation>
     </message>
     <message>
         <source>&amp;Линейный резонансный динамический демпфер</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Линейный резонансный динамический демпфер</source>
-        <translation type="unfinished" />
+        <translation>Linear Resonant Dynamic Damper</translation>
     </message>
     <message>
         <source>0.0&amp;1 сек</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Снять АЧХ по точкам</source>
-        <translation type="unfinished" />
+        <translation>Measure Amplitude Response Point by Point</translation>
     </message>
     <message>
         <source>&amp;Закрепить</source>
@@ -549,10 +549,484 @@
     </message>
 </context>
 <context>
+    <name>Core</name>
+    <message>
+        <source>Автономный консервативный линейный осциллятор</source>
+        <translation>Autonomous Conservative Linear Oscillator</translation>
+    </message>
+    <message>
+        <source>Затухающий осциллятор</source>
+        <translation>Damped Oscillator</translation>
+    </message>
+    <message>
+        <source>Периодически возмущаемый консервативный осциллятор</source>
+        <translation>Periodically Forced Conservative Oscillator</translation>
+    </message>
+    <message>
+        <source>Периодически возмущаемый затухающий осциллятор</source>
+        <translation>Periodically Forced Damped Oscillator</translation>
+    </message>
+    <message>
+        <source>Линейный резонансный динамический демпфер</source>
+        <translation>Linear Resonant Dynamic Damper</translation>
+    </message>
+    <message>
+        <source>Ошибка входных данных</source>
+        <translation>Input Data Error</translation>
+    </message>
+    <message>
+        <source>Частоты должны быть в диапазоне 0.1 ... 50</source>
+        <translation>Frequencies must be in the range 0.1 ... 50</translation>
+    </message>
+    <message>
+        <source>Начальная частота должна быть меньше конечной</source>
+        <translation>The first frequency must be lower than the last</translation>
+    </message>
+    <message>
+        <source>Число точек должно быть в диапазоне 2 ... 200</source>
+        <translation>The number of points must be in the range 2 ... 200</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramView</name>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>м/с</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>Фазовый портрет</source>
+        <translation>Phase portrait</translation>
+    </message>
+    <message>
+        <source>x, м</source>
+        <translation>x, m</translation>
+    </message>
+    <message>
+        <source>v, м/с</source>
+        <translation>v, m/s</translation>
+    </message>
+    <message>
+        <source>АЧХ: установившаяся амплитуда груза A(ω)</source>
+        <translation>Amplitude response: steady-state amplitude of the load A(ω)</translation>
+    </message>
+    <message>
+        <source>АЧХ: установившаяся амплитуда груза A(ω) = |K(iω)|</source>
+        <translation>Amplitude response: steady-state amplitude of the load A(ω) = |K(iω)|</translation>
+    </message>
+    <message>
+        <source>ω, рад/с</source>
+        <translation>ω, rad/s</translation>
+    </message>
+    <message>
+        <source>A, м</source>
+        <translation>A, m</translation>
+    </message>
+    <message>
+        <source>ФЧХ: фаза груза относительно силы arg K(iω)</source>
+        <translation>Phase response: phase of the load relative to the force arg K(iω)</translation>
+    </message>
+    <message>
+        <source>arg K, рад</source>
+        <translation>arg K, rad</translation>
+    </message>
+    <message>
+        <source>АФЧХ: K(iω) на комплексной плоскости</source>
+        <translation>Nyquist plot: K(iω) in the complex plane</translation>
+    </message>
+    <message>
+        <source>Re K, м</source>
+        <translation>Re K, m</translation>
+    </message>
+    <message>
+        <source>Im K, м</source>
+        <translation>Im K, m</translation>
+    </message>
+    <message>
+        <source>текущий прогон</source>
+        <translation>current run</translation>
+    </message>
+    <message>
+        <source>теория</source>
+        <translation>theory</translation>
+    </message>
+    <message>
+        <source>измерено</source>
+        <translation>measured</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Отчёт «%1» не записан: </source>
+        <translation>Report “%1” was not written: </translation>
+    </message>
+    <message>
+        <source>папка «%1» недоступна для записи.</source>
+        <translation>the folder “%1” cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Отчёт: </source>
+        <translation>Report: </translation>
+    </message>
+    <message>
+        <source>файл не удаётся создать.</source>
+        <translation>the file cannot be created.</translation>
+    </message>
+    <message>
+        <source>фазовый портрет</source>
+        <translation>phase portrait</translation>
+    </message>
+    <message>
+        <source>АЧХ</source>
+        <translation>Amplitude Response</translation>
+    </message>
+    <message>
+        <source>ФЧХ</source>
+        <translation>Phase Response</translation>
+    </message>
+    <message>
+        <source>АФЧХ</source>
+        <translation>Nyquist Plot</translation>
+    </message>
+    <message>
+        <source> (продолжение)</source>
+        <translation> (continued)</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа «Резонанс в линейных колебательных системах»</source>
+        <translation>Laboratory work “Resonance in Linear Oscillating Systems”</translation>
+    </message>
+    <message>
+        <source>Студент: ______________________   Группа: __________   Дата: ____________</source>
+        <translation>Student: ______________________   Group: __________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Обозначение</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Единица</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Шаг расчета %1 с, общее время расчета %2 с, диаграмма: %3.</source>
+        <translation>Integration step %1 s, total simulation time %2 s, diagram: %3.</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Теория</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Измерено</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>Резонансная кривая по точкам</source>
+        <translation>Resonance curve point by point</translation>
+    </message>
+    <message>
+        <source>ω, рад/с</source>
+        <translation>ω, rad/s</translation>
+    </message>
+    <message>
+        <source>A измеренная, м</source>
+        <translation>A measured, m</translation>
+    </message>
+    <message>
+        <source>A теоретическая, м</source>
+        <translation>A theoretical, m</translation>
+    </message>
+    <message>
+        <source>φ измеренный, рад</source>
+        <translation>φ measured, rad</translation>
+    </message>
+    <message>
+        <source>φ теоретический, рад</source>
+        <translation>φ theoretical, rad</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Результаты</source>
-        <translation type="unfinished" />
+        <translation>Results</translation>
+    </message>
+</context>
+<context>
+    <name>OscillogramView</name>
+    <message>
+        <source>Зависимость координаты груза от времени</source>
+        <translation>Position of the load against time</translation>
+    </message>
+    <message>
+        <source>t, с</source>
+        <translation>t, s</translation>
+    </message>
+    <message>
+        <source>x, м</source>
+        <translation>x, m</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Осциллограммы движения груза и демпфера</source>
+        <translation>Oscillograms of the load and the damper</translation>
+    </message>
+    <message>
+        <source>x, y, м</source>
+        <translation>x, y, m</translation>
+    </message>
+    <message>
+        <source>Колебания груза</source>
+        <translation>Load oscillations</translation>
+    </message>
+    <message>
+        <source>Колебания демпфера</source>
+        <translation>Damper oscillations</translation>
+    </message>
+    <message>
+        <source>Осциллограмма движения груза, собственные и вынужденные колебания</source>
+        <translation>Oscillogram of the load, natural and forced oscillations</translation>
+    </message>
+    <message>
+        <source>Собственные колеб-я</source>
+        <translation>Natural osc.</translation>
+    </message>
+    <message>
+        <source>Вынужденные колеб-я</source>
+        <translation>Forced osc.</translation>
+    </message>
+    <message>
+        <source>Результирующие колеб-я</source>
+        <translation>Resulting osc.</translation>
+    </message>
+    <message>
+        <source>Осциллограмма движения груза</source>
+        <translation>Oscillogram of the load</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterForm</name>
+    <message>
+        <source>Параметры груза</source>
+        <translation>Load parameters</translation>
+    </message>
+    <message>
+        <source>Параметры демпфера</source>
+        <translation>Damper parameters</translation>
+    </message>
+    <message>
+        <source>Частота воздействия ω: маркер на характеристике следует за ней</source>
+        <translation>Drive frequency ω: the marker on the characteristic follows it</translation>
+    </message>
+    <message>
+        <source>ω:</source>
+        <translation>ω:</translation>
+    </message>
+</context>
+<context>
+    <name>PlotView</name>
+    <message>
+        <source>те же параметры</source>
+        <translation>same parameters</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPanel</name>
+    <message>
+        <source>Собственная частота ω₀, рад/с</source>
+        <translation>Natural frequency ω₀, rad/s</translation>
+    </message>
+    <message>
+        <source>Коэффициент затухания δ, 1/с</source>
+        <translation>Damping factor δ, 1/s</translation>
+    </message>
+    <message>
+        <source>Относительное затухание ζ = δ/ω₀</source>
+        <translation>Damping ratio ζ = δ/ω₀</translation>
+    </message>
+    <message>
+        <source>Частота свободных колебаний ω_d, рад/с</source>
+        <translation>Free oscillation frequency ω_d, rad/s</translation>
+    </message>
+    <message>
+        <source>Период свободных колебаний T_d, с</source>
+        <translation>Free oscillation period T_d, s</translation>
+    </message>
+    <message>
+        <source>Логарифмический декремент Λ</source>
+        <translation>Logarithmic decrement Λ</translation>
+    </message>
+    <message>
+        <source>Добротность Q</source>
+        <translation>Quality factor Q</translation>
+    </message>
+    <message>
+        <source>Резонансная частота ω_рез, рад/с</source>
+        <translation>Resonance frequency ω_res, rad/s</translation>
+    </message>
+    <message>
+        <source>Пик АЧХ |K|max, м</source>
+        <translation>Amplitude response peak |K|max, m</translation>
+    </message>
+    <message>
+        <source>Амплитуда A(ω), м</source>
+        <translation>Amplitude A(ω), m</translation>
+    </message>
+    <message>
+        <source>Отставание по фазе φ(ω), рад</source>
+        <translation>Phase lag φ(ω), rad</translation>
+    </message>
+    <message>
+        <source>Частота настройки √(k₂/m₂), рад/с</source>
+        <translation>Tuning frequency √(k₂/m₂), rad/s</translation>
+    </message>
+    <message>
+        <source>Амплитуда груза A₁(ω), м</source>
+        <translation>Load amplitude A₁(ω), m</translation>
+    </message>
+    <message>
+        <source>Отставание груза по фазе φ₁(ω), рад</source>
+        <translation>Load phase lag φ₁(ω), rad</translation>
+    </message>
+    <message>
+        <source>Амплитуда демпфера A₂(ω), м</source>
+        <translation>Damper amplitude A₂(ω), m</translation>
+    </message>
+    <message>
+        <source>%1 (по ширине резонанса)</source>
+        <translation>%1 (from the resonance width)</translation>
+    </message>
+    <message>
+        <source>— (снимите пик подробнее)</source>
+        <translation>— (measure the peak in more detail)</translation>
+    </message>
+    <message>
+        <source>переходный процесс не завершён</source>
+        <translation>transient not finished</translation>
+    </message>
+    <message>
+        <source>Таблица точек АЧХ...</source>
+        <translation>Amplitude Response Points...</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Теория</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Измерено</source>
+        <translation>Measured</translation>
+    </message>
+</context>
+<context>
+    <name>StartPrompt</name>
+    <message>
+        <source>Для начала работы с программой</source>
+        <translation>To start working with the program,</translation>
+    </message>
+    <message>
+        <source>выберите тип системы</source>
+        <translation>choose a system type</translation>
+    </message>
+</context>
+<context>
+    <name>SweepDialog</name>
+    <message>
+        <source>Снять АЧХ по точкам</source>
+        <translation>Measure Amplitude Response Point by Point</translation>
+    </message>
+    <message>
+        <source>Для каждой частоты воздействия рассчитывается движение до затухания переходного процесса, и по нему измеряются амплитуда и сдвиг фазы установившихся колебаний.</source>
+        <translation>For each drive frequency the motion is computed until the transient has died away, and the amplitude and phase shift of the steady-state oscillations are measured from it.</translation>
+    </message>
+    <message>
+        <source>Частота от, рад/с:</source>
+        <translation>Frequency from, rad/s:</translation>
+    </message>
+    <message>
+        <source>Частота до, рад/с:</source>
+        <translation>Frequency to, rad/s:</translation>
+    </message>
+    <message>
+        <source>Число точек:</source>
+        <translation>Number of points:</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTableDialog</name>
+    <message>
+        <source>растёт</source>
+        <translation>growing</translation>
+    </message>
+    <message>
+        <source>не установилось</source>
+        <translation>not settled</translation>
+    </message>
+    <message>
+        <source>Точки АЧХ</source>
+        <translation>Amplitude Response Points</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>ω, рад/с</source>
+        <translation>ω, rad/s</translation>
+    </message>
+    <message>
+        <source>A измер., м</source>
+        <translation>A meas., m</translation>
+    </message>
+    <message>
+        <source>A теор., м</source>
+        <translation>A theor., m</translation>
+    </message>
+    <message>
+        <source>φ измер., рад</source>
+        <translation>φ meas., rad</translation>
+    </message>
+    <message>
+        <source>φ теор., рад</source>
+        <translation>φ theor., rad</translation>
     </message>
 </context>
 </TS>

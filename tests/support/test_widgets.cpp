@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "parameter_table.h"
-
 void WhenModal(std::function<void(QWidget*)> act)
 {
     auto* timer = new QTimer;
@@ -17,12 +15,4 @@ void WhenModal(std::function<void(QWidget*)> act)
         }
     });
     timer->start();
-}
-
-int FieldOf(SystemType system, double Parameters::*member)
-{
-    for (const FieldRule& rule : FormFields(system))
-        if (rule.member == member)
-            return rule.controlId;
-    return 0;
 }
