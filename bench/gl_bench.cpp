@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "damper_scene.h"
-#include "view_list.h"
 #include "run_controller.h"
 #include "scene_common.h"
 #include "scene_view.h"
@@ -23,7 +22,7 @@ namespace {
 class CurrentView {
 public:
     explicit CurrentView(QSize pane, qreal pixelRatio = 1)
-        : m_view(std::make_unique<SceneView>(m_controller, &m_viewList))
+        : m_view(std::make_unique<SceneView>(m_controller))
     {
         m_view->resize(pane);
         m_view->show();
@@ -37,7 +36,6 @@ public:
     SceneRenderer& Renderer() { return m_view->Renderer(); }
 
 private:
-    ViewList m_viewList;
     RunController m_controller;
     std::unique_ptr<SceneView> m_view;
     bool m_ready = false;

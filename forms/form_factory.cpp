@@ -4,11 +4,11 @@
 #include "parameter_form.h"
 #include "start_prompt.h"
 
-View* CreateParameterForm(SystemType system, RunController& controller, ViewList* viewList, QWidget* parent)
+FormPane* CreateParameterForm(SystemType system, RunController& controller, QWidget* parent)
 {
     if (system == SystemType::None)
-        return new StartPrompt(viewList, parent);
+        return new StartPrompt(parent);
     if (Describe(system).type != system)
         return nullptr;
-    return new ParameterForm(system, controller, viewList, parent);
+    return new ParameterForm(system, controller, parent);
 }

@@ -5,8 +5,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-FormPane::FormPane(ViewList* viewList, QWidget* parent)
-    : View(viewList, parent), m_scroll(new QScrollArea(this)), m_canvas(new QWidget)
+FormPane::FormPane(QWidget* parent)
+    : QWidget(parent), m_scroll(new QScrollArea(this)), m_canvas(new QWidget)
 {
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setFocusPolicy(Qt::NoFocus);
@@ -32,7 +32,14 @@ bool FormPane::eventFilter(QObject* watched, QEvent* event)
         m_canvas->setMinimumSize(m_canvas->sizeHint());
         updateGeometry();
     }
-    return View::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormPane::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QWidget::changeEvent(event);
 }
 
 QSize FormPane::FormSize() const { return m_canvas->minimumSize().expandedTo(m_canvas->sizeHint()); }

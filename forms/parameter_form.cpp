@@ -47,18 +47,18 @@ int SliderPosition(double w, double lowest, double highest)
 
 } // namespace
 
-ParameterForm::ParameterForm(SystemType system, RunController& controller, ViewList* viewList, QWidget* parent)
-    : FormPane(viewList, parent), m_system(system), m_controller(controller)
+ParameterForm::ParameterForm(SystemType system, RunController& controller, QWidget* parent)
+    : FormPane(parent), m_system(system), m_controller(controller)
 {
     auto* page = new QVBoxLayout(Canvas());
     // Twelve rows and the slider stay within the pane of a 700-pixel window.
     page->setContentsMargins(8, 6, 8, 6);
     page->setSpacing(4);
-    auto* title = new QLabel(QString::fromUtf8(Describe(system).name), Canvas());
-    title->setAlignment(Qt::AlignHCenter);
+    m_title = new QLabel(Canvas());
+    m_title->setAlignment(Qt::AlignHCenter);
     // A long name takes two lines rather than widen the 360-pixel pane.
-    title->setWordWrap(true);
-    page->addWidget(title);
+    m_title->setWordWrap(true);
+    page->addWidget(m_title);
 
     // Room for nine significant digits and a sign (√2 as the results give
     // it), within the frame and the line edit's own margins.
@@ -73,10 +73,10 @@ ParameterForm::ParameterForm(SystemType system, RunController& controller, ViewL
     const auto rowsFor = [&](ParameterGroup group) {
         if (QFormLayout* rows = rowsOf[group])
             return rows;
-        QString heading;
+        auto* box = new QGroupBox(Canvas());
         if (twoMasses)
-            heading = group == ParameterGroup::Load ? tr("Параметры груза") : tr("Параметры демпфера");
-        auto* box = new QGroupBox(heading, Canvas());
+            m_headings.emplace_back(box, group == ParameterGroup::Load ? QT_TR_NOOP("Параметры груза")
+                                                                       : QT_TR_NOOP("Параметры демпфера"));
         auto* rows = new QFormLayout(box);
         rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
         rows->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -86,18 +86,17 @@ ParameterForm::ParameterForm(SystemType system, RunController& controller, ViewL
         rowsOf[group] = rows;
         return rows;
     };
-    const auto text = [](const char* source) {
-        return QCoreApplication::translate(kParameterTextContext, source);
-    };
     for (const ParameterEntry& entry : ParameterCatalogue()) {
         if (!FieldRuleOf(system, entry.member))
             continue;
         auto* field = new QLineEdit(Canvas());
         field->setObjectName(QString::fromLatin1(entry.fileKey));
         field->setFixedWidth(fieldWidth);
-        auto* label = new QLabel(text(entry.label), Canvas());
+        auto* label = new QLabel(Canvas());
         label->setBuddy(field);
-        auto* unit = new QLabel(text(entry.unit), Canvas());
+        auto* unit = new QLabel(Canvas());
+        m_catalogueTexts.emplace_back(label, entry.label);
+        m_catalogueTexts.emplace_back(unit, entry.unit);
         auto* beside = new QHBoxLayout;
         beside->addWidget(field);
         beside->addWidget(unit);
@@ -122,16 +121,16 @@ ParameterForm::ParameterForm(SystemType system, RunController& controller, ViewL
         // Tab goes through the fields; arrows move the slider once it is
         // clicked.
         m_frequencySlider->setFocusPolicy(Qt::ClickFocus);
-        m_frequencySlider->setToolTip(tr("Частота воздействия ω: маркер на характеристике следует за ней"));
-        auto* label = new QLabel(tr("ω:"), Canvas());
-        label->setBuddy(m_frequencySlider);
+        m_sliderLabel = new QLabel(Canvas());
+        m_sliderLabel->setBuddy(m_frequencySlider);
         auto* slide = new QHBoxLayout;
-        slide->addWidget(label);
+        slide->addWidget(m_sliderLabel);
         slide->addWidget(m_frequencySlider, 1);
         page->addLayout(slide);
         connect(m_frequencySlider, &QSlider::valueChanged, this, &ParameterForm::OnFrequencySlid);
     }
     page->addStretch(1);
+    RetranslateUi();
     FinishLayout();
 
     // Both re-read the state rather than flip: a signal may come late or
@@ -164,11 +163,24 @@ std::optional<Parameters> ParameterForm::ReadParameters()
     const ValidationResult result =
         ValidateAndStore(m_system, [this](double Parameters::*member) { return TextOf(Field(member)); }, parameters);
     if (!result.ok) {
-        ShowMessageBox(this, QString::fromUtf8(kInputErrorCaption), QString::fromStdString(result.message),
+        ShowMessageBox(this, QCoreApplication::translate("Core", kInputErrorCaption), QString::fromStdString(result.message),
                        IconOf(result.icon));
         return std::nullopt;
     }
     return parameters;
+}
+
+void ParameterForm::RetranslateUi()
+{
+    m_title->setText(QCoreApplication::translate("Core", Describe(m_system).name));
+    for (const auto& [box, heading] : m_headings)
+        box->setTitle(tr(heading));
+    for (const auto& [label, source] : m_catalogueTexts)
+        label->setText(QCoreApplication::translate(kParameterTextContext, source));
+    if (m_frequencySlider) {
+        m_frequencySlider->setToolTip(tr("Частота воздействия ω: маркер на характеристике следует за ней"));
+        m_sliderLabel->setText(tr("ω:"));
+    }
 }
 
 void ParameterForm::LoadParameters(const Parameters& parameters)

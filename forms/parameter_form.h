@@ -8,6 +8,8 @@
 #include "parameters.h"
 #include "system_type.h"
 
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QSlider;
 struct FieldRule;
@@ -22,7 +24,7 @@ class RunController;
 class ParameterForm : public FormPane {
     Q_OBJECT
 public:
-    ParameterForm(SystemType system, RunController& controller, ViewList* viewList, QWidget* parent = nullptr);
+    ParameterForm(SystemType system, RunController& controller, QWidget* parent = nullptr);
     ~ParameterForm() override;
 
     SystemType System() const { return m_system; }
@@ -50,6 +52,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void RetranslateUi() override;
 
 private:
     void FollowRunState();
@@ -65,6 +68,11 @@ private:
     RunController& m_controller;
     std::vector<QLineEdit*> m_fields;
     std::vector<std::pair<double Parameters::*, QLineEdit*>> m_fieldOf;
+    // The shown texts with their sources, for a change of language.
+    QLabel* m_title = nullptr;
+    std::vector<std::pair<QGroupBox*, const char*>> m_headings;
+    std::vector<std::pair<QLabel*, const char*>> m_catalogueTexts;
+    QLabel* m_sliderLabel = nullptr;
     QLineEdit* m_frequencyField = nullptr;
     QSlider* m_frequencySlider = nullptr;
     bool m_inputsLocked = false;

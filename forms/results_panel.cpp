@@ -1,5 +1,6 @@
 #include "results_panel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
@@ -43,25 +44,25 @@ using enum Measurement;
 using T = TheoryQuantities;
 
 const Row kSingleMassRows[] = {
-    {"Собственная частота ω₀, рад/с", &T::naturalFrequency, None, nullptr},
-    {"Коэффициент затухания δ, 1/с", &T::dampingFactor, None, nullptr},
-    {"Относительное затухание ζ = δ/ω₀", &T::dampingRatio, None, nullptr},
-    {"Частота свободных колебаний ω_d, рад/с", &T::dampedFrequency, Direct, MeasuredDampedFrequency},
-    {"Период свободных колебаний T_d, с", &T::dampedPeriod, Direct, MeasuredPeriod},
-    {"Логарифмический декремент Λ", &T::logDecrement, Direct, MeasuredDecrement},
-    {"Добротность Q", &T::qualityFactor, Sweep, nullptr},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Собственная частота ω₀, рад/с"), &T::naturalFrequency, None, nullptr},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Коэффициент затухания δ, 1/с"), &T::dampingFactor, None, nullptr},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Относительное затухание ζ = δ/ω₀"), &T::dampingRatio, None, nullptr},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Частота свободных колебаний ω_d, рад/с"), &T::dampedFrequency, Direct, MeasuredDampedFrequency},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Период свободных колебаний T_d, с"), &T::dampedPeriod, Direct, MeasuredPeriod},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Логарифмический декремент Λ"), &T::logDecrement, Direct, MeasuredDecrement},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Добротность Q"), &T::qualityFactor, Sweep, nullptr},
 };
 const Row kDrivenRows[] = {
-    {"Резонансная частота ω_рез, рад/с", &T::resonanceFrequency, None, nullptr},
-    {"Пик АЧХ |K|max, м", &T::resonancePeak, None, nullptr},
-    {"Амплитуда A(ω), м", &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
-    {"Отставание по фазе φ(ω), рад", &T::phaseLag, SteadyFit, MeasuredLag},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Резонансная частота ω_рез, рад/с"), &T::resonanceFrequency, None, nullptr},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Пик АЧХ |K|max, м"), &T::resonancePeak, None, nullptr},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Амплитуда A(ω), м"), &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Отставание по фазе φ(ω), рад"), &T::phaseLag, SteadyFit, MeasuredLag},
 };
 const Row kDamperRows[] = {
-    {"Частота настройки √(k₂/m₂), рад/с", &T::tuningFrequency, None, nullptr},
-    {"Амплитуда груза A₁(ω), м", &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
-    {"Отставание груза по фазе φ₁(ω), рад", &T::phaseLag, SteadyFit, MeasuredLag},
-    {"Амплитуда демпфера A₂(ω), м", &T::damperAmplitude, SteadyFit, MeasuredDamperAmplitude},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Частота настройки √(k₂/m₂), рад/с"), &T::tuningFrequency, None, nullptr},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Амплитуда груза A₁(ω), м"), &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Отставание груза по фазе φ₁(ω), рад"), &T::phaseLag, SteadyFit, MeasuredLag},
+    {QT_TRANSLATE_NOOP("ResultsPanel", "Амплитуда демпфера A₂(ω), м"), &T::damperAmplitude, SteadyFit, MeasuredDamperAmplitude},
 };
 
 std::vector<Row> RowsOf(SystemType system)
@@ -102,13 +103,13 @@ QString MeasuredText(const Row& row, const MeasuredQuantities& m, const std::opt
     case Sweep:
         if (!sweepQuality)
             return {};
-        return std::isfinite(*sweepQuality) ? QStringLiteral("%1 (по ширине резонанса)").arg(Shown(*sweepQuality))
-                                            : QStringLiteral("— (снимите пик подробнее)");
+        return std::isfinite(*sweepQuality) ? ResultsPanel::tr("%1 (по ширине резонанса)").arg(Shown(*sweepQuality))
+                                            : ResultsPanel::tr("— (снимите пик подробнее)");
     case Direct:
         return Shown(row.measured(m));
     case SteadyFit:
         if (m.steadyState == SteadyStateFit::TransientNotFinished)
-            return QStringLiteral("переходный процесс не завершён");
+            return ResultsPanel::tr("переходный процесс не завершён");
         return Shown(row.measured(m));
     }
     return {};
@@ -126,9 +127,9 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment)
 
 ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
     : QWidget(parent), m_controller(controller), m_table(new QTableWidget(0, kColumns, this)),
-      m_pointsButton(new QPushButton(QStringLiteral("Таблица точек АЧХ..."), this))
+      m_pointsButton(new QPushButton(this))
 {
-    m_table->setHorizontalHeaderLabels({"Величина", "Теория", "Измерено"});
+    RetranslateHeadings();
     m_table->verticalHeader()->hide();
     // The theory whole; the names take what is left and wrap, and so does a
     // long remark in the measured column, rather than cut anything short.
@@ -154,6 +155,21 @@ ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
     connect(&m_controller.Sweep(), &SweepRunner::resultChanged, this, &ResultsPanel::Refresh);
     connect(m_pointsButton, &QPushButton::clicked, this, &ResultsPanel::ShowSweepPoints);
     Measure();
+}
+
+void ResultsPanel::RetranslateHeadings()
+{
+    m_pointsButton->setText(tr("Таблица точек АЧХ..."));
+    m_table->setHorizontalHeaderLabels({tr("Величина"), tr("Теория"), tr("Измерено")});
+}
+
+void ResultsPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateHeadings();
+        Refresh();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ResultsPanel::Measure()
@@ -198,7 +214,7 @@ void ResultsPanel::Refresh()
     const TheoryQuantities theory = ComputeTheory(m_controller.CurrentParameters(), run->system);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const Row& row = rows[static_cast<std::size_t>(i)];
-        m_table->setItem(i, kQuantity, Cell(QString::fromUtf8(row.label), Qt::AlignLeft));
+        m_table->setItem(i, kQuantity, Cell(tr(row.label), Qt::AlignLeft));
         m_table->setItem(i, kTheory, Cell(Shown(theory.*row.theory), Qt::AlignRight));
         m_table->setItem(i, kMeasured, Cell(MeasuredText(row, m_measured, SweepQuality()), Qt::AlignRight));
     }

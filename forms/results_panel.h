@@ -31,7 +31,11 @@ public:
 signals:
     void sweepPointsRequested(std::shared_ptr<const FrequencySweep> sweep);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateHeadings();
     // A new run is measured once; new parameters change only the theory.
     void Measure();
     void Refresh();

@@ -2,10 +2,18 @@
 
 #include "form_pane.h"
 
+class QLabel;
+
 // The start prompt that fills the form pane until a system is chosen. No
 // fields and no behaviour of its own.
 class StartPrompt : public FormPane {
     Q_OBJECT
 public:
-    explicit StartPrompt(ViewList* viewList, QWidget* parent = nullptr);
+    explicit StartPrompt(QWidget* parent = nullptr);
+
+protected:
+    void RetranslateUi() override;
+
+private:
+    QLabel* m_lines[2];
 };

@@ -1,6 +1,8 @@
 #include "sweep_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -14,7 +16,7 @@
 
 namespace {
 
-QString Caption() { return QStringLiteral("Снять АЧХ по точкам"); }
+QString Caption() { return SweepDialog::tr("Снять АЧХ по точкам"); }
 
 // The value of a frequency text as a form field reads it; NaN for a text the
 // form would refuse.
@@ -30,30 +32,46 @@ SweepDialog::SweepDialog(const SweepRange& proposed, QWidget* owner)
     : QDialog(owner), m_from(new QLineEdit(this)), m_to(new QLineEdit(this)), m_count(new QLineEdit(this)),
       m_range(proposed)
 {
-    setWindowTitle(Caption());
     // Six digits: a proposal to read, not a value to keep to the last bit.
     m_from->setText(QString::number(proposed.from, 'g', 6));
     m_to->setText(QString::number(proposed.to, 'g', 6));
     m_count->setText(QString::number(proposed.count));
     m_count->setValidator(new QIntValidator(0, 9999, m_count));
 
-    auto* explanation = new QLabel(
-        QStringLiteral("Для каждой частоты воздействия рассчитывается движение до затухания переходного "
-                       "процесса, и по нему измеряются амплитуда и сдвиг фазы установившихся колебаний."),
-        this);
-    explanation->setWordWrap(true);
+    m_explanation = new QLabel(this);
+    m_explanation->setWordWrap(true);
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Частота от, рад/с:"), m_from);
-    fields->addRow(QStringLiteral("Частота до, рад/с:"), m_to);
-    fields->addRow(QStringLiteral("Число точек:"), m_count);
+    for (QLabel*& name : m_fieldNames)
+        name = new QLabel(this);
+    fields->addRow(m_fieldNames[0], m_from);
+    fields->addRow(m_fieldNames[1], m_to);
+    fields->addRow(m_fieldNames[2], m_count);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &SweepDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SweepDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(explanation);
+    layout->addWidget(m_explanation);
     layout->addLayout(fields);
     layout->addWidget(buttons);
     setMinimumWidth(380);
+    RetranslateUi();
+}
+
+void SweepDialog::RetranslateUi()
+{
+    setWindowTitle(Caption());
+    m_explanation->setText(tr("Для каждой частоты воздействия рассчитывается движение до затухания переходного "
+                              "процесса, и по нему измеряются амплитуда и сдвиг фазы установившихся колебаний."));
+    m_fieldNames[0]->setText(tr("Частота от, рад/с:"));
+    m_fieldNames[1]->setText(tr("Частота до, рад/с:"));
+    m_fieldNames[2]->setText(tr("Число точек:"));
+}
+
+void SweepDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void SweepDialog::accept()
@@ -62,7 +80,7 @@ void SweepDialog::accept()
     const SweepRange range{FrequencyOf(m_from), FrequencyOf(m_to), m_count->text().toInt(&countIsNumber)};
     const char* problem = countIsNumber ? SweepRangeProblem(range) : SweepRangeProblem({range.from, range.to, 0});
     if (*problem != '\0') {
-        ShowMessageBox(this, Caption(), QString::fromUtf8(problem), QMessageBox::Warning);
+        ShowMessageBox(this, Caption(), QCoreApplication::translate("Core", problem), QMessageBox::Warning);
         return;
     }
     m_range = range;

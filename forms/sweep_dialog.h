@@ -4,6 +4,7 @@
 
 #include "frequency_sweep.h"
 
+class QLabel;
 class QLineEdit;
 
 // «Снять АЧХ по точкам»: asks for the first and last drive frequency and the
@@ -22,7 +23,14 @@ public:
 
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
+
+    QLabel* m_explanation;
+    QLabel* m_fieldNames[3];
     QLineEdit* m_from;
     QLineEdit* m_to;
     QLineEdit* m_count;

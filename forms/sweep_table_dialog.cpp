@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -17,8 +18,8 @@ QString MeasuredOrWhy(const SweepPoint& point, double value)
 {
     switch (point.state) {
     case SweepPointState::Measured: return Number(value);
-    case SweepPointState::Growing: return QStringLiteral("растёт");
-    case SweepPointState::NotSettled: return QStringLiteral("не установилось");
+    case SweepPointState::Growing: return SweepTableDialog::tr("растёт");
+    case SweepPointState::NotSettled: return SweepTableDialog::tr("не установилось");
     }
     return {};
 }
@@ -26,16 +27,37 @@ QString MeasuredOrWhy(const SweepPoint& point, double value)
 } // namespace
 
 SweepTableDialog::SweepTableDialog(std::shared_ptr<const FrequencySweep> sweep, QWidget* owner)
-    : QDialog(owner), m_table(new QTableWidget(0, 5, this))
+    : QDialog(owner), m_sweep(std::move(sweep)), m_table(new QTableWidget(0, 5, this))
 {
-    setWindowTitle(QStringLiteral("Точки АЧХ"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("ω, рад/с"), QStringLiteral("A измер., м"),
-                                        QStringLiteral("A теор., м"), QStringLiteral("φ измер., рад"),
-                                        QStringLiteral("φ теор., рад")});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    const std::vector<SweepPoint>& points = sweep->points;
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_copy = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+    connect(m_copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TabSeparated()); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &SweepTableDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    layout->addWidget(buttons);
+    resize(560, 480);
+    Fill();
+}
+
+void SweepTableDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Fill();
+    QDialog::changeEvent(event);
+}
+
+void SweepTableDialog::Fill()
+{
+    setWindowTitle(tr("Точки АЧХ"));
+    m_copy->setText(tr("Копировать"));
+    m_table->setHorizontalHeaderLabels({tr("ω, рад/с"), tr("A измер., м"), tr("A теор., м"), tr("φ измер., рад"),
+                                        tr("φ теор., рад")});
+    const std::vector<SweepPoint>& points = m_sweep->points;
     m_table->setRowCount(static_cast<int>(points.size()));
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const SweepPoint& p = points[static_cast<std::size_t>(row)];
@@ -48,15 +70,6 @@ SweepTableDialog::SweepTableDialog(std::shared_ptr<const FrequencySweep> sweep, 
             m_table->setItem(row, column, item);
         }
     }
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* copy = buttons->addButton(QStringLiteral("Копировать"), QDialogButtonBox::ActionRole);
-    connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TabSeparated()); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &SweepTableDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_table);
-    layout->addWidget(buttons);
-    resize(560, 480);
 }
 
 QString SweepTableDialog::TabSeparated() const

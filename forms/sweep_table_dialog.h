@@ -6,6 +6,7 @@
 
 #include "frequency_sweep.h"
 
+class QPushButton;
 class QTableWidget;
 
 // The points of a sweep, measured beside theory: ω, A and φ of each. A point
@@ -20,6 +21,14 @@ public:
     // The whole table, header included, one row a line, cells between tabs.
     QString TabSeparated() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The title, the headings and the cells in the language now installed.
+    void Fill();
+
+    std::shared_ptr<const FrequencySweep> m_sweep;
     QTableWidget* m_table;
+    QPushButton* m_copy;
 };

@@ -7,8 +7,8 @@
 #include "message_box.h"
 #include "run_controller.h"
 
-SceneView::SceneView(RunController& controller, ViewList* viewList, QWidget* parent)
-    : View(viewList, parent), m_controller(controller), m_renderer(std::make_unique<SceneRenderer>())
+SceneView::SceneView(RunController& controller, QWidget* parent)
+    : QWidget(parent), m_controller(controller), m_renderer(std::make_unique<SceneRenderer>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     UpdatePaneSize();
@@ -47,7 +47,7 @@ void SceneView::OnResultChanged()
 
 void SceneView::OnRunEnded()
 {
-    OnActivateView(true, this, nullptr);
+    TakeFocus();
 }
 
 void SceneView::OnRenderFailed()
@@ -57,12 +57,9 @@ void SceneView::OnRenderFailed()
                    QMessageBox::Critical);
 }
 
-void SceneView::OnActivateView(bool activate, View*, View* deactivated)
+void SceneView::TakeFocus()
 {
-    // The keyboard focus comes back to the 3D pane, which keeps the keys.
-    if (deactivated == this)
-        return;
-    if (activate && window()->isActiveWindow())
+    if (window()->isActiveWindow())
         setFocus();
 }
 
@@ -99,5 +96,5 @@ void SceneView::paintEvent(QPaintEvent* event)
 void SceneView::resizeEvent(QResizeEvent* event)
 {
     UpdatePaneSize();
-    View::resizeEvent(event);
+    QWidget::resizeEvent(event);
 }

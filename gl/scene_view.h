@@ -3,8 +3,9 @@
 #include <QImage>
 #include <memory>
 
+#include <QWidget>
+
 #include "scene_renderer.h"
-#include "view.h"
 
 class RunController;
 
@@ -13,10 +14,10 @@ class RunController;
 // cover the pane; one drawn for another size is centred on white until its
 // successor comes. Interface thread only. The controller
 // must outlive the view, and has no other scene view.
-class SceneView : public View {
+class SceneView : public QWidget {
     Q_OBJECT
 public:
-    SceneView(RunController& controller, ViewList* viewList, QWidget* parent = nullptr);
+    SceneView(RunController& controller, QWidget* parent = nullptr);
     // Unregisters the renderer, which stops a playback and joins its worker
     // before the context goes.
     ~SceneView() override;
@@ -29,8 +30,6 @@ public:
     // Shows a scene image (null: nothing but white).
     void ShowFrame(const QImage& image);
 
-    void OnActivateView(bool activate, View* activated, View* deactivated) override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -39,6 +38,8 @@ private:
     void OnResultChanged();
     void OnRunEnded();
     void OnRenderFailed();
+    // The keyboard focus back to the pane, which keeps the keys.
+    void TakeFocus();
     // Where an image lands: centred in the pane.
     QRect FrameRect(const QImage& image) const;
     // The pane's size and pixel ratio to the renderer; a run shown after

@@ -13,35 +13,34 @@
 namespace {
 
 struct Texts {
-    const char16_t* title;
-    const char16_t* xName;
-    const char16_t* yName;
+    QString title;
+    QString xName;
+    QString yName;
 };
 
 ReadoutNames NamesOf(const SystemDescription& system, DiagramKind kind)
 {
-    const auto names = [](const char16_t* x, const char16_t* xUnit, const char16_t* y, const char16_t* yUnit) {
-        const QString yName = QString::fromUtf16(y);
-        return ReadoutNames{QString::fromUtf16(x), QString::fromUtf16(xUnit), {yName, yName, yName, yName},
-                            QString::fromUtf16(yUnit)};
+    const auto names = [](const QString& x, const QString& xUnit, const QString& y, const QString& yUnit) {
+        return ReadoutNames{x, xUnit, {y, y, y, y}, yUnit};
     };
     if (system.diagrams.empty())
-        return names(u"x", u"м", u"v", u"м/с");
+        return names(QStringLiteral("x"), DiagramView::tr("м"), QStringLiteral("v"), DiagramView::tr("м/с"));
     switch (kind) {
-    case DiagramKind::Phase: return names(u"ω", u"рад/с", u"arg K", u"рад");
-    case DiagramKind::Nyquist: return names(u"Re K", u"м", u"Im K", u"м");
+    case DiagramKind::Phase:
+        return names(QStringLiteral("ω"), DiagramView::tr("рад/с"), QStringLiteral("arg K"), DiagramView::tr("рад"));
+    case DiagramKind::Nyquist:
+        return names(QStringLiteral("Re K"), DiagramView::tr("м"), QStringLiteral("Im K"), DiagramView::tr("м"));
     case DiagramKind::Amplitude: break;
     }
-    return names(u"ω", u"рад/с", u"A", u"м");
+    return names(QStringLiteral("ω"), DiagramView::tr("рад/с"), QStringLiteral("A"), DiagramView::tr("м"));
 }
 
 }  // namespace
 
-DiagramView::DiagramView(RunController& controller, ViewList* viewList, QWidget* parent)
+DiagramView::DiagramView(RunController& controller, QWidget* parent)
     : PlotView(controller,
-               Plot(PlotStyle::PhasePortrait, QStringLiteral("Фазовый портрет"), QStringLiteral("x, м"),
-                    QStringLiteral("v, м/с")),
-               viewList, parent)
+               Plot(PlotStyle::PhasePortrait, tr("Фазовый портрет"), tr("x, м"), tr("v, м/с")),
+               parent)
 {
     connect(&controller, &RunController::resultChanged, this, &DiagramView::Redraw);
     connect(&controller, &RunController::diagramChanged, this, &DiagramView::OnDiagramChanged);
@@ -55,24 +54,26 @@ DiagramView::DiagramView(RunController& controller, ViewList* viewList, QWidget*
 // ratio.
 void DiagramView::SetTexts(const SystemDescription& system, DiagramKind kind)
 {
-    Texts t{u"Фазовый портрет", u"x, м", u"v, м/с"};
+    Texts t{tr("Фазовый портрет"), tr("x, м"), tr("v, м/с")};
     if (!system.diagrams.empty()) {
         switch (kind) {
         case DiagramKind::Amplitude:
-            t = {system.scene == SceneKind::Damper ? u"АЧХ: установившаяся амплитуда груза A(ω)"
-                                                   : u"АЧХ: установившаяся амплитуда груза A(ω) = |K(iω)|",
-                 u"ω, рад/с", u"A, м"};
+            t = {system.scene == SceneKind::Damper ? tr("АЧХ: установившаяся амплитуда груза A(ω)")
+                                                   : tr("АЧХ: установившаяся амплитуда груза A(ω) = |K(iω)|"),
+                 tr("ω, рад/с"), tr("A, м")};
             break;
         case DiagramKind::Phase:
-            t = {u"ФЧХ: фаза груза относительно силы arg K(iω)", u"ω, рад/с", u"arg K, рад"};
+            t = {tr("ФЧХ: фаза груза относительно силы arg K(iω)"), tr("ω, рад/с"), tr("arg K, рад")};
             break;
-        case DiagramKind::Nyquist: t = {u"АФЧХ: K(iω) на комплексной плоскости", u"Re K, м", u"Im K, м"}; break;
+        case DiagramKind::Nyquist:
+            t = {tr("АФЧХ: K(iω) на комплексной плоскости"), tr("Re K, м"), tr("Im K, м")};
+            break;
         }
     }
     Plot& plot = EditPlot();
-    plot.SetTitle(QString::fromUtf16(t.title));
-    plot.SetXName(QString::fromUtf16(t.xName));
-    plot.SetYName(QString::fromUtf16(t.yName));
+    plot.SetTitle(t.title);
+    plot.SetXName(t.xName);
+    plot.SetYName(t.yName);
     SetReadoutNames(NamesOf(system, kind));
 }
 
@@ -134,9 +135,9 @@ void DiagramView::RedrawSurface()
     });
     std::vector<LegendItem> legend;
     if (!pins.curves.empty() || !measured.empty())
-        legend.push_back({colour, portrait ? QStringLiteral("текущий прогон") : QStringLiteral("теория")});
+        legend.push_back({colour, portrait ? tr("текущий прогон") : tr("теория")});
     if (!measured.empty())
-        legend.push_back({Plot::kMeasured, QStringLiteral("измерено"), LegendItem::Swatch::Dot});
+        legend.push_back({Plot::kMeasured, tr("измерено"), LegendItem::Swatch::Dot});
     legend.insert(legend.end(), pins.legend.begin(), pins.legend.end());
     plot.SetPinnedCurves(std::move(pins.curves));
     plot.SetMeasuredPoints(std::move(measured));

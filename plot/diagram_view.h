@@ -15,7 +15,7 @@ struct SystemDescription;
 class DiagramView : public PlotView {
     Q_OBJECT
 public:
-    DiagramView(RunController& controller, ViewList* viewList, QWidget* parent = nullptr);
+    DiagramView(RunController& controller, QWidget* parent = nullptr);
 
 protected:
     void RedrawSurface() override;

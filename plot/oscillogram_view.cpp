@@ -19,11 +19,10 @@ double SampleStep(const Series& load)
 
 }  // namespace
 
-OscillogramView::OscillogramView(RunController& controller, ViewList* viewList, QWidget* parent)
+OscillogramView::OscillogramView(RunController& controller, QWidget* parent)
     : PlotView(controller,
-               Plot(PlotStyle::Oscillogram, QStringLiteral("Зависимость координаты груза от времени"),
-                    QStringLiteral("t, с"), QStringLiteral("x, м")),
-               viewList, parent)
+               Plot(PlotStyle::Oscillogram, tr("Зависимость координаты груза от времени"), tr("t, с"), tr("x, м")),
+               parent)
 {
     connect(&controller, &RunController::resultChanged, this, &OscillogramView::Redraw);
     connect(&controller, &RunController::frameChanged, this, &OscillogramView::OnFrameChanged);
@@ -69,30 +68,30 @@ void OscillogramView::RedrawSurface()
     const SystemDescription& system = Describe(result->system);
     const Parameters& parameters = Controller().RunParameters();
     const QString x = QStringLiteral("x");
-    ReadoutNames names{QStringLiteral("t"), QStringLiteral("с"), {x, x, x, QStringLiteral("F/k")}, QStringLiteral("м")};
+    ReadoutNames names{QStringLiteral("t"), tr("с"), {x, x, x, QStringLiteral("F/k")}, tr("м")};
     std::vector<PlotCurve> curves;
     std::vector<LegendItem> legend;
     if (system.scene == SceneKind::Damper) {
-        plot.SetTitle(QStringLiteral("Осциллограммы движения груза и демпфера"));
-        plot.SetYName(QStringLiteral("x, y, м"));
+        plot.SetTitle(tr("Осциллограммы движения груза и демпфера"));
+        plot.SetYName(tr("x, y, м"));
         names.y[1] = QStringLiteral("y");
         curves = {{&result->load, Plot::kBlue}, {&result->damper, Plot::kRed}};
-        legend = {{Plot::kBlue, QStringLiteral("Колебания груза")}, {Plot::kRed, QStringLiteral("Колебания демпфера")}};
+        legend = {{Plot::kBlue, tr("Колебания груза")}, {Plot::kRed, tr("Колебания демпфера")}};
     } else if (system.driven) {
-        plot.SetTitle(QStringLiteral("Осциллограмма движения груза, собственные и вынужденные колебания"));
-        plot.SetYName(QStringLiteral("x, м"));
+        plot.SetTitle(tr("Осциллограмма движения груза, собственные и вынужденные колебания"));
+        plot.SetYName(tr("x, м"));
         curves = {{&result->load, Plot::kBlue}, {&result->natural, Plot::kRed}, {&result->forced, Plot::kGreen}};
-        legend = {{Plot::kRed, QStringLiteral("Собственные колеб-я")},
-                  {Plot::kGreen, QStringLiteral("Вынужденные колеб-я")},
-                  {Plot::kBlue, QStringLiteral("Результирующие колеб-я")}};
+        legend = {{Plot::kRed, tr("Собственные колеб-я")},
+                  {Plot::kGreen, tr("Вынужденные колеб-я")},
+                  {Plot::kBlue, tr("Результирующие колеб-я")}};
     } else {
-        plot.SetTitle(QStringLiteral("Осциллограмма движения груза"));
-        plot.SetYName(QStringLiteral("x, м"));
+        plot.SetTitle(tr("Осциллограмма движения груза"));
+        plot.SetYName(tr("x, м"));
         curves = {{&result->load, Plot::kBlue}};
         if (system.Fills(MotionSeries::Natural))
             curves.push_back({&result->natural, Plot::kRed});
     }
-    plot.SetXName(QStringLiteral("t, с"));
+    plot.SetXName(tr("t, с"));
     if (system.driven && m_showsDriveForce) {
         if (const Series* force = DriveForce(*result, parameters)) {
             names.y[curves.size()] = QStringLiteral("F/k");
@@ -106,7 +105,7 @@ void OscillogramView::RedrawSurface()
     PinnedSeries pins = TakePins([shown](const RunResult& run) { return run.system == shown ? &run.load : nullptr; });
     // A lone load curve needs no legend until pins stand beside it.
     if (legend.empty() && !pins.curves.empty())
-        legend.push_back({Plot::kBlue, QStringLiteral("Колебания груза")});
+        legend.push_back({Plot::kBlue, tr("Колебания груза")});
     legend.insert(legend.end(), pins.legend.begin(), pins.legend.end());
     plot.SetCurves(curves);
     plot.SetPinnedCurves(std::move(pins.curves));

@@ -12,7 +12,7 @@
 class OscillogramView : public PlotView {
     Q_OBJECT
 public:
-    OscillogramView(RunController& controller, ViewList* viewList, QWidget* parent = nullptr);
+    OscillogramView(RunController& controller, QWidget* parent = nullptr);
 
     // Off when the pane is made.
     void SetShowsDriveForce(bool shows);

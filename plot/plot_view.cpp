@@ -1,5 +1,6 @@
 #include "plot_view.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -19,8 +20,8 @@ constexpr double kFarthestZoom = 0.25;
 
 }  // namespace
 
-PlotView::PlotView(RunController& controller, const Plot& plot, ViewList* viewList, QWidget* parent)
-    : SurfaceView(viewList, parent), m_controller(controller), m_plot(plot)
+PlotView::PlotView(RunController& controller, const Plot& plot, QWidget* parent)
+    : RetainedSurface(parent), m_controller(controller), m_plot(plot)
 {
     setMouseTracking(true);
     connect(&controller.Pins(), &PinnedRuns::changed, this, &PlotView::Redraw);
@@ -42,7 +43,7 @@ PlotView::PinnedSeries PlotView::TakePins(const std::function<const Series*(cons
         QString text = QString::fromStdString(
             DescribeDifference(pin.run->system, pin.parameters, m_controller.RunParameters()));
         if (text.isEmpty())
-            text = QStringLiteral("те же параметры");
+            text = tr("те же параметры");
         pins.legend.push_back({colour, text, LegendItem::Swatch::ThinLine});
     }
     return pins;
@@ -78,6 +79,14 @@ void PlotView::Redraw()
 {
     RedrawSurface();
     RequestRepaint();
+}
+
+void PlotView::changeEvent(QEvent* event)
+{
+    // The titles, axis names and legends are set anew at each drawing.
+    if (event->type() == QEvent::LanguageChange)
+        Redraw();
+    RetainedSurface::changeEvent(event);
 }
 
 std::optional<Readout> PlotView::ReadoutAt(QPoint pixel) const
@@ -143,7 +152,7 @@ void PlotView::ResetZoom()
 
 void PlotView::paintEvent(QPaintEvent* event)
 {
-    SurfaceView::paintEvent(event);
+    RetainedSurface::paintEvent(event);
     if (!m_readout)
         return;
     // Over the retained picture, which the hover never touches.
@@ -195,7 +204,7 @@ void PlotView::wheelEvent(QWheelEvent* event)
 
 void PlotView::leaveEvent(QEvent* event)
 {
-    SurfaceView::leaveEvent(event);
+    RetainedSurface::leaveEvent(event);
     m_readout.reset();
     update();
 }

@@ -9,7 +9,7 @@
 #include "plot.h"
 #include "readout.h"
 #include "run_result.h"
-#include "surface_view.h"
+#include "retained_surface.h"
 
 class RunController;
 
@@ -18,10 +18,10 @@ class RunController;
 // mouse hovers, the wheel zooming about the cursor, a drag with the left
 // button panning, a double click showing the whole data again. The zoom
 // stays through resizes and frames, and ends with the run.
-class PlotView : public SurfaceView {
+class PlotView : public RetainedSurface {
     Q_OBJECT
 public:
-    PlotView(RunController& controller, const Plot& plot, ViewList* viewList, QWidget* parent = nullptr);
+    PlotView(RunController& controller, const Plot& plot, QWidget* parent = nullptr);
 
     const Plot& GetPlot() const { return m_plot; }
     // The picture the pane shows, onto any painter (SVG, PDF, a printer) as
@@ -70,6 +70,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void UpdateReadout(QPoint pixel);

@@ -1,5 +1,6 @@
 #include "lab_report.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -22,16 +23,16 @@ bool PaintLabReport(QPagedPaintDevice& device, const LabReport& report)
 
 std::optional<QString> WritePdfReport(const QString& path, const LabReport& report)
 {
-    const QString failed = QStringLiteral("Отчёт «%1» не записан: ").arg(QFileInfo(path).fileName());
+    const QString failed = LabReport::tr("Отчёт «%1» не записан: ").arg(QFileInfo(path).fileName());
     QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.isDir() || !folder.isWritable())
-        return failed + QStringLiteral("папка «%1» недоступна для записи.").arg(folder.filePath());
+        return failed + LabReport::tr("папка «%1» недоступна для записи.").arg(folder.filePath());
     QPdfWriter writer(path);
-    writer.setTitle(QStringLiteral("Отчёт: ") + QString::fromUtf8(Describe(report.settings.system).name));
+    writer.setTitle(LabReport::tr("Отчёт: ") + QCoreApplication::translate("Core", Describe(report.settings.system).name));
     writer.setCreator(QStringLiteral("Resotron"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 15, 12),
                                      QPageLayout::Millimeter));
     if (!PaintLabReport(writer, report))
-        return failed + QStringLiteral("файл не удаётся создать.");
+        return failed + LabReport::tr("файл не удаётся создать.");
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -45,6 +46,10 @@ struct ReportPane {
 };
 
 struct LabReport {
+    // The report is written in the interface's language of the moment.
+    Q_DECLARE_TR_FUNCTIONS(LabReport)
+
+public:
     Parameters parameters;
     RunSettings settings;
     std::vector<ReportResultRow> results;

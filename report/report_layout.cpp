@@ -1,5 +1,6 @@
 #include "report_layout.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -24,11 +25,11 @@ QString DiagramTitle(const RunSettings& settings)
 {
     const SystemDescription& system = Describe(settings.system);
     if (system.diagrams.empty())
-        return QStringLiteral("фазовый портрет");
+        return LabReport::tr("фазовый портрет");
     switch (settings.diagram) {
-    case DiagramKind::Amplitude: return QStringLiteral("АЧХ");
-    case DiagramKind::Phase: return QStringLiteral("ФЧХ");
-    case DiagramKind::Nyquist: return QStringLiteral("АФЧХ");
+    case DiagramKind::Amplitude: return LabReport::tr("АЧХ");
+    case DiagramKind::Phase: return LabReport::tr("ФЧХ");
+    case DiagramKind::Nyquist: return LabReport::tr("АФЧХ");
     }
     return {};
 }
@@ -82,7 +83,7 @@ public:
             const double height = RowHeight(row, columns, Font(10));
             if (m_y + height > m_bottom) {
                 Break();
-                TableHead(title + QStringLiteral(" (продолжение)"), columns, titleHeight);
+                TableHead(title + LabReport::tr(" (продолжение)"), columns, titleHeight);
             }
             DrawRow(row, columns, Font(10), height, false);
         }
@@ -217,30 +218,30 @@ int LayOutLabReport(QPainter& painter, const QSizeF& pageSize, const std::functi
 {
     const SystemType system = report.settings.system;
     PageFlow flow(painter, pageSize, newPage);
-    flow.Text(QStringLiteral("Лабораторная работа «Резонанс в линейных колебательных системах»"), Font(10),
+    flow.Text(LabReport::tr("Лабораторная работа «Резонанс в линейных колебательных системах»"), Font(10),
               Qt::AlignHCenter);
     flow.Gap(3);
-    flow.Text(QString::fromUtf8(Describe(system).name), Font(16, true), Qt::AlignHCenter);
+    flow.Text(QCoreApplication::translate("Core", Describe(system).name), Font(16, true), Qt::AlignHCenter);
     flow.Gap(3);
     for (const QString& line : SystemEquations(system))
         flow.Text(line, Font(14), Qt::AlignHCenter);
     flow.Gap(1);
     flow.Text(InitialConditions(system), Font(11), Qt::AlignHCenter);
     flow.Gap(4);
-    flow.Text(QStringLiteral("Студент: ______________________   Группа: __________   Дата: ____________"), Font(10));
+    flow.Text(LabReport::tr("Студент: ______________________   Группа: __________   Дата: ____________"), Font(10));
     flow.Gap(6);
 
     std::vector<QStringList> parameters;
     for (const ReportParameter& p : ReportParameters(system))
         parameters.push_back({p.label, p.symbol, ReportNumber(report.parameters.*p.member), p.unit});
-    flow.Table(QStringLiteral("Параметры"),
-               {{QStringLiteral("Величина"), 0.52, Qt::AlignLeft},
-                {QStringLiteral("Обозначение"), 0.16, Qt::AlignHCenter},
-                {QStringLiteral("Значение"), 0.16, Qt::AlignRight},
-                {QStringLiteral("Единица"), 0.16, Qt::AlignHCenter}},
+    flow.Table(LabReport::tr("Параметры"),
+               {{LabReport::tr("Величина"), 0.52, Qt::AlignLeft},
+                {LabReport::tr("Обозначение"), 0.16, Qt::AlignHCenter},
+                {LabReport::tr("Значение"), 0.16, Qt::AlignRight},
+                {LabReport::tr("Единица"), 0.16, Qt::AlignHCenter}},
                parameters);
     flow.Gap(2);
-    flow.Text(QStringLiteral("Шаг расчета %1 с, общее время расчета %2 с, диаграмма: %3.")
+    flow.Text(LabReport::tr("Шаг расчета %1 с, общее время расчета %2 с, диаграмма: %3.")
                   .arg(ReportNumber(report.settings.step), ReportNumber(report.settings.totalTime),
                        DiagramTitle(report.settings)),
               Font(10));
@@ -250,10 +251,10 @@ int LayOutLabReport(QPainter& painter, const QSizeF& pageSize, const std::functi
         std::vector<QStringList> rows;
         for (const ReportResultRow& r : report.results)
             rows.push_back({r.label, r.theory, r.measured});
-        flow.Table(QStringLiteral("Результаты"),
-                   {{QStringLiteral("Величина"), 0.5, Qt::AlignLeft},
-                    {QStringLiteral("Теория"), 0.25, Qt::AlignRight},
-                    {QStringLiteral("Измерено"), 0.25, Qt::AlignRight}},
+        flow.Table(LabReport::tr("Результаты"),
+                   {{LabReport::tr("Величина"), 0.5, Qt::AlignLeft},
+                    {LabReport::tr("Теория"), 0.25, Qt::AlignRight},
+                    {LabReport::tr("Измерено"), 0.25, Qt::AlignRight}},
                    rows);
     }
 
@@ -268,12 +269,12 @@ int LayOutLabReport(QPainter& painter, const QSizeF& pageSize, const std::functi
         for (const ReportSweepRow& r : report.sweep)
             rows.push_back({ReportNumber(r.frequency), ReportNumber(r.measuredAmplitude), ReportNumber(r.theoryAmplitude),
                             ReportNumber(r.measuredPhaseLag), ReportNumber(r.theoryPhaseLag)});
-        flow.Table(QStringLiteral("Резонансная кривая по точкам"),
-                   {{QStringLiteral("ω, рад/с"), 0.2, Qt::AlignRight},
-                    {QStringLiteral("A измеренная, м"), 0.2, Qt::AlignRight},
-                    {QStringLiteral("A теоретическая, м"), 0.2, Qt::AlignRight},
-                    {QStringLiteral("φ измеренный, рад"), 0.2, Qt::AlignRight},
-                    {QStringLiteral("φ теоретический, рад"), 0.2, Qt::AlignRight}},
+        flow.Table(LabReport::tr("Резонансная кривая по точкам"),
+                   {{LabReport::tr("ω, рад/с"), 0.2, Qt::AlignRight},
+                    {LabReport::tr("A измеренная, м"), 0.2, Qt::AlignRight},
+                    {LabReport::tr("A теоретическая, м"), 0.2, Qt::AlignRight},
+                    {LabReport::tr("φ измеренный, рад"), 0.2, Qt::AlignRight},
+                    {LabReport::tr("φ теоретический, рад"), 0.2, Qt::AlignRight}},
                    rows);
     }
     flow.Finish();

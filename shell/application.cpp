@@ -22,9 +22,7 @@ Application::Application(const QString& settingsFile)
 
 Application::~Application()
 {
-    // The views leave the view list before it goes.
     delete m_window.data();
-    m_viewList.reset();
     if (m_qtTranslation)
         QCoreApplication::removeTranslator(m_qtTranslation.get());
 }
@@ -46,7 +44,6 @@ bool Application::InitInstance()
     InitResources();
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kProgramIconPath)));
 
-    m_viewList = std::make_unique<ViewList>();
     // After Qt's translation: the tooltips name the keys in it.
     m_actions = std::make_unique<Actions>();
     QObject::connect(m_actions->about, &QAction::triggered, m_actions.get(), [this] { OnAbout(); });
@@ -54,7 +51,7 @@ bool Application::InitInstance()
         if (m_window)
             m_window->close();
     });
-    auto* window = new MainWindow(m_controller, m_viewList.get(), *m_actions, *m_settings);
+    auto* window = new MainWindow(m_controller, *m_actions, *m_settings);
     if (!window->Create()) {
         delete window;
         return false;

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <memory>
 
-#include "view_list.h"
 #include "run_controller.h"
 
 class Actions;
@@ -12,8 +11,7 @@ class WindowSettings;
 class QSettings;
 class QTranslator;
 
-// The application: owns the run controller, the list of views and what is
-// remembered between starts, creates the main window with its panes as the
+// The application: owns the run controller and what is remembered between starts, creates the main window with its panes as the
 // last close left it, with the window's actions and what it remembers as its
 // neighbours; About and exit are its own commands.
 class Application {
@@ -27,7 +25,6 @@ public:
     bool InitInstance();
 
     MainWindow* Window() const;
-    ViewList* Views() const { return m_viewList.get(); }
     RunController& Controller() { return m_controller; }
     QSettings& Settings() { return *m_settings; }
     // The window's commands; they live as long as the application.
@@ -43,7 +40,6 @@ private:
     // Declared first so that they outlive every view that refers to them.
     std::unique_ptr<QSettings> m_settings;
     RunController m_controller;
-    std::unique_ptr<ViewList> m_viewList;
     std::unique_ptr<Actions> m_actions;
     std::unique_ptr<WindowSettings> m_windowSettings;
     QPointer<MainWindow> m_window;

@@ -15,7 +15,6 @@
 
 #include "actions.h"
 #include "command_bars.h"
-#include "view_list.h"
 #include "form_factory.h"
 #include "grid_splitter.h"
 #include "help_window.h"
@@ -49,8 +48,8 @@ QToolBar* MakeBar(QMainWindow* frame, const char* name, const QString& caption)
 
 } // namespace
 
-MainWindow::MainWindow(RunController& controller, ViewList* viewList, Actions& actions, QSettings& store)
-    : m_controller(controller), m_viewList(viewList), m_actions(actions), m_store(store)
+MainWindow::MainWindow(RunController& controller, Actions& actions, QSettings& store)
+    : m_controller(controller), m_actions(actions), m_store(store)
 {
     // Every start has the same look.
     InstallInterfaceStyle(m_style);
@@ -191,12 +190,12 @@ bool MainWindow::CreateClient()
     m_splitter->setObjectName(QStringLiteral("panes"));
     setCentralWidget(m_splitter);
 
-    View* prompt = CreateParameterForm(SystemType::None, m_controller, m_viewList, m_splitter);
+    QWidget* prompt = CreateParameterForm(SystemType::None, m_controller, m_splitter);
     m_splitter->SetPane(0, 0, prompt, FormPaneSize(prompt));
-    m_splitter->SetPane(1, 0, new DiagramView(m_controller, m_viewList, m_splitter), QSize(360, 300));
-    m_scene = new SceneView(m_controller, m_viewList, m_splitter);
+    m_splitter->SetPane(1, 0, new DiagramView(m_controller, m_splitter), QSize(360, 300));
+    m_scene = new SceneView(m_controller, m_splitter);
     m_splitter->SetPane(0, 1, m_scene, QSize(400, 350));
-    m_splitter->SetPane(1, 1, new OscillogramView(m_controller, m_viewList, m_splitter), QSize(400, 300));
+    m_splitter->SetPane(1, 1, new OscillogramView(m_controller, m_splitter), QSize(400, 300));
     // Without its rendering context the program has no 3D pane to run in.
     if (!m_scene->HasRenderingContext())
         return false;
@@ -207,9 +206,10 @@ bool MainWindow::CreateClient()
 
 void MainWindow::InitialUpdateFrame()
 {
-    const std::vector<View*> views = m_viewList->Views();
-    for (View* view : views)
-        view->OnInitialUpdate();
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column)
+            if (QWidget* pane = m_splitter->Pane(row, column))
+                pane->update();
     RefreshCommands();
 }
 
@@ -230,8 +230,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
     // Over any bar, the splitter bars or the bare dock areas; the panes keep
     // their own clicks.
     for (QWidget* w = childAt(event->pos()); w && w != this; w = w->parentWidget()) {
-        if (qobject_cast<View*>(w))
-            return;
+        for (const auto& [row, column] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}})
+            if (w == m_splitter->Pane(row, column))
+                return;
     }
     QMenu* menu = createPopupMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -8,10 +8,8 @@
 #include "run_controller.h"
 
 class Actions;
-class View;
 class FileCommands;
 class SweepCommands;
-class ViewList;
 class ParameterForm;
 class ResultsPanel;
 class SceneView;
@@ -30,13 +28,13 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `store` keeps the recent files; it and `actions` must outlive the window.
-    MainWindow(RunController& controller, ViewList* viewList, Actions& actions, QSettings& store);
+    MainWindow(RunController& controller, Actions& actions, QSettings& store);
     ~MainWindow() override;
 
     // Builds the bars and the panes; false when the window cannot be made
     // (the program then ends).
     bool Create();
-    // Every view's initial update, in the order of the view list.
+    // The panes drawn once the window is built, and the commands' states.
     void InitialUpdateFrame();
 
     // Shows a help page in the program's help window; a message when it
@@ -85,7 +83,6 @@ private:
     void OnStyle(InterfaceStyle style);
 
     RunController& m_controller;
-    ViewList* m_viewList;
     Actions& m_actions;
     QSettings& m_store;
     QPointer<ParameterForm> m_form;
@@ -107,7 +104,7 @@ private:
 
 // The ideal size of the form pane for a form: 360 × 350, or more where the
 // form needs it.
-QSize FormPaneSize(const View* form);
+QSize FormPaneSize(const QWidget* form);
 // The smallest client size at which everything in the window shows whole; a
 // smaller work area lowers it.
 QSize MainWindowMinimumSize();

@@ -16,7 +16,6 @@
 #include "file_commands.h"
 #include "form_factory.h"
 #include "form_pane.h"
-#include "view_list.h"
 #include "grid_splitter.h"
 #include "help_window.h"
 #include "message_box.h"
@@ -28,7 +27,7 @@
 #include "total_time_dialog.h"
 
 
-QSize FormPaneSize(const View* form)
+QSize FormPaneSize(const QWidget* form)
 {
     const auto* formView = qobject_cast<const FormPane*>(form);
     return QSize(360, 350).expandedTo(formView ? formView->FormSize() : QSize());
@@ -145,7 +144,7 @@ void MainWindow::OnSystemType(SystemType type)
     // The old form goes; its ideal size undoes any dragging, and a form
     // taller than the pane gets the height it needs.
     m_splitter->DeletePane(0, 0);
-    View* form = CreateParameterForm(type, m_controller, m_viewList, m_splitter);
+    QWidget* form = CreateParameterForm(type, m_controller, m_splitter);
     m_splitter->SetPane(0, 0, form, FormPaneSize(form));
     m_splitter->RecalcLayout();
     m_form = qobject_cast<ParameterForm*>(form);

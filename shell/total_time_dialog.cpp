@@ -3,55 +3,63 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QVBoxLayout>
 #include <algorithm>
-
-#include "dialog_units.h"
 
 TotalTimeDialog::TotalTimeDialog(double seconds, QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("totalTimeDialog"));
     setWindowTitle(QStringLiteral("Выберите общее время расчета:"));
-    setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
-    const DialogUnits du(font());
-    // The title bar shows the caption whole: room for it beside the window
-    // manager's icon and buttons, measured in the application's font.
-    constexpr int kTitleBarButtons = 120;
-    const int captionWidth = QFontMetrics(QApplication::font()).horizontalAdvance(windowTitle()) + kTitleBarButtons;
-    const int width = std::max(du.X(175), captionWidth);
-    setFixedSize(width, du.Y(81));
-    // The template's controls stay centred in the wider dialog.
-    const auto place = [&du, dx = (width - du.X(175)) / 2](int x, int y, int w, int h) {
-        return du.ToPixels(x, y, w, h).translated(dx, 0);
-    };
+
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setObjectName(QStringLiteral("timeSlider"));
+    m_slider->setTickPosition(QSlider::NoTicks);
+    m_slider->setRange(5, 400);
+    // Long enough that a step of the keys is a visible move of the thumb.
+    m_slider->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+
+    auto* ends = new QHBoxLayout;
+    ends->addWidget(new QLabel(QStringLiteral("5 сек."), this));
+    ends->addStretch(1);
+    ends->addWidget(new QLabel(QStringLiteral("400 сек."), this));
+
+    m_value = new QLabel(this);
+    m_value->setObjectName(QStringLiteral("timeValue"));
+    // Room for the widest value, so the line stays put while the thumb moves.
+    m_value->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("400")));
+    m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* value = new QHBoxLayout;
+    value->addStretch(1);
+    value->addWidget(new QLabel(QStringLiteral("Общее время расчета:"), this));
+    value->addWidget(m_value);
+    value->addWidget(new QLabel(QStringLiteral("сек."), this));
+    value->addStretch(1);
 
     // The standard buttons carry Qt's own texts, «Отмена» in Russian.
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setCenterButtons(true);
-    buttons->setGeometry(0, du.Y(60), width, du.Y(14));
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
-    for (QPushButton* button : {ok, cancel})
-        button->setFixedSize(du.X(50), du.Y(14));
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &TotalTimeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TotalTimeDialog::reject);
 
-    m_slider = new QSlider(Qt::Horizontal, this);
-    m_slider->setObjectName(QStringLiteral("timeSlider"));
-    m_slider->setGeometry(place(6, 15, 155, 15));
-    m_slider->setTickPosition(QSlider::NoTicks);
-    m_slider->setRange(5, 400);
-
-    m_value = new QLabel(this);
-    m_value->setObjectName(QStringLiteral("timeValue"));
-    m_value->setGeometry(place(117, 47, 16, 8));
-    (new QLabel(QStringLiteral("Общее время расчета:"), this))->setGeometry(place(36, 47, 78, 8));
-    (new QLabel(QStringLiteral("сек."), this))->setGeometry(place(134, 47, 15, 8));
-    (new QLabel(QStringLiteral("5 сек."), this))->setGeometry(place(12, 30, 21, 8));
-    (new QLabel(QStringLiteral("400 сек."), this))->setGeometry(place(139, 30, 29, 8));
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(m_slider);
+    page->addLayout(ends);
+    page->addSpacing(fontMetrics().height() / 2);
+    page->addLayout(value);
+    page->addSpacing(fontMetrics().height() / 2);
+    page->addWidget(buttons);
+    // The title bar shows the caption whole: room for it beside the window
+    // manager's icon and buttons, measured in the application's font.
+    constexpr int kTitleBarButtons = 120;
+    const int captionWidth = QFontMetrics(QApplication::font()).horizontalAdvance(windowTitle()) + kTitleBarButtons;
+    setFixedSize(sizeHint().expandedTo(QSize(captionWidth, 0)));
 
     // Every way of moving the thumb (drag, click, keys) changes the value.
     connect(m_slider, &QSlider::valueChanged, m_value, [this](int value) { m_value->setText(QString::number(value)); });

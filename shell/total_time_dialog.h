@@ -5,7 +5,7 @@
 class QLabel;
 class QSlider;
 
-// Dialog 145: any whole total time from 5 to 400 seconds on a slider. The
+// Any whole total time from 5 to 400 seconds on a slider. The
 // caller takes Seconds() when it is accepted; Cancel, Esc and the close box
 // leave the time as it was.
 class TotalTimeDialog : public QDialog {

@@ -110,7 +110,7 @@ void Perform(FormScene& scene, RunStep step)
 class BehaviourTest : public QObject {
     Q_OBJECT
 private slots:
-    void factoryGivesEachFormAndAppendsIt();
+    void factoryGivesEachFormUnderItsParent();
     void fieldsFollowRunState_data();
     void fieldsFollowRunState();
     void lateEndOfPlaybackKeepsNextRunLocked();
@@ -132,26 +132,26 @@ private slots:
     void popupKeepsFocus();
 };
 
-void BehaviourTest::factoryGivesEachFormAndAppendsIt()
+void BehaviourTest::factoryGivesEachFormUnderItsParent()
 {
     RunController controller;
-    ViewList document;
-    View first(&document);
+    QWidget pane;
     {
-        std::unique_ptr<View> prompt(CreateParameterForm(SystemType::None, controller, &document, nullptr));
+        std::unique_ptr<FormPane> prompt(CreateParameterForm(SystemType::None, controller, &pane));
         QVERIFY(qobject_cast<StartPrompt*>(prompt.get()));
-        QCOMPARE(document.Views().back(), static_cast<View*>(prompt.get()));
+        QCOMPARE(prompt->parentWidget(), &pane);
     }
     for (const SystemDescription& description : Systems()) {
-        std::unique_ptr<View> view(CreateParameterForm(description.type, controller, &document, nullptr));
+        std::unique_ptr<FormPane> view(CreateParameterForm(description.type, controller, &pane));
         auto* form = qobject_cast<ParameterForm*>(view.get());
         QVERIFY2(form, description.name);
         QCOMPARE(form->System(), description.type);
-        QCOMPARE(document.Views().back(), view.get());
+        QCOMPARE(form->parentWidget(), &pane);
     }
-    QCOMPARE(CreateParameterForm(static_cast<SystemType>(6), controller, &document, nullptr), nullptr);
-    QCOMPARE(CreateParameterForm(static_cast<SystemType>(-1), controller, &document, nullptr), nullptr);
-    QCOMPARE(document.Views().size(), std::size_t(1));
+    QCOMPARE(CreateParameterForm(static_cast<SystemType>(6), controller, &pane), nullptr);
+    QCOMPARE(CreateParameterForm(static_cast<SystemType>(-1), controller, &pane), nullptr);
+    // Nothing is left behind by the refused types or the forms gone.
+    QCOMPARE(pane.findChildren<FormPane*>().size(), qsizetype(0));
 }
 
 void BehaviourTest::fieldsFollowRunState_data()

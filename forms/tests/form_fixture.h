@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "view_list.h"
 #include "form_factory.h"
 #include "message_box.h"
 #include "parameter_form.h"
@@ -58,11 +57,9 @@ inline char* toString(const Parameters& p)
                                .arg(p.damperInitialVelocity));
 }
 
-inline std::unique_ptr<ParameterForm> MakeForm(SystemType system, RunController& controller,
-                                               ViewList* document = nullptr)
+inline std::unique_ptr<ParameterForm> MakeForm(SystemType system, RunController& controller)
 {
-    return std::unique_ptr<ParameterForm>(
-        qobject_cast<ParameterForm*>(CreateParameterForm(system, controller, document, nullptr)));
+    return std::unique_ptr<ParameterForm>(qobject_cast<ParameterForm*>(CreateParameterForm(system, controller, nullptr)));
 }
 
 // A system chosen on a fresh controller and its form showing the controller's
@@ -74,7 +71,7 @@ struct FormScene {
         controller.SetStep(0.1);
         controller.SetTotalTime(5);
         controller.ChooseSystem(system);
-        form = MakeForm(system, controller, &document);
+        form = MakeForm(system, controller);
         form->LoadParameters(controller.CurrentParameters());
     }
 
@@ -90,6 +87,5 @@ struct FormScene {
 
     // Declared first: the form must not outlive its controller.
     RunController controller;
-    ViewList document;
     std::unique_ptr<ParameterForm> form;
 };

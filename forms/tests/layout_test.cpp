@@ -165,7 +165,7 @@ void LayoutTest::addSystems()
 
 std::unique_ptr<FormPane> LayoutTest::Build(SystemType system)
 {
-    std::unique_ptr<FormPane> form(qobject_cast<FormPane*>(CreateParameterForm(system, m_controller, nullptr, nullptr)));
+    std::unique_ptr<FormPane> form(CreateParameterForm(system, m_controller, nullptr));
     if (auto* parameters = qobject_cast<ParameterForm*>(form.get()))
         parameters->LoadParameters(m_controller.CurrentParameters());
     return form;

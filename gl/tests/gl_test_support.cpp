@@ -3,7 +3,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-ShownView::ShownView(QSize size) : view(std::make_unique<SceneView>(controller, &document))
+ShownView::ShownView(QSize size) : view(std::make_unique<SceneView>(controller))
 {
     view->resize(size);
     view->show();

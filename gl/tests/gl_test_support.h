@@ -9,17 +9,15 @@
 #include <utility>
 #include <memory>
 
-#include "view_list.h"
 #include "parameters.h"
 #include "run_controller.h"
 #include "run_result.h"
 #include "scene_view.h"
 #include "test_images.h"
 
-// A shown 3D view on its own document and controller.
+// A shown 3D view on its own controller.
 struct ShownView {
     explicit ShownView(QSize size = {400, 400});
-    ViewList document;
     RunController controller;
     std::unique_ptr<SceneView> view;
 };

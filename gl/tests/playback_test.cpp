@@ -112,9 +112,8 @@ protected:
 
     // Instant unless a test holds it: only the order of events matters here.
     std::shared_ptr<TestPace> pace = std::make_shared<TestPace>();
-    ViewList document;
     RunController controller;
-    std::unique_ptr<SceneView> view = std::make_unique<SceneView>(controller, &document);
+    std::unique_ptr<SceneView> view = std::make_unique<SceneView>(controller);
     int stopAtFrame = -1;
     std::vector<QImage> images;
     std::vector<int> frames;

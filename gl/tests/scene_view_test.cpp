@@ -10,20 +10,19 @@
 
 namespace {
 
-// A window with the 3D view beside a plain second view.
+// A window with the 3D view beside a plain second widget.
 class ViewInFrameTest : public ::testing::Test {
 protected:
     ViewInFrameTest()
     {
-        m_view = new SceneView(m_controller, &m_viewList, &m_frame);
-        m_other = new View(&m_viewList, &m_frame);
+        m_view = new SceneView(m_controller, &m_frame);
+        m_other = new QWidget(&m_frame);
     }
 
     RunController m_controller;
     QWidget m_frame;
-    ViewList m_viewList;
     SceneView* m_view;
-    View* m_other;
+    QWidget* m_other;
 };
 
 TEST_F(ViewInFrameTest, RenderingContextHasTheRequestedFormat)

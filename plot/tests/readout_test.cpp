@@ -11,7 +11,6 @@
 #include "oscillogram_view.h"
 #include "run_controller.h"
 #include "shown_text.h"
-#include "view_list.h"
 
 // The crosshair read-outs, the zoom and the pan of both panes, and seeks.
 
@@ -121,9 +120,8 @@ protected:
     }
 
     RunController m_controller;
-    ViewList m_viewList;
-    OscillogramView m_oscillogram{m_controller, &m_viewList};
-    DiagramView m_diagram{m_controller, &m_viewList};
+    OscillogramView m_oscillogram{m_controller};
+    DiagramView m_diagram{m_controller};
 };
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "system_table.h"
 #include "test_pace.h"
 #include "test_runs.h"
-#include "view_list.h"
 
 // Both panes after a whole playback of each system through the controller,
 // at a roomy size and at the smallest window's (about 500 × 300). With
@@ -38,13 +37,13 @@ protected:
     void SetUp() override
     {
         m_controller.SetPace(std::make_shared<TestPace>(TestPace::Mode::Instant));
-        for (SurfaceView* view : {static_cast<SurfaceView*>(&m_oscillogram), static_cast<SurfaceView*>(&m_diagram)})
+        for (RetainedSurface* view : {static_cast<RetainedSurface*>(&m_oscillogram), static_cast<RetainedSurface*>(&m_diagram)})
             view->show();
         Resize(QSize(760, 480));
     }
     void Resize(QSize size)
     {
-        for (SurfaceView* view : {static_cast<SurfaceView*>(&m_oscillogram), static_cast<SurfaceView*>(&m_diagram)})
+        for (RetainedSurface* view : {static_cast<RetainedSurface*>(&m_oscillogram), static_cast<RetainedSurface*>(&m_diagram)})
             view->resize(size);
         QCoreApplication::processEvents();
     }
@@ -62,9 +61,8 @@ protected:
     }
 
     RunController m_controller;
-    ViewList m_viewList;
-    OscillogramView m_oscillogram{m_controller, &m_viewList};
-    DiagramView m_diagram{m_controller, &m_viewList};
+    OscillogramView m_oscillogram{m_controller};
+    DiagramView m_diagram{m_controller};
 };
 
 int CountInFrame(const OscillogramView& view, const QImage& image, const QColor& colour)
@@ -123,10 +121,9 @@ TEST_P(RunImagesTest, BothPanesShowTheRun)
 TEST(ResonanceExplorerImages, MeasuredPointsPinsAndDriveForce)
 {
     RunController controller;
-    ViewList viewList;
-    OscillogramView oscillogram{controller, &viewList};
-    DiagramView diagram{controller, &viewList};
-    for (SurfaceView* view : {static_cast<SurfaceView*>(&oscillogram), static_cast<SurfaceView*>(&diagram)}) {
+    OscillogramView oscillogram{controller};
+    DiagramView diagram{controller};
+    for (RetainedSurface* view : {static_cast<RetainedSurface*>(&oscillogram), static_cast<RetainedSurface*>(&diagram)}) {
         view->resize(760, 480);
         view->show();
     }
@@ -149,7 +146,7 @@ TEST(ResonanceExplorerImages, MeasuredPointsPinsAndDriveForce)
     controller.Seek(last);
     ASSERT_TRUE(WaitForFrame(controller, last));
     for (QSize size : {QSize(760, 480), QSize(500, 300)}) {
-        for (SurfaceView* view : {static_cast<SurfaceView*>(&oscillogram), static_cast<SurfaceView*>(&diagram)})
+        for (RetainedSurface* view : {static_cast<RetainedSurface*>(&oscillogram), static_cast<RetainedSurface*>(&diagram)})
             view->resize(size);
         QCoreApplication::processEvents();
         for (DiagramKind kind : {DiagramKind::Amplitude, DiagramKind::Phase, DiagramKind::Nyquist}) {

@@ -11,7 +11,6 @@
 #include "pinned_runs.h"
 #include "run_controller.h"
 #include "sweep_runner.h"
-#include "view_list.h"
 
 namespace {
 
@@ -112,8 +111,7 @@ protected:
     }
 
     RunController m_controller;
-    ViewList m_viewList;
-    ViewType m_view{m_controller, &m_viewList};
+    ViewType m_view{m_controller};
 };
 
 using OscillogramViewTest = ViewTest<OscillogramView>;

@@ -1,15 +1,18 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <limits>
 
+#include "interface_language.h"
 #include "lab_report.h"
 #include "parameter_table.h"
 #include "report_layout.h"
@@ -118,6 +121,63 @@ bool HasInk(const QImage& page)
     return false;
 }
 
+// A device that keeps the texts drawn on it, in the order drawn, and
+// nothing else: what a reader of the report reads.
+class TextRecorder : public QPaintEngine {
+public:
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { text += item.text() + QLatin1Char('\n'); }
+    Type type() const override { return User; }
+    QString text;
+};
+
+class TextDevice : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QString Text() const { return m_engine.text; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return 700;
+        case PdmHeight: return 1060;
+        case PdmWidthMM: return 175;
+        case PdmHeightMM: return 270;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 100;
+        case PdmDepth: return 32;
+        case PdmNumColors: return 0;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    mutable TextRecorder m_engine;
+};
+
+// Every text of the report, without its spaces and line breaks: a phrase
+// wrapped over two lines reads on.
+QString ReportText(const LabReport& report)
+{
+    TextDevice device;
+    QPainter painter(&device);
+    LayOutLabReport(painter, QSizeF(700, 1060), [] {}, report);
+    painter.end();
+    return device.Text().remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+QString Squeezed(const char* text) { return QString::fromUtf8(text).remove(QRegularExpression(QStringLiteral("\\s"))); }
+
 } // namespace
 
 class LabReportTest : public QObject {
@@ -216,6 +276,43 @@ private slots:
         QCOMPARE(InitialConditions(SystemType::DynamicDamper),
                  QStringLiteral("x(0) = x₀,  x′(0) = v₀,  y(0) = y₀,  y′(0) = v₂₀"));
         QCOMPARE(InitialConditions(SystemType::Free), QStringLiteral("x(0) = x₀,  x′(0) = v₀"));
+    }
+
+    // The report is written in the language installed when it is made; the
+    // names the lab guide gives read as it gives them.
+    void reportFollowsTheInstalledLanguage()
+    {
+        const LabReport report = SampleReport(SystemType::DrivenDamped, 12);
+        const QString russian = ReportText(report);
+        InstalledTranslation translation;
+        QVERIFY(translation.Install(InterfaceLanguage::English));
+        const QString english = ReportText(report);
+        QVERIFY(translation.Install(InterfaceLanguage::Russian));
+        QCOMPARE(ReportText(report), russian);
+
+        const std::pair<const char*, const char*> named[] = {
+            {"Периодически возмущаемый затухающий осциллятор", "Periodically Forced Damped Oscillator"},
+            {"Резонанс в линейных колебательных системах", "Resonance in Linear Oscillating Systems"},
+            {"Результаты", "Results"},
+            {"Величина", "Quantity"},
+            {"Теория", "Theory"},
+            {"Измерено", "Measured"},
+            {"АЧХ.", "Amplitude Response."},
+        };
+        for (const auto& [ru, en] : named) {
+            QVERIFY2(russian.contains(Squeezed(ru)), ru);
+            QVERIFY2(!english.contains(Squeezed(ru)), ru);
+            QVERIFY2(english.contains(Squeezed(en)), en);
+        }
+        // The report's own words are all English; the rows the caller gives
+        // (the results panel's, in its language) stay as given.
+        for (const char* own : {"Лабораторная работа", "Студент", "Параметры", "Обозначение", "Шаг расчета",
+                                "Резонансная кривая", "измеренная", "теоретический"}) {
+            QVERIFY2(russian.contains(Squeezed(own)), own);
+            QVERIFY2(!english.contains(Squeezed(own)), own);
+        }
+        QVERIFY(english.contains(Squeezed("Добротность Q")));
+        QVERIFY(english.contains(Squeezed("Student:")));
     }
 
     void unwritablePathGivesAMessage()

@@ -142,7 +142,6 @@ private:
     QStringList m_messages;
 
     RunController& Controller() const { return m_app->Controller(); }
-    ViewList* Doc() const { return m_app->Views(); }
     bool Run(QAction* action) { return Trigger(action); }
     Actions& A() const { return m_app->Commands(); }
     QToolButton* ButtonOf(QToolBar* bar, QAction* id) const
@@ -354,9 +353,9 @@ void MainWindowTest::paneTableAndViewOrder()
     QVERIFY(qobject_cast<OscillogramView*>(Pane(1, 1)));
     QCOMPARE(static_cast<QWidget*>(SceneOf(m_window)), Pane(0, 1));
     QVERIFY(!FormOf(m_window));
-    const std::vector<View*> atStart{qobject_cast<View*>(Pane(0, 0)), qobject_cast<View*>(Pane(1, 0)),
-                                      qobject_cast<View*>(Pane(0, 1)), qobject_cast<View*>(Pane(1, 1))};
-    QCOMPARE(Doc()->Views(), atStart);
+    const std::vector<QWidget*> atStart{Pane(0, 0), Pane(1, 0), Pane(0, 1), Pane(1, 1)};
+    for (QWidget* pane : atStart)
+        QCOMPARE(pane->parentWidget(), static_cast<QWidget*>(splitter));
     QCOMPARE(FilesOf(m_window)->ActivePane(), static_cast<QWidget*>(atStart[2]));
     QCOMPARE(Pane(0, 0)->size(), QSize(360, 350));
     QCOMPARE(Pane(1, 0)->width(), 360);
@@ -367,8 +366,11 @@ void MainWindowTest::paneTableAndViewOrder()
         auto* form = qobject_cast<ParameterForm*>(splitter->Pane(0, 0));
         QVERIFY(form);
         QCOMPARE(FormOf(m_window), form);
-        const std::vector<View*> afterChange{atStart[1], atStart[2], atStart[3], form};
-        QCOMPARE(Doc()->Views(), afterChange);
+        // Only the form is new; the other panes are the same widgets, and
+        // the form replaced is gone.
+        const std::vector<QWidget*> afterChange{form, atStart[1], atStart[2], atStart[3]};
+        QCOMPARE((std::vector<QWidget*>{Pane(0, 0), Pane(1, 0), Pane(0, 1), Pane(1, 1)}), afterChange);
+        QCOMPARE(splitter->findChildren<FormPane*>(Qt::FindDirectChildrenOnly).size(), qsizetype(1));
         QCOMPARE(FilesOf(m_window)->ActivePane(), static_cast<QWidget*>(atStart[2]));
     }
 }
@@ -711,7 +713,7 @@ void MainWindowTest::systemTypeChange()
     QVERIFY(form);
     QCOMPARE(FormOf(m_window), form);
     QCOMPARE(form->System(), system);
-    QCOMPARE(Doc()->Views().back(), static_cast<View*>(form));
+    QCOMPARE(form->parentWidget(), static_cast<QWidget*>(SplitterOf(m_window)));
     // The damper's form is taller: its pane grows to show it whole.
     QCOMPARE(Pane(0, 0)->size(), QSize(360, 350).expandedTo(form->FormSize()));
     QCOMPARE(Pane(1, 1)->geometry().top(),

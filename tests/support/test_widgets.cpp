@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QTimer>
 
-
 void WhenModal(std::function<void(QWidget*)> act)
 {
     auto* timer = new QTimer;

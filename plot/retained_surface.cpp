@@ -1,16 +1,16 @@
-#include "surface_view.h"
+#include "retained_surface.h"
 
 #include <QPainter>
 #include <QResizeEvent>
 
-SurfaceView::SurfaceView(ViewList* viewList, QWidget* parent) : View(viewList, parent)
+RetainedSurface::RetainedSurface(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_surface = QImage(QSize(1, 1), QImage::Format_RGB32);
     m_surface.fill(Qt::white);
 }
 
-void SurfaceView::paintEvent(QPaintEvent* event)
+void RetainedSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const qreal ratio = m_surface.devicePixelRatio();
@@ -18,7 +18,7 @@ void SurfaceView::paintEvent(QPaintEvent* event)
     painter.drawImage(part, m_surface, QRectF(part.topLeft() * ratio, part.size() * ratio));
 }
 
-void SurfaceView::resizeEvent(QResizeEvent* event)
+void RetainedSurface::resizeEvent(QResizeEvent* event)
 {
     // As many pixels as the screen shows: sharp lines and text at a scale of 2.
     const qreal ratio = devicePixelRatioF();
