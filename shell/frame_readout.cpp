@@ -1,5 +1,6 @@
 #include "frame_readout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "run_result.h"
@@ -32,9 +33,9 @@ FrameValues ReadFrame(const RunResult& run, int frame)
 
 QString FrameReadoutText(const FrameValues& values)
 {
-    QString text = QStringLiteral("t = %1 с    x = %2 м    v = %3 м/с")
+    QString text = QCoreApplication::translate("FrameReadout", "t = %1 с    x = %2 м    v = %3 м/с")
                        .arg(QString::number(values.t, 'f', 2), Number(values.x), Number(values.v));
     if (values.y)
-        text += QStringLiteral("    y = %1 м").arg(Number(*values.y));
+        text += QCoreApplication::translate("FrameReadout", "    y = %1 м").arg(Number(*values.y));
     return text;
 }

@@ -13,7 +13,7 @@
 TotalTimeDialog::TotalTimeDialog(double seconds, QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("totalTimeDialog"));
-    setWindowTitle(QStringLiteral("Выберите общее время расчета:"));
+    setWindowTitle(tr("Выберите общее время расчета:"));
     setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
     const DialogUnits du(font());
     // The title bar shows the caption whole: room for it beside the window
@@ -48,10 +48,10 @@ TotalTimeDialog::TotalTimeDialog(double seconds, QWidget* owner) : QDialog(owner
     m_value = new QLabel(this);
     m_value->setObjectName(QStringLiteral("timeValue"));
     m_value->setGeometry(place(117, 47, 16, 8));
-    (new QLabel(QStringLiteral("Общее время расчета:"), this))->setGeometry(place(36, 47, 78, 8));
-    (new QLabel(QStringLiteral("сек."), this))->setGeometry(place(134, 47, 15, 8));
-    (new QLabel(QStringLiteral("5 сек."), this))->setGeometry(place(12, 30, 21, 8));
-    (new QLabel(QStringLiteral("400 сек."), this))->setGeometry(place(139, 30, 29, 8));
+    (new QLabel(tr("Общее время расчета:"), this))->setGeometry(place(36, 47, 78, 8));
+    (new QLabel(tr("сек."), this))->setGeometry(place(134, 47, 15, 8));
+    (new QLabel(tr("5 сек."), this))->setGeometry(place(12, 30, 21, 8));
+    (new QLabel(tr("400 сек."), this))->setGeometry(place(139, 30, 29, 8));
 
     // Every way of moving the thumb (drag, click, keys) changes the value.
     connect(m_slider, &QSlider::valueChanged, m_value, [this](int value) { m_value->setText(QString::number(value)); });
