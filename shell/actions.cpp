@@ -81,6 +81,8 @@ Actions::Actions(QObject* parent) : QObject(parent)
         recent[i] = make("");
         recent[i]->setObjectName(QStringLiteral("recent%1").arg(i + 1));
         recent[i]->setData(i);
+        // Until a file is remembered at this place.
+        recent[i]->setVisible(false);
     }
     exit = make("exit");
 
@@ -200,9 +202,9 @@ Actions::Actions(QObject* parent) : QObject(parent)
     // whatever language is on.
     languages = RadioGroup(this);
     language[0] = checkable(make("languageRussian"), languages, QStringLiteral("ru"));
-    language[0]->setText(QStringLiteral("Русский"));
+    language[0]->setText(QStringLiteral("&Русский"));
     language[1] = checkable(make("languageEnglish"), languages, QStringLiteral("en"));
-    language[1]->setText(QStringLiteral("English"));
+    language[1]->setText(QStringLiteral("&English"));
     for (QAction* action : language)
         action->setStatusTip(QStringLiteral("Язык / Language"));
 

@@ -95,7 +95,7 @@ void FillMainMenu(QMenuBar* bar, const Actions& actions)
     QMenu* settings = AddMenu(bar, "settingsMenu");
     AddMenu(settings, "styleMenu")->addActions(actions.styles->actions());
     // Named the same in both languages, so it is found in either.
-    QMenu* languages = settings->addMenu(QStringLiteral("Язык / Language"));
+    QMenu* languages = settings->addMenu(QStringLiteral("Язык / &Language"));
     languages->setObjectName(QStringLiteral("languageMenu"));
     languages->addActions(actions.languages->actions());
     settings->addSeparator();

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <functional>
 
 #include "fresh_window.h"
 #include "test_images.h"
@@ -49,7 +50,8 @@ QList<const QWidget*> PendingRoots(const QWidget* window)
 // Texts that are the same in both languages by design.
 bool LanguageNeutral(const QString& text)
 {
-    return text == QStringLiteral("Русский") || text == QStringLiteral("Язык / Language");
+    const QString shown = QString(text).remove(QLatin1Char('&'));
+    return shown == QStringLiteral("Русский") || shown == QStringLiteral("Язык / Language");
 }
 
 // Latin words the Russian interface uses as they are: captions of its own
@@ -226,6 +228,7 @@ private slots:
     void theLanguageIsRememberedOrTakenFromTheLocale();
     void theHelpOpensInTheInterfaceLanguage();
     void theEnglishWindowFitsItsTexts();
+    void theEnglishMenusHaveTheirMnemonics();
 
 private:
     bool Start(const QString& language)
@@ -485,6 +488,35 @@ void LanguageTest::theEnglishWindowFitsItsTexts()
         QVERIFY(SaveTestImage(menu->grab().toImage(), QStringLiteral("language_en_menu_") + menu->objectName()));
         menu->hide();
     }
+}
+
+void LanguageTest::theEnglishMenusHaveTheirMnemonics()
+{
+    QVERIFY(Start(QStringLiteral("en")));
+    // One '&' in each title and item, none twice in one menu; the speeds and
+    // times are numbers, reached by the arrows alone.
+    int marked = 0;
+    const std::function<void(const QList<QAction*>&, const QString&)> check = [&](const QList<QAction*>& items,
+                                                                                  const QString& where) {
+        QSet<QChar> used;
+        for (const QAction* action : items) {
+            if (action->isSeparator())
+                continue;
+            const QString text = action->text();
+            const qsizetype mark = text.indexOf(QLatin1Char('&'));
+            if (mark < 0 && (text.startsWith(QChar(0xD7)) || text.endsWith(QStringLiteral(" sec")) ||
+                             text == QStringLiteral("Real Time")))
+                continue;
+            QVERIFY2(mark >= 0 && mark + 1 < text.size(), qPrintable(where + QStringLiteral(" → ") + text));
+            QVERIFY2(!used.contains(text[mark + 1].toLower()), qPrintable(where + QStringLiteral(" → ") + text));
+            used.insert(text[mark + 1].toLower());
+            ++marked;
+            if (action->menu())
+                check(action->menu()->actions(), text);
+        }
+    };
+    check(MainMenuOf(m_window)->actions(), QStringLiteral("menu bar"));
+    QVERIFY(marked > 50);
 }
 
 QTEST_MAIN(LanguageTest)
