@@ -1,6 +1,7 @@
 #include "damper_scene.h"
 
 #include <GL/gl.h>
+#include <QCoreApplication>
 #include <QString>
 
 #include "scene_common.h"
@@ -41,8 +42,8 @@ void DrawDamperScene(const DamperFrame& frame, QSizeF pane, SceneCache& cache, S
     // the ruler, whose end may lie a little beyond the largest displacement.
     const RulerMarks marks =
         ChooseSceneRuler(frame.largestDisplacement, kReach, {kDamperAxisX, 0, blockRestCentre}, overlay);
-    const RulerAxis loadAxis{kLoadAxisX, plateRestCentre, kReach, marks, QStringLiteral("x, м"), QColor(0, 0, 140)};
-    const RulerAxis damperAxis{kDamperAxisX, blockRestCentre, kReach, marks, QStringLiteral("y, м"),
+    const RulerAxis loadAxis{kLoadAxisX, plateRestCentre, kReach, marks, QCoreApplication::translate("SceneView", "x, м"), QColor(0, 0, 140)};
+    const RulerAxis damperAxis{kDamperAxisX, blockRestCentre, kReach, marks, QCoreApplication::translate("SceneView", "y, м"),
                                QColor(140, 0, 0)};
     const double unitsPerMetre = loadAxis.UnitsPerMetre();
 

@@ -52,8 +52,7 @@ void SceneView::OnRunEnded()
 
 void SceneView::OnRenderFailed()
 {
-    ShowMessageBox(this, QStringLiteral("Ошибка"),
-                   QStringLiteral("Не удалось запустить трёхмерное изображение: контекст OpenGL недоступен."),
+    ShowMessageBox(this, tr("Ошибка"), tr("Не удалось запустить трёхмерное изображение: контекст OpenGL недоступен."),
                    QMessageBox::Critical);
 }
 
@@ -91,6 +90,16 @@ void SceneView::paintEvent(QPaintEvent* event)
         painter.fillRect(blank, Qt::white);
     if (!frame.isEmpty())
         painter.drawImage(frame.topLeft(), m_frame);
+}
+
+void SceneView::changeEvent(QEvent* event)
+{
+    // The rulers' names are drawn into the image: a frame at rest is drawn
+    // again; a playing one is redrawn by its next frame.
+    if (event->type() == QEvent::LanguageChange && !m_frame.isNull() && m_controller.State() != RunState::Playing &&
+        m_controller.Result() && m_controller.FrameIndex() >= 0)
+        m_controller.Seek(m_controller.FrameIndex());
+    View::changeEvent(event);
 }
 
 void SceneView::resizeEvent(QResizeEvent* event)

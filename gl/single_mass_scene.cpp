@@ -1,6 +1,7 @@
 #include "single_mass_scene.h"
 
 #include <GL/gl.h>
+#include <QCoreApplication>
 #include <QString>
 
 #include "scene_common.h"
@@ -35,7 +36,7 @@ void DrawSingleMassScene(const SingleMassFrame& frame, QSizeF pane, SceneCache& 
     // the largest displacement.
     const RulerAxis axis{kAxisX, restCentre, kReach,
                          ChooseSceneRuler(frame.largestDisplacement, kReach, {kAxisX, 0, restCentre}, overlay),
-                         QStringLiteral("x, м"), QColor(40, 40, 40)};
+                         QCoreApplication::translate("SceneView", "x, м"), QColor(40, 40, 40)};
     const double unitsPerMetre = axis.UnitsPerMetre();
 
     DrawCeiling(cache.shapes, 8, 5, overlay);

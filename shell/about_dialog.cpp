@@ -13,7 +13,7 @@
 AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
     setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
 
     auto* icon = new QLabel(this);
@@ -29,16 +29,16 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
     texts->setSpacing(4);
     texts->addWidget(name);
     for (const QString& line :
-         {QStringLiteral("Лабораторная работа по дифференциальным уравнениям"),
-          QStringLiteral("«Резонанс в линейных колебательных системах»"),
+         {tr("Лабораторная работа по дифференциальным уравнениям"),
+          tr("«Резонанс в линейных колебательных системах»"),
           // The library the program runs on, which may be newer than the one it was built with.
-          QStringLiteral("Библиотека Qt %1").arg(QString::fromLatin1(qVersion())),
-          QStringLiteral("Лицензия: GNU GPL версии 3 или более поздней (%1)").arg(QString::fromLatin1(kProgramLicence)),
-          QStringLiteral("Программа распространяется без каких-либо гарантий.")})
+          tr("Библиотека Qt %1").arg(QString::fromLatin1(qVersion())),
+          tr("Лицензия: GNU GPL версии 3 или более поздней (%1)").arg(QString::fromLatin1(kProgramLicence)),
+          tr("Программа распространяется без каких-либо гарантий.")})
         texts->addWidget(new QLabel(line, this));
     texts->addStretch();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

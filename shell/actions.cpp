@@ -42,15 +42,11 @@ void ShowKeysInTooltip(QAction* action)
 
 Actions::Actions(QObject* parent) : QObject(parent)
 {
-    // The menu text, the status prompt and, when the bars show the command,
-    // its tooltip (without the keys: ShowKeysInTooltip adds them).
-    const auto make = [this](const char* name, const QString& text, const QString& prompt,
-                             const QString& tooltip = QString(), const char* image = nullptr) {
-        auto* action = new QAction(text, this);
+    // The texts come from Retranslate, once here and again at each change of
+    // the interface's language.
+    const auto make = [this](const char* name, const char* image = nullptr) {
+        auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
-        action->setStatusTip(prompt);
-        if (!tooltip.isEmpty())
-            action->setToolTip(tooltip);
         if (image)
             action->setIcon(QIcon(QString::fromLatin1(image)));
         return action;
@@ -61,7 +57,6 @@ Actions::Actions(QObject* parent) : QObject(parent)
         // for its own text.
         action->setShortcuts(sequences);
         action->setShortcutContext(Qt::WindowShortcut);
-        ShowKeysInTooltip(action);
     };
     const auto checkable = [](QAction* action, QActionGroup* group, const QVariant& value) {
         action->setCheckable(true);
@@ -71,202 +66,285 @@ Actions::Actions(QObject* parent) : QObject(parent)
         return action;
     };
 
-    open = make("open", tr("&Открыть..."),
-                tr("Открыть файл параметров (.resotron): система, значения полей, шаг, время и диаграмма (Ctrl+O)"),
-                tr("Открыть"));
+    open = make("open");
     keys(open, {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    saveParameters = make("saveParameters", tr("&Сохранить параметры..."),
-                          tr("Сохранить систему, значения полей, шаг, время и диаграмму в файл параметров (Ctrl+S)"),
-                          tr("Сохранить параметры"));
+    saveParameters = make("saveParameters");
     keys(saveParameters, {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    saveImage = make("saveImage", tr("Сохранить &изображение..."),
-                     tr("Сохранить изображение активной панели: PNG, а графики также в SVG"),
-                     tr("Сохранить изображение"));
-    copy = make("copy", tr("&Копировать"), tr("Копировать изображение активной панели в буфер обмена (Ctrl+C)"),
-                tr("Копировать"));
+    saveImage = make("saveImage");
+    copy = make("copy");
     keys(copy, {QKeySequence(Qt::CTRL | Qt::Key_C)});
-    exportData = make("exportData", tr("&Экспорт данных..."),
-                      tr("Экспорт данных в CSV: движение расчёта, показанная характеристика или точки АЧХ"),
-                      tr("Экспорт данных"));
-    report = make("report", tr("Отч&ёт..."),
-                  tr("Сохранить отчёт о лабораторной работе в PDF: система, параметры, результаты, графики"),
-                  tr("Отчёт"));
-    print = make("print", tr("&Печать..."), tr("Напечатать отчёт о лабораторной работе (Ctrl+P)"), tr("Печать"));
+    exportData = make("exportData");
+    report = make("report");
+    print = make("print");
     keys(print, {QKeySequence(Qt::CTRL | Qt::Key_P)});
     for (int i = 0; i < kRecentFileCount; ++i) {
-        // The file names replace these texts while the program runs.
-        recent[i] = make("", tr("&%1 Недавний файл").arg(i + 1), tr("Открыть этот файл параметров"));
+        recent[i] = make("");
         recent[i]->setObjectName(QStringLiteral("recent%1").arg(i + 1));
         recent[i]->setData(i);
+        // Until a file is remembered at this place.
+        recent[i]->setVisible(false);
     }
-    exit = make("exit", tr("В&ыход"), tr("Выход из программы"));
+    exit = make("exit");
 
     systems = MarkGroup(this);
-    const struct {
-        const char* name;
-        QString text;
-        QString prompt;
-        SystemType type;
-    } systemRows[] = {
-        {"system1", tr("&Автономный консервативный линейный осциллятор"),
-         tr("Автономный консервативный линейный осциллятор"), SystemType::Free},
-        {"system2", tr("&Затухающий осциллятор"), tr("Затухающий осциллятор"), SystemType::Damped},
-        {"system3", tr("Периодически возмущаемый &консервативный осциллятор"),
-         tr("Периодически возмущаемый консервативный осциллятор"), SystemType::Driven},
-        {"system4", tr("Периодически возмущаемый за&тухающий осциллятор"),
-         tr("Периодически возмущаемый затухающий осциллятор"), SystemType::DrivenDamped},
-        {"system5", tr("&Линейный резонансный динамический демпфер"), tr("Линейный резонансный динамический демпфер"),
-         SystemType::DynamicDamper},
+    constexpr std::pair<const char*, SystemType> kSystems[] = {
+        {"system1", SystemType::Free},
+        {"system2", SystemType::Damped},
+        {"system3", SystemType::Driven},
+        {"system4", SystemType::DrivenDamped},
+        {"system5", SystemType::DynamicDamper},
     };
     for (std::size_t i = 0; i < system.size(); ++i) {
         const QByteArray image = QByteArray(":/images/system") + QByteArray::number(int(i) + 1) + ".svg";
-        system[i] = make(systemRows[i].name, systemRows[i].text, systemRows[i].prompt, systemRows[i].prompt,
-                         image.constData());
-        checkable(system[i], systems, QVariant::fromValue(static_cast<int>(systemRows[i].type)));
+        system[i] = make(kSystems[i].first, image.constData());
+        checkable(system[i], systems, QVariant::fromValue(static_cast<int>(kSystems[i].second)));
     }
 
     steps = MarkGroup(this);
     const struct {
         const char* name;
-        QString text;
-        QString prompt;
         double value;
         const char* image;
     } stepRows[] = {
-        {"step001", tr("0.0&1 сек"), tr("Шаг интегрирования: 0.01 сек"), 0.01, ":/images/step_small.svg"},
-        {"step005", tr("0.0&5 сек"), tr("Шаг интегрирования: 0.05 сек"), 0.05, ":/images/step_middle.svg"},
-        {"step01", tr("&0.1 сек"), tr("Шаг интегрирования: 0.1 сек"), 0.1, ":/images/step_large.svg"},
+        {"step001", 0.01, ":/images/step_small.svg"},
+        {"step005", 0.05, ":/images/step_middle.svg"},
+        {"step01", 0.1, ":/images/step_large.svg"},
     };
     for (std::size_t i = 0; i < step.size(); ++i) {
-        step[i] = make(stepRows[i].name, stepRows[i].text, stepRows[i].prompt, stepRows[i].prompt, stepRows[i].image);
+        step[i] = make(stepRows[i].name, stepRows[i].image);
         checkable(step[i], steps, stepRows[i].value);
     }
 
     // The button's own part does nothing: its arrow opens the total times.
-    totalTimeButton = make("totalTimeButton", tr("Выбрать общее время расчета"), tr("Выбрать общее время расчета"),
-                           tr("Выбрать общее время расчета"), ":/images/stopwatch.svg");
+    totalTimeButton = make("totalTimeButton", ":/images/stopwatch.svg");
     totalTimes = MarkGroup(this);
     constexpr int kPresets[] = {5, 10, 15, 20, 50, 75, 100, 150, 200, 400};
     for (std::size_t i = 0; i < totalTime.size(); ++i) {
         const int seconds = kPresets[i];
-        totalTime[i] = make("", tr("%1 сек").arg(seconds), tr("Общее время расчета: %1 сек").arg(seconds));
+        totalTime[i] = make("");
         totalTime[i]->setObjectName(QStringLiteral("totalTime%1").arg(seconds));
         checkable(totalTime[i], totalTimes, double(seconds));
     }
-    totalTimeOther = make("totalTimeOther", tr("&Другое..."), tr("Выбрать другое общее время расчета"));
+    totalTimeOther = make("totalTimeOther");
     checkable(totalTimeOther, totalTimes, 0.0);
 
     diagrams = MarkGroup(this);
     const struct {
         const char* name;
-        QString text;
-        QString prompt;
         DiagramKind kind;
         const char* image;
     } diagramRows[] = {
-        {"diagramAmplitude", tr("&АЧХ"), tr("Отобразить АЧХ"), DiagramKind::Amplitude,
-         ":/images/diagram_amplitude.svg"},
-        {"diagramPhase", tr("&ФЧХ"), tr("Отобразить ФЧХ"), DiagramKind::Phase, ":/images/diagram_phase.svg"},
-        {"diagramNyquist", tr("АФ&ЧХ"), tr("Отобразить АФЧХ"), DiagramKind::Nyquist, ":/images/diagram_nyquist.svg"},
+        {"diagramAmplitude", DiagramKind::Amplitude, ":/images/diagram_amplitude.svg"},
+        {"diagramPhase", DiagramKind::Phase, ":/images/diagram_phase.svg"},
+        {"diagramNyquist", DiagramKind::Nyquist, ":/images/diagram_nyquist.svg"},
     };
     for (std::size_t i = 0; i < diagram.size(); ++i) {
-        diagram[i] = make(diagramRows[i].name, diagramRows[i].text, diagramRows[i].prompt, diagramRows[i].prompt,
-                          diagramRows[i].image);
+        diagram[i] = make(diagramRows[i].name, diagramRows[i].image);
         checkable(diagram[i], diagrams, QVariant::fromValue(static_cast<int>(diagramRows[i].kind)));
     }
-    sweep = make("sweep", tr("&Снять АЧХ по точкам..."),
-                 tr("Снять АЧХ по точкам: рассчитать движение при многих частотах воздействия и измерить "
-                    "установившиеся амплитуду и фазу"),
-                 tr("Снять АЧХ по точкам"), ":/images/sweep.svg");
-    pin = make("pin", tr("&Закрепить"),
-               tr("Закрепить текущий расчёт: его кривые останутся на графиках для сравнения"), tr("Закрепить"),
-               ":/images/pin.svg");
-    clearPins = make("clearPins", tr("&Очистить закреплённые"), tr("Убрать закреплённые кривые с графиков"),
-                     tr("Очистить закреплённые"), ":/images/pins_clear.svg");
-    driveForce = make("driveForce", tr("Сила &F(t)/k на осциллограмме"),
-                      tr("Показать на осциллограмме внешнюю силу, делённую на жёсткость пружины, F(t)/k"));
+    sweep = make("sweep", ":/images/sweep.svg");
+    pin = make("pin", ":/images/pin.svg");
+    clearPins = make("clearPins", ":/images/pins_clear.svg");
+    driveForce = make("driveForce");
     driveForce->setCheckable(true);
 
-    start = make("start", tr("&Запуск модели"), tr("Запуск модели (F5)"), tr("Запуск модели"), ":/images/start.svg");
+    start = make("start", ":/images/start.svg");
     keys(start, {QKeySequence(Qt::Key_F5)});
-    stop = make("stop", tr("&Останов модели"), tr("Останов модели (Esc или Shift+F5)"), tr("Останов модели"),
-                ":/images/stop.svg");
+    stop = make("stop", ":/images/stop.svg");
     keys(stop, {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_F5)});
-    pause = make("pause", tr("&Пауза"), tr("Приостановить воспроизведение или продолжить его (Пробел)"), tr("Пауза"),
-                 ":/images/pause.svg");
+    pause = make("pause", ":/images/pause.svg");
     pause->setCheckable(true);
     keys(pause, {QKeySequence(Qt::Key_Space)});
-    frameBack = make("frameBack", tr("Кадр &назад"), tr("На кадр назад во время паузы (Стрелка влево)"),
-                     tr("Кадр назад"), ":/images/frame_back.svg");
+    frameBack = make("frameBack", ":/images/frame_back.svg");
     keys(frameBack, {QKeySequence(Qt::Key_Left)});
-    frameForward = make("frameForward", tr("Кадр &вперёд"), tr("На кадр вперёд во время паузы (Стрелка вправо)"),
-                        tr("Кадр вперёд"), ":/images/frame_forward.svg");
+    frameForward = make("frameForward", ":/images/frame_forward.svg");
     keys(frameForward, {QKeySequence(Qt::Key_Right)});
 
     // The button's own part opens the speeds; its label names the one chosen.
-    speedButton = make("speedButton", tr("Выбрать скорость воспроизведения"), tr("Выбрать скорость воспроизведения"),
-                       tr("Скорость"), ":/images/speed.svg");
+    speedButton = make("speedButton", ":/images/speed.svg");
     speeds = RadioGroup(this);
-    const struct {
-        const char* name;
-        QString text;
-        QString prompt;
-        PlaybackSpeed value;
-    } speedRows[] = {
-        {"speedQuarter", tr("×0.25"), tr("Скорость воспроизведения: ×0.25"), PlaybackSpeed::Quarter},
-        {"speedHalf", tr("×0.5"), tr("Скорость воспроизведения: ×0.5"), PlaybackSpeed::Half},
-        {"speedTimes1", tr("×1"), tr("Скорость воспроизведения: ×1 (10 мс на кадр)"), PlaybackSpeed::Times1},
-        {"speedTimes2", tr("×2"), tr("Скорость воспроизведения: ×2"), PlaybackSpeed::Times2},
-        {"speedTimes4", tr("×4"), tr("Скорость воспроизведения: ×4"), PlaybackSpeed::Times4},
-        {"speedRealTime", tr("Реальное время"),
-         tr("Скорость воспроизведения: секунда модельного времени за секунду"), PlaybackSpeed::RealTime},
+    constexpr std::pair<const char*, PlaybackSpeed> kSpeeds[] = {
+        {"speedQuarter", PlaybackSpeed::Quarter}, {"speedHalf", PlaybackSpeed::Half},
+        {"speedTimes1", PlaybackSpeed::Times1},   {"speedTimes2", PlaybackSpeed::Times2},
+        {"speedTimes4", PlaybackSpeed::Times4},   {"speedRealTime", PlaybackSpeed::RealTime},
     };
     for (std::size_t i = 0; i < speed.size(); ++i) {
-        speed[i] = make(speedRows[i].name, speedRows[i].text, speedRows[i].prompt);
-        checkable(speed[i], speeds, QVariant::fromValue(static_cast<int>(speedRows[i].value)));
+        speed[i] = make(kSpeeds[i].first);
+        checkable(speed[i], speeds, QVariant::fromValue(static_cast<int>(kSpeeds[i].second)));
     }
 
     styles = RadioGroup(this);
     const struct {
         const char* name;
+        InterfaceStyle value;
+        const char* image;
+    } styleRows[] = {
+        {"styleStudio2005", InterfaceStyle::kStudio2005, ":/images/style2005.svg"},
+        {"styleOffice2003", InterfaceStyle::kOffice2003, ":/images/style2003.svg"},
+        {"styleOfficeXP", InterfaceStyle::kOfficeXP, ":/images/stylexp.svg"},
+        {"styleOffice2000", InterfaceStyle::kOffice2000, ":/images/style2000.svg"},
+    };
+    for (std::size_t i = 0; i < style.size(); ++i) {
+        style[i] = make(styleRows[i].name, styleRows[i].image);
+        checkable(style[i], styles, QVariant::fromValue(static_cast<int>(styleRows[i].value)));
+    }
+
+    showMenuBar = make("showMenuBar");
+    showToolBar = make("showToolBar");
+    showStyleBar = make("showStyleBar");
+    showStatusBar = make("showStatusBar");
+    showTimeBar = make("showTimeBar");
+    showResults = make("showResults");
+    for (QAction* toggle : BarToggles())
+        toggle->setCheckable(true);
+
+    // Each language's name in itself, and the submenu's title in both: found
+    // whatever language is on.
+    languages = RadioGroup(this);
+    language[0] = checkable(make("languageRussian"), languages, QStringLiteral("ru"));
+    language[0]->setText(QStringLiteral("&Русский"));
+    language[1] = checkable(make("languageEnglish"), languages, QStringLiteral("en"));
+    language[1]->setText(QStringLiteral("&English"));
+    for (QAction* action : language)
+        action->setStatusTip(QStringLiteral("Язык / Language"));
+
+    helpContents = make("helpContents", ":/images/help.svg");
+    keys(helpContents, {QKeySequence(Qt::Key_F1)});
+    about = make("about", ":/images/about.svg");
+
+    Retranslate();
+}
+
+void Actions::Retranslate()
+{
+    // The menu text, the status prompt and, when the bars show the command,
+    // its tooltip, to which the keys are added as the menus show them.
+    const auto set = [](QAction* action, const QString& text, const QString& prompt,
+                        const QString& tooltip = QString()) {
+        action->setText(text);
+        action->setStatusTip(prompt);
+        action->setToolTip(tooltip);
+        if (!action->shortcuts().isEmpty())
+            ShowKeysInTooltip(action);
+    };
+
+    set(open, tr("&Открыть..."),
+        tr("Открыть файл параметров (.resotron): система, значения полей, шаг, время и диаграмма (Ctrl+O)"),
+        tr("Открыть"));
+    set(saveParameters, tr("&Сохранить параметры..."),
+        tr("Сохранить систему, значения полей, шаг, время и диаграмму в файл параметров (Ctrl+S)"),
+        tr("Сохранить параметры"));
+    set(saveImage, tr("Сохранить &изображение..."),
+        tr("Сохранить изображение активной панели: PNG, а графики также в SVG"), tr("Сохранить изображение"));
+    set(copy, tr("&Копировать"), tr("Копировать изображение активной панели в буфер обмена (Ctrl+C)"),
+        tr("Копировать"));
+    set(exportData, tr("&Экспорт данных..."),
+        tr("Экспорт данных в CSV: движение расчёта, показанная характеристика или точки АЧХ"),
+        tr("Экспорт данных"));
+    set(report, tr("Отч&ёт..."),
+        tr("Сохранить отчёт о лабораторной работе в PDF: система, параметры, результаты, графики"), tr("Отчёт"));
+    set(print, tr("&Печать..."), tr("Напечатать отчёт о лабораторной работе (Ctrl+P)"), tr("Печать"));
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        // A remembered file shows its own name and path instead.
+        if (!recent[i]->isVisible() || recent[i]->text().isEmpty())
+            set(recent[i], tr("&%1 Недавний файл").arg(i + 1), tr("Открыть этот файл параметров"));
+    }
+    set(exit, tr("В&ыход"), tr("Выход из программы"));
+
+    const std::pair<QString, QString> systemTexts[] = {
+        {tr("&Автономный консервативный линейный осциллятор"), tr("Автономный консервативный линейный осциллятор")},
+        {tr("&Затухающий осциллятор"), tr("Затухающий осциллятор")},
+        {tr("Периодически возмущаемый &консервативный осциллятор"),
+         tr("Периодически возмущаемый консервативный осциллятор")},
+        {tr("Периодически возмущаемый за&тухающий осциллятор"),
+         tr("Периодически возмущаемый затухающий осциллятор")},
+        {tr("&Линейный резонансный динамический демпфер"), tr("Линейный резонансный динамический демпфер")},
+    };
+    for (std::size_t i = 0; i < system.size(); ++i)
+        set(system[i], systemTexts[i].first, systemTexts[i].second, systemTexts[i].second);
+
+    const std::pair<QString, QString> stepTexts[] = {
+        {tr("0.0&1 сек"), tr("Шаг интегрирования: 0.01 сек")},
+        {tr("0.0&5 сек"), tr("Шаг интегрирования: 0.05 сек")},
+        {tr("&0.1 сек"), tr("Шаг интегрирования: 0.1 сек")},
+    };
+    for (std::size_t i = 0; i < step.size(); ++i)
+        set(step[i], stepTexts[i].first, stepTexts[i].second, stepTexts[i].second);
+
+    set(totalTimeButton, tr("Выбрать общее время расчета"), tr("Выбрать общее время расчета"),
+        tr("Выбрать общее время расчета"));
+    for (QAction* action : totalTime) {
+        const int seconds = static_cast<int>(action->data().toDouble());
+        set(action, tr("%1 сек").arg(seconds), tr("Общее время расчета: %1 сек").arg(seconds));
+    }
+    set(totalTimeOther, tr("&Другое..."), tr("Выбрать другое общее время расчета"));
+
+    const std::pair<QString, QString> diagramTexts[] = {
+        {tr("&АЧХ"), tr("Отобразить АЧХ")},
+        {tr("&ФЧХ"), tr("Отобразить ФЧХ")},
+        {tr("АФ&ЧХ"), tr("Отобразить АФЧХ")},
+    };
+    for (std::size_t i = 0; i < diagram.size(); ++i)
+        set(diagram[i], diagramTexts[i].first, diagramTexts[i].second, diagramTexts[i].second);
+    set(sweep, tr("&Снять АЧХ по точкам..."),
+        tr("Снять АЧХ по точкам: рассчитать движение при многих частотах воздействия и измерить "
+           "установившиеся амплитуду и фазу"),
+        tr("Снять АЧХ по точкам"));
+    set(pin, tr("&Закрепить"), tr("Закрепить текущий расчёт: его кривые останутся на графиках для сравнения"),
+        tr("Закрепить"));
+    set(clearPins, tr("&Очистить закреплённые"), tr("Убрать закреплённые кривые с графиков"),
+        tr("Очистить закреплённые"));
+    set(driveForce, tr("Сила &F(t)/k на осциллограмме"),
+        tr("Показать на осциллограмме внешнюю силу, делённую на жёсткость пружины, F(t)/k"));
+
+    set(start, tr("&Запуск модели"), tr("Запуск модели (F5)"), tr("Запуск модели"));
+    set(stop, tr("&Останов модели"), tr("Останов модели (Esc или Shift+F5)"), tr("Останов модели"));
+    set(pause, tr("&Пауза"), tr("Приостановить воспроизведение или продолжить его (Пробел)"), tr("Пауза"));
+    set(frameBack, tr("Кадр &назад"), tr("На кадр назад во время паузы (Стрелка влево)"), tr("Кадр назад"));
+    set(frameForward, tr("Кадр &вперёд"), tr("На кадр вперёд во время паузы (Стрелка вправо)"), tr("Кадр вперёд"));
+
+    set(speedButton, tr("Выбрать скорость воспроизведения"), tr("Выбрать скорость воспроизведения"),
+        tr("Скорость"));
+    const std::pair<QString, QString> speedTexts[] = {
+        {tr("×0.25"), tr("Скорость воспроизведения: ×0.25")},
+        {tr("×0.5"), tr("Скорость воспроизведения: ×0.5")},
+        {tr("×1"), tr("Скорость воспроизведения: ×1 (10 мс на кадр)")},
+        {tr("×2"), tr("Скорость воспроизведения: ×2")},
+        {tr("×4"), tr("Скорость воспроизведения: ×4")},
+        {tr("Реальное время"), tr("Скорость воспроизведения: секунда модельного времени за секунду")},
+    };
+    for (std::size_t i = 0; i < speed.size(); ++i)
+        set(speed[i], speedTexts[i].first, speedTexts[i].second);
+
+    const struct {
         QString text;
         QString prompt;
         QString tooltip;
         QString label;
-        InterfaceStyle value;
-        const char* image;
-    } styleRows[] = {
-        {"styleStudio2005", tr("&Visual Studio 2005"), tr("Интерфейс в стиле Microsoft Visual Studio 2005"),
-         tr("Стиль Visual Studio 2005"), tr("2005"), InterfaceStyle::kStudio2005, ":/images/style2005.svg"},
-        {"styleOffice2003", tr("MS Office 200&3"), tr("Интерфейс в стиле Microsoft Office 2003"),
-         tr("Стиль Office 2003"), tr("2003"), InterfaceStyle::kOffice2003, ":/images/style2003.svg"},
-        {"styleOfficeXP", tr("MS Office &XP"), tr("Интерфейс в стиле Microsoft Office XP"), tr("Стиль Office XP"),
-         tr("XP"), InterfaceStyle::kOfficeXP, ":/images/stylexp.svg"},
-        {"styleOffice2000", tr("MS Office 2000 (&обычный)"), tr("Интерфейс в стиле Microsoft Office 2000 (обычный)"),
-         tr("Стиль Office 2000"), tr("2000"), InterfaceStyle::kOffice2000, ":/images/style2000.svg"},
+    } styleTexts[] = {
+        {tr("&Visual Studio 2005"), tr("Интерфейс в стиле Microsoft Visual Studio 2005"),
+         tr("Стиль Visual Studio 2005"), tr("2005")},
+        {tr("MS Office 200&3"), tr("Интерфейс в стиле Microsoft Office 2003"), tr("Стиль Office 2003"), tr("2003")},
+        {tr("MS Office &XP"), tr("Интерфейс в стиле Microsoft Office XP"), tr("Стиль Office XP"), tr("XP")},
+        {tr("MS Office 2000 (&обычный)"), tr("Интерфейс в стиле Microsoft Office 2000 (обычный)"),
+         tr("Стиль Office 2000"), tr("2000")},
     };
     for (std::size_t i = 0; i < style.size(); ++i) {
-        style[i] = make(styleRows[i].name, styleRows[i].text, styleRows[i].prompt, styleRows[i].tooltip,
-                        styleRows[i].image);
-        style[i]->setIconText(styleRows[i].label);
-        checkable(style[i], styles, QVariant::fromValue(static_cast<int>(styleRows[i].value)));
+        set(style[i], styleTexts[i].text, styleTexts[i].prompt, styleTexts[i].tooltip);
+        style[i]->setIconText(styleTexts[i].label);
     }
 
-    showMenuBar = make("showMenuBar", tr("Отображать главное &меню"), tr("Отображать главное меню?"));
-    showToolBar = make("showToolBar", tr("Отображать панель &инструментов"), tr("Отображать панель инструментов?"));
-    showStyleBar =
-        make("showStyleBar", tr("Отображать панель с&тилей интерфейса"), tr("Отображать панель стилей интерфейса?"));
-    showStatusBar = make("showStatusBar", tr("Отображать строку состо&яния"), tr("Отображать строку состояния?"));
-    showTimeBar = make("showTimeBar", tr("Отображать шкалу &времени"), tr("Отображать шкалу времени?"));
-    showResults = make("showResults", tr("Отображать панель &результатов"), tr("Отображать панель результатов?"));
-    for (QAction* toggle : BarToggles())
-        toggle->setCheckable(true);
+    set(showMenuBar, tr("Отображать главное &меню"), tr("Отображать главное меню?"));
+    set(showToolBar, tr("Отображать панель &инструментов"), tr("Отображать панель инструментов?"));
+    set(showStyleBar, tr("Отображать панель с&тилей интерфейса"), tr("Отображать панель стилей интерфейса?"));
+    set(showStatusBar, tr("Отображать строку состо&яния"), tr("Отображать строку состояния?"));
+    set(showTimeBar, tr("Отображать шкалу &времени"), tr("Отображать шкалу времени?"));
+    set(showResults, tr("Отображать панель &результатов"), tr("Отображать панель результатов?"));
 
-    helpContents = make("helpContents", tr("&Описание работы и руководство пользователя"),
-                        tr("Содержание лабораторной работы и руководство пользователя (F1)"),
-                        tr("Содержание лабораторной работы и руководство пользователя"), ":/images/help.svg");
-    keys(helpContents, {QKeySequence(Qt::Key_F1)});
-    about = make("about", tr("О про&грамме"), tr("О программе"), tr("О программе"), ":/images/about.svg");
+    set(helpContents, tr("&Описание работы и руководство пользователя"),
+        tr("Содержание лабораторной работы и руководство пользователя (F1)"),
+        tr("Содержание лабораторной работы и руководство пользователя"));
+    set(about, tr("О про&грамме"), tr("О программе"), tr("О программе"));
 }
 
 std::array<QAction*, 6> Actions::BarToggles() const

@@ -32,6 +32,10 @@ class Actions : public QObject {
 public:
     explicit Actions(QObject* parent = nullptr);
 
+    // Every text, prompt and tooltip in the interface's language: at
+    // construction and again whenever the language changes.
+    void Retranslate();
+
     // The one place enabled and checked states come from: the controller's
     // state and the window's.
     void Refresh(const RunController& controller, const WindowFacts& window);
@@ -88,6 +92,9 @@ public:
     QAction* showStatusBar;
     QAction* showTimeBar;
     QAction* showResults;
+    // «Язык / Language»: data() is the language's code, "ru" or "en".
+    QActionGroup* languages;
+    std::array<QAction*, 2> language;
 
     // «Справка»
     QAction* helpContents;

@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QSettings>
-#include <QTranslator>
 
 #include "about_dialog.h"
 #include "main_window.h"
@@ -23,29 +21,50 @@ Application::Application(const QString& settingsFile)
 Application::~Application()
 {
     delete m_window.data();
-    if (m_qtTranslation)
-        QCoreApplication::removeTranslator(m_qtTranslation.get());
 }
 
-void Application::LoadQtTranslation()
+InterfaceLanguage Application::StartLanguage() const
 {
-    // Qt's own texts in Russian: «Отмена» on the standard buttons, the names
-    // of the keys in the menus. Without the file they stay English.
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return;
-    QCoreApplication::installTranslator(translator.get());
-    m_qtTranslation = std::move(translator);
+    InterfaceLanguage language;
+    if (LanguageOfCode(m_settings->value(QString::fromLatin1(kLanguageKey)).toString(), language))
+        return language;
+    return LanguageOfLocale(QLocale::system());
+}
+
+void Application::SetLanguage(InterfaceLanguage language)
+{
+    m_settings->setValue(QString::fromLatin1(kLanguageKey), LanguageCode(language));
+    if (m_window)
+        m_window->SetLanguage(language);
+    if (language != m_translation.Language())
+        m_translation.Install(language);
+    MarkLanguage();
+}
+
+void Application::MarkLanguage()
+{
+    const QString code = LanguageCode(m_translation.Language());
+    for (QAction* action : m_actions->language)
+        action->setChecked(action->data().toString() == code);
 }
 
 bool Application::InitInstance()
 {
-    LoadQtTranslation();
+    // Before any text is made: the actions' tooltips name the keys in Qt's
+    // translation.
+    m_translation.Install(StartLanguage());
     InitResources();
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kProgramIconPath)));
 
     // After Qt's translation: the tooltips name the keys in it.
     m_actions = std::make_unique<Actions>();
+    MarkLanguage();
+    for (QAction* action : m_actions->language)
+        QObject::connect(action, &QAction::triggered, m_actions.get(), [this, action] {
+            InterfaceLanguage language;
+            if (LanguageOfCode(action->data().toString(), language))
+                SetLanguage(language);
+        });
     QObject::connect(m_actions->about, &QAction::triggered, m_actions.get(), [this] { OnAbout(); });
     QObject::connect(m_actions->exit, &QAction::triggered, m_actions.get(), [this] {
         if (m_window)
@@ -57,6 +76,7 @@ bool Application::InitInstance()
         return false;
     }
     m_window = window;
+    window->SetLanguage(m_translation.Language());
     window->InitialUpdateFrame();
     m_windowSettings = std::make_unique<WindowSettings>(*m_settings, m_controller, *m_actions);
     QObject::connect(window, &MainWindow::closing, window, [this, window] { m_windowSettings->Save(*window); });

@@ -3,17 +3,19 @@
 #include <QPointer>
 #include <memory>
 
+#include "interface_language.h"
 #include "run_controller.h"
 
 class Actions;
 class MainWindow;
 class WindowSettings;
 class QSettings;
-class QTranslator;
 
-// The application: owns the run controller and what is remembered between starts, creates the main window with its panes as the
-// last close left it, with the window's actions and what it remembers as its
-// neighbours; About and exit are its own commands.
+// The application: owns the run controller, the interface's language and
+// what is remembered between starts, creates the main window with its panes
+// as the last close left it, with the window's actions and what it
+// remembers as its neighbours; About, exit and the choice of language are
+// its own commands.
 class Application {
 public:
     // `settingsFile`: an .ini file to remember in instead of the user's own
@@ -31,18 +33,30 @@ public:
     Actions& Commands() { return *m_actions; }
 
     void OnAbout();
-    // True when Qt's own Russian texts (standard buttons, key names) are in use.
-    bool QtTranslationLoaded() const { return m_qtTranslation != nullptr; }
+    // True when Qt's own texts (standard buttons, key names) follow the
+    // interface's language.
+    bool QtTranslationLoaded() const { return m_translation.QtTextsTranslated(); }
+
+    // Installs the language at once and remembers it; every window hears
+    // QEvent::LanguageChange and sets its texts anew, keeping what it shows.
+    void SetLanguage(InterfaceLanguage language);
+    InterfaceLanguage Language() const { return m_translation.Language(); }
 
 private:
-    void LoadQtTranslation();
+    // The remembered language, else the system's.
+    InterfaceLanguage StartLanguage() const;
+    void MarkLanguage();
 
     // Declared first so that they outlive every view that refers to them.
     std::unique_ptr<QSettings> m_settings;
+    // Installed while the application lives; after the views go, so that
+    // nothing retranslates on the way out.
+    InstalledTranslation m_translation;
     RunController m_controller;
     std::unique_ptr<Actions> m_actions;
     std::unique_ptr<WindowSettings> m_windowSettings;
     QPointer<MainWindow> m_window;
-    // Installed while the application lives; null when the file is missing.
-    std::unique_ptr<QTranslator> m_qtTranslation;
 };
+
+// The settings key of the interface's language: "ru" or "en".
+inline constexpr const char* kLanguageKey = "interface/language";

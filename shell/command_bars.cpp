@@ -7,9 +7,56 @@
 
 #include "actions.h"
 
+namespace {
+
+// The menus' titles by the menus' names: set when made and again when the
+// language changes.
+constexpr std::pair<const char*, const char*> kMenuTitles[] = {
+    {"fileMenu", QT_TRANSLATE_NOOP("Actions", "&Файл")},
+    {"systemMenu", QT_TRANSLATE_NOOP("Actions", "&Тип системы")},
+    {"stepMenu", QT_TRANSLATE_NOOP("Actions", "&Шаг интегрирования")},
+    {"timeMenu", QT_TRANSLATE_NOOP("Actions", "&Время расчета")},
+    {"diagramMenu", QT_TRANSLATE_NOOP("Actions", "&Диаграммы")},
+    {"runMenu", QT_TRANSLATE_NOOP("Actions", "&Старт/Стоп")},
+    {"speedMenu", QT_TRANSLATE_NOOP("Actions", "С&корость")},
+    {"settingsMenu", QT_TRANSLATE_NOOP("Actions", "&Настройки")},
+    {"styleMenu", QT_TRANSLATE_NOOP("Actions", "&Стиль интерфейса")},
+    {"helpMenu", QT_TRANSLATE_NOOP("Actions", "С&правка")},
+    {"totalTimeDropDown", QT_TRANSLATE_NOOP("Actions", "Общее время расчета")},
+    {"speedDropDown", QT_TRANSLATE_NOOP("Actions", "Скорость")},
+};
+
+const char* SourceTitle(const QString& name)
+{
+    for (const auto& [menu, title] : kMenuTitles)
+        if (name == QLatin1String(menu))
+            return title;
+    return nullptr;
+}
+
+QMenu* Named(QMenu* menu, const char* name)
+{
+    menu->setObjectName(QString::fromLatin1(name));
+    if (const char* title = SourceTitle(menu->objectName()))
+        menu->setTitle(Actions::tr(title));
+    return menu;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name) { return Named(bar->addMenu(QString()), name); }
+QMenu* AddMenu(QMenu* menu, const char* name) { return Named(menu->addMenu(QString()), name); }
+
+} // namespace
+
+void RetranslateMenus(const QWidget* root)
+{
+    for (QMenu* menu : root->findChildren<QMenu*>())
+        if (const char* title = SourceTitle(menu->objectName()))
+            menu->setTitle(Actions::tr(title));
+}
+
 void FillMainMenu(QMenuBar* bar, const Actions& actions)
 {
-    QMenu* file = bar->addMenu(Actions::tr("&Файл"));
+    QMenu* file = AddMenu(bar, "fileMenu");
     file->addActions({actions.open, actions.saveParameters});
     file->addSeparator();
     file->addActions({actions.saveImage, actions.copy, actions.exportData});
@@ -21,15 +68,15 @@ void FillMainMenu(QMenuBar* bar, const Actions& actions)
     file->addSeparator();
     file->addAction(actions.exit);
 
-    QMenu* systems = bar->addMenu(Actions::tr("&Тип системы"));
+    QMenu* systems = AddMenu(bar, "systemMenu");
     systems->addActions(actions.systems->actions());
-    QMenu* steps = bar->addMenu(Actions::tr("&Шаг интегрирования"));
+    QMenu* steps = AddMenu(bar, "stepMenu");
     steps->addActions(actions.steps->actions());
-    QMenu* times = bar->addMenu(Actions::tr("&Время расчета"));
+    QMenu* times = AddMenu(bar, "timeMenu");
     times->addActions(actions.totalTimes->actions());
     times->insertSeparator(actions.totalTimeOther);
 
-    QMenu* diagrams = bar->addMenu(Actions::tr("&Диаграммы"));
+    QMenu* diagrams = AddMenu(bar, "diagramMenu");
     diagrams->addActions(actions.diagrams->actions());
     diagrams->addSeparator();
     diagrams->addAction(actions.sweep);
@@ -38,22 +85,26 @@ void FillMainMenu(QMenuBar* bar, const Actions& actions)
     diagrams->addSeparator();
     diagrams->addAction(actions.driveForce);
 
-    QMenu* run = bar->addMenu(Actions::tr("&Старт/Стоп"));
+    QMenu* run = AddMenu(bar, "runMenu");
     run->addActions({actions.start, actions.stop, actions.pause});
     run->addSeparator();
     run->addActions({actions.frameBack, actions.frameForward});
     run->addSeparator();
-    run->addMenu(Actions::tr("С&корость"))->addActions(actions.speeds->actions());
+    AddMenu(run, "speedMenu")->addActions(actions.speeds->actions());
 
-    QMenu* settings = bar->addMenu(Actions::tr("&Настройки"));
-    settings->addMenu(Actions::tr("&Стиль интерфейса"))->addActions(actions.styles->actions());
+    QMenu* settings = AddMenu(bar, "settingsMenu");
+    AddMenu(settings, "styleMenu")->addActions(actions.styles->actions());
+    // Named the same in both languages, so it is found in either.
+    QMenu* languages = settings->addMenu(QStringLiteral("Язык / &Language"));
+    languages->setObjectName(QStringLiteral("languageMenu"));
+    languages->addActions(actions.languages->actions());
     settings->addSeparator();
     for (QAction* toggle : actions.BarToggles())
         settings->addAction(toggle);
     settings->addSeparator();
     settings->addAction(actions.exit);
 
-    QMenu* help = bar->addMenu(Actions::tr("С&правка"));
+    QMenu* help = AddMenu(bar, "helpMenu");
     help->addAction(actions.helpContents);
     help->addSeparator();
     help->addAction(actions.about);
@@ -83,7 +134,7 @@ void FillStyleBar(QToolBar* bar, const Actions& actions)
 
 QMenu* NewTotalTimeMenu(const Actions& actions, QWidget* parent)
 {
-    auto* menu = new QMenu(Actions::tr("Общее время расчета"), parent);
+    QMenu* menu = Named(new QMenu(parent), "totalTimeDropDown");
     menu->addActions(actions.totalTimes->actions());
     menu->insertSeparator(actions.totalTimeOther);
     return menu;
@@ -91,7 +142,7 @@ QMenu* NewTotalTimeMenu(const Actions& actions, QWidget* parent)
 
 QMenu* NewSpeedMenu(const Actions& actions, QWidget* parent)
 {
-    auto* menu = new QMenu(Actions::tr("Скорость"), parent);
+    QMenu* menu = Named(new QMenu(parent), "speedDropDown");
     menu->addActions(actions.speeds->actions());
     return menu;
 }

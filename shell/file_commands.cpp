@@ -35,24 +35,24 @@
 
 namespace {
 
-const QString kParameterFilter = QStringLiteral("Параметры Resotron (*.resotron)");
-const QString kPngFilter = QStringLiteral("Изображение PNG (*.png)");
-const QString kSvgFilter = QStringLiteral("Векторный рисунок SVG (*.svg)");
-const QString kPdfFilter = QStringLiteral("Документ PDF (*.pdf)");
-const QString kRunFilter = QStringLiteral("Движение расчёта, CSV (*.csv)");
-const QString kSweepFilter = QStringLiteral("Точки АЧХ, снятые по точкам, CSV (*.csv)");
+QString ParameterFilter() { return FileCommands::tr("Параметры Resotron (*.resotron)"); }
+QString PngFilter() { return FileCommands::tr("Изображение PNG (*.png)"); }
+QString SvgFilter() { return FileCommands::tr("Векторный рисунок SVG (*.svg)"); }
+QString PdfFilter() { return FileCommands::tr("Документ PDF (*.pdf)"); }
+QString RunFilter() { return FileCommands::tr("Движение расчёта, CSV (*.csv)"); }
+QString SweepFilter() { return FileCommands::tr("Точки АЧХ, снятые по точкам, CSV (*.csv)"); }
 
 QString DiagramFilter(SystemType system, DiagramKind kind)
 {
     if (Describe(system).diagrams.empty())
-        return QStringLiteral("Фазовый портрет, CSV (*.csv)");
+        return FileCommands::tr("Фазовый портрет, CSV (*.csv)");
     switch (kind) {
     case DiagramKind::Phase:
-        return QStringLiteral("ФЧХ, CSV (*.csv)");
+        return FileCommands::tr("ФЧХ, CSV (*.csv)");
     case DiagramKind::Nyquist:
-        return QStringLiteral("АФЧХ, CSV (*.csv)");
+        return FileCommands::tr("АФЧХ, CSV (*.csv)");
     default:
-        return QStringLiteral("АЧХ, CSV (*.csv)");
+        return FileCommands::tr("АЧХ, CSV (*.csv)");
     }
 }
 
@@ -78,7 +78,7 @@ QString WithSuffix(const QString& path, const QString& filter)
 
 QString WriteProblem(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Не удалось записать файл «%1»: %2").arg(QDir::toNativeSeparators(path), reason);
+    return FileCommands::tr("Не удалось записать файл «%1»: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 // Replaces the file only once all of it is written; the message to show on failure.
@@ -186,7 +186,7 @@ bool FileCommands::OpenParameterFile(const QString& path)
 void FileCommands::OnOpen()
 {
     const FileChoice choice =
-        m_chooser({false, QStringLiteral("Открыть файл параметров"), {kParameterFilter}});
+        m_chooser({false, tr("Открыть файл параметров"), {ParameterFilter()}});
     if (!choice.path.isEmpty())
         OpenParameterFile(choice.path);
 }
@@ -207,10 +207,10 @@ void FileCommands::OnSaveParameters()
     const std::optional<Parameters> parameters = form->ReadParameters();
     if (!parameters)
         return;
-    const FileChoice choice = m_chooser({true, QStringLiteral("Сохранить параметры"), {kParameterFilter}});
+    const FileChoice choice = m_chooser({true, tr("Сохранить параметры"), {ParameterFilter()}});
     if (choice.path.isEmpty())
         return;
-    const QString path = WithSuffix(choice.path, kParameterFilter);
+    const QString path = WithSuffix(choice.path, ParameterFilter());
     if (const std::optional<QString> problem =
             SaveParameterFile(path, {*parameters, (*m_host.controller).Settings()})) {
         ShowProblem(*problem);
@@ -241,14 +241,14 @@ void FileCommands::OnSaveImage()
     if (!pane)
         return;
     auto* plot = qobject_cast<PlotView*>(pane);
-    QStringList filters{kPngFilter};
+    QStringList filters{PngFilter()};
     if (plot)
-        filters << kSvgFilter;
-    const FileChoice choice = m_chooser({true, QStringLiteral("Сохранить изображение"), filters});
+        filters << SvgFilter();
+    const FileChoice choice = m_chooser({true, tr("Сохранить изображение"), filters});
     if (choice.path.isEmpty())
         return;
-    const bool svg = plot && (choice.filter == kSvgFilter || QFileInfo(choice.path).suffix().toLower() == u"svg");
-    const QString path = WithSuffix(choice.path, svg ? kSvgFilter : kPngFilter);
+    const bool svg = plot && (choice.filter == SvgFilter() || QFileInfo(choice.path).suffix().toLower() == u"svg");
+    const QString path = WithSuffix(choice.path, svg ? SvgFilter() : PngFilter());
     std::optional<QString> problem;
     if (svg) {
         problem = WriteWhole(path, [plot](QIODevice& file) {
@@ -296,11 +296,11 @@ void FileCommands::OnExport()
     // Only what there is to write is offered.
     std::vector<std::pair<QString, std::function<std::string()>>> choices;
     if (run && !RunCsv(*run, parameters).empty())
-        choices.emplace_back(kRunFilter, [run, parameters] { return RunCsv(*run, parameters); });
+        choices.emplace_back(RunFilter(), [run, parameters] { return RunCsv(*run, parameters); });
     if (run && !DiagramCsv(*run, kind).empty())
         choices.emplace_back(DiagramFilter(run->system, kind), [run, kind] { return DiagramCsv(*run, kind); });
     if (sweep && !sweep->points.empty())
-        choices.emplace_back(kSweepFilter, [sweep] {
+        choices.emplace_back(SweepFilter(), [sweep] {
             std::ostringstream out;
             WriteSweepCsv(out, sweep->points);
             return out.str();
@@ -310,7 +310,7 @@ void FileCommands::OnExport()
     QStringList filters;
     for (const auto& choice : choices)
         filters << choice.first;
-    const FileChoice choice = m_chooser({true, QStringLiteral("Экспорт данных"), filters});
+    const FileChoice choice = m_chooser({true, tr("Экспорт данных"), filters});
     if (choice.path.isEmpty())
         return;
     const auto chosen = std::find_if(choices.begin(), choices.end(),
@@ -370,11 +370,11 @@ LabReport FileCommands::AssembleReport() const
     }
 
     if (SceneView* scene = m_host.scene())
-        report.panes.push_back({QStringLiteral("Модель"), {}, SceneForPaper(*scene, controller), QSizeF(scene->size())});
+        report.panes.push_back({tr("Модель"), {}, SceneForPaper(*scene, controller), QSizeF(scene->size())});
     GridSplitter* splitter = m_host.panes();
     const std::pair<QString, QWidget*> plots[] = {
-        {QStringLiteral("Осциллограмма"), splitter->Pane(1, 1)},
-        {QStringLiteral("Диаграмма"), splitter->Pane(1, 0)},
+        {tr("Осциллограмма"), splitter->Pane(1, 1)},
+        {tr("Диаграмма"), splitter->Pane(1, 0)},
     };
     for (const auto& [title, pane] : plots) {
         auto* plot = qobject_cast<PlotView*>(pane);
@@ -389,10 +389,10 @@ LabReport FileCommands::AssembleReport() const
 
 void FileCommands::OnReport()
 {
-    const FileChoice choice = m_chooser({true, QStringLiteral("Сохранить отчёт"), {kPdfFilter}});
+    const FileChoice choice = m_chooser({true, tr("Сохранить отчёт"), {PdfFilter()}});
     if (choice.path.isEmpty())
         return;
-    if (const std::optional<QString> problem = WritePdfReport(WithSuffix(choice.path, kPdfFilter), AssembleReport()))
+    if (const std::optional<QString> problem = WritePdfReport(WithSuffix(choice.path, PdfFilter()), AssembleReport()))
         ShowProblem(*problem);
 }
 
@@ -403,5 +403,5 @@ void FileCommands::OnPrint()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PaintLabReport(printer, AssembleReport()))
-        ShowProblem(QStringLiteral("Не удалось напечатать отчёт: принтер недоступен."));
+        ShowProblem(tr("Не удалось напечатать отчёт: принтер недоступен."));
 }

@@ -1,5 +1,6 @@
 #include "frame_readout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "run_result.h"
@@ -27,9 +28,9 @@ FrameValues ReadFrame(const RunResult& run, int frame)
 
 QString FrameReadoutText(const FrameValues& values)
 {
-    QString text = QStringLiteral("t = %1 с    x = %2 м    v = %3 м/с")
+    QString text = QCoreApplication::translate("FrameReadout", "t = %1 с    x = %2 м    v = %3 м/с")
                        .arg(ShownText(values.t), ShownText(values.x), ShownText(values.v));
     if (values.y)
-        text += QStringLiteral("    y = %1 м").arg(ShownText(*values.y));
+        text += QCoreApplication::translate("FrameReadout", "    y = %1 м").arg(ShownText(*values.y));
     return text;
 }

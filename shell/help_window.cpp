@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QTextBrowser>
 #include <QUrl>
@@ -9,7 +10,7 @@
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Содержание лабораторной работы и руководство пользователя"));
+    setWindowTitle(tr("Содержание лабораторной работы и руководство пользователя"));
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
@@ -28,6 +29,33 @@ bool HelpWindow::ShowPage(const QString& path)
     raise();
     activateWindow();
     return true;
+}
+
+QString HelpWindow::Page() const
+{
+    const QUrl source = m_browser->source();
+    return source.isEmpty() ? QString() : QLatin1Char(':') + source.path();
+}
+
+void HelpWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("Содержание лабораторной работы и руководство пользователя"));
+    QWidget::changeEvent(event);
+}
+
+QString HelpPageIn(const QString& page, InterfaceLanguage language)
+{
+    static const QString russian = QStringLiteral(":/help/");
+    static const QString english = QStringLiteral(":/help/en/");
+    QString name = page;
+    if (name.startsWith(english))
+        name.remove(0, english.size());
+    else if (name.startsWith(russian))
+        name.remove(0, russian.size());
+    else
+        return page;
+    return (language == InterfaceLanguage::English ? english : russian) + name;
 }
 
 QString HelpPageOf(SystemType system)

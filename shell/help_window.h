@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "interface_language.h"
 #include "system_type.h"
 
 class QTextBrowser;
@@ -16,8 +17,13 @@ public:
     // Shows the page (a resource path) and raises the window; false, with
     // nothing shown, when the page cannot be read.
     bool ShowPage(const QString& path);
+    // The resource path of the page shown; empty before one.
+    QString Page() const;
 
     QTextBrowser* Browser() const { return m_browser; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     QTextBrowser* m_browser;
@@ -26,3 +32,6 @@ private:
 // The resource path of the help page that describes the system: its
 // equation, fields and solutions; the contents page for SystemType::None.
 QString HelpPageOf(SystemType system);
+// The same page in a language: the Russian pages are the guide's own, the
+// English ones sit under :/help/en/ with the same names.
+QString HelpPageIn(const QString& page, InterfaceLanguage language);

@@ -53,8 +53,7 @@ MainWindow::MainWindow(RunController& controller, Actions& actions, QSettings& s
 {
     // Every start has the same look.
     InstallInterfaceStyle(m_style);
-    setWindowTitle(QStringLiteral(
-        "Лабораторная работа по дифференциальным уравнениям \"Резонанс в линейных колебательных системах\""));
+    setWindowTitle(WindowTitle());
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -79,7 +78,7 @@ bool MainWindow::Create()
 
 void MainWindow::CreateMenus()
 {
-    m_menuBarBar = MakeBar(this, "menuBar", QStringLiteral("Menu Bar"));
+    m_menuBarBar = MakeBar(this, "menuBar", tr("Menu Bar"));
     auto* menuBar = new QMenuBar(m_menuBarBar);
     menuBar->setObjectName(QStringLiteral("mainMenu"));
     menuBar->setNativeMenuBar(false);
@@ -108,9 +107,9 @@ void MainWindow::CreateMenus()
 
 void MainWindow::CreateToolBars()
 {
-    m_toolBar = MakeBar(this, "toolBar", QStringLiteral("Standart"));
+    m_toolBar = MakeBar(this, "toolBar", tr("Standart"));
     FillMainToolBar(m_toolBar, m_actions);
-    m_styleBar = MakeBar(this, "styleBar", QStringLiteral("Standart"));
+    m_styleBar = MakeBar(this, "styleBar", tr("Standart"));
     FillStyleBar(m_styleBar, m_actions);
 
     // The total-time button: its main part is a command of its own, its
@@ -161,10 +160,10 @@ void MainWindow::CreatePanels()
     auto* prompt = new PromptPane(m_controller, status);
     prompt->setObjectName(QStringLiteral("prompt"));
     status->addWidget(prompt, 1);
-    status->addPermanentWidget(new LockKeyIndicator(QStringLiteral("capsLock"), LockKey::kCaps, QStringLiteral("CAP"), status));
-    status->addPermanentWidget(new LockKeyIndicator(QStringLiteral("numLock"), LockKey::kNum, QStringLiteral("NUM"), status));
+    status->addPermanentWidget(new LockKeyIndicator(QStringLiteral("capsLock"), LockKey::kCaps, tr("CAP"), status));
+    status->addPermanentWidget(new LockKeyIndicator(QStringLiteral("numLock"), LockKey::kNum, tr("NUM"), status));
     status->addPermanentWidget(
-        new LockKeyIndicator(QStringLiteral("scrollLock"), LockKey::kScroll, QStringLiteral("SCRL"), status));
+        new LockKeyIndicator(QStringLiteral("scrollLock"), LockKey::kScroll, tr("SCRL"), status));
 }
 
 bool MainWindow::CreateBars()
@@ -272,6 +271,47 @@ void MainWindow::moveEvent(QMoveEvent* event)
     // The decoration is known only once the window manager has framed the window.
     ApplySizeLimits();
 }
+
+QString MainWindow::WindowTitle()
+{
+    return tr("Лабораторная работа по дифференциальным уравнениям \"Резонанс в линейных колебательных системах\"");
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_built)
+        Retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::Retranslate()
+{
+    // The panes, the results and the dialogs retranslate themselves; the
+    // window sets what it wrote itself.
+    setWindowTitle(WindowTitle());
+    m_menuBarBar->setWindowTitle(tr("Menu Bar"));
+    m_toolBar->setWindowTitle(tr("Standart"));
+    m_styleBar->setWindowTitle(tr("Standart"));
+    m_resultsDock->setWindowTitle(tr("Результаты"));
+    m_actions.Retranslate();
+    RetranslateMenus(this);
+    // The column of menu buttons the menu bar becomes on a side.
+    for (auto* button : m_menuBarBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (button->menu())
+            button->setText(button->menu()->title());
+    ShowSpeed();
+    m_sweepCommands->Retranslate();
+    // A standing warning about the run shown is said again; a passing
+    // message goes.
+    if (!statusBar()->currentMessage().isEmpty())
+        ShowSamplingWarning();
+    // An open guide turns to the same page in the new language.
+    if (m_help && m_help->isVisible())
+        m_help->ShowPage(HelpPageIn(m_help->Page(), m_language));
+    RefreshCommands();
+}
+
+void MainWindow::SetLanguage(InterfaceLanguage language) { m_language = language; }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

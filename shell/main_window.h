@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "help_window.h"
+#include "interface_language.h"
 #include "interface_style.h"
 #include "run_controller.h"
 
@@ -51,12 +52,20 @@ public:
 
     QMenu* createPopupMenu() override;
 
+    // The language of the help pages; the texts follow the translators
+    // installed in the application.
+    void SetLanguage(InterfaceLanguage language);
+    InterfaceLanguage Language() const { return m_language; }
+    // The title, in the interface's language.
+    static QString WindowTitle();
+
 signals:
     // The window is closing: what it shows is about to go.
     void closing();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -70,6 +79,7 @@ private:
     void ConnectCommands();
     void RefreshCommands();
     void ApplySizeLimits();
+    void Retranslate();
     QWidget* BarOf(const QAction* toggle) const;
 
     void OnModelStart();
@@ -98,6 +108,7 @@ private:
     ResultsPanel* m_results = nullptr;
     FileCommands* m_fileCommands = nullptr;
     InterfaceStyle m_style = InterfaceStyle::kStudio2005;
+    InterfaceLanguage m_language = InterfaceLanguage::Russian;
     // Every part made and not yet going.
     bool m_built = false;
 };

@@ -191,8 +191,9 @@ void MainWindow::ShowHelp(const QString& page)
 {
     if (!m_help)
         m_help = new HelpWindow(this);
-    if (!m_help->ShowPage(page))
-        ShowMessageBox(this, QStringLiteral("Resotron"), QStringLiteral("Failed to launch help."), QMessageBox::Warning);
+    // The same page in the interface's language.
+    if (!m_help->ShowPage(HelpPageIn(page, m_language)))
+        ShowMessageBox(this, QStringLiteral("Resotron"), tr("Failed to launch help."), QMessageBox::Warning);
 }
 
 void MainWindow::OnStyle(InterfaceStyle style)

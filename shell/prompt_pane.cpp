@@ -1,9 +1,11 @@
 #include "prompt_pane.h"
 
+#include <QEvent>
+
 #include "frame_readout.h"
 #include "run_controller.h"
 
-QString ReadyText() { return QStringLiteral("Готово"); }
+QString ReadyText() { return PromptPane::tr("Готово"); }
 
 PromptPane::PromptPane(RunController& controller, QWidget* parent)
     : QLabel(ReadyText(), parent), m_controller(controller)
@@ -14,6 +16,17 @@ PromptPane::PromptPane(RunController& controller, QWidget* parent)
     connect(&m_controller, &RunController::resultChanged, this, &PromptPane::ShowReady);
 }
 
+void PromptPane::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (m_showsFrame)
+            ShowFrame(m_controller.FrameIndex());
+        else
+            ShowReady();
+    }
+    QLabel::changeEvent(event);
+}
+
 void PromptPane::ShowFrame(int frame)
 {
     const RunResult* run = m_controller.Result().get();
@@ -21,7 +34,17 @@ void PromptPane::ShowFrame(int frame)
         ShowReady();
         return;
     }
+    // The frame at rest drawn again (the pane resized, the language changed)
+    // is no scrubbing: «Готово» stays.
+    if (!m_showsFrame && frame == m_restingFrame && m_controller.State() == RunState::Idle)
+        return;
     setText(FrameReadoutText(ReadFrame(*run, frame)));
+    m_showsFrame = true;
 }
 
-void PromptPane::ShowReady() { setText(ReadyText()); }
+void PromptPane::ShowReady()
+{
+    setText(ReadyText());
+    m_showsFrame = false;
+    m_restingFrame = m_controller.FrameIndex();
+}

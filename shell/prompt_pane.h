@@ -11,11 +11,17 @@ class PromptPane : public QLabel {
 public:
     PromptPane(RunController& controller, QWidget* parent);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void ShowFrame(int frame);
     void ShowReady();
 
     RunController& m_controller;
+    bool m_showsFrame = false;
+    // The frame shown when «Готово» came.
+    int m_restingFrame = -1;
 };
 
 // The pane's text when nothing plays.

@@ -22,12 +22,12 @@ constexpr int kEndMessageMs = 8000;
 SweepCommands::SweepCommands(RunController& controller, QMainWindow& window, Actions& actions,
                              std::function<ParameterForm*()> form)
     : QObject(&window), m_controller(controller), m_window(window), m_form(std::move(form)),
-      m_progress(new QProgressBar(&window)), m_cancel(new QPushButton(QStringLiteral("Отменить снятие АЧХ"), &window))
+      m_progress(new QProgressBar(&window)), m_cancel(new QPushButton(&window))
 {
     m_progress->setObjectName(QStringLiteral("sweepProgress"));
     m_cancel->setObjectName(QStringLiteral("sweepCancel"));
     m_progress->setMaximumWidth(220);
-    m_progress->setFormat(QStringLiteral("АЧХ: %v из %m"));
+    Retranslate();
     m_window.statusBar()->addPermanentWidget(m_progress);
     m_window.statusBar()->addPermanentWidget(m_cancel);
     m_progress->hide();
@@ -42,6 +42,12 @@ SweepCommands::SweepCommands(RunController& controller, QMainWindow& window, Act
     connect(actions.sweep, &QAction::triggered, this, &SweepCommands::OnTakeSweep);
     connect(actions.pin, &QAction::triggered, this, [this] { m_controller.PinCurrentRun(); });
     connect(actions.clearPins, &QAction::triggered, this, [this] { m_controller.Pins().Clear(); });
+}
+
+void SweepCommands::Retranslate()
+{
+    m_cancel->setText(tr("Отменить снятие АЧХ"));
+    m_progress->setFormat(tr("АЧХ: %v из %m"));
 }
 
 void SweepCommands::OnTakeSweep()
@@ -97,7 +103,7 @@ void SweepCommands::OnEnded(bool completed)
     m_progress->hide();
     m_cancel->hide();
     if (!completed) {
-        m_window.statusBar()->showMessage(QStringLiteral("Снятие АЧХ отменено"), kEndMessageMs);
+        m_window.statusBar()->showMessage(tr("Снятие АЧХ отменено"), kEndMessageMs);
         return;
     }
     const std::shared_ptr<const FrequencySweep>& sweep = m_controller.Sweep().Result();
@@ -105,5 +111,5 @@ void SweepCommands::OnEnded(bool completed)
     for (const SweepPoint& point : sweep->points)
         measured += point.state == SweepPointState::Measured ? 1 : 0;
     m_window.statusBar()->showMessage(
-        QStringLiteral("АЧХ снята: измерено точек %1 из %2").arg(measured).arg(sweep->points.size()), kEndMessageMs);
+        tr("АЧХ снята: измерено точек %1 из %2").arg(measured).arg(sweep->points.size()), kEndMessageMs);
 }

@@ -26,6 +26,8 @@ public:
 
     // Opens the table of a sweep's points beside the window.
     void ShowPoints(std::shared_ptr<const FrequencySweep> sweep);
+    // The status bar's button and progress in the interface's language.
+    void Retranslate();
 
 private:
     void OnTakeSweep();

@@ -1,5 +1,6 @@
 #include "time_bar.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -8,12 +9,12 @@
 
 namespace {
 
-QString TimeText(double t) { return QStringLiteral("t = %1 с").arg(t, 0, 'f', 2); }
+QString TimeText(double t) { return TimeBar::tr("t = %1 с").arg(t, 0, 'f', 2); }
 
 } // namespace
 
 TimeBar::TimeBar(RunController& controller, QWidget* parent)
-    : QToolBar(QStringLiteral("Шкала времени"), parent), m_controller(controller)
+    : QToolBar(parent), m_controller(controller)
 {
     setObjectName(QStringLiteral("timeBar"));
     setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
@@ -22,7 +23,6 @@ TimeBar::TimeBar(RunController& controller, QWidget* parent)
 
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_slider->setToolTip(QStringLiteral("Кадр расчета: перетащите во время паузы или после окончания"));
     addWidget(m_slider);
     m_time = new QLabel(this);
     // Wide enough for the longest time, so the slider does not jump.
@@ -41,7 +41,23 @@ TimeBar::TimeBar(RunController& controller, QWidget* parent)
     connect(&m_controller, &RunController::runResumed, this, &TimeBar::FollowRun);
     connect(&m_controller, &RunController::runEnded, this, &TimeBar::FollowRun);
     connect(&m_controller, &RunController::frameChanged, this, &TimeBar::ShowFrame);
+    Retranslate();
     FollowRun();
+}
+
+void TimeBar::Retranslate()
+{
+    setWindowTitle(tr("Шкала времени"));
+    m_slider->setToolTip(tr("Кадр расчета: перетащите во время паузы или после окончания"));
+}
+
+void TimeBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        ShowFrame(m_controller.FrameIndex());
+    }
+    QToolBar::changeEvent(event);
 }
 
 void TimeBar::FollowRun()

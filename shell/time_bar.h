@@ -17,7 +17,11 @@ public:
     QSlider* Slider() const { return m_slider; }
     QLabel* TimeLabel() const { return m_time; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void Retranslate();
     // Range, position and availability from the controller.
     void FollowRun();
     void ShowFrame(int frame);

@@ -13,7 +13,7 @@
 TotalTimeDialog::TotalTimeDialog(double seconds, QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("totalTimeDialog"));
-    setWindowTitle(QStringLiteral("Выберите общее время расчета:"));
+    setWindowTitle(tr("Выберите общее время расчета:"));
 
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("timeSlider"));
@@ -23,9 +23,9 @@ TotalTimeDialog::TotalTimeDialog(double seconds, QWidget* owner) : QDialog(owner
     m_slider->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
 
     auto* ends = new QHBoxLayout;
-    ends->addWidget(new QLabel(QStringLiteral("5 сек."), this));
+    ends->addWidget(new QLabel(tr("5 сек."), this));
     ends->addStretch(1);
-    ends->addWidget(new QLabel(QStringLiteral("400 сек."), this));
+    ends->addWidget(new QLabel(tr("400 сек."), this));
 
     m_value = new QLabel(this);
     m_value->setObjectName(QStringLiteral("timeValue"));
@@ -34,9 +34,9 @@ TotalTimeDialog::TotalTimeDialog(double seconds, QWidget* owner) : QDialog(owner
     m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* value = new QHBoxLayout;
     value->addStretch(1);
-    value->addWidget(new QLabel(QStringLiteral("Общее время расчета:"), this));
+    value->addWidget(new QLabel(tr("Общее время расчета:"), this));
     value->addWidget(m_value);
-    value->addWidget(new QLabel(QStringLiteral("сек."), this));
+    value->addWidget(new QLabel(tr("сек."), this));
     value->addStretch(1);
 
     // The standard buttons carry Qt's own texts, «Отмена» in Russian.

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по дифференциальным уравнениям</source>
+        <translation>Laboratory work in differential equations</translation>
+    </message>
+    <message>
+        <source>«Резонанс в линейных колебательных системах»</source>
+        <translation>“Resonance in Linear Oscillating Systems”</translation>
+    </message>
+    <message>
+        <source>Библиотека Qt %1</source>
+        <translation>Qt library %1</translation>
+    </message>
+    <message>
+        <source>Лицензия: GNU GPL версии 3 или более поздней (%1)</source>
+        <translation>Licence: GNU GPL version 3 or later (%1)</translation>
+    </message>
+    <message>
+        <source>Программа распространяется без каких-либо гарантий.</source>
+        <translation>The program comes with no warranty of any kind.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Actions</name>
     <message>
         <source>&amp;Открыть...</source>
@@ -9,43 +40,43 @@
     </message>
     <message>
         <source>Открыть файл параметров (.resotron): система, значения полей, шаг, время и диаграмма (Ctrl+O)</source>
-        <translation type="unfinished" />
+        <translation>Open a parameter file (.resotron): system, field values, step, time and diagram (Ctrl+O)</translation>
     </message>
     <message>
         <source>Открыть</source>
-        <translation type="unfinished" />
+        <translation>Open</translation>
     </message>
     <message>
         <source>&amp;Сохранить параметры...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Save Parameters...</translation>
     </message>
     <message>
         <source>Сохранить систему, значения полей, шаг, время и диаграмму в файл параметров (Ctrl+S)</source>
-        <translation type="unfinished" />
+        <translation>Save the system, field values, step, time and diagram to a parameter file (Ctrl+S)</translation>
     </message>
     <message>
         <source>Сохранить параметры</source>
-        <translation type="unfinished" />
+        <translation>Save Parameters</translation>
     </message>
     <message>
         <source>Сохранить &amp;изображение...</source>
-        <translation type="unfinished" />
+        <translation>Save &amp;Image...</translation>
     </message>
     <message>
         <source>Сохранить изображение активной панели: PNG, а графики также в SVG</source>
-        <translation type="unfinished" />
+        <translation>Save an image of the active pane: PNG, and plots also as SVG</translation>
     </message>
     <message>
         <source>Сохранить изображение</source>
-        <translation type="unfinished" />
+        <translation>Save Image</translation>
     </message>
     <message>
         <source>&amp;Копировать</source>
-        <translation type="unfinished" />
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>Копировать изображение активной панели в буфер обмена (Ctrl+C)</source>
-        <translation type="unfinished" />
+        <translation>Copy an image of the active pane to the clipboard (Ctrl+C)</translation>
     </message>
     <message>
         <source>Копировать</source>
@@ -53,59 +84,59 @@
     </message>
     <message>
         <source>&amp;Экспорт данных...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Export Data...</translation>
     </message>
     <message>
         <source>Экспорт данных в CSV: движение расчёта, показанная характеристика или точки АЧХ</source>
-        <translation type="unfinished" />
+        <translation>Export data to CSV: the computed motion, the characteristic shown or the amplitude response points</translation>
     </message>
     <message>
         <source>Экспорт данных</source>
-        <translation type="unfinished" />
+        <translation>Export Data</translation>
     </message>
     <message>
         <source>Отч&amp;ёт...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Report...</translation>
     </message>
     <message>
         <source>Сохранить отчёт о лабораторной работе в PDF: система, параметры, результаты, графики</source>
-        <translation type="unfinished" />
+        <translation>Save the laboratory work report as PDF: system, parameters, results, plots</translation>
     </message>
     <message>
         <source>Отчёт</source>
-        <translation type="unfinished" />
+        <translation>Report</translation>
     </message>
     <message>
         <source>&amp;Печать...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Print...</translation>
     </message>
     <message>
         <source>Напечатать отчёт о лабораторной работе (Ctrl+P)</source>
-        <translation type="unfinished" />
+        <translation>Print the laboratory work report (Ctrl+P)</translation>
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished" />
+        <translation>Print</translation>
     </message>
     <message>
         <source>&amp;%1 Недавний файл</source>
-        <translation type="unfinished" />
+        <translation>&amp;%1 Recent File</translation>
     </message>
     <message>
         <source>Открыть этот файл параметров</source>
-        <translation type="unfinished" />
+        <translation>Open this parameter file</translation>
     </message>
     <message>
         <source>В&amp;ыход</source>
-        <translation type="unfinished" />
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Выход из программы</source>
-        <translation type="unfinished" />
+        <translation>Exit the program</translation>
     </message>
     <message>
         <source>&amp;Автономный консервативный линейный осциллятор</source>
-        <translation type="unfinished" />
+        <translation>&amp;Autonomous Conservative Linear Oscillator</translation>
     </message>
     <message>
         <source>Автономный консервативный линейный осциллятор</source>
@@ -113,7 +144,7 @@
     </message>
     <message>
         <source>&amp;Затухающий осциллятор</source>
-        <translation type="unfinished" />
+        <translation>&amp;Damped Oscillator</translation>
     </message>
     <message>
         <source>Затухающий осциллятор</source>
@@ -121,7 +152,7 @@
     </message>
     <message>
         <source>Периодически возмущаемый &amp;консервативный осциллятор</source>
-        <translation type="unfinished" />
+        <translation>Periodically Forced &amp;Conservative Oscillator</translation>
     </message>
     <message>
         <source>Периодически возмущаемый консервативный осциллятор</source>
@@ -129,7 +160,7 @@
     </message>
     <message>
         <source>Периодически возмущаемый за&amp;тухающий осциллятор</source>
-        <translation type="unfinished" />
+        <translation>Periodically Forced Da&amp;mped Oscillator</translation>
     </message>
     <message>
         <source>Периодически возмущаемый затухающий осциллятор</source>
@@ -137,7 +168,7 @@
     </message>
     <message>
         <source>&amp;Линейный резонансный динамический демпфер</source>
-        <translation type="unfinished" />
+        <translation>&amp;Linear Resonant Dynamic Damper</translation>
     </message>
     <message>
         <source>Линейный резонансный динамический демпфер</source>
@@ -145,79 +176,79 @@
     </message>
     <message>
         <source>0.0&amp;1 сек</source>
-        <translation type="unfinished" />
+        <translation>0.0&amp;1 sec</translation>
     </message>
     <message>
         <source>Шаг интегрирования: 0.01 сек</source>
-        <translation type="unfinished" />
+        <translation>Integration step: 0.01 sec</translation>
     </message>
     <message>
         <source>0.0&amp;5 сек</source>
-        <translation type="unfinished" />
+        <translation>0.0&amp;5 sec</translation>
     </message>
     <message>
         <source>Шаг интегрирования: 0.05 сек</source>
-        <translation type="unfinished" />
+        <translation>Integration step: 0.05 sec</translation>
     </message>
     <message>
         <source>&amp;0.1 сек</source>
-        <translation type="unfinished" />
+        <translation>&amp;0.1 sec</translation>
     </message>
     <message>
         <source>Шаг интегрирования: 0.1 сек</source>
-        <translation type="unfinished" />
+        <translation>Integration step: 0.1 sec</translation>
     </message>
     <message>
         <source>Выбрать общее время расчета</source>
-        <translation type="unfinished" />
+        <translation>Choose the total simulation time</translation>
     </message>
     <message>
         <source>%1 сек</source>
-        <translation type="unfinished" />
+        <translation>%1 sec</translation>
     </message>
     <message>
         <source>Общее время расчета: %1 сек</source>
-        <translation type="unfinished" />
+        <translation>Total simulation time: %1 sec</translation>
     </message>
     <message>
         <source>&amp;Другое...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Other...</translation>
     </message>
     <message>
         <source>Выбрать другое общее время расчета</source>
-        <translation type="unfinished" />
+        <translation>Choose another total simulation time</translation>
     </message>
     <message>
         <source>&amp;АЧХ</source>
-        <translation type="unfinished" />
+        <translation>&amp;Amplitude Response</translation>
     </message>
     <message>
         <source>Отобразить АЧХ</source>
-        <translation type="unfinished" />
+        <translation>Show the amplitude response</translation>
     </message>
     <message>
         <source>&amp;ФЧХ</source>
-        <translation type="unfinished" />
+        <translation>P&amp;hase Response</translation>
     </message>
     <message>
         <source>Отобразить ФЧХ</source>
-        <translation type="unfinished" />
+        <translation>Show the phase response</translation>
     </message>
     <message>
         <source>АФ&amp;ЧХ</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nyquist Plot</translation>
     </message>
     <message>
         <source>Отобразить АФЧХ</source>
-        <translation type="unfinished" />
+        <translation>Show the Nyquist plot</translation>
     </message>
     <message>
         <source>&amp;Снять АЧХ по точкам...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Measure Amplitude Response Point by Point...</translation>
     </message>
     <message>
         <source>Снять АЧХ по точкам: рассчитать движение при многих частотах воздействия и измерить установившиеся амплитуду и фазу</source>
-        <translation type="unfinished" />
+        <translation>Measure the amplitude response point by point: compute the motion at many drive frequencies and measure the steady amplitude and phase</translation>
     </message>
     <message>
         <source>Снять АЧХ по точкам</source>
@@ -225,552 +256,428 @@
     </message>
     <message>
         <source>&amp;Закрепить</source>
-        <translation type="unfinished" />
+        <translation>&amp;Pin</translation>
     </message>
     <message>
         <source>Закрепить текущий расчёт: его кривые останутся на графиках для сравнения</source>
-        <translation type="unfinished" />
+        <translation>Pin the current run: its curves stay on the plots for comparison</translation>
     </message>
     <message>
         <source>Закрепить</source>
-        <translation type="unfinished" />
+        <translation>Pin</translation>
     </message>
     <message>
         <source>&amp;Очистить закреплённые</source>
-        <translation type="unfinished" />
+        <translation>&amp;Clear Pinned</translation>
     </message>
     <message>
         <source>Убрать закреплённые кривые с графиков</source>
-        <translation type="unfinished" />
+        <translation>Remove the pinned curves from the plots</translation>
     </message>
     <message>
         <source>Очистить закреплённые</source>
-        <translation type="unfinished" />
+        <translation>Clear Pinned</translation>
     </message>
     <message>
         <source>Сила &amp;F(t)/k на осциллограмме</source>
-        <translation type="unfinished" />
+        <translation>Force &amp;F(t)/k on Oscillogram</translation>
     </message>
     <message>
         <source>Показать на осциллограмме внешнюю силу, делённую на жёсткость пружины, F(t)/k</source>
-        <translation type="unfinished" />
+        <translation>Show the external force divided by the spring stiffness, F(t)/k, on the oscillogram</translation>
     </message>
     <message>
         <source>&amp;Запуск модели</source>
-        <translation type="unfinished" />
+        <translation>&amp;Run Model</translation>
     </message>
     <message>
         <source>Запуск модели (F5)</source>
-        <translation type="unfinished" />
+        <translation>Run the model (F5)</translation>
     </message>
     <message>
         <source>Запуск модели</source>
-        <translation type="unfinished" />
+        <translation>Run Model</translation>
     </message>
     <message>
         <source>&amp;Останов модели</source>
-        <translation type="unfinished" />
+        <translation>&amp;Stop Model</translation>
     </message>
     <message>
         <source>Останов модели (Esc или Shift+F5)</source>
-        <translation type="unfinished" />
+        <translation>Stop the model (Esc or Shift+F5)</translation>
     </message>
     <message>
         <source>Останов модели</source>
-        <translation type="unfinished" />
+        <translation>Stop Model</translation>
     </message>
     <message>
         <source>&amp;Пауза</source>
-        <translation type="unfinished" />
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Приостановить воспроизведение или продолжить его (Пробел)</source>
-        <translation type="unfinished" />
+        <translation>Pause the playback or resume it (Space)</translation>
     </message>
     <message>
         <source>Пауза</source>
-        <translation type="unfinished" />
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Кадр &amp;назад</source>
-        <translation type="unfinished" />
+        <translation>Frame &amp;Back</translation>
     </message>
     <message>
         <source>На кадр назад во время паузы (Стрелка влево)</source>
-        <translation type="unfinished" />
+        <translation>One frame back while paused (Left Arrow)</translation>
     </message>
     <message>
         <source>Кадр назад</source>
-        <translation type="unfinished" />
+        <translation>Frame Back</translation>
     </message>
     <message>
         <source>Кадр &amp;вперёд</source>
-        <translation type="unfinished" />
+        <translation>Frame &amp;Forward</translation>
     </message>
     <message>
         <source>На кадр вперёд во время паузы (Стрелка вправо)</source>
-        <translation type="unfinished" />
+        <translation>One frame forward while paused (Right Arrow)</translation>
     </message>
     <message>
         <source>Кадр вперёд</source>
-        <translation type="unfinished" />
+        <translation>Frame Forward</translation>
     </message>
     <message>
         <source>Выбрать скорость воспроизведения</source>
-        <translation type="unfinished" />
+        <translation>Choose the playback speed</translation>
     </message>
     <message>
         <source>Скорость</source>
-        <translation type="unfinished" />
+        <translation>Speed</translation>
     </message>
     <message>
         <source>×0.25</source>
-        <translation type="unfinished" />
+        <translation>×0.25</translation>
     </message>
     <message>
         <source>Скорость воспроизведения: ×0.25</source>
-        <translation type="unfinished" />
+        <translation>Playback speed: ×0.25</translation>
     </message>
     <message>
         <source>×0.5</source>
-        <translation type="unfinished" />
+        <translation>×0.5</translation>
     </message>
     <message>
         <source>Скорость воспроизведения: ×0.5</source>
-        <translation type="unfinished" />
+        <translation>Playback speed: ×0.5</translation>
     </message>
     <message>
         <source>×1</source>
-        <translation type="unfinished" />
+        <translation>×1</translation>
     </message>
     <message>
         <source>Скорость воспроизведения: ×1 (10 мс на кадр)</source>
-        <translation type="unfinished" />
+        <translation>Playback speed: ×1 (10 ms a frame)</translation>
     </message>
     <message>
         <source>×2</source>
-        <translation type="unfinished" />
+        <translation>×2</translation>
     </message>
     <message>
         <source>Скорость воспроизведения: ×2</source>
-        <translation type="unfinished" />
+        <translation>Playback speed: ×2</translation>
     </message>
     <message>
         <source>×4</source>
-        <translation type="unfinished" />
+        <translation>×4</translation>
     </message>
     <message>
         <source>Скорость воспроизведения: ×4</source>
-        <translation type="unfinished" />
+        <translation>Playback speed: ×4</translation>
     </message>
     <message>
         <source>Реальное время</source>
-        <translation type="unfinished" />
+        <translation>Real Time</translation>
     </message>
     <message>
         <source>Скорость воспроизведения: секунда модельного времени за секунду</source>
-        <translation type="unfinished" />
+        <translation>Playback speed: one second of model time a second</translation>
     </message>
     <message>
         <source>&amp;Visual Studio 2005</source>
-        <translation type="unfinished" />
+        <translation>&amp;Visual Studio 2005</translation>
     </message>
     <message>
         <source>Интерфейс в стиле Microsoft Visual Studio 2005</source>
-        <translation type="unfinished" />
+        <translation>Interface in the style of Microsoft Visual Studio 2005</translation>
     </message>
     <message>
         <source>Стиль Visual Studio 2005</source>
-        <translation type="unfinished" />
+        <translation>Visual Studio 2005 Style</translation>
     </message>
     <message>
         <source>2005</source>
-        <translation type="unfinished" />
+        <translation>2005</translation>
     </message>
     <message>
         <source>MS Office 200&amp;3</source>
-        <translation type="unfinished" />
+        <translation>MS Office 200&amp;3</translation>
     </message>
     <message>
         <source>Интерфейс в стиле Microsoft Office 2003</source>
-        <translation type="unfinished" />
+        <translation>Interface in the style of Microsoft Office 2003</translation>
     </message>
     <message>
         <source>Стиль Office 2003</source>
-        <translation type="unfinished" />
+        <translation>Office 2003 Style</translation>
     </message>
     <message>
         <source>2003</source>
-        <translation type="unfinished" />
+        <translation>2003</translation>
     </message>
     <message>
         <source>MS Office &amp;XP</source>
-        <translation type="unfinished" />
+        <translation>MS Office &amp;XP</translation>
     </message>
     <message>
         <source>Интерфейс в стиле Microsoft Office XP</source>
-        <translation type="unfinished" />
+        <translation>Interface in the style of Microsoft Office XP</translation>
     </message>
     <message>
         <source>Стиль Office XP</source>
-        <translation type="unfinished" />
+        <translation>Office XP Style</translation>
     </message>
     <message>
         <source>XP</source>
-        <translation type="unfinished" />
+        <translation>XP</translation>
     </message>
     <message>
         <source>MS Office 2000 (&amp;обычный)</source>
-        <translation type="unfinished" />
+        <translation>MS Office 2000 (&amp;Standard)</translation>
     </message>
     <message>
         <source>Интерфейс в стиле Microsoft Office 2000 (обычный)</source>
-        <translation type="unfinished" />
+        <translation>Interface in the style of Microsoft Office 2000 (standard)</translation>
     </message>
     <message>
         <source>Стиль Office 2000</source>
-        <translation type="unfinished" />
+        <translation>Office 2000 Style</translation>
     </message>
     <message>
         <source>2000</source>
-        <translation type="unfinished" />
+        <translation>2000</translation>
     </message>
     <message>
         <source>Отображать главное &amp;меню</source>
-        <translation type="unfinished" />
+        <translation>Show Main &amp;Menu</translation>
     </message>
     <message>
         <source>Отображать главное меню?</source>
-        <translation type="unfinished" />
+        <translation>Show the main menu?</translation>
     </message>
     <message>
         <source>Отображать панель &amp;инструментов</source>
-        <translation type="unfinished" />
+        <translation>Show &amp;Toolbar</translation>
     </message>
     <message>
         <source>Отображать панель инструментов?</source>
-        <translation type="unfinished" />
+        <translation>Show the toolbar?</translation>
     </message>
     <message>
         <source>Отображать панель с&amp;тилей интерфейса</source>
-        <translation type="unfinished" />
+        <translation>Show Interface St&amp;yle Bar</translation>
     </message>
     <message>
         <source>Отображать панель стилей интерфейса?</source>
-        <translation type="unfinished" />
+        <translation>Show the interface style bar?</translation>
     </message>
     <message>
         <source>Отображать строку состо&amp;яния</source>
-        <translation type="unfinished" />
+        <translation>Show Status B&amp;ar</translation>
     </message>
     <message>
         <source>Отображать строку состояния?</source>
-        <translation type="unfinished" />
+        <translation>Show the status bar?</translation>
     </message>
     <message>
         <source>Отображать шкалу &amp;времени</source>
-        <translation type="unfinished" />
+        <translation>Show Time &amp;Bar</translation>
     </message>
     <message>
         <source>Отображать шкалу времени?</source>
-        <translation type="unfinished" />
+        <translation>Show the time bar?</translation>
     </message>
     <message>
         <source>Отображать панель &amp;результатов</source>
-        <translation type="unfinished" />
+        <translation>Show &amp;Results Panel</translation>
     </message>
     <message>
         <source>Отображать панель результатов?</source>
-        <translation type="unfinished" />
+        <translation>Show the results panel?</translation>
     </message>
     <message>
         <source>&amp;Описание работы и руководство пользователя</source>
-        <translation type="unfinished" />
+        <translation>&amp;Lab Guide and User Manual</translation>
     </message>
     <message>
         <source>Содержание лабораторной работы и руководство пользователя (F1)</source>
-        <translation type="unfinished" />
+        <translation>Laboratory work contents and user manual (F1)</translation>
     </message>
     <message>
         <source>Содержание лабораторной работы и руководство пользователя</source>
-        <translation type="unfinished" />
+        <translation>Laboratory work contents and user manual</translation>
     </message>
     <message>
         <source>О про&amp;грамме</source>
-        <translation type="unfinished" />
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>О программе</source>
-        <translation type="unfinished" />
+        <translation>About</translation>
     </message>
     <message>
         <source>&amp;Файл</source>
-        <translation type="unfinished" />
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Тип системы</source>
-        <translation type="unfinished" />
+        <translation>System &amp;Type</translation>
     </message>
     <message>
         <source>&amp;Шаг интегрирования</source>
-        <translation type="unfinished" />
+        <translation>Integration &amp;Step</translation>
     </message>
     <message>
         <source>&amp;Время расчета</source>
-        <translation type="unfinished" />
+        <translation>Simulation T&amp;ime</translation>
     </message>
     <message>
         <source>&amp;Диаграммы</source>
-        <translation type="unfinished" />
+        <translation>&amp;Diagrams</translation>
     </message>
     <message>
         <source>&amp;Старт/Стоп</source>
-        <translation type="unfinished" />
+        <translation>Sta&amp;rt/Stop</translation>
     </message>
     <message>
         <source>С&amp;корость</source>
-        <translation type="unfinished" />
+        <translation>Sp&amp;eed</translation>
     </message>
     <message>
         <source>&amp;Настройки</source>
-        <translation type="unfinished" />
+        <translation>S&amp;ettings</translation>
     </message>
     <message>
         <source>&amp;Стиль интерфейса</source>
-        <translation type="unfinished" />
+        <translation>Interface &amp;Style</translation>
     </message>
     <message>
         <source>С&amp;правка</source>
-        <translation type="unfinished" />
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Общее время расчета</source>
-        <translation type="unfinished" />
+        <translation>Total simulation time</translation>
     </message>
 </context>
 <context>
-    <name>Core</name>
+    <name>FileCommands</name>
     <message>
-        <source>Автономный консервативный линейный осциллятор</source>
-        <translation>Autonomous Conservative Linear Oscillator</translation>
+        <source>Параметры Resotron (*.resotron)</source>
+        <translation>Resotron parameters (*.resotron)</translation>
     </message>
     <message>
-        <source>Затухающий осциллятор</source>
-        <translation>Damped Oscillator</translation>
+        <source>Изображение PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
     </message>
     <message>
-        <source>Периодически возмущаемый консервативный осциллятор</source>
-        <translation>Periodically Forced Conservative Oscillator</translation>
+        <source>Векторный рисунок SVG (*.svg)</source>
+        <translation>SVG vector drawing (*.svg)</translation>
     </message>
     <message>
-        <source>Периодически возмущаемый затухающий осциллятор</source>
-        <translation>Periodically Forced Damped Oscillator</translation>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <source>Линейный резонансный динамический демпфер</source>
-        <translation>Linear Resonant Dynamic Damper</translation>
+        <source>Движение расчёта, CSV (*.csv)</source>
+        <translation>Computed motion, CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Ошибка входных данных</source>
-        <translation>Input Data Error</translation>
+        <source>Точки АЧХ, снятые по точкам, CSV (*.csv)</source>
+        <translation>Amplitude response measured point by point, CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Частоты должны быть в диапазоне 0.1 ... 50</source>
-        <translation>Frequencies must be in the range 0.1 ... 50</translation>
+        <source>Фазовый портрет, CSV (*.csv)</source>
+        <translation>Phase portrait, CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Начальная частота должна быть меньше конечной</source>
-        <translation>The first frequency must be lower than the last</translation>
+        <source>ФЧХ, CSV (*.csv)</source>
+        <translation>Phase response, CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Число точек должно быть в диапазоне 2 ... 200</source>
-        <translation>The number of points must be in the range 2 ... 200</translation>
-    </message>
-</context>
-<context>
-    <name>DiagramView</name>
-    <message>
-        <source>м</source>
-        <translation>m</translation>
+        <source>АФЧХ, CSV (*.csv)</source>
+        <translation>Nyquist plot, CSV (*.csv)</translation>
     </message>
     <message>
-        <source>м/с</source>
-        <translation>m/s</translation>
+        <source>АЧХ, CSV (*.csv)</source>
+        <translation>Amplitude response, CSV (*.csv)</translation>
     </message>
     <message>
-        <source>рад/с</source>
-        <translation>rad/s</translation>
+        <source>Не удалось записать файл «%1»: %2</source>
+        <translation>Could not write the file “%1”: %2</translation>
     </message>
     <message>
-        <source>рад</source>
-        <translation>rad</translation>
+        <source>Открыть файл параметров</source>
+        <translation>Open Parameter File</translation>
     </message>
     <message>
-        <source>Фазовый портрет</source>
-        <translation>Phase portrait</translation>
+        <source>Сохранить параметры</source>
+        <translation>Save Parameters</translation>
     </message>
     <message>
-        <source>x, м</source>
-        <translation>x, m</translation>
+        <source>Сохранить изображение</source>
+        <translation>Save Image</translation>
     </message>
     <message>
-        <source>v, м/с</source>
-        <translation>v, m/s</translation>
+        <source>Экспорт данных</source>
+        <translation>Export Data</translation>
     </message>
     <message>
-        <source>АЧХ: установившаяся амплитуда груза A(ω)</source>
-        <translation>Amplitude response: steady-state amplitude of the load A(ω)</translation>
+        <source>Модель</source>
+        <translation>Model</translation>
     </message>
     <message>
-        <source>АЧХ: установившаяся амплитуда груза A(ω) = |K(iω)|</source>
-        <translation>Amplitude response: steady-state amplitude of the load A(ω) = |K(iω)|</translation>
+        <source>Осциллограмма</source>
+        <translation>Oscillogram</translation>
     </message>
     <message>
-        <source>ω, рад/с</source>
-        <translation>ω, rad/s</translation>
+        <source>Диаграмма</source>
+        <translation>Diagram</translation>
     </message>
     <message>
-        <source>A, м</source>
-        <translation>A, m</translation>
+        <source>Сохранить отчёт</source>
+        <translation>Save Report</translation>
     </message>
     <message>
-        <source>ФЧХ: фаза груза относительно силы arg K(iω)</source>
-        <translation>Phase response: phase of the load relative to the force arg K(iω)</translation>
-    </message>
-    <message>
-        <source>arg K, рад</source>
-        <translation>arg K, rad</translation>
-    </message>
-    <message>
-        <source>АФЧХ: K(iω) на комплексной плоскости</source>
-        <translation>Nyquist plot: K(iω) in the complex plane</translation>
-    </message>
-    <message>
-        <source>Re K, м</source>
-        <translation>Re K, m</translation>
-    </message>
-    <message>
-        <source>Im K, м</source>
-        <translation>Im K, m</translation>
-    </message>
-    <message>
-        <source>текущий прогон</source>
-        <translation>current run</translation>
-    </message>
-    <message>
-        <source>теория</source>
-        <translation>theory</translation>
-    </message>
-    <message>
-        <source>измерено</source>
-        <translation>measured</translation>
+        <source>Не удалось напечатать отчёт: принтер недоступен.</source>
+        <translation>Could not print the report: the printer is not available.</translation>
     </message>
 </context>
 <context>
-    <name>LabReport</name>
+    <name>FrameReadout</name>
     <message>
-        <source>Отчёт «%1» не записан: </source>
-        <translation>Report “%1” was not written: </translation>
+        <source>t = %1 с    x = %2 м    v = %3 м/с</source>
+        <translation>t = %1 s    x = %2 m    v = %3 m/s</translation>
     </message>
     <message>
-        <source>папка «%1» недоступна для записи.</source>
-        <translation>the folder “%1” cannot be written to.</translation>
+        <source>    y = %1 м</source>
+        <translation>    y = %1 m</translation>
     </message>
+</context>
+<context>
+    <name>HelpWindow</name>
     <message>
-        <source>Отчёт: </source>
-        <translation>Report: </translation>
-    </message>
-    <message>
-        <source>файл не удаётся создать.</source>
-        <translation>the file cannot be created.</translation>
-    </message>
-    <message>
-        <source>фазовый портрет</source>
-        <translation>phase portrait</translation>
-    </message>
-    <message>
-        <source>АЧХ</source>
-        <translation>Amplitude Response</translation>
-    </message>
-    <message>
-        <source>ФЧХ</source>
-        <translation>Phase Response</translation>
-    </message>
-    <message>
-        <source>АФЧХ</source>
-        <translation>Nyquist Plot</translation>
-    </message>
-    <message>
-        <source> (продолжение)</source>
-        <translation> (continued)</translation>
-    </message>
-    <message>
-        <source>Лабораторная работа «Резонанс в линейных колебательных системах»</source>
-        <translation>Laboratory work “Resonance in Linear Oscillating Systems”</translation>
-    </message>
-    <message>
-        <source>Студент: ______________________   Группа: __________   Дата: ____________</source>
-        <translation>Student: ______________________   Group: __________   Date: ____________</translation>
-    </message>
-    <message>
-        <source>Параметры</source>
-        <translation>Parameters</translation>
-    </message>
-    <message>
-        <source>Величина</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>Обозначение</source>
-        <translation>Symbol</translation>
-    </message>
-    <message>
-        <source>Значение</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Единица</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Шаг расчета %1 с, общее время расчета %2 с, диаграмма: %3.</source>
-        <translation>Integration step %1 s, total simulation time %2 s, diagram: %3.</translation>
-    </message>
-    <message>
-        <source>Результаты</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source>Теория</source>
-        <translation>Theory</translation>
-    </message>
-    <message>
-        <source>Измерено</source>
-        <translation>Measured</translation>
-    </message>
-    <message>
-        <source>Резонансная кривая по точкам</source>
-        <translation>Resonance curve point by point</translation>
-    </message>
-    <message>
-        <source>ω, рад/с</source>
-        <translation>ω, rad/s</translation>
-    </message>
-    <message>
-        <source>A измеренная, м</source>
-        <translation>A measured, m</translation>
-    </message>
-    <message>
-        <source>A теоретическая, м</source>
-        <translation>A theoretical, m</translation>
-    </message>
-    <message>
-        <source>φ измеренный, рад</source>
-        <translation>φ measured, rad</translation>
-    </message>
-    <message>
-        <source>φ теоретический, рад</source>
-        <translation>φ theoretical, rad</translation>
+        <source>Содержание лабораторной работы и руководство пользователя</source>
+        <translation>Laboratory work contents and user manual</translation>
     </message>
 </context>
 <context>
@@ -779,254 +686,116 @@
         <source>Результаты</source>
         <translation>Results</translation>
     </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>Menu Bar</translation>
+    </message>
+    <message>
+        <source>Standart</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по дифференциальным уравнениям "Резонанс в линейных колебательных системах"</source>
+        <translation>Laboratory work in differential equations "Resonance in Linear Oscillating Systems"</translation>
+    </message>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Failed to launch help.</translation>
+    </message>
 </context>
 <context>
-    <name>OscillogramView</name>
+    <name>PromptPane</name>
     <message>
-        <source>Зависимость координаты груза от времени</source>
-        <translation>Position of the load against time</translation>
+        <source>Готово</source>
+        <translation>Ready</translation>
     </message>
-    <message>
-        <source>t, с</source>
-        <translation>t, s</translation>
-    </message>
+</context>
+<context>
+    <name>SceneView</name>
     <message>
         <source>x, м</source>
         <translation>x, m</translation>
     </message>
     <message>
-        <source>с</source>
-        <translation>s</translation>
+        <source>y, м</source>
+        <translation>y, m</translation>
     </message>
     <message>
-        <source>м</source>
-        <translation>m</translation>
+        <source>Ошибка</source>
+        <translation>Error</translation>
     </message>
     <message>
-        <source>Осциллограммы движения груза и демпфера</source>
-        <translation>Oscillograms of the load and the damper</translation>
-    </message>
-    <message>
-        <source>x, y, м</source>
-        <translation>x, y, m</translation>
-    </message>
-    <message>
-        <source>Колебания груза</source>
-        <translation>Load oscillations</translation>
-    </message>
-    <message>
-        <source>Колебания демпфера</source>
-        <translation>Damper oscillations</translation>
-    </message>
-    <message>
-        <source>Осциллограмма движения груза, собственные и вынужденные колебания</source>
-        <translation>Oscillogram of the load, natural and forced oscillations</translation>
-    </message>
-    <message>
-        <source>Собственные колеб-я</source>
-        <translation>Natural osc.</translation>
-    </message>
-    <message>
-        <source>Вынужденные колеб-я</source>
-        <translation>Forced osc.</translation>
-    </message>
-    <message>
-        <source>Результирующие колеб-я</source>
-        <translation>Resulting osc.</translation>
-    </message>
-    <message>
-        <source>Осциллограмма движения груза</source>
-        <translation>Oscillogram of the load</translation>
+        <source>Не удалось запустить трёхмерное изображение: контекст OpenGL недоступен.</source>
+        <translation>Could not start the 3D view: the OpenGL context is not available.</translation>
     </message>
 </context>
 <context>
-    <name>ParameterForm</name>
+    <name>SweepCommands</name>
     <message>
-        <source>Параметры груза</source>
-        <translation>Load parameters</translation>
+        <source>Отменить снятие АЧХ</source>
+        <translation>Cancel Amplitude Response Measurement</translation>
     </message>
     <message>
-        <source>Параметры демпфера</source>
-        <translation>Damper parameters</translation>
+        <source>АЧХ: %v из %m</source>
+        <translation>Amplitude response: %v of %m</translation>
     </message>
     <message>
-        <source>Частота воздействия ω: маркер на характеристике следует за ней</source>
-        <translation>Drive frequency ω: the marker on the characteristic follows it</translation>
+        <source>Снятие АЧХ отменено</source>
+        <translation>Amplitude response measurement cancelled</translation>
     </message>
     <message>
-        <source>ω:</source>
-        <translation>ω:</translation>
-    </message>
-</context>
-<context>
-    <name>PlotView</name>
-    <message>
-        <source>те же параметры</source>
-        <translation>same parameters</translation>
+        <source>АЧХ снята: измерено точек %1 из %2</source>
+        <translation>Amplitude response measured: %1 of %2 points</translation>
     </message>
 </context>
 <context>
-    <name>ResultsPanel</name>
+    <name>TimeBar</name>
     <message>
-        <source>Собственная частота ω₀, рад/с</source>
-        <translation>Natural frequency ω₀, rad/s</translation>
+        <source>t = %1 с</source>
+        <translation>t = %1 s</translation>
     </message>
     <message>
-        <source>Коэффициент затухания δ, 1/с</source>
-        <translation>Damping factor δ, 1/s</translation>
+        <source>Шкала времени</source>
+        <translation>Time Bar</translation>
     </message>
     <message>
-        <source>Относительное затухание ζ = δ/ω₀</source>
-        <translation>Damping ratio ζ = δ/ω₀</translation>
-    </message>
-    <message>
-        <source>Частота свободных колебаний ω_d, рад/с</source>
-        <translation>Free oscillation frequency ω_d, rad/s</translation>
-    </message>
-    <message>
-        <source>Период свободных колебаний T_d, с</source>
-        <translation>Free oscillation period T_d, s</translation>
-    </message>
-    <message>
-        <source>Логарифмический декремент Λ</source>
-        <translation>Logarithmic decrement Λ</translation>
-    </message>
-    <message>
-        <source>Добротность Q</source>
-        <translation>Quality factor Q</translation>
-    </message>
-    <message>
-        <source>Резонансная частота ω_рез, рад/с</source>
-        <translation>Resonance frequency ω_res, rad/s</translation>
-    </message>
-    <message>
-        <source>Пик АЧХ |K|max, м</source>
-        <translation>Amplitude response peak |K|max, m</translation>
-    </message>
-    <message>
-        <source>Амплитуда A(ω), м</source>
-        <translation>Amplitude A(ω), m</translation>
-    </message>
-    <message>
-        <source>Отставание по фазе φ(ω), рад</source>
-        <translation>Phase lag φ(ω), rad</translation>
-    </message>
-    <message>
-        <source>Частота настройки √(k₂/m₂), рад/с</source>
-        <translation>Tuning frequency √(k₂/m₂), rad/s</translation>
-    </message>
-    <message>
-        <source>Амплитуда груза A₁(ω), м</source>
-        <translation>Load amplitude A₁(ω), m</translation>
-    </message>
-    <message>
-        <source>Отставание груза по фазе φ₁(ω), рад</source>
-        <translation>Load phase lag φ₁(ω), rad</translation>
-    </message>
-    <message>
-        <source>Амплитуда демпфера A₂(ω), м</source>
-        <translation>Damper amplitude A₂(ω), m</translation>
-    </message>
-    <message>
-        <source>%1 (по ширине резонанса)</source>
-        <translation>%1 (from the resonance width)</translation>
-    </message>
-    <message>
-        <source>— (снимите пик подробнее)</source>
-        <translation>— (measure the peak in more detail)</translation>
-    </message>
-    <message>
-        <source>переходный процесс не завершён</source>
-        <translation>transient not finished</translation>
-    </message>
-    <message>
-        <source>Таблица точек АЧХ...</source>
-        <translation>Amplitude Response Points...</translation>
-    </message>
-    <message>
-        <source>Величина</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>Теория</source>
-        <translation>Theory</translation>
-    </message>
-    <message>
-        <source>Измерено</source>
-        <translation>Measured</translation>
+        <source>Кадр расчета: перетащите во время паузы или после окончания</source>
+        <translation>Frame of the run: drag while paused or after the end</translation>
     </message>
 </context>
 <context>
-    <name>StartPrompt</name>
+    <name>TotalTimeDialog</name>
     <message>
-        <source>Для начала работы с программой</source>
-        <translation>To start working with the program,</translation>
+        <source>Выберите общее время расчета:</source>
+        <translation>Choose the total simulation time:</translation>
     </message>
     <message>
-        <source>выберите тип системы</source>
-        <translation>choose a system type</translation>
-    </message>
-</context>
-<context>
-    <name>SweepDialog</name>
-    <message>
-        <source>Снять АЧХ по точкам</source>
-        <translation>Measure Amplitude Response Point by Point</translation>
+        <source>Общее время расчета:</source>
+        <translation>Total simulation time:</translation>
     </message>
     <message>
-        <source>Для каждой частоты воздействия рассчитывается движение до затухания переходного процесса, и по нему измеряются амплитуда и сдвиг фазы установившихся колебаний.</source>
-        <translation>For each drive frequency the motion is computed until the transient has died away, and the amplitude and phase shift of the steady-state oscillations are measured from it.</translation>
+        <source>сек.</source>
+        <translation>sec.</translation>
     </message>
     <message>
-        <source>Частота от, рад/с:</source>
-        <translation>Frequency from, rad/s:</translation>
+        <source>5 сек.</source>
+        <translation>5 sec.</translation>
     </message>
     <message>
-        <source>Частота до, рад/с:</source>
-        <translation>Frequency to, rad/s:</translation>
-    </message>
-    <message>
-        <source>Число точек:</source>
-        <translation>Number of points:</translation>
-    </message>
-</context>
-<context>
-    <name>SweepTableDialog</name>
-    <message>
-        <source>растёт</source>
-        <translation>growing</translation>
-    </message>
-    <message>
-        <source>не установилось</source>
-        <translation>not settled</translation>
-    </message>
-    <message>
-        <source>Точки АЧХ</source>
-        <translation>Amplitude Response Points</translation>
-    </message>
-    <message>
-        <source>Копировать</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>ω, рад/с</source>
-        <translation>ω, rad/s</translation>
-    </message>
-    <message>
-        <source>A измер., м</source>
-        <translation>A meas., m</translation>
-    </message>
-    <message>
-        <source>A теор., м</source>
-        <translation>A theor., m</translation>
-    </message>
-    <message>
-        <source>φ измер., рад</source>
-        <translation>φ meas., rad</translation>
-    </message>
-    <message>
-        <source>φ теор., рад</source>
-        <translation>φ theor., rad</translation>
+        <source>400 сек.</source>
+        <translation>400 sec.</translation>
     </message>
 </context>
 </TS>

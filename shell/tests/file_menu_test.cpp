@@ -182,6 +182,7 @@ private slots:
     void init()
     {
         QFile::remove(SettingsFile());
+        RememberLanguage(SettingsFile());
         m_answers.clear();
         m_requests.clear();
         QVERIFY(Start());

@@ -409,6 +409,8 @@ void MainWindowTest::commandStatesAcrossRunStates()
     add({A().showMenuBar, A().showToolBar, A().showStyleBar, A().showStatusBar, A().showTimeBar, A().showResults},
         true, true, true, true);
     add({A().helpContents, A().about, A().exit}, true, true, true, true);
+    // The language changes the texts only, so it can change at any time.
+    add({A().language[0], A().language[1]}, true, true, true, true);
     // A file opened replaces the system and its values: not during a playback.
     add({A().open}, true, true, false, false);
     // No file was opened or saved yet: no recent file to open.

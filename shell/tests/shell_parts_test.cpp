@@ -29,6 +29,7 @@
 #include "frame_readout.h"
 #include "grid_splitter.h"
 #include "help_window.h"
+#include "interface_language.h"
 #include "resotron_version.h"
 #include "interface_style.h"
 #include "resources.h"
@@ -113,6 +114,7 @@ private slots:
     void looksAreDistinct();
 
     void everyMenuCommandHasItsPrompt();
+    void retranslationSetsEveryTextButTheFilesNames();
     void promptAndTooltipSplitAtTheLastBreak();
     void toolbarsHaveNineteenAndFourButtonsWithImages();
 
@@ -406,10 +408,11 @@ void ShellPartsTest::everyMenuCommandHasItsPrompt()
         QVERIFY2(!seen.contains(action) || (action == actions.exit && exits++ == 0), qPrintable(action->text()));
         seen.insert(action);
     }
-    QCOMPARE(seen.size(), qsizetype(62));
+    // With the two languages of «Язык / Language».
+    QCOMPARE(seen.size(), qsizetype(64));
     QCOMPARE(exits, 1);
     // Every action but the two buttons' own is in the main menu.
-    QCOMPARE(actions.All().size(), qsizetype(64));
+    QCOMPARE(actions.All().size(), qsizetype(66));
     QVERIFY(!seen.contains(actions.totalTimeButton) && !seen.contains(actions.speedButton));
 
     // The total-time button's drop-down holds the same eleven items as «Время расчета».
@@ -573,6 +576,56 @@ void ShellPartsTest::frameReadoutText()
     QCOMPARE(FrameReadoutText(values), QStringLiteral("t = 12.35 с    x = -0.01235 м    v = 1.500 м/с"));
     values.y = 0.25;
     QCOMPARE(FrameReadoutText(values), QStringLiteral("t = 12.35 с    x = -0.01235 м    v = 1.500 м/с    y = 0.25 м"));
+}
+
+void ShellPartsTest::retranslationSetsEveryTextButTheFilesNames()
+{
+    // Qt's Russian key names in the tooltips from the start, as the program has them.
+    InstalledTranslation translation;
+    translation.Install(InterfaceLanguage::Russian);
+    Actions actions;
+    QMenuBar bar;
+    FillMainMenu(&bar, actions);
+    const auto texts = [&actions] {
+        QStringList all;
+        for (const QAction* action : actions.All())
+            all << action->text() + QLatin1Char('|') + action->statusTip() + QLatin1Char('|') + action->toolTip() +
+                       QLatin1Char('|') + action->iconText();
+        return all;
+    };
+    const QStringList russian = texts();
+    // A remembered file shows its name at its place, as the file commands set it.
+    actions.recent[0]->setText(QStringLiteral("&1 опыт.resotron"));
+    actions.recent[0]->setStatusTip(QStringLiteral("/home/student/опыт.resotron"));
+    actions.recent[0]->setVisible(true);
+    actions.recent[1]->setVisible(false);
+
+    QVERIFY(translation.Install(InterfaceLanguage::English));
+    actions.Retranslate();
+    RetranslateMenus(&bar);
+    const QStringList english = texts();
+    QCOMPARE(english.size(), russian.size());
+    static const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
+    for (const QString& text : english)
+        if (!text.contains(QStringLiteral("опыт.resotron")) && !text.contains(QStringLiteral("Русский")) &&
+            !text.contains(QStringLiteral("Язык")))
+            QVERIFY2(!text.contains(cyrillic), qPrintable(text));
+    QCOMPARE(actions.recent[0]->text(), QStringLiteral("&1 опыт.resotron"));
+    QCOMPARE(actions.recent[1]->text(), QStringLiteral("&2 Recent File"));
+    // The keys stay in the tooltips, once, in Qt's English names.
+    QCOMPARE(actions.pause->toolTip(), QStringLiteral("Pause (Space)"));
+    QCOMPARE(actions.start->toolTip(), QStringLiteral("Run Model (F5)"));
+    for (QAction* title : bar.actions())
+        QVERIFY2(!title->text().contains(cyrillic) || title->text().isEmpty(), qPrintable(title->text()));
+    QCOMPARE(bar.actions()[0]->text(), QStringLiteral("&File"));
+
+    // Back in Russian, every text is the source's again.
+    QVERIFY(translation.Install(InterfaceLanguage::Russian));
+    actions.recent[0]->setVisible(false);
+    actions.Retranslate();
+    RetranslateMenus(&bar);
+    QCOMPARE(texts(), russian);
+    QCOMPARE(bar.actions()[0]->text(), QStringLiteral("&Файл"));
 }
 
 QTEST_MAIN(ShellPartsTest)
