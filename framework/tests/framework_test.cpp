@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialog_units.h"
+#include "view.h"
 #include "view_list.h"
 #include "message_box.h"
 
