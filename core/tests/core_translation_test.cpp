@@ -1,0 +1,98 @@
+// The core's texts as the English interface shows them: each one the core
+// marks for translation has its English in the program's translation.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "frequency_sweep.h"
+#include "interface_language.h"
+#include "parameter_catalogue.h"
+#include "parameter_table.h"
+#include "sampling_check.h"
+#include "system_table.h"
+
+namespace {
+
+struct Text {
+    const char* context;
+    const char* source;
+};
+
+// Every text the forms, the menus and the messages take from the core.
+std::vector<Text> CoreTexts()
+{
+    std::vector<Text> texts{{kParameterTextContext, kInputErrorCaption}, {kParameterTextContext, kZeroStateMessage}};
+    for (const ParameterEntry& entry : ParameterCatalogue())
+        for (const char* text : {entry.label, entry.unit, entry.name})
+            texts.push_back({kParameterTextContext, text});
+    for (const SystemDescription& system : Systems()) {
+        texts.push_back({kSystemTextContext, system.name});
+        for (const CheckEntry& check : system.checks) {
+            if (check.zeroCheck)
+                continue;
+            texts.push_back({kParameterTextContext, check.field.name});
+            for (const Message* message : {&check.field.syntaxProblem, &check.field.rangeProblem})
+                texts.push_back({message->context, message->source});
+        }
+    }
+    for (const SweepRange& range : {SweepRange{60, 70, 10}, SweepRange{3, 1, 10}, SweepRange{1, 3, 1}})
+        texts.push_back({kSweepTextContext, SweepRangeProblem(range)});
+    Parameters fast;
+    fast.driveFrequency = 50;
+    const Message sampling = SamplingProblem(CheckSampling(SystemType::DrivenDamped, fast, 0.1));
+    texts.push_back({sampling.context, sampling.source});
+    return texts;
+}
+
+std::string English(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
+TEST(CoreTranslation, EveryTextHasItsEnglish)
+{
+    InstalledTranslation translation;
+    ASSERT_TRUE(translation.Install(InterfaceLanguage::English));
+    const std::vector<Text> texts = CoreTexts();
+    EXPECT_GT(texts.size(), 100u);
+    for (const Text& text : texts) {
+        ASSERT_NE(text.source, nullptr);
+        ASSERT_STRNE(text.source, "");
+        const std::string english = English(text.context, text.source);
+        EXPECT_NE(english, text.source) << text.context << ": " << text.source;
+        // No Cyrillic left: its letters start with the bytes D0 … D3 in UTF-8.
+        EXPECT_EQ(english.find_first_of("\xD0\xD1\xD2\xD3"), std::string::npos) << english;
+    }
+}
+
+// The messages of the lab guide's English, as the forms will show them.
+TEST(CoreTranslation, FormMessagesReadAsTheGuideGivesThem)
+{
+    InstalledTranslation translation;
+    ASSERT_TRUE(translation.Install(InterfaceLanguage::English));
+    const auto message = [](SystemType system, double Parameters::*member, const char* text) {
+        const ValidationResult result = ValidateFieldTexts(system, [&](double Parameters::*m) {
+            return std::string(m == member ? text : "1");
+        });
+        return result.problem.Text(English);
+    };
+    using enum SystemType;
+    EXPECT_EQ(message(Free, &Parameters::mass, "-"), "Invalid load mass");
+    EXPECT_EQ(message(Driven, &Parameters::stiffness, "0.05"), "Spring stiffness must be in the range 0.1 ... 10");
+    EXPECT_EQ(message(DynamicDamper, &Parameters::friction, "q"), "Invalid load spring friction coefficient");
+    EXPECT_EQ(message(DynamicDamper, &Parameters::damperInitialVelocity, "99"),
+              "Damper initial velocity must be in the range -50 ... +50");
+    EXPECT_EQ(message(DrivenDamped, &Parameters::initialPosition, "x"), "Invalid load initial position");
+    EXPECT_EQ(English(kParameterTextContext, kInputErrorCaption), "Input Data Error");
+    EXPECT_EQ(English(kSystemTextContext, Describe(DynamicDamper).name), "Linear Resonant Dynamic Damper");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
