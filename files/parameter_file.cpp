@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "interface_language.h"
 #include "parameter_catalogue.h"
 #include "parameter_table.h"
 #include "run_choices.h"
@@ -28,11 +29,6 @@ QString Tr(const char* text) { return QCoreApplication::translate("ParameterFile
 QString SystemName(const SystemDescription& system)
 {
     return QCoreApplication::translate(kSystemTextContext, system.name);
-}
-
-std::string FormText(const char* context, const char* source)
-{
-    return QCoreApplication::translate(context, source).toStdString();
 }
 
 const QString kFormatKey = QStringLiteral("format");
@@ -184,7 +180,7 @@ QString DecodeParameters(const QJsonObject& root, SystemType system, Parameters&
         ValidateAndStore(
             system, [&texts](double Parameters::*member) { return texts[FindParameter(member)->fileKey]; }, parameters);
     if (!checked.ok)
-        return QString::fromStdString(checked.problem.Text(FormText));
+        return QString::fromStdString(checked.problem.Text(TranslatedText));
     return {};
 }
 

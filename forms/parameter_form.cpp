@@ -16,6 +16,7 @@
 #include <cmath>
 #include <map>
 
+#include "interface_language.h"
 #include "message_box.h"
 #include "number_syntax.h"
 #include "parameter_catalogue.h"
@@ -163,7 +164,7 @@ std::optional<Parameters> ParameterForm::ReadParameters()
     const ValidationResult result =
         ValidateAndStore(m_system, [this](double Parameters::*member) { return TextOf(Field(member)); }, parameters);
     if (!result.ok) {
-        ShowMessageBox(this, QCoreApplication::translate("Core", kInputErrorCaption), QString::fromStdString(result.message),
+        ShowMessageBox(this, QCoreApplication::translate("Parameters", kInputErrorCaption), QString::fromStdString(result.problem.Text(TranslatedText)),
                        IconOf(result.icon));
         return std::nullopt;
     }
@@ -172,7 +173,7 @@ std::optional<Parameters> ParameterForm::ReadParameters()
 
 void ParameterForm::RetranslateUi()
 {
-    m_title->setText(QCoreApplication::translate("Core", Describe(m_system).name));
+    m_title->setText(QCoreApplication::translate("Systems", Describe(m_system).name));
     for (const auto& [box, heading] : m_headings)
         box->setTitle(tr(heading));
     for (const auto& [label, source] : m_catalogueTexts)

@@ -80,7 +80,7 @@ void SweepDialog::accept()
     const SweepRange range{FrequencyOf(m_from), FrequencyOf(m_to), m_count->text().toInt(&countIsNumber)};
     const char* problem = countIsNumber ? SweepRangeProblem(range) : SweepRangeProblem({range.from, range.to, 0});
     if (*problem != '\0') {
-        ShowMessageBox(this, Caption(), QCoreApplication::translate("Core", problem), QMessageBox::Warning);
+        ShowMessageBox(this, Caption(), QCoreApplication::translate("Sweep", problem), QMessageBox::Warning);
         return;
     }
     m_range = range;

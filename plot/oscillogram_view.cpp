@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "interface_language.h"
 #include "run_controller.h"
 #include "sampling_check.h"
 #include "system_table.h"
@@ -111,7 +112,7 @@ void OscillogramView::RedrawSurface()
     plot.SetPinnedCurves(std::move(pins.curves));
     plot.SetLegend(std::move(legend));
     plot.SetWarning(QString::fromStdString(
-        SamplingWarning(CheckSampling(result->system, parameters, SampleStep(result->load)))));
+        SamplingWarning(CheckSampling(result->system, parameters, SampleStep(result->load)), TranslatedText)));
 
     const int frame = Controller().FrameIndex();
     plot.Draw(Surface(), frame);

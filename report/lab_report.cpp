@@ -28,7 +28,7 @@ std::optional<QString> WritePdfReport(const QString& path, const LabReport& repo
     if (!folder.isDir() || !folder.isWritable())
         return failed + LabReport::tr("папка «%1» недоступна для записи.").arg(folder.filePath());
     QPdfWriter writer(path);
-    writer.setTitle(LabReport::tr("Отчёт: ") + QCoreApplication::translate("Core", Describe(report.settings.system).name));
+    writer.setTitle(LabReport::tr("Отчёт: ") + QCoreApplication::translate("Systems", Describe(report.settings.system).name));
     writer.setCreator(QStringLiteral("Resotron"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 15, 12),
                                      QPageLayout::Millimeter));

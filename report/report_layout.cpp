@@ -221,7 +221,7 @@ int LayOutLabReport(QPainter& painter, const QSizeF& pageSize, const std::functi
     flow.Text(LabReport::tr("Лабораторная работа «Резонанс в линейных колебательных системах»"), Font(10),
               Qt::AlignHCenter);
     flow.Gap(3);
-    flow.Text(QCoreApplication::translate("Core", Describe(system).name), Font(16, true), Qt::AlignHCenter);
+    flow.Text(QCoreApplication::translate("Systems", Describe(system).name), Font(16, true), Qt::AlignHCenter);
     flow.Gap(3);
     for (const QString& line : SystemEquations(system))
         flow.Text(line, Font(14), Qt::AlignHCenter);

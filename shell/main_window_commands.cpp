@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "interface_language.h"
 #include "actions.h"
 #include "file_commands.h"
 #include "form_factory.h"
@@ -179,7 +180,7 @@ void MainWindow::ShowSamplingWarning()
     const std::shared_ptr<const RunResult>& run = m_controller.Result();
     const std::string warning =
         run && !run->load.Empty()
-            ? SamplingWarning(CheckSampling(run->system, m_controller.RunParameters(), m_controller.Settings().step))
+            ? SamplingWarning(CheckSampling(run->system, m_controller.RunParameters(), m_controller.Settings().step), TranslatedText)
             : std::string();
     if (warning.empty())
         statusBar()->clearMessage();

@@ -10,6 +10,7 @@
 #include "frequency_sweep.h"
 #include "number_format.h"
 #include "number_syntax.h"
+#include "interface_language.h"
 #include "parameter_table.h"
 
 namespace {
@@ -18,11 +19,6 @@ constexpr int kExitUsage = 64;
 constexpr int kExitInvalidInput = 2;
 
 // The forms' texts in the language installed.
-std::string Translated(const char* context, const char* source)
-{
-    return QCoreApplication::translate(context, source).toStdString();
-}
-
 // The text the form's field would hold: the option as given, otherwise the
 // default as the form shows it.
 std::string FieldText(const CalcRequest& request, const FieldRule& field)
@@ -52,11 +48,11 @@ int RunSweep(const CalcRequest& request, const Parameters& parameters, std::FILE
     SweepRange range = DefaultSweepRange(parameters, system);
     range.count = request.sweepPoints;
     if (!ReadFrequency(request.sweepFrom, range.from, range.from) || !ReadFrequency(request.sweepTo, range.to, range.to)) {
-        std::fprintf(err, "%s\n", Translated(kSweepTextContext, SweepRangeProblem({-1.0, -1.0, range.count})).c_str());
+        std::fprintf(err, "%s\n", TranslatedText(kSweepTextContext, SweepRangeProblem({-1.0, -1.0, range.count})).c_str());
         return kExitInvalidInput;
     }
     if (const char* problem = SweepRangeProblem(range); *problem != '\0') {
-        std::fprintf(err, "%s\n", Translated(kSweepTextContext, problem).c_str());
+        std::fprintf(err, "%s\n", TranslatedText(kSweepTextContext, problem).c_str());
         return kExitInvalidInput;
     }
     FrequencySweep sweep{system, parameters, request.settings.step, range, {}};
@@ -93,7 +89,7 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
         },
         parameters);
     if (!validation.ok) {
-        std::fprintf(err, "%s\n", validation.problem.Text(Translated).c_str());
+        std::fprintf(err, "%s\n", validation.problem.Text(TranslatedText).c_str());
         return kExitInvalidInput;
     }
 

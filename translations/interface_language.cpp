@@ -4,6 +4,11 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+std::string TranslatedText(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
 InterfaceLanguage LanguageOfLocale(const QLocale& locale)
 {
     return locale.language() == QLocale::Russian ? InterfaceLanguage::Russian : InterfaceLanguage::English;

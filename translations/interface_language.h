@@ -3,9 +3,14 @@
 #include <QLocale>
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QTranslator;
+
+// The core's texts in the installed language: the lookup the Qt-free core
+// takes for the texts it marks.
+std::string TranslatedText(const char* context, const char* source);
 
 // The languages of the interface. Russian is the language the texts are
 // written in; English comes from the program's translation.

@@ -580,6 +580,200 @@
     </message>
 </context>
 <context>
+    <name>Calc</name>
+    <message>
+        <source>usage: resotron-calc --system N [parameter options] [--step S] [--time T] [--diagram K]
+                     (--series NAME | --summary | --results | --sweep N [--from W1 --to W2])
+                     [--lang ru|en]
+  --system N        1 to 5, the oscillating system
+</source>
+        <translation>usage: resotron-calc --system N [parameter options] [--step S] [--time T] [--diagram K]
+                     (--series NAME | --summary | --results | --sweep N [--from W1 --to W2])
+                     [--lang ru|en]
+  --system N        1 to 5, the oscillating system
+</translation>
+    </message>
+    <message>
+        <source>                    (only those on the system's form; defaults as in the program)
+  --step S          0.01, 0.05 or 0.1 (default 0.05)
+  --time T          whole number 5 ... 400 (default 20)
+  --diagram K       1 amplitude, 2 phase, 3 amplitude-phase (default 1)
+  --series NAME     load, natural, forced, diagram, amplitude, phase, nyquist or damper:
+                    one point a line, first,second
+  --summary         derived quantities and the count of every series, key=value
+  --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),
+                    each measured on the motion once its transient has died away:
+                    CSV omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state
+  --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper's response range)
+  --results         theory beside measurements on the motion, key=value;
+                    measured keys start with 'measured.', nan where nothing applies
+  --lang ru|en      the language of the messages (default: the system's locale)
+</source>
+        <translation>                    (only those on the system's form; defaults as in the program)
+  --step S          0.01, 0.05 or 0.1 (default 0.05)
+  --time T          whole number 5 ... 400 (default 20)
+  --diagram K       1 amplitude, 2 phase, 3 amplitude-phase (default 1)
+  --series NAME     load, natural, forced, diagram, amplitude, phase, nyquist or damper:
+                    one point a line, first,second
+  --summary         derived quantities and the count of every series, key=value
+  --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),
+                    each measured on the motion once its transient has died away:
+                    CSV omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state
+  --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper's response range)
+  --results         theory beside measurements on the motion, key=value;
+                    measured keys start with 'measured.', nan where nothing applies
+  --lang ru|en      the language of the messages (default: the system's locale)
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1'</source>
+        <translation>unexpected argument '%1'</translation>
+    </message>
+    <message>
+        <source>--%1 given twice</source>
+        <translation>--%1 given twice</translation>
+    </message>
+    <message>
+        <source>--%1 takes no value</source>
+        <translation>--%1 takes no value</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value</source>
+        <translation>--%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--system must be 1, 2, 3, 4 or 5</source>
+        <translation>--system must be 1, 2, 3, 4 or 5</translation>
+    </message>
+    <message>
+        <source>--step must be 0.01, 0.05 or 0.1</source>
+        <translation>--step must be 0.01, 0.05 or 0.1</translation>
+    </message>
+    <message>
+        <source>--time must be a whole number from 5 to 400</source>
+        <translation>--time must be a whole number from 5 to 400</translation>
+    </message>
+    <message>
+        <source>--diagram must be 1, 2 or 3</source>
+        <translation>--diagram must be 1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>--sweep must be a whole number from 2 to 200</source>
+        <translation>--sweep must be a whole number from 2 to 200</translation>
+    </message>
+    <message>
+        <source>--lang must be ru or en</source>
+        <translation>--lang must be ru or en</translation>
+    </message>
+    <message>
+        <source>unknown series '%1'</source>
+        <translation>unknown series '%1'</translation>
+    </message>
+    <message>
+        <source>unknown option --%1</source>
+        <translation>unknown option --%1</translation>
+    </message>
+    <message>
+        <source>--system is required</source>
+        <translation>--system is required</translation>
+    </message>
+    <message>
+        <source>give exactly one of --series, --summary, --results and --sweep</source>
+        <translation>give exactly one of --series, --summary, --results and --sweep</translation>
+    </message>
+    <message>
+        <source>--from and --to go with --sweep</source>
+        <translation>--from and --to go with --sweep</translation>
+    </message>
+    <message>
+        <source>system %1 has no drive to sweep</source>
+        <translation>system %1 has no drive to sweep</translation>
+    </message>
+    <message>
+        <source>system %1 has no --%2</source>
+        <translation>system %1 has no --%2</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramView</name>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>м/с</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>Фазовый портрет</source>
+        <translation>Phase portrait</translation>
+    </message>
+    <message>
+        <source>x, м</source>
+        <translation>x, m</translation>
+    </message>
+    <message>
+        <source>v, м/с</source>
+        <translation>v, m/s</translation>
+    </message>
+    <message>
+        <source>АЧХ: установившаяся амплитуда груза A(ω)</source>
+        <translation>Amplitude response: steady-state amplitude of the load A(ω)</translation>
+    </message>
+    <message>
+        <source>АЧХ: установившаяся амплитуда груза A(ω) = |K(iω)|</source>
+        <translation>Amplitude response: steady-state amplitude of the load A(ω) = |K(iω)|</translation>
+    </message>
+    <message>
+        <source>ω, рад/с</source>
+        <translation>ω, rad/s</translation>
+    </message>
+    <message>
+        <source>A, м</source>
+        <translation>A, m</translation>
+    </message>
+    <message>
+        <source>ФЧХ: фаза груза относительно силы arg K(iω)</source>
+        <translation>Phase response: phase of the load relative to the force arg K(iω)</translation>
+    </message>
+    <message>
+        <source>arg K, рад</source>
+        <translation>arg K, rad</translation>
+    </message>
+    <message>
+        <source>АФЧХ: K(iω) на комплексной плоскости</source>
+        <translation>Nyquist plot: K(iω) in the complex plane</translation>
+    </message>
+    <message>
+        <source>Re K, м</source>
+        <translation>Re K, m</translation>
+    </message>
+    <message>
+        <source>Im K, м</source>
+        <translation>Im K, m</translation>
+    </message>
+    <message>
+        <source>текущий прогон</source>
+        <translation>current run</translation>
+    </message>
+    <message>
+        <source>теория</source>
+        <translation>theory</translation>
+    </message>
+    <message>
+        <source>измерено</source>
+        <translation>measured</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>Параметры Resotron (*.resotron)</source>
@@ -681,6 +875,113 @@
     </message>
 </context>
 <context>
+    <name>LabReport</name>
+    <message>
+        <source>Отчёт «%1» не записан: </source>
+        <translation>Report “%1” was not written: </translation>
+    </message>
+    <message>
+        <source>папка «%1» недоступна для записи.</source>
+        <translation>the folder “%1” cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Отчёт: </source>
+        <translation>Report: </translation>
+    </message>
+    <message>
+        <source>файл не удаётся создать.</source>
+        <translation>the file cannot be created.</translation>
+    </message>
+    <message>
+        <source>фазовый портрет</source>
+        <translation>phase portrait</translation>
+    </message>
+    <message>
+        <source>АЧХ</source>
+        <translation>Amplitude Response</translation>
+    </message>
+    <message>
+        <source>ФЧХ</source>
+        <translation>Phase Response</translation>
+    </message>
+    <message>
+        <source>АФЧХ</source>
+        <translation>Nyquist Plot</translation>
+    </message>
+    <message>
+        <source> (продолжение)</source>
+        <translation> (continued)</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа «Резонанс в линейных колебательных системах»</source>
+        <translation>Laboratory work “Resonance in Linear Oscillating Systems”</translation>
+    </message>
+    <message>
+        <source>Студент: ______________________   Группа: __________   Дата: ____________</source>
+        <translation>Student: ______________________   Group: __________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Обозначение</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Единица</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Шаг расчета %1 с, общее время расчета %2 с, диаграмма: %3.</source>
+        <translation>Integration step %1 s, total simulation time %2 s, diagram: %3.</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Теория</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Измерено</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>Резонансная кривая по точкам</source>
+        <translation>Resonance curve point by point</translation>
+    </message>
+    <message>
+        <source>ω, рад/с</source>
+        <translation>ω, rad/s</translation>
+    </message>
+    <message>
+        <source>A измеренная, м</source>
+        <translation>A measured, m</translation>
+    </message>
+    <message>
+        <source>A теоретическая, м</source>
+        <translation>A theoretical, m</translation>
+    </message>
+    <message>
+        <source>φ измеренный, рад</source>
+        <translation>φ measured, rad</translation>
+    </message>
+    <message>
+        <source>φ теоретический, рад</source>
+        <translation>φ theoretical, rad</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Результаты</source>
@@ -716,10 +1017,439 @@
     </message>
 </context>
 <context>
+    <name>OscillogramView</name>
+    <message>
+        <source>Зависимость координаты груза от времени</source>
+        <translation>Position of the load against time</translation>
+    </message>
+    <message>
+        <source>t, с</source>
+        <translation>t, s</translation>
+    </message>
+    <message>
+        <source>x, м</source>
+        <translation>x, m</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Осциллограммы движения груза и демпфера</source>
+        <translation>Oscillograms of the load and the damper</translation>
+    </message>
+    <message>
+        <source>x, y, м</source>
+        <translation>x, y, m</translation>
+    </message>
+    <message>
+        <source>Колебания груза</source>
+        <translation>Load oscillations</translation>
+    </message>
+    <message>
+        <source>Колебания демпфера</source>
+        <translation>Damper oscillations</translation>
+    </message>
+    <message>
+        <source>Осциллограмма движения груза, собственные и вынужденные колебания</source>
+        <translation>Oscillogram of the load, natural and forced oscillations</translation>
+    </message>
+    <message>
+        <source>Собственные колеб-я</source>
+        <translation>Natural osc.</translation>
+    </message>
+    <message>
+        <source>Вынужденные колеб-я</source>
+        <translation>Forced osc.</translation>
+    </message>
+    <message>
+        <source>Результирующие колеб-я</source>
+        <translation>Resulting osc.</translation>
+    </message>
+    <message>
+        <source>Осциллограмма движения груза</source>
+        <translation>Oscillogram of the load</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterFile</name>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>АЧХ</source>
+        <translation>the amplitude response</translation>
+    </message>
+    <message>
+        <source>ФЧХ</source>
+        <translation>the phase response</translation>
+    </message>
+    <message>
+        <source>АФЧХ</source>
+        <translation>the Nyquist plot</translation>
+    </message>
+    <message>
+        <source>файл обрывается (позиция %1): он записан не полностью</source>
+        <translation>the file breaks off (position %1): it was not written completely</translation>
+    </message>
+    <message>
+        <source>это не файл параметров Resotron: содержимое не JSON (ошибка в позиции %1)</source>
+        <translation>this is not a Resotron parameter file: the contents are not JSON (error at position %1)</translation>
+    </message>
+    <message>
+        <source>нет поля %1</source>
+        <translation>there is no field %1</translation>
+    </message>
+    <message>
+        <source>поле %1 должно быть целым числом</source>
+        <translation>the field %1 must be a whole number</translation>
+    </message>
+    <message>
+        <source>значение поля %1 слишком велико</source>
+        <translation>the value of the field %1 is too large</translation>
+    </message>
+    <message>
+        <source>поле %1 должно быть числом</source>
+        <translation>the field %1 must be a number</translation>
+    </message>
+    <message>
+        <source>это не файл параметров Resotron (нет поля %1 со значением %2)</source>
+        <translation>this is not a Resotron parameter file (there is no field %1 with the value %2)</translation>
+    </message>
+    <message>
+        <source>файл записан более новой версией программы (версия формата %1, эта программа читает версию %2)</source>
+        <translation>the file was written by a newer version of the program (format version %1, this program reads version %2)</translation>
+    </message>
+    <message>
+        <source>неверная версия формата %1</source>
+        <translation>invalid format version %1</translation>
+    </message>
+    <message>
+        <source>поле %1 должно быть объектом</source>
+        <translation>the field %1 must be an object</translation>
+    </message>
+    <message>
+        <source>нет параметра %1</source>
+        <translation>there is no parameter %1</translation>
+    </message>
+    <message>
+        <source>параметр %1 должен быть числом</source>
+        <translation>the parameter %1 must be a number</translation>
+    </message>
+    <message>
+        <source>параметр %1 не относится к системе %2</source>
+        <translation>the parameter %1 does not belong to the system %2</translation>
+    </message>
+    <message>
+        <source>шаг %1 программа не предлагает (допустимы 0.01, 0.05 и 0.1)</source>
+        <translation>the program does not offer the step %1 (0.01, 0.05 and 0.1 are allowed)</translation>
+    </message>
+    <message>
+        <source>общее время расчета %1 с вне допустимого (целое число секунд от %2 до %3)</source>
+        <translation>the total computation time %1 s is out of range (a whole number of seconds from %2 to %3)</translation>
+    </message>
+    <message>
+        <source>система %1 не показывает частотных характеристик, а в файле задана диаграмма</source>
+        <translation>the system %1 shows no frequency characteristics, but the file sets a diagram</translation>
+    </message>
+    <message>
+        <source>неизвестная диаграмма %1 (допустимы amplitude, phase и nyquist)</source>
+        <translation>unknown diagram %1 (amplitude, phase and nyquist are allowed)</translation>
+    </message>
+    <message>
+        <source>система %1 не показывает %2</source>
+        <translation>the system %1 does not show %2</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>это не файл параметров Resotron</source>
+        <translation>this is not a Resotron parameter file</translation>
+    </message>
+    <message>
+        <source>неизвестная система %1 (допустимы номера от 1 до 5)</source>
+        <translation>unknown system %1 (numbers 1 to 5 are allowed)</translation>
+    </message>
+    <message>
+        <source>Файл %1 не сохранён: %2.</source>
+        <translation>The file %1 was not saved: %2.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не открыт: %2.</source>
+        <translation>The file %1 was not opened: %2.</translation>
+    </message>
+    <message>
+        <source>его не удаётся прочитать (%1)</source>
+        <translation>it cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>он больше %1 КБ, а файл параметров занимает меньше килобайта</source>
+        <translation>it is larger than %1 KB, while a parameter file takes less than a kilobyte</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterForm</name>
+    <message>
+        <source>Параметры груза</source>
+        <translation>Load parameters</translation>
+    </message>
+    <message>
+        <source>Параметры демпфера</source>
+        <translation>Damper parameters</translation>
+    </message>
+    <message>
+        <source>Частота воздействия ω: маркер на характеристике следует за ней</source>
+        <translation>Drive frequency ω: the marker on the characteristic follows it</translation>
+    </message>
+    <message>
+        <source>ω:</source>
+        <translation>ω:</translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>Масса груза</source>
+        <translation>Load mass</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Жесткость пружины</source>
+        <translation>Spring stiffness</translation>
+    </message>
+    <message>
+        <source>Н/м</source>
+        <translation>N/m</translation>
+    </message>
+    <message>
+        <source>Коэффициент трения</source>
+        <translation>Friction coefficient</translation>
+    </message>
+    <message>
+        <source>Н·с/м</source>
+        <translation>N·s/m</translation>
+    </message>
+    <message>
+        <source>Начальное положение</source>
+        <translation>Initial position</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Начальное положение груза</source>
+        <translation>Load initial position</translation>
+    </message>
+    <message>
+        <source>Начальная скорость</source>
+        <translation>Initial velocity</translation>
+    </message>
+    <message>
+        <source>м/с</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>Начальная скорость груза</source>
+        <translation>Load initial velocity</translation>
+    </message>
+    <message>
+        <source>Внешняя сила</source>
+        <translation>External force</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Частота воздействия</source>
+        <translation>Drive frequency</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>Масса демпфера</source>
+        <translation>Damper mass</translation>
+    </message>
+    <message>
+        <source>Жесткость пружины демпфера</source>
+        <translation>Damper spring stiffness</translation>
+    </message>
+    <message>
+        <source>Коэффициент трения пружины демпфера</source>
+        <translation>Damper spring friction coefficient</translation>
+    </message>
+    <message>
+        <source>Начальное положение демпфера</source>
+        <translation>Damper initial position</translation>
+    </message>
+    <message>
+        <source>Начальная скорость демпфера</source>
+        <translation>Damper initial velocity</translation>
+    </message>
+    <message>
+        <source>Неверно задан %1</source>
+        <translation>Invalid %1</translation>
+    </message>
+    <message>
+        <source>Неверно задана %1</source>
+        <translation>Invalid %1</translation>
+    </message>
+    <message>
+        <source>Неверно задано %1</source>
+        <translation>Invalid %1</translation>
+    </message>
+    <message>
+        <source>%1 должен быть в диапазоне %2 ... %3</source>
+        <translation>%1 must be in the range %2 ... %3</translation>
+    </message>
+    <message>
+        <source>%1 должна быть в диапазоне %2 ... %3</source>
+        <translation>%1 must be in the range %2 ... %3</translation>
+    </message>
+    <message>
+        <source>%1 должно быть в диапазоне %2 ... %3</source>
+        <translation>%1 must be in the range %2 ... %3</translation>
+    </message>
+    <message>
+        <source>Жесткость пружины груза</source>
+        <translation>Load spring stiffness</translation>
+    </message>
+    <message>
+        <source>Коэффициент трения пружины груза</source>
+        <translation>Load spring friction coefficient</translation>
+    </message>
+    <message>
+        <source>Ошибка входных данных</source>
+        <translation>Input Data Error</translation>
+    </message>
+    <message>
+        <source>Начальное положение и скорость груза равны 0</source>
+        <translation>Initial position and velocity of the load are 0</translation>
+    </message>
+</context>
+<context>
+    <name>PlotView</name>
+    <message>
+        <source>те же параметры</source>
+        <translation>same parameters</translation>
+    </message>
+</context>
+<context>
     <name>PromptPane</name>
     <message>
         <source>Готово</source>
         <translation>Ready</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPanel</name>
+    <message>
+        <source>Собственная частота ω₀, рад/с</source>
+        <translation>Natural frequency ω₀, rad/s</translation>
+    </message>
+    <message>
+        <source>Коэффициент затухания δ, 1/с</source>
+        <translation>Damping factor δ, 1/s</translation>
+    </message>
+    <message>
+        <source>Относительное затухание ζ = δ/ω₀</source>
+        <translation>Damping ratio ζ = δ/ω₀</translation>
+    </message>
+    <message>
+        <source>Частота свободных колебаний ω_d, рад/с</source>
+        <translation>Free oscillation frequency ω_d, rad/s</translation>
+    </message>
+    <message>
+        <source>Период свободных колебаний T_d, с</source>
+        <translation>Free oscillation period T_d, s</translation>
+    </message>
+    <message>
+        <source>Логарифмический декремент Λ</source>
+        <translation>Logarithmic decrement Λ</translation>
+    </message>
+    <message>
+        <source>Добротность Q</source>
+        <translation>Quality factor Q</translation>
+    </message>
+    <message>
+        <source>Резонансная частота ω_рез, рад/с</source>
+        <translation>Resonance frequency ω_res, rad/s</translation>
+    </message>
+    <message>
+        <source>Пик АЧХ |K|max, м</source>
+        <translation>Amplitude response peak |K|max, m</translation>
+    </message>
+    <message>
+        <source>Амплитуда A(ω), м</source>
+        <translation>Amplitude A(ω), m</translation>
+    </message>
+    <message>
+        <source>Отставание по фазе φ(ω), рад</source>
+        <translation>Phase lag φ(ω), rad</translation>
+    </message>
+    <message>
+        <source>Частота настройки √(k₂/m₂), рад/с</source>
+        <translation>Tuning frequency √(k₂/m₂), rad/s</translation>
+    </message>
+    <message>
+        <source>Амплитуда груза A₁(ω), м</source>
+        <translation>Load amplitude A₁(ω), m</translation>
+    </message>
+    <message>
+        <source>Отставание груза по фазе φ₁(ω), рад</source>
+        <translation>Load phase lag φ₁(ω), rad</translation>
+    </message>
+    <message>
+        <source>Амплитуда демпфера A₂(ω), м</source>
+        <translation>Damper amplitude A₂(ω), m</translation>
+    </message>
+    <message>
+        <source>%1 (по ширине резонанса)</source>
+        <translation>%1 (from the resonance width)</translation>
+    </message>
+    <message>
+        <source>— (снимите пик подробнее)</source>
+        <translation>— (measure the peak in more detail)</translation>
+    </message>
+    <message>
+        <source>переходный процесс не завершён</source>
+        <translation>transient not finished</translation>
+    </message>
+    <message>
+        <source>Таблица точек АЧХ...</source>
+        <translation>Amplitude Response Points...</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Теория</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Измерено</source>
+        <translation>Measured</translation>
+    </message>
+</context>
+<context>
+    <name>Sampling</name>
+    <message>
+        <source>Шаг %1 с слишком велик для частоты %2 рад/с: кривая искажена</source>
+        <translation>The step %1 s is too large for the frequency %2 rad/s: the curve is distorted</translation>
     </message>
 </context>
 <context>
@@ -742,6 +1472,32 @@
     </message>
 </context>
 <context>
+    <name>StartPrompt</name>
+    <message>
+        <source>Для начала работы с программой</source>
+        <translation>To start working with the program,</translation>
+    </message>
+    <message>
+        <source>выберите тип системы</source>
+        <translation>choose a system type</translation>
+    </message>
+</context>
+<context>
+    <name>Sweep</name>
+    <message>
+        <source>Частоты должны быть в диапазоне 0.1 ... 50</source>
+        <translation>Frequencies must be in the range 0.1 ... 50</translation>
+    </message>
+    <message>
+        <source>Начальная частота должна быть меньше конечной</source>
+        <translation>The start frequency must be less than the end frequency</translation>
+    </message>
+    <message>
+        <source>Число точек должно быть в диапазоне 2 ... 200</source>
+        <translation>The number of points must be in the range 2 ... 200</translation>
+    </message>
+</context>
+<context>
     <name>SweepCommands</name>
     <message>
         <source>Отменить снятие АЧХ</source>
@@ -758,6 +1514,91 @@
     <message>
         <source>АЧХ снята: измерено точек %1 из %2</source>
         <translation>Amplitude response measured: %1 of %2 points</translation>
+    </message>
+</context>
+<context>
+    <name>SweepDialog</name>
+    <message>
+        <source>Снять АЧХ по точкам</source>
+        <translation>Measure Amplitude Response Point by Point</translation>
+    </message>
+    <message>
+        <source>Для каждой частоты воздействия рассчитывается движение до затухания переходного процесса, и по нему измеряются амплитуда и сдвиг фазы установившихся колебаний.</source>
+        <translation>For each drive frequency the motion is computed until the transient has died away, and the amplitude and phase shift of the steady-state oscillations are measured from it.</translation>
+    </message>
+    <message>
+        <source>Частота от, рад/с:</source>
+        <translation>Frequency from, rad/s:</translation>
+    </message>
+    <message>
+        <source>Частота до, рад/с:</source>
+        <translation>Frequency to, rad/s:</translation>
+    </message>
+    <message>
+        <source>Число точек:</source>
+        <translation>Number of points:</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTableDialog</name>
+    <message>
+        <source>растёт</source>
+        <translation>growing</translation>
+    </message>
+    <message>
+        <source>не установилось</source>
+        <translation>not settled</translation>
+    </message>
+    <message>
+        <source>Точки АЧХ</source>
+        <translation>Amplitude Response Points</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>ω, рад/с</source>
+        <translation>ω, rad/s</translation>
+    </message>
+    <message>
+        <source>A измер., м</source>
+        <translation>A meas., m</translation>
+    </message>
+    <message>
+        <source>A теор., м</source>
+        <translation>A theor., m</translation>
+    </message>
+    <message>
+        <source>φ измер., рад</source>
+        <translation>φ meas., rad</translation>
+    </message>
+    <message>
+        <source>φ теор., рад</source>
+        <translation>φ theor., rad</translation>
+    </message>
+</context>
+<context>
+    <name>Systems</name>
+    <message>
+        <source>Автономный консервативный линейный осциллятор</source>
+        <translation>Autonomous Conservative Linear Oscillator</translation>
+    </message>
+    <message>
+        <source>Затухающий осциллятор</source>
+        <translation>Damped Oscillator</translation>
+    </message>
+    <message>
+        <source>Периодически возмущаемый консервативный осциллятор</source>
+        <translation>Periodically Forced Conservative Oscillator</translation>
+    </message>
+    <message>
+        <source>Периодически возмущаемый затухающий осциллятор</source>
+        <translation>Periodically Forced Damped Oscillator</translation>
+    </message>
+    <message>
+        <source>Линейный резонансный динамический демпфер</source>
+        <translation>Linear Resonant Dynamic Damper</translation>
     </message>
 </context>
 <context>

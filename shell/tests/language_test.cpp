@@ -32,21 +32,6 @@
 
 namespace {
 
-// The parts other translators answer for: their texts are read in their own
-// suites. Each entry names a pane of the window.
-// (The parameter form, the two plots and the results panel.)
-QList<const QWidget*> PendingRoots(const QWidget* window)
-{
-    QList<const QWidget*> roots;
-    if (const GridSplitter* panes = SplitterOf(window))
-        for (const auto& [row, column] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}})
-            if (const QWidget* pane = panes->Pane(row, column))
-                roots << pane;
-    if (const QDockWidget* results = ResultsDockOf(window))
-        roots << results->widget();
-    return roots;
-}
-
 // Texts that are the same in both languages by design.
 bool LanguageNeutral(const QString& text)
 {
@@ -107,14 +92,12 @@ public:
     }
 
     // The widget and everything in it, the pending parts aside.
-    void Widget(const QWidget* root, const QList<const QWidget*>& pending)
+    void Widget(const QWidget* root)
     {
         QList<const QWidget*> widgets{root};
         for (const QWidget* child : root->findChildren<QWidget*>())
             widgets << child;
         for (const QWidget* w : widgets) {
-            if (Under(w, pending))
-                continue;
             const QString at = Where(w);
             Add(at + QStringLiteral(" windowTitle"), w->windowTitle());
             Add(at + QStringLiteral(" toolTip"), w->toolTip());
@@ -192,13 +175,6 @@ public:
     }
 
 private:
-    static bool Under(const QWidget* w, const QList<const QWidget*>& roots)
-    {
-        for (; w; w = w->parentWidget())
-            if (roots.contains(w))
-                return true;
-        return false;
-    }
     static QString Where(const QWidget* w)
     {
         QStringList path;
@@ -262,7 +238,7 @@ private:
     TextWalk WalkWindow() const
     {
         TextWalk walk;
-        walk.Widget(m_window, PendingRoots(m_window));
+        walk.Widget(m_window);
         for (const QAction* action : A().All())
             walk.Action(action, QStringLiteral("Actions"));
         std::unique_ptr<QMenu> bars(m_window->createPopupMenu());
@@ -328,7 +304,7 @@ void LanguageTest::everyTextFollowsTheLanguage()
     QVERIFY(Start(language));
     TextWalk walk;
     // Before a system, then each system with a run shown.
-    walk.Widget(m_window, PendingRoots(m_window));
+    walk.Widget(m_window);
     for (QAction* system : A().system) {
         QVERIFY(Trigger(system));
         QVERIFY(PlayShortRun(Controller()));
