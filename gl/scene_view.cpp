@@ -99,7 +99,7 @@ void SceneView::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && !m_frame.isNull() && m_controller.State() != RunState::Playing &&
         m_controller.Result() && m_controller.FrameIndex() >= 0)
         m_controller.Seek(m_controller.FrameIndex());
-    View::changeEvent(event);
+    QWidget::changeEvent(event);
 }
 
 void SceneView::resizeEvent(QResizeEvent* event)
