@@ -252,7 +252,7 @@ private:
     {
         bool seen = false;
         WhenModal([&](QWidget* dialog) {
-            walk.Widget(dialog, {});
+            walk.Widget(dialog);
             seen = true;
             if (auto* d = qobject_cast<QDialog*>(dialog))
                 d->reject();
