@@ -63,8 +63,12 @@ MainWindow::~MainWindow()
     // worker draws for the 3D pane, so it ends before the pane does.
     m_controller.Stop();
     // The parts go one by one from here, and their signals must not reach
-    // the commands' refresh.
+    // the commands' refresh: the bars and the dock report being hidden while
+    // the widget underneath is torn down, after this object is gone.
     m_built = false;
+    for (QObject* part : std::initializer_list<QObject*>{m_menuBarBar, m_toolBar, m_styleBar, m_timeBar, m_resultsDock})
+        if (part)
+            disconnect(part, nullptr, this, nullptr);
 }
 
 bool MainWindow::Create()

@@ -210,7 +210,8 @@ TEST(Oscillator, DamperFastestOwnFrequencyIsTheUpperUndampedMode)
         frictionless.friction = 0.0;
         frictionless.damperFriction = 0.0;
         double highest = 0.0;
-        for (const NaturalMode& mode : DescribeOscillator(frictionless, DynamicDamper).NaturalModes())
+        const Oscillator undamped = DescribeOscillator(frictionless, DynamicDamper);
+        for (const NaturalMode& mode : undamped.NaturalModes())
             highest = std::max(highest, mode.frequency);
         const Oscillator o = DescribeOscillator(p, DynamicDamper);
         EXPECT_NEAR(o.fastestOwnFrequency, highest, 1e-9 * highest);
