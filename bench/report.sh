@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 build=${RESOTRON_BENCH_BUILD:-$root/build-bench}
 python=${PYTHON:-python3}
-targets=(core_bench sweep_bench plot_bench gl_bench playback_bench)
+targets=(core_bench sweep_bench plot_bench gl_bench playback_bench startup_bench)
 
 if ! grep -qs '^RESOTRON_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRESOTRON_BENCH=ON
@@ -40,6 +40,7 @@ run_benchmark core_bench
 run_benchmark sweep_bench
 run_benchmark plot_bench "${display[@]}"
 run_benchmark gl_bench "${display[@]}"
+run_benchmark startup_bench "${display[@]}"
 
 echo "== playback_bench" >&2
 "${display[@]}" "$build/bench/playback_bench" --json="$figures/playback.json" >&2 ||
@@ -188,6 +189,16 @@ for name, what, bound in gl_rows:
         row("scene", what, fmt(ms(b)), f"goal {bound:.0f} ms", at_most(ms(b), bound))
     else:
         missing("scene", what, (b or {}).get("error_message", "gl_bench gave no figure"))
+
+# The program's own start, with no remembered settings, to its window shown
+# with every pane drawn: within a second, a launch the student does not wait on.
+startup = benchmarks("startup_bench")
+b = startup.get("BM_StartToFirstWindow/iterations:10")
+what = "program start to the first window with every pane drawn, no remembered settings"
+if b and not b.get("error_occurred"):
+    row("start", what, fmt(ms(b)), "goal 1 s", at_most(ms(b), 1000.0))
+else:
+    missing("start", what, (b or {}).get("error_message", "startup_bench gave no figure"))
 
 # Playback, scrub and start.
 playback_path = os.path.join(figures, "playback.json")
