@@ -22,26 +22,10 @@
 #include "start_prompt.h"
 #include "sweep_dialog.h"
 #include "system_table.h"
+#include "test_glossary.h"
 #include "test_images.h"
 
 namespace {
-
-// Russian → English, as the lab guide names the interface's texts.
-QMap<QString, QString> Glossary()
-{
-    QMap<QString, QString> glossary;
-    QFile file(QStringLiteral(RESOTRON_GLOSSARY));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return glossary;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QStringList columns = in.readLine().split(QLatin1Char('\t'));
-        if (columns.size() == 2)
-            glossary.insert(columns[0], columns[1]);
-    }
-    return glossary;
-}
 
 void Switch(InstalledTranslation& translation, InterfaceLanguage language)
 {

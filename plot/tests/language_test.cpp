@@ -11,25 +11,10 @@
 #include "interface_language.h"
 #include "oscillogram_view.h"
 #include "run_controller.h"
+#include "test_glossary.h"
 #include "test_images.h"
 
 namespace {
-
-QMap<QString, QString> Glossary()
-{
-    QMap<QString, QString> glossary;
-    QFile file(QStringLiteral(RESOTRON_GLOSSARY));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return glossary;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QStringList columns = in.readLine().split(QLatin1Char('\t'));
-        if (columns.size() == 2)
-            glossary.insert(columns[0], columns[1]);
-    }
-    return glossary;
-}
 
 bool HasCyrillic(const QString& text)
 {

@@ -34,6 +34,7 @@
 #include "help_window.h"
 #include "parameter_form.h"
 #include "parameter_table.h"
+#include "test_widgets.h"
 #include "window_parts.h"
 #include "results_panel.h"
 #include "system_table.h"
@@ -71,21 +72,6 @@ bool ShowsSomething(QWidget* pane)
                 return true;
     }
     return false;
-}
-
-// Runs `act` on the next modal dialog as soon as it is shown.
-void WhenModal(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
 }
 
 // Every widget of `root` that shows text and is cut off by an ancestor
