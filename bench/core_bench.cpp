@@ -3,8 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "compute_run.h"
-#include "frequency_response.h"
+#include "core/compute_run.h"
+#include "core/frequency_response.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -8,12 +8,14 @@
 #include <cmath>
 #include <memory>
 
-#include "damper_scene.h"
-#include "run_controller.h"
-#include "scene_common.h"
-#include "scene_view.h"
-#include "single_mass_scene.h"
-#include "spring_mesh.h"
+#include "gl/damper_scene.h"
+#include "gl/scene_common.h"
+#include "gl/scene_view.h"
+#include "gl/single_mass_scene.h"
+#include "gl/spring_mesh.h"
+#include "session/run_controller.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -30,15 +30,17 @@
 #include <random>
 #include <vector>
 
-#include "actions.h"
-#include "application.h"
-#include "diagram_view.h"
-#include "grid_splitter.h"
-#include "oscillogram_view.h"
-#include "main_window.h"
-#include "message_box.h"
-#include "run_controller.h"
-#include "scene_view.h"
+#include "forms/message_box.h"
+#include "gl/scene_view.h"
+#include "plot/diagram_view.h"
+#include "plot/oscillogram_view.h"
+#include "session/run_controller.h"
+#include "shell/actions.h"
+#include "shell/application.h"
+#include "shell/grid_splitter.h"
+#include "shell/main_window.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -8,9 +8,11 @@
 #include <QImage>
 #include <QPainter>
 
-#include "compute_run.h"
-#include "plot.h"
-#include "readout.h"
+#include "core/compute_run.h"
+#include "plot/plot.h"
+#include "plot/readout.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -7,8 +7,10 @@
 #include <QtTest/QTest>
 #include <benchmark/benchmark.h>
 
-#include "application.h"
-#include "main_window.h"
+#include "shell/application.h"
+#include "shell/main_window.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -8,10 +8,12 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <benchmark/benchmark.h>
 
-#include "compute_run.h"
-#include "frequency_sweep.h"
-#include "motion_measurement.h"
-#include "sweep_runner.h"
+#include "core/compute_run.h"
+#include "core/frequency_sweep.h"
+#include "core/motion_measurement.h"
+#include "session/sweep_runner.h"
+
+using namespace resotron;
 
 namespace {
 

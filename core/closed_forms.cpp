@@ -1,10 +1,12 @@
-#include "closed_forms.h"
+#include "core/closed_forms.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "free_motion.h"
-#include "phasor_sequence.h"
+#include "core/free_motion.h"
+#include "core/phasor_sequence.h"
+
+namespace resotron {
 
 namespace {
 
@@ -154,3 +156,5 @@ double ComputeDrivenDampedMotion(const Parameters& p, double step, double totalT
     DrivenSamples::Finish(result, n);
     return time;
 }
+
+} // namespace resotron

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "parameters.h"
-#include "run_result.h"
+#include "core/parameters.h"
+#include "core/run_result.h"
+
+namespace resotron {
 
 // Closed-form motion of the single-mass systems. Each sets the run's
 // oscillator and fills its motion series (and, for the free
@@ -12,3 +14,5 @@ double ComputeFreeMotion(const Parameters& p, double step, double totalTime, Run
 double ComputeDampedMotion(const Parameters& p, double step, double totalTime, RunResult& result);
 double ComputeDrivenMotion(const Parameters& p, double step, double totalTime, RunResult& result);
 double ComputeDrivenDampedMotion(const Parameters& p, double step, double totalTime, RunResult& result);
+
+} // namespace resotron

@@ -1,8 +1,10 @@
-#include "compute_run.h"
+#include "core/compute_run.h"
 
-#include "closed_forms.h"
-#include "damper_run.h"
-#include "frequency_response.h"
+#include "core/closed_forms.h"
+#include "core/damper_run.h"
+#include "core/frequency_response.h"
+
+namespace resotron {
 
 namespace {
 
@@ -61,3 +63,5 @@ RunResult ComputeRun(const Parameters& parameters, const RunSettings& settings)
     ComputeRun(parameters, settings, result);
     return result;
 }
+
+} // namespace resotron

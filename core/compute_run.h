@@ -1,8 +1,10 @@
 #pragma once
 
-#include "parameters.h"
-#include "run_result.h"
-#include "run_settings.h"
+#include "core/parameters.h"
+#include "core/run_result.h"
+#include "core/run_settings.h"
+
+namespace resotron {
 
 // Computes a whole run: the motion (closed forms for systems 1..4 sampled
 // every step, the Merson integration for the damper with its step never above
@@ -12,3 +14,5 @@ RunResult ComputeRun(const Parameters& parameters, const RunSettings& settings);
 
 // The same into `result`, whose series' storage is reused between runs.
 void ComputeRun(const Parameters& parameters, const RunSettings& settings, RunResult& result);
+
+} // namespace resotron

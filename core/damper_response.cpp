@@ -1,9 +1,11 @@
-#include "damper_response.h"
+#include "core/damper_response.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+
+namespace resotron {
 
 namespace {
 
@@ -106,3 +108,5 @@ std::array<std::complex<double>, 4> DamperNaturalRoots(const Parameters& p)
             root.imag(0.0);
     return roots;
 }
+
+} // namespace resotron

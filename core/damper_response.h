@@ -3,7 +3,9 @@
 #include <array>
 #include <complex>
 
-#include "parameters.h"
+#include "core/parameters.h"
+
+namespace resotron {
 
 // The dynamic damper's two masses under the drive F₀·cos ωt on the load, the
 // damper's friction acting on the damper mass (as in its integration).
@@ -20,3 +22,5 @@ std::complex<double> DamperLoadResponseAt(const Parameters& p, double w);
 // The four roots s of the free motion's characteristic polynomial: its modes
 // go as e^{s·t}. The oscillator of the damper holds them as its modes.
 std::array<std::complex<double>, 4> DamperNaturalRoots(const Parameters& p);
+
+} // namespace resotron

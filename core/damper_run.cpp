@@ -1,10 +1,12 @@
-#include "damper_run.h"
+#include "core/damper_run.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-#include "merson.h"
+#include "core/merson.h"
+
+namespace resotron {
 
 namespace {
 constexpr double kSampleSpacing = 0.01;
@@ -49,3 +51,5 @@ void ComputeDamperRun(const Parameters& p, double maxStep, double totalTime, Run
         tau += taken;
     } while (tau <= totalTime);
 }
+
+} // namespace resotron

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "parameters.h"
-#include "run_result.h"
+#include "core/parameters.h"
+#include "core/run_result.h"
+
+namespace resotron {
 
 // The load and the damper as y′ = f(t, y) over (x₁, v₁, x₂, v₂), for one
 // run: it keeps the drive force of the last time it was evaluated at, since
@@ -41,3 +43,5 @@ private:
 // from one Merson step to the next never exceeds maxStep. The three series
 // must be empty.
 void ComputeDamperRun(const Parameters& p, double maxStep, double totalTime, RunResult& result);
+
+} // namespace resotron

@@ -1,6 +1,8 @@
-#include "free_motion.h"
+#include "core/free_motion.h"
 
 #include <cmath>
+
+namespace resotron {
 
 FreeMotion::FreeMotion(const Oscillator& oscillator, double x0, double v0)
     : m_delta(oscillator.dampingFactor), m_dampedFrequency(oscillator.dampedFrequency)
@@ -65,3 +67,5 @@ void FreeMotion::Evaluate(double t, double& x, double& v) const
     }
     }
 }
+
+} // namespace resotron

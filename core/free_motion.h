@@ -1,8 +1,10 @@
 #pragma once
 
-#include "phasor_sequence.h"
+#include "core/phasor_sequence.h"
 
-#include "oscillator.h"
+#include "core/oscillator.h"
+
+namespace resotron {
 
 // Free motion of a linear oscillator x″ + 2δx′ + ω₀²x = 0 from a given
 // position and velocity at t = 0, in the regime the oscillator's damped
@@ -106,3 +108,5 @@ inline double FreeMotionSequence::Velocity() const
     }
     return 0.0;
 }
+
+} // namespace resotron

@@ -1,11 +1,14 @@
-#include "frequency_response.h"
+#include "core/frequency_response.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
 
-#include "damper_response.h"
+#include "core/damper_response.h"
+
+namespace resotron {
+
 namespace {
 
 using Complex = Oscillator::Complex;
@@ -176,3 +179,5 @@ bool ContinueCharacteristic(const Oscillator& oscillator, DiagramKind kind, cons
     append(end);
     return true;
 }
+
+} // namespace resotron

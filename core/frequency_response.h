@@ -1,8 +1,10 @@
 #pragma once
 
-#include "oscillator.h"
-#include "run_settings.h"
-#include "series.h"
+#include "core/oscillator.h"
+#include "core/run_settings.h"
+#include "core/series.h"
+
+namespace resotron {
 
 // Frequency characteristics. Each appends to its series, which must be
 // empty; frequencies advance by repeated addition.
@@ -37,3 +39,5 @@ bool ContinueCharacteristic(const Oscillator& oscillator, DiagramKind kind, cons
                             Series& out);
 
 inline constexpr int kMaxPhasePoints = 20000;
+
+} // namespace resotron

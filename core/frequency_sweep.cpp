@@ -1,16 +1,18 @@
-#include "frequency_sweep.h"
+#include "core/frequency_sweep.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-#include "compute_run.h"
-#include "oscillator.h"
-#include "motion_measurement.h"
-#include "parameter_table.h"
-#include "run_quantities.h"
-#include "translatable.h"
+#include "core/compute_run.h"
+#include "core/motion_measurement.h"
+#include "core/oscillator.h"
+#include "core/parameter_table.h"
+#include "core/run_quantities.h"
+#include "core/translatable.h"
+
+namespace resotron {
 
 namespace {
 
@@ -240,3 +242,5 @@ double HalfPowerQuality(std::span<const SweepPoint> points)
         return kNaN;
     return peakFrequency / (upper - lower);
 }
+
+} // namespace resotron

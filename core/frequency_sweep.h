@@ -3,8 +3,10 @@
 #include <span>
 #include <vector>
 
-#include "parameters.h"
-#include "system_type.h"
+#include "core/parameters.h"
+#include "core/system_type.h"
+
+namespace resotron {
 
 // The resonance curve taken as a student takes it: the system driven at one
 // frequency after another, each run long enough for its transient to die
@@ -87,3 +89,5 @@ struct FrequencySweep {
 // not inside the measured points, either crossing lies outside them, or fewer
 // than three points lie above half power (too coarse to tell the width).
 double HalfPowerQuality(std::span<const SweepPoint> points);
+
+} // namespace resotron

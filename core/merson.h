@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace resotron {
+
 namespace merson {
 inline constexpr int kSize = 4;
 inline constexpr double kRejectBound = 0.05;
@@ -71,3 +73,5 @@ double MersonStep(RightHandSide&& f, double* y, double& h, double t)
         y[i] += (k1[i] + 4.0 * k4[i] + k5[i]) / 2.0;
     return taken;
 }
+
+} // namespace resotron

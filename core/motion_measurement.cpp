@@ -1,4 +1,4 @@
-#include "motion_measurement.h"
+#include "core/motion_measurement.h"
 
 #include <algorithm>
 #include <array>
@@ -6,6 +6,8 @@
 #include <limits>
 #include <numbers>
 #include <vector>
+
+namespace resotron {
 
 namespace {
 
@@ -215,3 +217,5 @@ std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double fr
     const NaturalMode own{0.0, ownFrequency};
     return FitSinusoid(motion, w, from, to, std::span<const NaturalMode>(&own, 1));
 }
+
+} // namespace resotron

@@ -3,8 +3,10 @@
 #include <optional>
 #include <span>
 
-#include "oscillator.h"
-#include "series.h"
+#include "core/oscillator.h"
+#include "core/series.h"
+
+namespace resotron {
 
 // Measurements on a recorded motion (t, x), as a student would take them off
 // the oscillogram. Samples are in increasing time; the spacing may vary.
@@ -46,3 +48,5 @@ std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double fr
 // is not 0.
 std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double from, double to,
                                        double ownFrequency = 0.0);
+
+} // namespace resotron

@@ -1,8 +1,10 @@
-#include "number_format.h"
+#include "core/number_format.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+
+namespace resotron {
 
 namespace {
 
@@ -59,3 +61,5 @@ std::string ShownNumber(double value, std::string_view decimalSign)
     }
     return text;
 }
+
+} // namespace resotron

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace resotron {
+
 // The two ways the program writes a number.
 
 // For files, CSV and resotron-calc: the shortest text that reads back as the
@@ -19,3 +21,5 @@ void AppendExactNumber(std::string& out, double value);
 std::string ShownNumber(double value, std::string_view decimalSign);
 
 inline constexpr int kShownDigits = 4;
+
+} // namespace resotron

@@ -1,4 +1,6 @@
-#include "number_syntax.h"
+#include "core/number_syntax.h"
+
+namespace resotron {
 
 namespace {
 
@@ -38,3 +40,5 @@ bool IsValidNumber(std::string_view text)
     }
     return s == Integer || s == Fraction || s == ExponentDigits;
 }
+
+} // namespace resotron

@@ -1,10 +1,12 @@
-#include "oscillator.h"
+#include "core/oscillator.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "damper_response.h"
+#include "core/damper_response.h"
+
+namespace resotron {
 
 namespace {
 
@@ -104,3 +106,5 @@ std::complex<double> Oscillator::LoadResponse(double w) const
     const Complex k = TransferFunction(w);
     return {k.re, k.im};
 }
+
+} // namespace resotron

@@ -4,8 +4,10 @@
 #include <complex>
 #include <span>
 
-#include "parameters.h"
-#include "system_type.h"
+#include "core/parameters.h"
+#include "core/system_type.h"
+
+namespace resotron {
 
 // A natural oscillation of a linear system, dying away as e^{−decay·t}: a
 // sine and cosine of `frequency`, or a plain exponential at frequency 0.
@@ -92,3 +94,5 @@ inline double Oscillator::Phase(double w) const
     const Complex k = TransferFunction(w);
     return std::atan2(k.im, k.re);
 }
+
+} // namespace resotron

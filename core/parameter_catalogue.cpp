@@ -1,8 +1,10 @@
-#include "parameter_catalogue.h"
+#include "core/parameter_catalogue.h"
 
 #include <charconv>
 
-#include "translatable.h"
+#include "core/translatable.h"
+
+namespace resotron {
 
 namespace {
 
@@ -185,3 +187,5 @@ Message RangeProblem(const ResolvedRow& row)
 std::string SyntaxMessage(const ResolvedRow& row, const TextLookup& lookup) { return SyntaxProblem(row).Text(lookup); }
 
 std::string RangeMessage(const ResolvedRow& row, const TextLookup& lookup) { return RangeProblem(row).Text(lookup); }
+
+} // namespace resotron

@@ -4,9 +4,11 @@
 #include <span>
 #include <string>
 
-#include "parameters.h"
-#include "system_type.h"
-#include "translatable.h"
+#include "core/parameters.h"
+#include "core/system_type.h"
+#include "core/translatable.h"
+
+namespace resotron {
 
 // Everything said about the twelve entered values, once: the names the
 // command line and the files use, how the forms, the report and the legends
@@ -90,3 +92,5 @@ std::string SyntaxMessage(const ResolvedRow& row, const TextLookup& lookup = Unt
 std::string RangeMessage(const ResolvedRow& row, const TextLookup& lookup = UntranslatedText);
 // The range as the messages write it: "0.1 ... 50", "-50 ... +50".
 std::string RangeText(const ValueRange& range);
+
+} // namespace resotron

@@ -1,8 +1,10 @@
-#include "parameter_difference.h"
+#include "core/parameter_difference.h"
 
 #include <charconv>
 
-#include "parameter_table.h"
+#include "core/parameter_table.h"
+
+namespace resotron {
 
 namespace {
 
@@ -36,3 +38,5 @@ std::string DescribeDifference(SystemType system, const Parameters& pinned, cons
     }
     return text;
 }
+
+} // namespace resotron

@@ -1,4 +1,4 @@
-#include "parameter_table.h"
+#include "core/parameter_table.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,9 @@
 #include <locale>
 #include <sstream>
 
-#include "number_syntax.h"
+#include "core/number_syntax.h"
+
+namespace resotron {
 
 namespace {
 
@@ -129,3 +131,5 @@ ValidationResult ValidateAndStore(SystemType system, const FieldTexts& textOf,
         parameters.*f.member = FieldValue(textOf(f.member));
     return result;
 }
+
+} // namespace resotron

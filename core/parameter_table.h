@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "parameter_catalogue.h"
-#include "parameters.h"
-#include "system_type.h"
-#include "translatable.h"
+#include "core/parameter_catalogue.h"
+#include "core/parameters.h"
+#include "core/system_type.h"
+#include "core/translatable.h"
+
+namespace resotron {
 
 // One edit field of a parameter form, as the parameter catalogue and the
 // system's row make it: the parameter it exchanges, its inclusive range, its
@@ -80,3 +82,5 @@ ValidationResult ValidateAndStore(SystemType system, const FieldTexts& textOf, P
 // The C library's atof of the text, independent of the locale, with a
 // decimal comma read as a point.
 double FieldValue(std::string_view text);
+
+} // namespace resotron

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace resotron {
+
 // The twelve values a student enters, shared by every form: a value typed on
 // one system's form is the value the next form shows. Defaults are the ones
 // the program starts with.
@@ -19,3 +21,5 @@ struct Parameters {
 
     bool operator==(const Parameters&) const = default;
 };
+
+} // namespace resotron

@@ -1,6 +1,8 @@
-#include "phasor_sequence.h"
+#include "core/phasor_sequence.h"
 
 #include <cmath>
+
+namespace resotron {
 
 namespace {
 
@@ -31,3 +33,5 @@ PhasorSequence::Complex PhasorSequence::Evaluate(double sigma, double omega, dou
     const double e = std::exp(sigma * t);
     return {e * (c - error * s), e * (s + error * c)};
 }
+
+} // namespace resotron

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace resotron {
+
 // e^{σt}·(cos ωt, sin ωt) at increasing sample times, each value from the one
 // before by a single complex multiplication. Times made by repeated addition
 // of a step lie one exact gap apart throughout a binade, so the factor
@@ -62,3 +64,5 @@ private:
     double m_factorIm = 0.0;
     int m_untilReseed = 1;  // the first call evaluates directly
 };
+
+} // namespace resotron

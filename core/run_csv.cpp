@@ -1,12 +1,14 @@
-#include "run_csv.h"
+#include "core/run_csv.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 
-#include "free_motion.h"
-#include "number_format.h"
-#include "system_table.h"
+#include "core/free_motion.h"
+#include "core/number_format.h"
+#include "core/system_table.h"
+
+namespace resotron {
 
 namespace {
 
@@ -149,3 +151,5 @@ std::string DiagramCsv(const RunResult& run, DiagramKind kind)
     }
     return out;
 }
+
+} // namespace resotron

@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "parameters.h"
-#include "run_result.h"
-#include "system_type.h"
+#include "core/parameters.h"
+#include "core/run_result.h"
+#include "core/system_type.h"
+
+namespace resotron {
 
 // CSV of a run for spreadsheets and lab reports: a header row, one sample a
 // line, fields separated by commas, numbers with a decimal point whatever the
@@ -21,3 +23,5 @@ std::string RunCsv(const RunResult& run, const Parameters& p);
 // amplitude (АЧХ); omega, phase (ФЧХ, radians); re, im, omega (АФЧХ, omega
 // "inf" at the closing point 0, 0). Empty when the run has no such series.
 std::string DiagramCsv(const RunResult& run, DiagramKind kind);
+
+} // namespace resotron

@@ -1,12 +1,14 @@
-#include "run_quantities.h"
+#include "core/run_quantities.h"
 
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-#include "damper_response.h"
-#include "motion_measurement.h"
-#include "oscillator.h"
+#include "core/damper_response.h"
+#include "core/motion_measurement.h"
+#include "core/oscillator.h"
+
+namespace resotron {
 
 namespace {
 
@@ -152,3 +154,5 @@ RunQuantities ComputeRunQuantities(const Parameters& p, const RunResult& run)
 {
     return {ComputeTheory(p, run.system), MeasureRun(p, run)};
 }
+
+} // namespace resotron

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "parameters.h"
-#include "run_result.h"
-#include "system_type.h"
+#include "core/parameters.h"
+#include "core/run_result.h"
+#include "core/system_type.h"
+
+namespace resotron {
 
 // What the results panel and `resotron-calc --results` show of a run: theory
 // from the parameters beside measurements on the computed motion. A quantity
@@ -68,3 +70,5 @@ inline constexpr double kResonanceTolerance = 1e-8;
 
 // Whole drive periods the steady-state fit needs after the transient.
 inline constexpr int kSteadyFitPeriods = 3;
+
+} // namespace resotron

@@ -1,6 +1,8 @@
-#include "run_result.h"
+#include "core/run_result.h"
 
 #include <algorithm>
+
+namespace resotron {
 
 const Series& RunResult::Diagram(DiagramKind kind) const
 {
@@ -20,3 +22,5 @@ int RunResult::FrameCount() const
         return std::min(load.Count(), damper.Count());
     return load.Count();
 }
+
+} // namespace resotron

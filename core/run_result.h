@@ -1,8 +1,10 @@
 #pragma once
 
-#include "oscillator.h"
-#include "series.h"
-#include "system_type.h"
+#include "core/oscillator.h"
+#include "core/series.h"
+#include "core/system_type.h"
+
+namespace resotron {
 
 // Everything one run computes. Immutable once computed; shared between the
 // interface and the playback worker through std::shared_ptr<const RunResult>.
@@ -41,3 +43,5 @@ struct RunResult {
     // step).
     int FrameCount() const;
 };
+
+} // namespace resotron

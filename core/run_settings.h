@@ -1,6 +1,8 @@
 #pragma once
 
-#include "system_type.h"
+#include "core/system_type.h"
+
+namespace resotron {
 
 // How a run is computed and shown, beside the parameters.
 struct RunSettings {
@@ -15,3 +17,5 @@ struct RunSettings {
 
     bool operator==(const RunSettings&) const = default;
 };
+
+} // namespace resotron

@@ -1,4 +1,4 @@
-#include "sampling_check.h"
+#include "core/sampling_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,10 @@
 #include <limits>
 #include <numbers>
 
-#include "oscillator.h"
-#include "system_table.h"
+#include "core/oscillator.h"
+#include "core/system_table.h"
+
+namespace resotron {
 
 namespace {
 
@@ -47,3 +49,5 @@ std::string SamplingWarning(const SamplingCheck& check, const TextLookup& lookup
 {
     return SamplingProblem(check).Text(lookup);
 }
+
+} // namespace resotron

@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "parameters.h"
-#include "system_type.h"
-#include "translatable.h"
+#include "core/parameters.h"
+#include "core/system_type.h"
+#include "core/translatable.h"
+
+namespace resotron {
 
 // Whether the sampling step of a run resolves its fastest oscillation. A
 // curve sampled fewer than kSamplesPerPeriod times a period shows a false,
@@ -35,3 +37,5 @@ SamplingCheck CheckSampling(SystemType system, const Parameters& p, double step)
 Message SamplingProblem(const SamplingCheck& check);
 std::string SamplingWarning(const SamplingCheck& check, const TextLookup& lookup = UntranslatedText);
 inline constexpr const char* kSamplingTextContext = "Sampling";
+
+} // namespace resotron

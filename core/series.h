@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace resotron {
+
 struct SeriesPoint {
     double first = 0.0;
     double second = 0.0;
@@ -59,3 +61,5 @@ private:
 
     Storage m_points;
 };
+
+} // namespace resotron

@@ -1,4 +1,6 @@
-#include "state_words.h"
+#include "core/state_words.h"
+
+namespace resotron {
 
 namespace {
 
@@ -27,3 +29,5 @@ const char* SteadyStateName(SteadyStateFit fit)
     }
     return "";
 }
+
+} // namespace resotron

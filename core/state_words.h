@@ -1,7 +1,9 @@
 #pragma once
 
-#include "frequency_sweep.h"
-#include "run_quantities.h"
+#include "core/frequency_sweep.h"
+#include "core/run_quantities.h"
+
+namespace resotron {
 
 // The words the CSV files and resotron-calc write for how a measurement of
 // the steady state came out: one word for each outcome, whichever of them
@@ -9,3 +11,5 @@
 // "not_settled".
 const char* SweepStateName(SweepPointState state);
 const char* SteadyStateName(SteadyStateFit fit);
+
+} // namespace resotron

@@ -1,10 +1,12 @@
-#include "sweep_csv.h"
+#include "core/sweep_csv.h"
 
 #include <cmath>
 #include <string>
 
-#include "number_format.h"
-#include "state_words.h"
+#include "core/number_format.h"
+#include "core/state_words.h"
+
+namespace resotron {
 
 namespace {
 
@@ -23,3 +25,5 @@ void WriteSweepCsv(std::ostream& out, std::span<const SweepPoint> points)
         out << Field(p.frequency) << ',' << Field(p.amplitude) << ',' << Field(p.theoryAmplitude) << ','
             << Field(p.phaseLag) << ',' << Field(p.theoryPhaseLag) << ',' << SweepStateName(p.state) << '\n';
 }
+
+} // namespace resotron

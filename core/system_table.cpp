@@ -1,6 +1,8 @@
-#include "system_table.h"
+#include "core/system_table.h"
 
 #include <algorithm>
+
+namespace resotron {
 
 namespace {
 
@@ -50,3 +52,5 @@ const SystemDescription& Describe(SystemType type)
             return d;
     return kNoSystem;
 }
+
+} // namespace resotron

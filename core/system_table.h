@@ -2,9 +2,11 @@
 
 #include <span>
 
-#include "parameter_table.h"
-#include "system_type.h"
-#include "translatable.h"
+#include "core/parameter_table.h"
+#include "core/system_type.h"
+#include "core/translatable.h"
+
+namespace resotron {
 
 // The context of the systems' names (see translatable.h).
 inline constexpr const char* kSystemTextContext = "Systems";
@@ -42,3 +44,5 @@ struct SystemDescription {
 std::span<const SystemDescription> Systems();
 // The description of one system; SystemType::None has an empty one.
 const SystemDescription& Describe(SystemType type);
+
+} // namespace resotron

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace resotron {
+
 // The five oscillating systems; None before the student has chosen one.
 // The numbers are the ones the menus, the forms and resotron-calc use.
 enum class SystemType : int {
@@ -17,3 +19,5 @@ enum class DiagramKind : int {
     Phase = 2,     // ФЧХ arg K(iω)
     Nyquist = 3,   // АФЧХ K(iω) on the complex plane
 };
+
+} // namespace resotron

@@ -1,4 +1,6 @@
-#include "translatable.h"
+#include "core/translatable.h"
+
+namespace resotron {
 
 std::string UntranslatedText(const char*, const char* source) { return source ? source : ""; }
 
@@ -52,3 +54,5 @@ std::string Message::Text(const TextLookup& lookup) const
     }
     return FillTemplate(context ? lookup(context, source) : std::string(source), filled);
 }
+
+} // namespace resotron

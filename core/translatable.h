@@ -18,6 +18,8 @@
 //   "Sweep"       the problems of a sweep's range
 #define TRANSLATABLE(context, text) text
 
+namespace resotron {
+
 // Given a context and a source text, the text to show. The default shows the
 // source text.
 using TextLookup = std::function<std::string(const char* context, const char* source)>;
@@ -53,3 +55,5 @@ std::string FillTemplate(std::string_view pattern, const std::vector<std::string
 // The first letter in lower case (Latin or Cyrillic; anything else is left
 // as it is): a name inside a sentence.
 std::string InSentence(std::string name);
+
+} // namespace resotron

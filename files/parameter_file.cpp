@@ -1,4 +1,4 @@
-#include "parameter_file.h"
+#include "files/parameter_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,11 +14,13 @@
 #include <map>
 #include <string>
 
-#include "interface_language.h"
-#include "parameter_catalogue.h"
-#include "parameter_table.h"
-#include "run_choices.h"
-#include "system_table.h"
+#include "core/parameter_catalogue.h"
+#include "core/parameter_table.h"
+#include "core/system_table.h"
+#include "files/run_choices.h"
+#include "translations/interface_language.h"
+
+namespace resotron {
 
 namespace {
 
@@ -320,3 +322,5 @@ ParameterFileLoad LoadParameterFile(const QString& path, const ParameterSet& cur
         load.message = failed(load.message).message;
     return load;
 }
+
+} // namespace resotron

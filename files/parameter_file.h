@@ -4,8 +4,10 @@
 #include <QString>
 #include <optional>
 
-#include "parameters.h"
-#include "run_settings.h"
+#include "core/parameters.h"
+#include "core/run_settings.h"
+
+namespace resotron {
 
 // A parameter set as «Открыть…» and «Сохранить параметры…» exchange it: a
 // small versioned JSON file (.resotron) with the system, the values of its
@@ -47,3 +49,5 @@ ParameterFileLoad DecodeParameterFile(const QByteArray& bytes, const ParameterSe
 // characteristics, stay as they were. Any problem gives nothing and a
 // message naming the file and the first problem found.
 ParameterFileLoad LoadParameterFile(const QString& path, const ParameterSet& current);
+
+} // namespace resotron

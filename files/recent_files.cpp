@@ -1,7 +1,9 @@
-#include "recent_files.h"
+#include "files/recent_files.h"
 
 #include <QFileInfo>
 #include <QVariant>
+
+namespace resotron {
 
 namespace {
 
@@ -48,3 +50,5 @@ QStringList ReadRecentFiles(const QSettings& store)
 }
 
 void WriteRecentFiles(QSettings& store, const QStringList& files) { store.setValue(kRecentFilesKey, files); }
+
+} // namespace resotron

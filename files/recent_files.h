@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QStringList>
 
+namespace resotron {
+
 // The parameter files last opened or saved, newest first, as the «Файл»
 // menu lists them.
 
@@ -17,3 +19,5 @@ QStringList WithoutRecentFile(const QStringList& files, const QString& path);
 // A damaged entry (not a text, empty, a repeat) is left out.
 QStringList ReadRecentFiles(const QSettings& store);
 void WriteRecentFiles(QSettings& store, const QStringList& files);
+
+} // namespace resotron

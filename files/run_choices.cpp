@@ -1,6 +1,8 @@
-#include "run_choices.h"
+#include "files/run_choices.h"
 
 #include <cmath>
+
+namespace resotron {
 
 bool IsOfferedStep(double step)
 {
@@ -32,3 +34,5 @@ std::optional<DiagramKind> DiagramFromName(const QString& name)
             return kind;
     return std::nullopt;
 }
+
+} // namespace resotron

@@ -3,7 +3,9 @@
 #include <QString>
 #include <optional>
 
-#include "system_type.h"
+#include "core/system_type.h"
+
+namespace resotron {
 
 // The choices of a run the program offers in its menus and dialogs, for
 // values that come from a file rather than from a menu.
@@ -20,3 +22,5 @@ bool IsOfferedTotalTime(double seconds);
 // The diagram's name in a file: amplitude, phase, nyquist.
 const char* DiagramName(DiagramKind kind);
 std::optional<DiagramKind> DiagramFromName(const QString& name);
+
+} // namespace resotron

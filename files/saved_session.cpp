@@ -1,4 +1,4 @@
-#include "saved_session.h"
+#include "files/saved_session.h"
 
 #include <QLocale>
 #include <QVariant>
@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "number_syntax.h"
-#include "parameter_catalogue.h"
-#include "parameter_table.h"
-#include "run_choices.h"
-#include "system_table.h"
+#include "core/number_syntax.h"
+#include "core/parameter_catalogue.h"
+#include "core/parameter_table.h"
+#include "core/system_table.h"
+#include "files/run_choices.h"
+
+namespace resotron {
 
 namespace {
 
@@ -154,3 +156,5 @@ SavedSession ReadSavedSession(const QSettings& store, const SavedSession& defaul
     FitToForm(settings.system, session.parameters, defaults.parameters);
     return session;
 }
+
+} // namespace resotron

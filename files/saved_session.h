@@ -2,8 +2,10 @@
 
 #include <QSettings>
 
-#include "parameters.h"
-#include "run_settings.h"
+#include "core/parameters.h"
+#include "core/run_settings.h"
+
+namespace resotron {
 
 // What the program remembers between starts besides its window: the system,
 // the entered values, step, time, diagram and playback speed. The window's
@@ -31,3 +33,5 @@ void WriteSavedSession(QSettings& store, const SavedSession& session);
 // included; a value the form refuses is replaced by its default. The speed
 // must lie in 0 … speedCount − 1.
 SavedSession ReadSavedSession(const QSettings& store, const SavedSession& defaults, int speedCount);
+
+} // namespace resotron

@@ -1,8 +1,10 @@
-#include "form_factory.h"
+#include "forms/form_factory.h"
 
-#include "system_table.h"
-#include "parameter_form.h"
-#include "start_prompt.h"
+#include "core/system_table.h"
+#include "forms/parameter_form.h"
+#include "forms/start_prompt.h"
+
+namespace resotron {
 
 FormPane* CreateParameterForm(SystemType system, RunController& controller, QWidget* parent)
 {
@@ -12,3 +14,5 @@ FormPane* CreateParameterForm(SystemType system, RunController& controller, QWid
         return nullptr;
     return new ParameterForm(system, controller, parent);
 }
+
+} // namespace resotron

@@ -1,9 +1,11 @@
-#include "form_pane.h"
+#include "forms/form_pane.h"
 
 #include <QEvent>
 #include <QLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace resotron {
 
 FormPane::FormPane(QWidget* parent)
     : QWidget(parent), m_scroll(new QScrollArea(this)), m_canvas(new QWidget)
@@ -52,3 +54,5 @@ QString FormatDouble(double value)
     // to a decimal comma.
     return QString::number(value, 'g', 15);
 }
+
+} // namespace resotron

@@ -4,6 +4,8 @@
 
 class QScrollArea;
 
+namespace resotron {
+
 // A pane showing a form laid out by Qt layouts on a page with the dialog
 // background. The page is never squeezed below the size its layout asks
 // for: a smaller pane scrolls, a larger one leaves room around the form.
@@ -34,3 +36,5 @@ private:
 
 // Doubles shown in general format with up to 15 significant digits.
 QString FormatDouble(double value);
+
+} // namespace resotron

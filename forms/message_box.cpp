@@ -1,6 +1,8 @@
-#include "message_box.h"
+#include "forms/message_box.h"
 
 #include <QCoreApplication>
+
+namespace resotron {
 
 namespace {
 
@@ -43,3 +45,5 @@ void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text,
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.exec();
 }
+
+} // namespace resotron

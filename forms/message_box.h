@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <functional>
 
+namespace resotron {
+
 // One modal message with a single OK, owned by the given widget.
 void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon);
 
@@ -10,3 +12,5 @@ void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text,
 // runs). It is kept by the application object; set it once one exists.
 using MessageBoxObserver = std::function<void(const QString& caption, const QString& text, QMessageBox::Icon icon)>;
 void SetMessageBoxObserver(MessageBoxObserver observer);
+
+} // namespace resotron

@@ -1,4 +1,4 @@
-#include "parameter_form.h"
+#include "forms/parameter_form.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,13 +16,15 @@
 #include <cmath>
 #include <map>
 
-#include "interface_language.h"
-#include "message_box.h"
-#include "number_syntax.h"
-#include "parameter_catalogue.h"
-#include "parameter_table.h"
-#include "run_controller.h"
-#include "system_table.h"
+#include "core/number_syntax.h"
+#include "core/parameter_catalogue.h"
+#include "core/parameter_table.h"
+#include "core/system_table.h"
+#include "forms/message_box.h"
+#include "session/run_controller.h"
+#include "translations/interface_language.h"
+
+namespace resotron {
 
 namespace {
 
@@ -273,3 +275,5 @@ bool ParameterForm::eventFilter(QObject* watched, QEvent* event)
         OnFrequencyFocusLost();
     return FormPane::eventFilter(watched, event);
 }
+
+} // namespace resotron

@@ -4,14 +4,17 @@
 #include <utility>
 #include <vector>
 
-#include "form_pane.h"
-#include "parameters.h"
-#include "system_type.h"
+#include "core/parameters.h"
+#include "core/system_type.h"
+#include "forms/form_pane.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSlider;
+
+namespace resotron {
+
 struct FieldRule;
 class RunController;
 
@@ -80,3 +83,5 @@ private:
     // from the field, and that loss must not start another reading.
     bool m_exchanging = false;
 };
+
+} // namespace resotron

@@ -1,4 +1,4 @@
-#include "results_panel.h"
+#include "forms/results_panel.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -10,9 +10,11 @@
 #include <numbers>
 #include <vector>
 
-#include "number_format.h"
-#include "run_controller.h"
-#include "run_quantities.h"
+#include "core/number_format.h"
+#include "core/run_quantities.h"
+#include "session/run_controller.h"
+
+namespace resotron {
 
 namespace {
 
@@ -219,3 +221,5 @@ void ResultsPanel::Refresh()
         m_table->setItem(i, kMeasured, Cell(MeasuredText(row, m_measured, SweepQuality()), Qt::AlignRight));
     }
 }
+
+} // namespace resotron

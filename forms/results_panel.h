@@ -4,11 +4,14 @@
 #include <memory>
 #include <optional>
 
-#include "frequency_sweep.h"
-#include "run_quantities.h"
+#include "core/frequency_sweep.h"
+#include "core/run_quantities.h"
 
 class QPushButton;
 class QTableWidget;
+
+namespace resotron {
+
 class RunController;
 
 // The results of the current run: one row per quantity that applies to the
@@ -47,3 +50,5 @@ private:
     QPushButton* m_pointsButton;
     MeasuredQuantities m_measured;
 };
+
+} // namespace resotron

@@ -1,8 +1,10 @@
-#include "start_prompt.h"
+#include "forms/start_prompt.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace resotron {
 
 StartPrompt::StartPrompt(QWidget* parent) : FormPane(parent)
 {
@@ -25,3 +27,5 @@ void StartPrompt::RetranslateUi()
     m_lines[0]->setText(tr("Для начала работы с программой"));
     m_lines[1]->setText(tr("выберите тип системы"));
 }
+
+} // namespace resotron

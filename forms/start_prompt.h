@@ -1,8 +1,10 @@
 #pragma once
 
-#include "form_pane.h"
+#include "forms/form_pane.h"
 
 class QLabel;
+
+namespace resotron {
 
 // The start prompt that fills the form pane until a system is chosen. No
 // fields and no behaviour of its own.
@@ -17,3 +19,5 @@ protected:
 private:
     QLabel* m_lines[2];
 };
+
+} // namespace resotron

@@ -1,4 +1,4 @@
-#include "sweep_dialog.h"
+#include "forms/sweep_dialog.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -10,9 +10,11 @@
 #include <QVBoxLayout>
 #include <limits>
 
-#include "message_box.h"
-#include "number_syntax.h"
-#include "parameter_table.h"
+#include "core/number_syntax.h"
+#include "core/parameter_table.h"
+#include "forms/message_box.h"
+
+namespace resotron {
 
 namespace {
 
@@ -86,3 +88,5 @@ void SweepDialog::accept()
     m_range = range;
     QDialog::accept();
 }
+
+} // namespace resotron

@@ -2,10 +2,12 @@
 
 #include <QDialog>
 
-#include "frequency_sweep.h"
+#include "core/frequency_sweep.h"
 
 class QLabel;
 class QLineEdit;
+
+namespace resotron {
 
 // «Снять АЧХ по точкам»: asks for the first and last drive frequency and the
 // number of points. OK takes the texts only when they make a range the sweep
@@ -36,3 +38,5 @@ private:
     QLineEdit* m_count;
     SweepRange m_range;
 };
+
+} // namespace resotron

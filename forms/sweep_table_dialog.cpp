@@ -1,4 +1,4 @@
-#include "sweep_table_dialog.h"
+#include "forms/sweep_table_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
+
+namespace resotron {
 
 namespace {
 
@@ -87,3 +89,5 @@ QString SweepTableDialog::TabSeparated() const
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
+
+} // namespace resotron

@@ -4,10 +4,12 @@
 #include <QString>
 #include <memory>
 
-#include "frequency_sweep.h"
+#include "core/frequency_sweep.h"
 
 class QPushButton;
 class QTableWidget;
+
+namespace resotron {
 
 // The points of a sweep, measured beside theory: ω, A and φ of each. A point
 // without a measurement says why. «Копировать» puts the table on the
@@ -32,3 +34,5 @@ private:
     QTableWidget* m_table;
     QPushButton* m_copy;
 };
+
+} // namespace resotron

@@ -1,8 +1,10 @@
-#include "box_primitives.h"
+#include "gl/box_primitives.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+
+namespace resotron {
 
 void ShapeListCache::DrawCached(ShapeKind kind, GLenum primitive, std::initializer_list<double> sizes, double hx,
                                 double hy, double hz)
@@ -121,3 +123,5 @@ void ShapeListCache::SolidBox(double width, double depth, double height)
 {
     DrawCached(ShapeKind::SolidBox, GL_QUADS, {width, depth, height}, width / 2, depth / 2, height / 2);
 }
+
+} // namespace resotron

@@ -6,6 +6,8 @@
 
 #include <GL/gl.h>
 
+namespace resotron {
+
 // Axis-aligned boxes centred at the model-view origin. Each distinct kind and
 // size is compiled into a display list the first time it is drawn and only
 // replayed after that.
@@ -57,3 +59,5 @@ private:
 };
 
 void DrawBoxFaces(double x0, double x1, double y0, double y1, double z0, double z1, GLenum primitive);
+
+} // namespace resotron

@@ -1,10 +1,12 @@
-#include "damper_scene.h"
+#include "gl/damper_scene.h"
 
 #include <GL/gl.h>
 #include <QCoreApplication>
 #include <QString>
 
-#include "scene_common.h"
+#include "gl/scene_common.h"
+
+namespace resotron {
 
 namespace {
 
@@ -42,8 +44,8 @@ void DrawDamperScene(const DamperFrame& frame, QSizeF pane, SceneCache& cache, S
     // the ruler, whose end may lie a little beyond the largest displacement.
     const RulerMarks marks =
         ChooseSceneRuler(frame.largestDisplacement, kReach, {kDamperAxisX, 0, blockRestCentre}, overlay);
-    const RulerAxis loadAxis{kLoadAxisX, plateRestCentre, kReach, marks, QCoreApplication::translate("SceneView", "x, м"), QColor(0, 0, 140)};
-    const RulerAxis damperAxis{kDamperAxisX, blockRestCentre, kReach, marks, QCoreApplication::translate("SceneView", "y, м"),
+    const RulerAxis loadAxis{kLoadAxisX, plateRestCentre, kReach, marks, QCoreApplication::translate("resotron::SceneView", "x, м"), QColor(0, 0, 140)};
+    const RulerAxis damperAxis{kDamperAxisX, blockRestCentre, kReach, marks, QCoreApplication::translate("resotron::SceneView", "y, м"),
                                QColor(140, 0, 0)};
     const double unitsPerMetre = loadAxis.UnitsPerMetre();
 
@@ -87,3 +89,5 @@ void DrawDamperScene(const DamperFrame& frame, QSizeF pane, SceneCache& cache, S
         DrawForceArrow({-kPlateWidth / 2, 0, plateTop + kPlateHeight / 2}, kArrowReach,
                        ForceArrowLength(frame.forceAmplitude, frame.driveFrequency, frame.t, kArrowLength), overlay);
 }
+
+} // namespace resotron

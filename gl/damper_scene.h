@@ -2,6 +2,8 @@
 
 #include <QSizeF>
 
+namespace resotron {
+
 struct SceneCache;
 struct SceneOverlay;
 
@@ -21,3 +23,5 @@ struct DamperFrame {
 // Needs the playback's fixed-function state and a current context; does not
 // present.
 void DrawDamperScene(const DamperFrame& frame, QSizeF pane, SceneCache& cache, SceneOverlay& overlay);
+
+} // namespace resotron

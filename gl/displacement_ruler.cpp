@@ -1,10 +1,12 @@
-#include "displacement_ruler.h"
+#include "gl/displacement_ruler.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "run_result.h"
-#include "system_table.h"
+#include "core/run_result.h"
+#include "core/system_table.h"
+
+namespace resotron {
 
 namespace {
 
@@ -81,3 +83,5 @@ QString RulerLabel(double value, int decimals)
         value = 0;
     return QString::number(value, 'f', decimals);
 }
+
+} // namespace resotron

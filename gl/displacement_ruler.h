@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+namespace resotron {
+
 struct RunResult;
 
 // The largest displacement of the run in metres, of both masses for the
@@ -23,3 +25,5 @@ struct RulerMarks {
 // that is a mark, and the motion takes that much less of it.
 RulerMarks ChooseRulerMarks(double largest, double axisPixels, double minSpacing);
 QString RulerLabel(double value, int decimals);
+
+} // namespace resotron

@@ -1,10 +1,12 @@
-#include "playback_state.h"
+#include "gl/playback_state.h"
 
 #include <GL/gl.h>
 
 #ifndef GL_MULTISAMPLE
 #define GL_MULTISAMPLE 0x809D
 #endif
+
+namespace resotron {
 
 void ApplyPlaybackState()
 {
@@ -15,3 +17,5 @@ void ApplyPlaybackState()
     // Without effect on a framebuffer that has no samples.
     glEnable(GL_MULTISAMPLE);
 }
+
+} // namespace resotron

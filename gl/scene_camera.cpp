@@ -1,10 +1,12 @@
-#include "scene_camera.h"
+#include "gl/scene_camera.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+namespace resotron {
 
 namespace {
 
@@ -112,3 +114,5 @@ double SceneCamera::PixelsPerUnit(const ScenePoint& p) const
 {
     return m_pane.height() / 2 * Cotangent() / Dot(p - m_eye, m_forward);
 }
+
+} // namespace resotron

@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <QSizeF>
 
+namespace resotron {
+
 // A point or direction in scene coordinates: x to the right, y towards the
 // viewer, z downwards (the direction a positive displacement moves a load).
 struct ScenePoint {
@@ -41,3 +43,5 @@ private:
     double m_near = 1, m_far = 100;
     QSizeF m_pane;
 };
+
+} // namespace resotron

@@ -1,4 +1,4 @@
-#include "scene_common.h"
+#include "gl/scene_common.h"
 
 #include <GL/gl.h>
 #include <QFont>
@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
+namespace resotron {
 
 namespace {
 
@@ -198,3 +199,5 @@ void PaintSceneLabels(QImage& image, const SceneOverlay& overlay)
         painter.drawText(QRectF(corner, size), Qt::AlignCenter, label.text);
     }
 }
+
+} // namespace resotron

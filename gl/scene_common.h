@@ -4,12 +4,14 @@
 #include <QString>
 #include <vector>
 
-#include "box_primitives.h"
-#include "displacement_ruler.h"
-#include "scene_camera.h"
-#include "spring_mesh.h"
+#include "gl/box_primitives.h"
+#include "gl/displacement_ruler.h"
+#include "gl/scene_camera.h"
+#include "gl/spring_mesh.h"
 
 class QImage;
+
+namespace resotron {
 
 // Pieces shared by both scenes.
 
@@ -83,3 +85,5 @@ double ForceArrowLength(double forceAmplitude, double driveFrequency, double t, 
 
 // The frame's labels over the read-back picture (logical pixels).
 void PaintSceneLabels(QImage& image, const SceneOverlay& overlay);
+
+} // namespace resotron

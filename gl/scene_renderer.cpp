@@ -1,4 +1,4 @@
-#include "scene_renderer.h"
+#include "gl/scene_renderer.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -6,11 +6,13 @@
 #include <QThread>
 #include <atomic>
 
-#include "damper_scene.h"
-#include "displacement_ruler.h"
-#include "playback_state.h"
-#include "single_mass_scene.h"
-#include "system_table.h"
+#include "core/system_table.h"
+#include "gl/damper_scene.h"
+#include "gl/displacement_ruler.h"
+#include "gl/playback_state.h"
+#include "gl/single_mass_scene.h"
+
+namespace resotron {
 
 namespace {
 
@@ -252,3 +254,5 @@ bool SceneRenderer::NewFramebuffers(QSize size)
     m_resolved.reset();
     return true;
 }
+
+} // namespace resotron

@@ -7,13 +7,15 @@
 #include <memory>
 #include <mutex>
 
-#include "frame_renderer.h"
-#include "scene_common.h"
+#include "gl/scene_common.h"
+#include "session/frame_renderer.h"
 
 class QOffscreenSurface;
 class QOpenGLContext;
 class QOpenGLFramebufferObject;
 class QThread;
+
+namespace resotron {
 
 // Draws the 3D scene of a run. Created on the interface thread, which owns
 // the rendering context outside a playback; during one the worker borrows
@@ -91,3 +93,5 @@ private:
     mutable std::mutex m_paneMutex;
     PaneGeometry m_pane;
 };
+
+} // namespace resotron

@@ -1,11 +1,13 @@
-#include "scene_view.h"
+#include "gl/scene_view.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "message_box.h"
-#include "run_controller.h"
+#include "forms/message_box.h"
+#include "session/run_controller.h"
+
+namespace resotron {
 
 SceneView::SceneView(RunController& controller, QWidget* parent)
     : QWidget(parent), m_controller(controller), m_renderer(std::make_unique<SceneRenderer>())
@@ -107,3 +109,5 @@ void SceneView::resizeEvent(QResizeEvent* event)
     UpdatePaneSize();
     QWidget::resizeEvent(event);
 }
+
+} // namespace resotron

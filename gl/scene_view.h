@@ -5,7 +5,9 @@
 
 #include <QWidget>
 
-#include "scene_renderer.h"
+#include "gl/scene_renderer.h"
+
+namespace resotron {
 
 class RunController;
 
@@ -54,3 +56,5 @@ private:
     // The pixel ratio the renderer was last told of.
     qreal m_paneRatio = 0;
 };
+
+} // namespace resotron

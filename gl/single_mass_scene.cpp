@@ -1,11 +1,13 @@
-#include "single_mass_scene.h"
+#include "gl/single_mass_scene.h"
 
 #include <GL/gl.h>
 #include <QCoreApplication>
 #include <QString>
 
-#include "scene_common.h"
-#include "system_table.h"
+#include "core/system_table.h"
+#include "gl/scene_common.h"
+
+namespace resotron {
 
 namespace {
 
@@ -36,7 +38,7 @@ void DrawSingleMassScene(const SingleMassFrame& frame, QSizeF pane, SceneCache& 
     // the largest displacement.
     const RulerAxis axis{kAxisX, restCentre, kReach,
                          ChooseSceneRuler(frame.largestDisplacement, kReach, {kAxisX, 0, restCentre}, overlay),
-                         QCoreApplication::translate("SceneView", "x, м"), QColor(40, 40, 40)};
+                         QCoreApplication::translate("resotron::SceneView", "x, м"), QColor(40, 40, 40)};
     const double unitsPerMetre = axis.UnitsPerMetre();
 
     DrawCeiling(cache.shapes, 8, 5, overlay);
@@ -60,3 +62,5 @@ void DrawSingleMassScene(const SingleMassFrame& frame, QSizeF pane, SceneCache& 
         DrawForceArrow({-kLoadEdge / 2, 0, top + kLoadEdge / 2}, kArrowReach,
                        ForceArrowLength(frame.forceAmplitude, frame.driveFrequency, frame.t, kArrowLength), overlay);
 }
+
+} // namespace resotron

@@ -2,7 +2,9 @@
 
 #include <QSizeF>
 
-#include "system_type.h"
+#include "core/system_type.h"
+
+namespace resotron {
 
 struct SceneCache;
 struct SceneOverlay;
@@ -22,3 +24,5 @@ struct SingleMassFrame {
 // size; the overlay receives the camera and the labels. Needs the playback's
 // fixed-function state and a current context; does not present.
 void DrawSingleMassScene(const SingleMassFrame& frame, QSizeF pane, SceneCache& cache, SceneOverlay& overlay);
+
+} // namespace resotron

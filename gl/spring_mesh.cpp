@@ -1,7 +1,9 @@
-#include "spring_mesh.h"
+#include "gl/spring_mesh.h"
 
 #include <GL/gl.h>
 #include <cmath>
+
+namespace resotron {
 
 namespace {
 
@@ -72,3 +74,5 @@ void DrawSpringMesh(const SpringMesh& mesh)
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
 }
+
+} // namespace resotron

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace resotron {
+
 // A coil spring's shape: a round wire wound in a helix about the z axis,
 // starting at the origin and running down (+z).
 struct SpringShape {
@@ -27,3 +29,5 @@ struct SpringMesh {
 void BuildSpringMesh(SpringMesh& mesh, const SpringShape& shape, double length);
 // Draws it lit, in the current colour.
 void DrawSpringMesh(const SpringMesh& mesh);
+
+} // namespace resotron

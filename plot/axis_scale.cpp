@@ -1,8 +1,10 @@
-#include "axis_scale.h"
+#include "plot/axis_scale.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+namespace resotron {
 
 namespace {
 
@@ -244,3 +246,5 @@ int MapTickToPixel(const AxisScale& axis, double scaledValue, int from, int to)
 {
     return ToPixel(scaledValue * axis.scale, axis.realFirstTick, axis.realLastTick, from, to);
 }
+
+} // namespace resotron

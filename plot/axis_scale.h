@@ -4,7 +4,9 @@
 #include <span>
 #include <string>
 
-#include "series.h"
+#include "core/series.h"
+
+namespace resotron {
 
 // The scale of one plot axis. Tick values in "scaled units" are data values
 // divided by `scale`; labels print them with a power-of-ten suffix. The
@@ -80,3 +82,5 @@ std::string FormatTickLabel(double value, const AxisScale& axis, int decimals);
 int MapToPixel(const AxisScale& axis, double value, int from, int to);
 // The same for tick values in scaled units.
 int MapTickToPixel(const AxisScale& axis, double scaledValue, int from, int to);
+
+} // namespace resotron

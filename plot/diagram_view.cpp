@@ -1,14 +1,16 @@
-#include "diagram_view.h"
+#include "plot/diagram_view.h"
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
 
-#include "frequency_response.h"
-#include "frequency_sweep.h"
-#include "run_controller.h"
-#include "sweep_runner.h"
-#include "system_table.h"
+#include "core/frequency_response.h"
+#include "core/frequency_sweep.h"
+#include "core/system_table.h"
+#include "session/run_controller.h"
+#include "session/sweep_runner.h"
+
+namespace resotron {
 
 namespace {
 
@@ -170,3 +172,5 @@ void DiagramView::OnParametersChanged()
     if (!Controller().IsPlaying() && Controller().CurrentParameters().driveFrequency != m_markedFrequency)
         Redraw();
 }
+
+} // namespace resotron

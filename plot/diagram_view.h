@@ -1,7 +1,9 @@
 #pragma once
 
-#include "plot_view.h"
-#include "series.h"
+#include "core/series.h"
+#include "plot/plot_view.h"
+
+namespace resotron {
 
 struct SystemDescription;
 
@@ -33,3 +35,5 @@ private:
     // A characteristic continued up to the drive frequency.
     Series m_continued;
 };
+
+} // namespace resotron

@@ -1,12 +1,14 @@
-#include "oscillogram_view.h"
+#include "plot/oscillogram_view.h"
 
 #include <cmath>
 #include <vector>
 
-#include "interface_language.h"
-#include "run_controller.h"
-#include "sampling_check.h"
-#include "system_table.h"
+#include "core/sampling_check.h"
+#include "core/system_table.h"
+#include "session/run_controller.h"
+#include "translations/interface_language.h"
+
+namespace resotron {
 
 namespace {
 
@@ -132,3 +134,5 @@ void OscillogramView::OnFrameChanged(int frame)
     }
     RequestRepaint();
 }
+
+} // namespace resotron

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "parameters.h"
-#include "plot_view.h"
+#include "core/parameters.h"
+#include "plot/plot_view.h"
+
+namespace resotron {
 
 // The oscillogram pane: the load's displacement against time, with the
 // natural and forced parts of a driven motion or the damper's displacement,
@@ -32,3 +34,5 @@ private:
     const RunResult* m_driveForceRun = nullptr;
     Parameters m_driveForceParameters;
 };
+
+} // namespace resotron

@@ -1,4 +1,4 @@
-#include "plot.h"
+#include "plot/plot.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -10,8 +10,10 @@
 #include <cmath>
 #include <limits>
 
-#include "plot_text.h"
-#include "wide_stroke.h"
+#include "plot/plot_text.h"
+#include "plot/wide_stroke.h"
+
+namespace resotron {
 
 namespace {
 
@@ -716,3 +718,5 @@ void Plot::DrawDot(QPainter& painter, QPoint p, int radius, const QColor& colour
     painter.drawEllipse(p, radius, radius);
     painter.setBrush(Qt::NoBrush);
 }
+
+} // namespace resotron

@@ -11,13 +11,15 @@
 #include <span>
 #include <vector>
 
-#include "axis_scale.h"
-#include "plot_layout.h"
-#include "screen_point_index.h"
-#include "zoom_range.h"
+#include "plot/axis_scale.h"
+#include "plot/plot_layout.h"
+#include "plot/screen_point_index.h"
+#include "plot/zoom_range.h"
 
 class QImage;
 class QPainter;
+
+namespace resotron {
 
 // How a plot shows its curves.
 enum class PlotStyle {
@@ -229,3 +231,5 @@ private:
     ScaleSource m_scaleSource;
     bool m_stale = true;
 };
+
+} // namespace resotron

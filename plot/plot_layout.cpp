@@ -1,9 +1,11 @@
-#include "plot_layout.h"
+#include "plot/plot_layout.h"
 
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "plot_text.h"
+#include "plot/plot_text.h"
+
+namespace resotron {
 
 namespace {
 
@@ -125,3 +127,5 @@ PlotLayout LayOutPlot(QSize pane, const PlotFonts& fonts, const LayoutTexts& tex
         layout.inner = layout.frame;
     return layout;
 }
+
+} // namespace resotron

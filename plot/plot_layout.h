@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+namespace resotron {
+
 // One line of a plot's legend.
 struct LegendItem {
     enum class Swatch {
@@ -72,3 +74,5 @@ PlotLayout LayOutPlot(QSize pane, const PlotFonts& fonts, const LayoutTexts& tex
 // `text` broken at spaces into lines no wider than `width` in `font`; a word
 // wider than that stands on a line of its own.
 QStringList WrapText(const QString& text, const QFont& font, int width);
+
+} // namespace resotron

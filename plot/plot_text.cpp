@@ -1,8 +1,10 @@
-#include "plot_text.h"
+#include "plot/plot_text.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+
+namespace resotron {
 
 QFont MakeFontWithCellHeight(const QString& family, QFont::StyleHint hint, int cellHeight)
 {
@@ -28,3 +30,5 @@ void DrawTextAt(QPainter& painter, int x, int baseline, const QString& text, Tex
     painter.fillRect(left, baseline - metrics.ascent(), width, metrics.height(), Qt::white);
     painter.drawText(left, baseline, text);
 }
+
+} // namespace resotron

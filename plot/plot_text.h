@@ -5,6 +5,8 @@
 
 class QPainter;
 
+namespace resotron {
+
 enum class TextAlign { Left, Center, Right };
 
 // A font whose cell (ascent plus descent) is `cellHeight` pixels, the way a
@@ -16,3 +18,5 @@ QFont MakeFontWithCellHeight(const QString& family, QFont::StyleHint hint, int c
 // centre or right end. The text cell is filled with white first, so grid
 // lines never run through a label.
 void DrawTextAt(QPainter& painter, int x, int baseline, const QString& text, TextAlign align);
+
+} // namespace resotron

@@ -1,4 +1,4 @@
-#include "plot_view.h"
+#include "plot/plot_view.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -6,9 +6,11 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "parameter_difference.h"
-#include "pinned_runs.h"
-#include "run_controller.h"
+#include "core/parameter_difference.h"
+#include "session/pinned_runs.h"
+#include "session/run_controller.h"
+
+namespace resotron {
 
 namespace {
 
@@ -208,3 +210,5 @@ void PlotView::leaveEvent(QEvent* event)
     m_readout.reset();
     update();
 }
+
+} // namespace resotron

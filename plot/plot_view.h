@@ -6,10 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "plot.h"
-#include "readout.h"
-#include "run_result.h"
-#include "retained_surface.h"
+#include "core/run_result.h"
+#include "plot/plot.h"
+#include "plot/readout.h"
+#include "plot/retained_surface.h"
+
+namespace resotron {
 
 class RunController;
 
@@ -90,3 +92,5 @@ private:
     // Where the last drag event was, while the left button pans.
     std::optional<QPoint> m_dragFrom;
 };
+
+} // namespace resotron

@@ -1,11 +1,13 @@
-#include "readout.h"
+#include "plot/readout.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
 #include <algorithm>
 
-#include "shown_text.h"
+#include "plot/shown_text.h"
+
+namespace resotron {
 
 namespace {
 
@@ -62,3 +64,5 @@ void DrawReadout(QPainter& painter, const Readout& readout, const QRect& frame, 
         baseline += lineHeight;
     }
 }
+
+} // namespace resotron

@@ -6,10 +6,12 @@
 #include <array>
 #include <vector>
 
-#include "plot.h"
+#include "plot/plot.h"
 
 class QPainter;
 class QRect;
+
+namespace resotron {
 
 // How a pane names its values: the first coordinate, and the second of each
 // curve, with their units (empty for none).
@@ -38,3 +40,5 @@ QString ReadoutText(const ReadoutNames& names, const NearestPoint& point);
 // Lines through the cursor across `frame`, a ring at each point named and
 // the text beside the cursor, kept inside `bounds`.
 void DrawReadout(QPainter& painter, const Readout& readout, const QRect& frame, const QRect& bounds);
+
+} // namespace resotron

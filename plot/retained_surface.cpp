@@ -1,7 +1,9 @@
-#include "retained_surface.h"
+#include "plot/retained_surface.h"
 
 #include <QPainter>
 #include <QResizeEvent>
+
+namespace resotron {
 
 RetainedSurface::RetainedSurface(QWidget* parent) : QWidget(parent)
 {
@@ -29,3 +31,5 @@ void RetainedSurface::resizeEvent(QResizeEvent* event)
     RedrawSurface();
     update();
 }
+
+} // namespace resotron

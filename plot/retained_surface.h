@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace resotron {
+
 // A widget that draws into a persistent image, as onto a retained window:
 // frame steps add only their new parts, and painting copies the image to the
 // screen. The image has as many pixels as the screen shows, so lines and text
@@ -30,3 +32,5 @@ protected:
 private:
     QImage m_surface;
 };
+
+} // namespace resotron

@@ -1,8 +1,10 @@
-#include "screen_point_index.h"
+#include "plot/screen_point_index.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
+
+namespace resotron {
 
 void ScreenPointIndex::Clear()
 {
@@ -94,3 +96,5 @@ int ScreenPointIndex::Nearest(QPoint pixel, int lastIndex) const
     }
     return best;
 }
+
+} // namespace resotron

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <vector>
 
+namespace resotron {
+
 // The pixels of one drawn curve sorted into square cells, so that the point
 // nearest the cursor is found among a few cells instead of every point. Built
 // once per full drawing; during a playback only the points up to the frame
@@ -32,3 +34,5 @@ private:
     std::vector<int> m_cellStart;
     std::vector<int> m_indices;
 };
+
+} // namespace resotron

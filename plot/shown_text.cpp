@@ -1,8 +1,10 @@
-#include "shown_text.h"
+#include "plot/shown_text.h"
 
 #include <QLocale>
 
-#include "number_format.h"
+#include "core/number_format.h"
+
+namespace resotron {
 
 QString InterfaceDecimalSign()
 {
@@ -16,3 +18,5 @@ QString ShownText(double value)
     static const std::string sign = InterfaceDecimalSign().toStdString();
     return QString::fromStdString(ShownNumber(value, sign));
 }
+
+} // namespace resotron

@@ -1,6 +1,8 @@
-#include "wide_stroke.h"
+#include "plot/wide_stroke.h"
 
 #include <QPainter>
+
+namespace resotron {
 
 namespace {
 
@@ -31,3 +33,5 @@ void StrokePolyline(QPainter& painter, const QPolygon& line, int width, const QC
     painter.setPen(QPen(colour, 1));
     ForEachOffset(width, [&](QPoint o) { painter.drawPolyline(line.translated(o)); });
 }
+
+} // namespace resotron

@@ -1,4 +1,6 @@
-#include "zoom_range.h"
+#include "plot/zoom_range.h"
+
+namespace resotron {
 
 namespace {
 
@@ -22,3 +24,5 @@ ZoomRange Panned(const ZoomRange& window, double dx, double dy)
 {
     return {window.xMin + dx, window.xMax + dx, window.yMin + dy, window.yMax + dy};
 }
+
+} // namespace resotron

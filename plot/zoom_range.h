@@ -1,5 +1,7 @@
 #pragma once
 
+namespace resotron {
+
 // The part of the plane a zoomed plot shows, in data units; it fills the
 // plot's window as the whole data does unzoomed.
 struct ZoomRange {
@@ -15,3 +17,5 @@ struct ZoomRange {
 ZoomRange ZoomedAbout(const ZoomRange& window, double x, double y, double factor);
 // Moved by (dx, dy) data units.
 ZoomRange Panned(const ZoomRange& window, double dx, double dy);
+
+} // namespace resotron

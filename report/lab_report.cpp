@@ -1,4 +1,4 @@
-#include "lab_report.h"
+#include "report/lab_report.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "report_layout.h"
-#include "system_table.h"
+#include "core/system_table.h"
+#include "report/report_layout.h"
+
+namespace resotron {
 
 bool PaintLabReport(QPagedPaintDevice& device, const LabReport& report)
 {
@@ -36,3 +38,5 @@ std::optional<QString> WritePdfReport(const QString& path, const LabReport& repo
         return failed + LabReport::tr("файл не удаётся создать.");
     return std::nullopt;
 }
+
+} // namespace resotron

@@ -7,12 +7,14 @@
 #include <optional>
 #include <vector>
 
-#include "parameters.h"
-#include "run_settings.h"
+#include "core/parameters.h"
+#include "core/run_settings.h"
 
 class QPagedPaintDevice;
 class QPainter;
 class QRectF;
+
+namespace resotron {
 
 // The report of a lab session as «Отчёт…» writes it to PDF and «Печать…»
 // prints it: the system and its equation, the parameters with units, the
@@ -63,3 +65,5 @@ bool PaintLabReport(QPagedPaintDevice& device, const LabReport& report);
 
 // Writes the report as an A4 PDF; the message to show on failure.
 std::optional<QString> WritePdfReport(const QString& path, const LabReport& report);
+
+} // namespace resotron

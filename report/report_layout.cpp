@@ -1,4 +1,4 @@
-#include "report_layout.h"
+#include "report/report_layout.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "report_text.h"
-#include "system_table.h"
+#include "core/system_table.h"
+#include "report/report_text.h"
+
+namespace resotron {
 
 namespace {
 
@@ -280,3 +282,5 @@ int LayOutLabReport(QPainter& painter, const QSizeF& pageSize, const std::functi
     flow.Finish();
     return flow.Pages();
 }
+
+} // namespace resotron

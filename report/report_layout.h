@@ -3,9 +3,11 @@
 #include <QSizeF>
 #include <functional>
 
-#include "lab_report.h"
+#include "report/lab_report.h"
 
 class QPainter;
+
+namespace resotron {
 
 // Lays the report out with `painter` on pages of `pageSize` in the
 // painter's units (the printable area of a page, its top left at the
@@ -14,3 +16,5 @@ class QPainter;
 // alike. Returns the number of pages used.
 int LayOutLabReport(QPainter& painter, const QSizeF& pageSize, const std::function<void()>& newPage,
                     const LabReport& report);
+
+} // namespace resotron

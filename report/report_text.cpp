@@ -1,11 +1,13 @@
-#include "report_text.h"
+#include "report/report_text.h"
 
 #include <cmath>
 
 #include <QCoreApplication>
 
-#include "parameter_difference.h"
-#include "parameter_table.h"
+#include "core/parameter_difference.h"
+#include "core/parameter_table.h"
+
+namespace resotron {
 
 namespace {
 
@@ -60,3 +62,5 @@ QString ReportNumber(double value)
         return QStringLiteral("—");
     return QString::number(value, 'g', 6);
 }
+
+} // namespace resotron

@@ -4,8 +4,10 @@
 #include <QStringList>
 #include <vector>
 
-#include "parameters.h"
-#include "system_type.h"
+#include "core/parameters.h"
+#include "core/system_type.h"
+
+namespace resotron {
 
 // The report's words for a system: its equations in Unicode mathematics and
 // its parameters with their symbols and units.
@@ -28,3 +30,5 @@ std::vector<ReportParameter> ReportParameters(SystemType system);
 // A number as the report prints it: up to six significant digits with a
 // point, as the forms take them; "—" for NaN.
 QString ReportNumber(double value);
+
+} // namespace resotron

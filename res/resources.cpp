@@ -1,8 +1,12 @@
-#include "resources.h"
+#include "res/resources.h"
 
 #include <QtGlobal>
+
+namespace resotron {
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void InitResotronResources() { Q_INIT_RESOURCE(resotron); }
 
 void InitResources() { InitResotronResources(); }
+
+} // namespace resotron

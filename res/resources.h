@@ -1,5 +1,7 @@
 #pragma once
 
+namespace resotron {
+
 // Registers the built-in resources (images, help pages); call once before
 // any of them is used.
 void InitResources();
@@ -7,3 +9,5 @@ void InitResources();
 // Resource paths of the program icon and the help contents page.
 inline constexpr const char* kProgramIconPath = ":/images/resotron.svg";
 inline constexpr const char* kHelpContentsPath = ":/help/index.html";
+
+} // namespace resotron

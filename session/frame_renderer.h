@@ -2,8 +2,10 @@
 
 #include <QImage>
 
-#include "parameters.h"
-#include "run_result.h"
+#include "core/parameters.h"
+#include "core/run_result.h"
+
+namespace resotron {
 
 // Draws the frames of a playback on the playback worker's thread, into images
 // it owns; the controller hands each image to the interface thread.
@@ -23,3 +25,5 @@ public:
     // BeginPlayback).
     virtual void EndPlayback() = 0;
 };
+
+} // namespace resotron

@@ -1,6 +1,8 @@
-#include "pinned_runs.h"
+#include "session/pinned_runs.h"
 
 #include <algorithm>
+
+namespace resotron {
 
 bool PinnedRuns::CanPin(const std::shared_ptr<const RunResult>& run) const
 {
@@ -24,3 +26,5 @@ void PinnedRuns::Clear()
     m_pins.clear();
     emit changed();
 }
+
+} // namespace resotron

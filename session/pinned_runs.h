@@ -4,8 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "parameters.h"
-#include "run_result.h"
+#include "core/parameters.h"
+#include "core/run_result.h"
+
+namespace resotron {
 
 // An earlier run kept beside the current one, with what it was computed from.
 struct PinnedRun {
@@ -34,3 +36,5 @@ signals:
 private:
     std::vector<PinnedRun> m_pins;
 };
+
+} // namespace resotron

@@ -3,7 +3,9 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "playback_speed.h"
+#include "session/playback_speed.h"
+
+namespace resotron {
 
 // What the interface asks of a running playback worker, under one mutex; the
 // worker waits on `wake` for any change.
@@ -26,3 +28,5 @@ struct PlaybackControl {
         wake.notify_all();
     }
 };
+
+} // namespace resotron

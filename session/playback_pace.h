@@ -6,6 +6,8 @@
 #include <mutex>
 #include <stop_token>
 
+namespace resotron {
+
 // The clock a playback worker keeps its pace by, and how it waits for the
 // next frame. The program plays on the steady clock; a test may put in a
 // clock of its own that moves at once or only when told, so that what it
@@ -35,3 +37,5 @@ public:
         return wake.wait_until(lock, stop, due, interrupted);
     }
 };
+
+} // namespace resotron

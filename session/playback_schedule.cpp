@@ -1,6 +1,8 @@
-#include "playback_schedule.h"
+#include "session/playback_schedule.h"
 
 #include <algorithm>
+
+namespace resotron {
 
 namespace {
 
@@ -73,3 +75,5 @@ int PlaybackSchedule::Next(int shown, Clock::time_point now) const
         ++next;
     return std::min(next, m_frames);
 }
+
+} // namespace resotron

@@ -2,8 +2,10 @@
 
 #include <chrono>
 
-#include "playback_speed.h"
-#include "series.h"
+#include "core/series.h"
+#include "session/playback_speed.h"
+
+namespace resotron {
 
 // When each frame of a playback is due at a pace. The schedule is anchored at
 // a frame and the moment it was shown, and anchored again whenever the
@@ -38,3 +40,5 @@ private:
     int m_anchorFrame = 0;
     Clock::time_point m_anchorTime{};
 };
+
+} // namespace resotron

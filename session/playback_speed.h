@@ -1,5 +1,7 @@
 #pragma once
 
+namespace resotron {
+
 // How fast a playback runs. Times1 is the program's own pace, 10 ms a frame;
 // RealTime plays one second of model time in one second, whatever the step.
 enum class PlaybackSpeed {
@@ -10,3 +12,5 @@ enum class PlaybackSpeed {
     Times4,
     RealTime,
 };
+
+} // namespace resotron

@@ -1,14 +1,16 @@
-#include "run_controller.h"
+#include "session/run_controller.h"
 
 #include <QMetaObject>
 #include <algorithm>
 #include <utility>
 
-#include "compute_run.h"
-#include "frame_renderer.h"
-#include "playback_control.h"
-#include "playback_schedule.h"
-#include "system_table.h"
+#include "core/compute_run.h"
+#include "core/system_table.h"
+#include "session/frame_renderer.h"
+#include "session/playback_control.h"
+#include "session/playback_schedule.h"
+
+namespace resotron {
 
 RunController::RunController(QObject* parent) : QObject(parent) {}
 
@@ -304,3 +306,5 @@ void RunController::FinishPlayback()
     m_state = RunState::Idle;
     emit runEnded();
 }
+
+} // namespace resotron

@@ -6,13 +6,15 @@
 #include <stop_token>
 #include <thread>
 
-#include "parameters.h"
-#include "pinned_runs.h"
-#include "playback_pace.h"
-#include "playback_speed.h"
-#include "run_result.h"
-#include "run_settings.h"
-#include "sweep_runner.h"
+#include "core/parameters.h"
+#include "core/run_result.h"
+#include "core/run_settings.h"
+#include "session/pinned_runs.h"
+#include "session/playback_pace.h"
+#include "session/playback_speed.h"
+#include "session/sweep_runner.h"
+
+namespace resotron {
 
 class FrameRenderer;
 struct PlaybackControl;
@@ -155,3 +157,5 @@ private:
     PinnedRuns m_pins;
     std::jthread m_worker;
 };
+
+} // namespace resotron

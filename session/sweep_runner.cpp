@@ -1,6 +1,8 @@
-#include "sweep_runner.h"
+#include "session/sweep_runner.h"
 
 #include <QtConcurrent/QtConcurrentMap>
+
+namespace resotron {
 
 SweepRunner::SweepRunner(QObject* parent) : QObject(parent)
 {
@@ -75,3 +77,5 @@ void SweepRunner::OnFinished()
     emit ended(true);
     emit resultChanged();
 }
+
+} // namespace resotron

@@ -5,7 +5,9 @@
 #include <QThreadPool>
 #include <memory>
 
-#include "frequency_sweep.h"
+#include "core/frequency_sweep.h"
+
+namespace resotron {
 
 // Takes a resonance curve point by point on a pool of its own, one run per
 // drive frequency on every core, while the interface stays free. Lives on the
@@ -57,3 +59,5 @@ private:
     int m_done = 0;
     int m_total = 0;
 };
+
+} // namespace resotron

@@ -1,4 +1,4 @@
-#include "about_dialog.h"
+#include "shell/about_dialog.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -7,8 +7,10 @@
 #include <QVBoxLayout>
 #include <QtGlobal>
 
-#include "resources.h"
+#include "res/resources.h"
 #include "resotron_version.h"
+
+namespace resotron {
 
 AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
 {
@@ -50,3 +52,5 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();
 }
+
+} // namespace resotron

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace resotron {
+
 // Dialog 100, "О программе": the program icon, its name and version, the
 // version of Qt it runs on, its licence, OK.
 class AboutDialog : public QDialog {
@@ -9,3 +11,5 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(QWidget* owner = nullptr);
 };
+
+} // namespace resotron

@@ -1,12 +1,14 @@
-#include "actions.h"
+#include "shell/actions.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QIcon>
 #include <QKeySequence>
 
-#include "frequency_sweep.h"
-#include "system_table.h"
+#include "core/frequency_sweep.h"
+#include "core/system_table.h"
+
+namespace resotron {
 
 namespace {
 
@@ -437,3 +439,5 @@ void Actions::Refresh(const RunController& controller, const WindowFacts& window
     for (std::size_t i = 0; i < toggles.size(); ++i)
         toggles[i]->setChecked(window.barsShown[i]);
 }
+
+} // namespace resotron

@@ -4,12 +4,14 @@
 #include <array>
 #include <optional>
 
-#include "interface_style.h"
-#include "recent_files.h"
-#include "run_controller.h"
+#include "files/recent_files.h"
+#include "session/run_controller.h"
+#include "shell/interface_style.h"
 
 class QAction;
 class QActionGroup;
+
+namespace resotron {
 
 // What the window adds to the controller's state for the commands' states.
 struct WindowFacts {
@@ -111,3 +113,5 @@ public:
 // Appends the action's keys to its tooltip, as the menus show them beside
 // its text: "Пауза (Пробел)".
 void ShowKeysInTooltip(QAction* action);
+
+} // namespace resotron

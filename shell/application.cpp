@@ -1,15 +1,17 @@
-#include "application.h"
+#include "shell/application.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QSettings>
 
-#include "about_dialog.h"
-#include "main_window.h"
-#include "actions.h"
-#include "resources.h"
-#include "window_settings.h"
+#include "res/resources.h"
+#include "shell/about_dialog.h"
+#include "shell/actions.h"
+#include "shell/main_window.h"
+#include "shell/window_settings.h"
+
+namespace resotron {
 
 Application::Application(const QString& settingsFile)
     : m_settings(settingsFile.isEmpty()
@@ -94,3 +96,5 @@ void Application::OnAbout()
     AboutDialog dialog(m_window);
     dialog.exec();
 }
+
+} // namespace resotron

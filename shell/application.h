@@ -3,13 +3,16 @@
 #include <QPointer>
 #include <memory>
 
-#include "interface_language.h"
-#include "run_controller.h"
+#include "session/run_controller.h"
+#include "translations/interface_language.h"
+
+class QSettings;
+
+namespace resotron {
 
 class Actions;
 class MainWindow;
 class WindowSettings;
-class QSettings;
 
 // The application: owns the run controller, the interface's language and
 // what is remembered between starts, creates the main window with its panes
@@ -60,3 +63,5 @@ private:
 
 // The settings key of the interface's language: "ru" or "en".
 inline constexpr const char* kLanguageKey = "interface/language";
+
+} // namespace resotron

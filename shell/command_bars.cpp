@@ -1,11 +1,13 @@
-#include "command_bars.h"
+#include "shell/command_bars.h"
 
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 
-#include "actions.h"
+#include "shell/actions.h"
+
+namespace resotron {
 
 namespace {
 
@@ -146,3 +148,5 @@ QMenu* NewSpeedMenu(const Actions& actions, QWidget* parent)
     menu->addActions(actions.speeds->actions());
     return menu;
 }
+
+} // namespace resotron

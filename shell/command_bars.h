@@ -1,10 +1,13 @@
 #pragma once
 
-class Actions;
 class QMenu;
 class QMenuBar;
 class QToolBar;
 class QWidget;
+
+namespace resotron {
+
+class Actions;
 
 // The menus and bars of the main window, made of its actions.
 
@@ -21,3 +24,5 @@ QMenu* NewTotalTimeMenu(const Actions& actions, QWidget* parent);
 QMenu* NewSpeedMenu(const Actions& actions, QWidget* parent);
 // The titles of every menu above under `root` in the interface's language.
 void RetranslateMenus(const QWidget* root);
+
+} // namespace resotron

@@ -3,6 +3,9 @@
 #include <functional>
 
 class QMainWindow;
+
+namespace resotron {
+
 class GridSplitter;
 class ParameterForm;
 class ResultsPanel;
@@ -27,3 +30,5 @@ struct FileCommandHost {
     // when they cannot be taken (nothing then changes).
     std::function<bool(const Parameters&, const RunSettings&)> applyParameterSet;
 };
+
+} // namespace resotron

@@ -1,4 +1,4 @@
-#include "file_commands.h"
+#include "shell/file_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,20 +18,22 @@
 #include <QTableWidget>
 #include <sstream>
 
-#include "grid_splitter.h"
-#include "file_command_host.h"
-#include "run_controller.h"
-#include "message_box.h"
-#include "parameter_file.h"
-#include "parameter_form.h"
-#include "plot_view.h"
-#include "recent_files.h"
-#include "actions.h"
-#include "results_panel.h"
-#include "run_csv.h"
-#include "scene_view.h"
-#include "sweep_csv.h"
-#include "system_table.h"
+#include "core/run_csv.h"
+#include "core/sweep_csv.h"
+#include "core/system_table.h"
+#include "files/parameter_file.h"
+#include "files/recent_files.h"
+#include "forms/message_box.h"
+#include "forms/parameter_form.h"
+#include "forms/results_panel.h"
+#include "gl/scene_view.h"
+#include "plot/plot_view.h"
+#include "session/run_controller.h"
+#include "shell/actions.h"
+#include "shell/file_command_host.h"
+#include "shell/grid_splitter.h"
+
+namespace resotron {
 
 namespace {
 
@@ -405,3 +407,5 @@ void FileCommands::OnPrint()
     if (!PaintLabReport(printer, AssembleReport()))
         ShowProblem(tr("Не удалось напечатать отчёт: принтер недоступен."));
 }
+
+} // namespace resotron

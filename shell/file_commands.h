@@ -5,12 +5,15 @@
 #include <QStringList>
 #include <functional>
 
-#include "file_command_host.h"
-#include "lab_report.h"
+#include "report/lab_report.h"
+#include "shell/file_command_host.h"
 
-class Actions;
 class QSettings;
 class QWidget;
+
+namespace resotron {
+
+class Actions;
 
 // What a file dialog is asked for, and what the student chose in it.
 struct FileRequest {
@@ -84,3 +87,5 @@ private:
 
 // The suffix of a name filter's first pattern: "png" of «PNG (*.png)».
 QString FilterSuffix(const QString& filter);
+
+} // namespace resotron

@@ -1,11 +1,13 @@
-#include "frame_readout.h"
+#include "shell/frame_readout.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "run_result.h"
-#include "shown_text.h"
-#include "system_table.h"
+#include "core/run_result.h"
+#include "core/system_table.h"
+#include "plot/shown_text.h"
+
+namespace resotron {
 
 FrameValues ReadFrame(const RunResult& run, int frame)
 {
@@ -34,3 +36,5 @@ QString FrameReadoutText(const FrameValues& values)
         text += QCoreApplication::translate("FrameReadout", "    y = %1 м").arg(ShownText(*values.y));
     return text;
 }
+
+} // namespace resotron

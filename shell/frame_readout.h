@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace resotron {
+
 struct RunResult;
 
 // The values of one frame of a run, as the status bar reads them out.
@@ -21,3 +23,5 @@ FrameValues ReadFrame(const RunResult& run, int frame);
 
 // "t = … с   x = … м   v = … м/с" (and y for the damper).
 QString FrameReadoutText(const FrameValues& values);
+
+} // namespace resotron

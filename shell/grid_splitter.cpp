@@ -1,4 +1,4 @@
-#include "grid_splitter.h"
+#include "shell/grid_splitter.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 #include <qdrawutil.h>
+
+namespace resotron {
 
 namespace {
 int Index(int row, int column) { return row * 2 + column; }
@@ -189,3 +191,5 @@ void GridSplitter::EndDrag(bool apply)
     if (apply)
         RecalcLayout();
 }
+
+} // namespace resotron

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <array>
 
+namespace resotron {
+
 // A fixed 2 × 2 pane layout: one row bar across both columns and one column
 // bar across both rows (they cross). The first column and the first row take
 // their ideal sizes, the second ones whatever remains. Dragging a bar (or the
@@ -60,3 +62,5 @@ private:
     QWidget* m_columnTracker;
     QWidget* m_rowTracker;
 };
+
+} // namespace resotron

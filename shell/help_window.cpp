@@ -1,4 +1,4 @@
-#include "help_window.h"
+#include "shell/help_window.h"
 
 #include <QEvent>
 #include <QFile>
@@ -6,7 +6,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "resources.h"
+#include "res/resources.h"
+
+namespace resotron {
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
@@ -64,3 +66,5 @@ QString HelpPageOf(SystemType system)
         return QString::fromLatin1(kHelpContentsPath);
     return QStringLiteral(":/help/system%1.html").arg(static_cast<int>(system));
 }
+
+} // namespace resotron

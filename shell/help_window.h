@@ -2,10 +2,12 @@
 
 #include <QWidget>
 
-#include "interface_language.h"
-#include "system_type.h"
+#include "core/system_type.h"
+#include "translations/interface_language.h"
 
 class QTextBrowser;
+
+namespace resotron {
 
 // The program's own help viewer: a window showing the help pages built into
 // the resources.
@@ -35,3 +37,5 @@ QString HelpPageOf(SystemType system);
 // The same page in a language: the Russian pages are the guide's own, the
 // English ones sit under :/help/en/ with the same names.
 QString HelpPageIn(const QString& page, InterfaceLanguage language);
+
+} // namespace resotron

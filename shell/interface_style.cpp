@@ -1,9 +1,11 @@
-#include "interface_style.h"
+#include "shell/interface_style.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+
+namespace resotron {
 
 namespace {
 
@@ -172,3 +174,4 @@ void InstallInterfaceStyle(InterfaceStyle style)
     qApp->setStyleSheet(StyleSheetOf(look));
 }
 
+} // namespace resotron

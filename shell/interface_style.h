@@ -1,5 +1,7 @@
 #pragma once
 
+namespace resotron {
+
 // The four looks of the interface. One is installed for the whole
 // application at any time; installing another replaces it.
 enum class InterfaceStyle {
@@ -12,3 +14,5 @@ enum class InterfaceStyle {
 // Installs the look (widget style, palette and style sheet) even when it is
 // the current one; the window keeps track of which one it installed.
 void InstallInterfaceStyle(InterfaceStyle style);
+
+} // namespace resotron

@@ -1,6 +1,8 @@
-#include "lock_key_indicator.h"
+#include "shell/lock_key_indicator.h"
 
 #include <QTimer>
+
+namespace resotron {
 
 LockKeyIndicator::LockKeyIndicator(const QString& name, LockKey key, const QString& text, QWidget* parent)
     : QLabel(parent), m_key(key), m_text(text)
@@ -22,3 +24,5 @@ void LockKeyIndicator::Refresh()
     if (text() != shown)
         setText(shown);
 }
+
+} // namespace resotron

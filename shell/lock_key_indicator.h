@@ -2,7 +2,9 @@
 
 #include <QLabel>
 
-#include "lock_keys.h"
+#include "shell/lock_keys.h"
+
+namespace resotron {
 
 // A status-bar pane that shows its text ("CAP", "NUM", "SCRL") while its
 // lock key is on and stays blank, keeping its width, while it is off.
@@ -18,3 +20,5 @@ private:
     LockKey m_key;
     QString m_text;
 };
+
+} // namespace resotron

@@ -1,10 +1,12 @@
 // The lock-key state on X11, read from the keyboard's named indicators.
-#include "lock_keys.h"
+#include "shell/lock_keys.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <X11/XKBlib.h>
+
+namespace resotron {
 
 bool IsLockKeyOn(LockKey key)
 {
@@ -24,3 +26,5 @@ bool IsLockKeyOn(LockKey key)
     return false; // a Qt without X11 support
 #endif
 }
+
+} // namespace resotron

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "application.h"
+#include "shell/application.h"
+
+using namespace resotron;
 
 int main(int argc, char** argv)
 {

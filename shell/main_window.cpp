@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "shell/main_window.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -13,23 +13,25 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "actions.h"
-#include "command_bars.h"
-#include "form_factory.h"
-#include "grid_splitter.h"
-#include "help_window.h"
-#include "lock_keys.h"
-#include "diagram_view.h"
-#include "file_commands.h"
-#include "oscillogram_view.h"
-#include "parameter_form.h"
-#include "scene_view.h"
-#include "lock_key_indicator.h"
-#include "prompt_pane.h"
-#include "results_panel.h"
-#include "sampling_check.h"
-#include "sweep_commands.h"
-#include "time_bar.h"
+#include "core/sampling_check.h"
+#include "forms/form_factory.h"
+#include "forms/parameter_form.h"
+#include "forms/results_panel.h"
+#include "gl/scene_view.h"
+#include "plot/diagram_view.h"
+#include "plot/oscillogram_view.h"
+#include "shell/actions.h"
+#include "shell/command_bars.h"
+#include "shell/file_commands.h"
+#include "shell/grid_splitter.h"
+#include "shell/help_window.h"
+#include "shell/lock_key_indicator.h"
+#include "shell/lock_keys.h"
+#include "shell/prompt_pane.h"
+#include "shell/sweep_commands.h"
+#include "shell/time_bar.h"
+
+namespace resotron {
 
 namespace {
 
@@ -326,3 +328,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
         m_help->close();
     event->accept();
 }
+
+} // namespace resotron

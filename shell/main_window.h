@@ -3,10 +3,17 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "help_window.h"
-#include "interface_language.h"
-#include "interface_style.h"
-#include "run_controller.h"
+#include "session/run_controller.h"
+#include "shell/help_window.h"
+#include "shell/interface_style.h"
+#include "translations/interface_language.h"
+
+class QDockWidget;
+class QSettings;
+class QToolBar;
+class QToolButton;
+
+namespace resotron {
 
 class Actions;
 class FileCommands;
@@ -16,10 +23,6 @@ class ResultsPanel;
 class SceneView;
 class GridSplitter;
 class TimeBar;
-class QDockWidget;
-class QSettings;
-class QToolBar;
-class QToolButton;
 
 // The program's only top-level window: the fixed title, the menu bar, the
 // main and style toolbars, the time scrubber, the status bar, the 2 × 2
@@ -119,3 +122,5 @@ QSize FormPaneSize(const QWidget* form);
 // The smallest client size at which everything in the window shows whole; a
 // smaller work area lowers it.
 QSize MainWindowMinimumSize();
+
+} // namespace resotron

@@ -1,7 +1,7 @@
 // What the window's commands do: system types, diagrams, steps, total times,
 // start, stop, pause, frame steps and speed, help, the interface styles and
 // the bar toggles; and the one refresh of their states.
-#include "main_window.h"
+#include "shell/main_window.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -12,21 +12,22 @@
 #include <QWidget>
 #include <functional>
 
-#include "interface_language.h"
-#include "actions.h"
-#include "file_commands.h"
-#include "form_factory.h"
-#include "form_pane.h"
-#include "grid_splitter.h"
-#include "help_window.h"
-#include "message_box.h"
-#include "oscillogram_view.h"
-#include "sampling_check.h"
-#include "parameter_form.h"
-#include "system_table.h"
-#include "time_bar.h"
-#include "total_time_dialog.h"
+#include "core/sampling_check.h"
+#include "core/system_table.h"
+#include "forms/form_factory.h"
+#include "forms/form_pane.h"
+#include "forms/message_box.h"
+#include "forms/parameter_form.h"
+#include "plot/oscillogram_view.h"
+#include "shell/actions.h"
+#include "shell/file_commands.h"
+#include "shell/grid_splitter.h"
+#include "shell/help_window.h"
+#include "shell/time_bar.h"
+#include "shell/total_time_dialog.h"
+#include "translations/interface_language.h"
 
+namespace resotron {
 
 QSize FormPaneSize(const QWidget* form)
 {
@@ -234,3 +235,4 @@ bool MainWindow::ApplyParameterSet(const Parameters& parameters, const RunSettin
     return true;
 }
 
+} // namespace resotron

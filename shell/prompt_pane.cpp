@@ -1,9 +1,11 @@
-#include "prompt_pane.h"
+#include "shell/prompt_pane.h"
 
 #include <QEvent>
 
-#include "frame_readout.h"
-#include "run_controller.h"
+#include "session/run_controller.h"
+#include "shell/frame_readout.h"
+
+namespace resotron {
 
 QString ReadyText() { return PromptPane::tr("Готово"); }
 
@@ -48,3 +50,5 @@ void PromptPane::ShowReady()
     m_showsFrame = false;
     m_restingFrame = m_controller.FrameIndex();
 }
+
+} // namespace resotron

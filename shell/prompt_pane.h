@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace resotron {
+
 class RunController;
 
 // The status bar's prompt pane: the values of the frame shown during a
@@ -26,3 +28,5 @@ private:
 
 // The pane's text when nothing plays.
 QString ReadyText();
+
+} // namespace resotron

@@ -1,4 +1,4 @@
-#include "sweep_commands.h"
+#include "shell/sweep_commands.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "parameter_form.h"
-#include "actions.h"
-#include "run_controller.h"
-#include "sweep_dialog.h"
-#include "sweep_table_dialog.h"
+#include "forms/parameter_form.h"
+#include "forms/sweep_dialog.h"
+#include "forms/sweep_table_dialog.h"
+#include "session/run_controller.h"
+#include "shell/actions.h"
+
+namespace resotron {
 
 namespace {
 
@@ -113,3 +115,5 @@ void SweepCommands::OnEnded(bool completed)
     m_window.statusBar()->showMessage(
         tr("АЧХ снята: измерено точек %1 из %2").arg(measured).arg(sweep->points.size()), kEndMessageMs);
 }
+
+} // namespace resotron

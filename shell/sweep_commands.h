@@ -5,13 +5,16 @@
 #include <functional>
 #include <memory>
 
-#include "frequency_sweep.h"
+#include "core/frequency_sweep.h"
 
-class Actions;
-class ParameterForm;
 class QMainWindow;
 class QProgressBar;
 class QPushButton;
+
+namespace resotron {
+
+class Actions;
+class ParameterForm;
 class RunController;
 
 // The resonance explorer's commands: «Снять АЧХ по точкам» with its dialog,
@@ -41,3 +44,5 @@ private:
     QProgressBar* m_progress;
     QPushButton* m_cancel;
 };
+
+} // namespace resotron

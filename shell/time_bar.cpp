@@ -1,11 +1,13 @@
-#include "time_bar.h"
+#include "shell/time_bar.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "run_controller.h"
+#include "session/run_controller.h"
+
+namespace resotron {
 
 namespace {
 
@@ -88,3 +90,5 @@ void TimeBar::ShowFrame(int frame)
     }
     m_time->setText(TimeText(run->load[static_cast<std::size_t>(frame)].first));
 }
+
+} // namespace resotron

@@ -4,6 +4,9 @@
 
 class QLabel;
 class QSlider;
+
+namespace resotron {
+
 class RunController;
 
 // The time scrubber: a slider over the frames of the run and the model time
@@ -30,3 +33,5 @@ private:
     QSlider* m_slider;
     QLabel* m_time;
 };
+
+} // namespace resotron

@@ -1,4 +1,4 @@
-#include "total_time_dialog.h"
+#include "shell/total_time_dialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -9,6 +9,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace resotron {
 
 TotalTimeDialog::TotalTimeDialog(double seconds, QWidget* owner) : QDialog(owner)
 {
@@ -73,3 +75,5 @@ TotalTimeDialog::TotalTimeDialog(double seconds, QWidget* owner) : QDialog(owner
 }
 
 int TotalTimeDialog::Seconds() const { return m_slider->value(); }
+
+} // namespace resotron

@@ -5,6 +5,8 @@
 class QLabel;
 class QSlider;
 
+namespace resotron {
+
 // Any whole total time from 5 to 400 seconds on a slider. The
 // caller takes Seconds() when it is accepted; Cancel, Esc and the close box
 // leave the time as it was.
@@ -22,3 +24,5 @@ private:
     QSlider* m_slider;
     QLabel* m_value;
 };
+
+} // namespace resotron

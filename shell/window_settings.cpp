@@ -1,12 +1,14 @@
-#include "window_settings.h"
+#include "shell/window_settings.h"
 
 #include <QAction>
 #include <QSettings>
 
-#include "actions.h"
-#include "main_window.h"
-#include "run_controller.h"
-#include "saved_session.h"
+#include "files/saved_session.h"
+#include "session/run_controller.h"
+#include "shell/actions.h"
+#include "shell/main_window.h"
+
+namespace resotron {
 
 WindowSettings::WindowSettings(QSettings& store, RunController& controller, Actions& actions)
     : m_store(store), m_controller(controller), m_actions(actions)
@@ -45,3 +47,5 @@ bool WindowSettings::Restore(MainWindow& window)
     window.restoreState(m_store.value(QString::fromLatin1(settings_keys::kWindowState)).toByteArray());
     return window.restoreGeometry(m_store.value(QString::fromLatin1(settings_keys::kWindowGeometry)).toByteArray());
 }
+
+} // namespace resotron

@@ -1,8 +1,11 @@
 #pragma once
 
+class QSettings;
+
+namespace resotron {
+
 class Actions;
 class MainWindow;
-class QSettings;
 class RunController;
 
 // What the program remembers between starts: the window's place and bars,
@@ -24,3 +27,5 @@ private:
     RunController& m_controller;
     Actions& m_actions;
 };
+
+} // namespace resotron

@@ -5,9 +5,11 @@
 #include <clocale>
 #include <cstdio>
 
-#include "calc_options.h"
-#include "calc_run.h"
-#include "interface_language.h"
+#include "tools/calc_options.h"
+#include "tools/calc_run.h"
+#include "translations/interface_language.h"
+
+using namespace resotron;
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
-#include "calc_options.h"
+#include "tools/calc_options.h"
 
-#include "frequency_sweep.h"
+#include "core/frequency_sweep.h"
 
 #include <QCoreApplication>
 
@@ -9,11 +9,13 @@
 #include <set>
 #include <string_view>
 
-#include "calc_output.h"
-#include "number_syntax.h"
-#include "parameter_catalogue.h"
-#include "parameter_table.h"
-#include "translatable.h"
+#include "core/number_syntax.h"
+#include "core/parameter_catalogue.h"
+#include "core/parameter_table.h"
+#include "core/translatable.h"
+#include "tools/calc_output.h"
+
+namespace resotron {
 
 namespace {
 
@@ -252,3 +254,5 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
     }
     return ParseOutcome::Run;
 }
+
+} // namespace resotron

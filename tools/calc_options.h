@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "interface_language.h"
-#include "parameters.h"
-#include "run_settings.h"
+#include "core/parameters.h"
+#include "core/run_settings.h"
+#include "translations/interface_language.h"
+
+namespace resotron {
 
 // What one call of resotron-calc asks for.
 struct CalcRequest {
@@ -47,3 +49,5 @@ std::string CalcText(const char* source, const std::vector<std::string>& argumen
 // The language --lang names, if given; nullopt as well when it names none
 // (the parser then reports it).
 std::optional<InterfaceLanguage> LanguageOption(int argc, const char* const* argv);
+
+} // namespace resotron

@@ -1,10 +1,12 @@
-#include "calc_output.h"
+#include "tools/calc_output.h"
 
 #include <sstream>
 
-#include "number_format.h"
-#include "state_words.h"
-#include "sweep_csv.h"
+#include "core/number_format.h"
+#include "core/state_words.h"
+#include "core/sweep_csv.h"
+
+namespace resotron {
 
 namespace {
 
@@ -111,3 +113,5 @@ void PrintSweep(std::FILE* out, const FrequencySweep& sweep)
     WriteSweepCsv(text, sweep.points);
     std::fputs(text.str().c_str(), out);
 }
+
+} // namespace resotron

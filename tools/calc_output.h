@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <string_view>
 
-#include "frequency_sweep.h"
-#include "run_quantities.h"
-#include "run_result.h"
+#include "core/frequency_sweep.h"
+#include "core/run_quantities.h"
+#include "core/run_result.h"
+
+namespace resotron {
 
 // A series of the run by its command-line name, nullptr if unknown.
 const Series* SeriesByName(const RunResult& run, std::string_view name);
@@ -24,3 +26,5 @@ void PrintResults(std::FILE* out, const RunQuantities& quantities);
 
 // The points of a sweep as CSV, the program's export of them.
 void PrintSweep(std::FILE* out, const FrequencySweep& sweep);
+
+} // namespace resotron

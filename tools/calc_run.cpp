@@ -1,17 +1,19 @@
-#include "calc_run.h"
+#include "tools/calc_run.h"
 
 #include <QCoreApplication>
 
 #include <string>
 
-#include "calc_options.h"
-#include "calc_output.h"
-#include "compute_run.h"
-#include "frequency_sweep.h"
-#include "number_format.h"
-#include "number_syntax.h"
-#include "interface_language.h"
-#include "parameter_table.h"
+#include "core/compute_run.h"
+#include "core/frequency_sweep.h"
+#include "core/number_format.h"
+#include "core/number_syntax.h"
+#include "core/parameter_table.h"
+#include "tools/calc_options.h"
+#include "tools/calc_output.h"
+#include "translations/interface_language.h"
+
+namespace resotron {
 
 namespace {
 
@@ -105,3 +107,5 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
         PrintSeries(out, *SeriesByName(run, request.series));
     return std::fflush(out) == 0 ? 0 : 1;
 }
+
+} // namespace resotron

@@ -1,8 +1,10 @@
-#include "interface_language.h"
+#include "translations/interface_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+namespace resotron {
 
 std::string TranslatedText(const char* context, const char* source)
 {
@@ -65,3 +67,5 @@ bool InstalledTranslation::Install(InterfaceLanguage language)
     }
     return own;
 }
+
+} // namespace resotron

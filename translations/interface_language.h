@@ -8,6 +8,8 @@
 
 class QTranslator;
 
+namespace resotron {
+
 // The core's texts in the installed language: the lookup the Qt-free core
 // takes for the texts it marks.
 std::string TranslatedText(const char* context, const char* source);
@@ -47,3 +49,5 @@ private:
     bool m_qtTextsTranslated = false;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
 };
+
+} // namespace resotron

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>AboutDialog</name>
+    <name>resotron::AboutDialog</name>
     <message>
         <source>О программе</source>
         <translation>About</translation>
@@ -33,7 +33,7 @@
     </message>
 </context>
 <context>
-    <name>Actions</name>
+    <name>resotron::Actions</name>
     <message>
         <source>&amp;Открыть...</source>
         <translation>&amp;Open...</translation>
@@ -695,7 +695,7 @@
     </message>
 </context>
 <context>
-    <name>DiagramView</name>
+    <name>resotron::DiagramView</name>
     <message>
         <source>м</source>
         <translation>m</translation>
@@ -774,7 +774,7 @@
     </message>
 </context>
 <context>
-    <name>FileCommands</name>
+    <name>resotron::FileCommands</name>
     <message>
         <source>Параметры Resotron (*.resotron)</source>
         <translation>Resotron parameters (*.resotron)</translation>
@@ -868,7 +868,7 @@
     </message>
 </context>
 <context>
-    <name>HelpWindow</name>
+    <name>resotron::HelpWindow</name>
     <message>
         <source>Содержание лабораторной работы и руководство пользователя</source>
         <translation>Laboratory work contents and user manual</translation>
@@ -982,7 +982,7 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>resotron::MainWindow</name>
     <message>
         <source>Результаты</source>
         <translation>Results</translation>
@@ -1017,7 +1017,7 @@
     </message>
 </context>
 <context>
-    <name>OscillogramView</name>
+    <name>resotron::OscillogramView</name>
     <message>
         <source>Зависимость координаты груза от времени</source>
         <translation>Position of the load against time</translation>
@@ -1195,7 +1195,7 @@
     </message>
 </context>
 <context>
-    <name>ParameterForm</name>
+    <name>resotron::ParameterForm</name>
     <message>
         <source>Параметры груза</source>
         <translation>Load parameters</translation>
@@ -1341,21 +1341,21 @@
     </message>
 </context>
 <context>
-    <name>PlotView</name>
+    <name>resotron::PlotView</name>
     <message>
         <source>те же параметры</source>
         <translation>same parameters</translation>
     </message>
 </context>
 <context>
-    <name>PromptPane</name>
+    <name>resotron::PromptPane</name>
     <message>
         <source>Готово</source>
         <translation>Ready</translation>
     </message>
 </context>
 <context>
-    <name>ResultsPanel</name>
+    <name>resotron::ResultsPanel</name>
     <message>
         <source>Собственная частота ω₀, рад/с</source>
         <translation>Natural frequency ω₀, rad/s</translation>
@@ -1453,7 +1453,7 @@
     </message>
 </context>
 <context>
-    <name>SceneView</name>
+    <name>resotron::SceneView</name>
     <message>
         <source>x, м</source>
         <translation>x, m</translation>
@@ -1472,7 +1472,7 @@
     </message>
 </context>
 <context>
-    <name>StartPrompt</name>
+    <name>resotron::StartPrompt</name>
     <message>
         <source>Для начала работы с программой</source>
         <translation>To start working with the program,</translation>
@@ -1498,7 +1498,7 @@
     </message>
 </context>
 <context>
-    <name>SweepCommands</name>
+    <name>resotron::SweepCommands</name>
     <message>
         <source>Отменить снятие АЧХ</source>
         <translation>Cancel Amplitude Response Measurement</translation>
@@ -1517,7 +1517,7 @@
     </message>
 </context>
 <context>
-    <name>SweepDialog</name>
+    <name>resotron::SweepDialog</name>
     <message>
         <source>Снять АЧХ по точкам</source>
         <translation>Measure Amplitude Response Point by Point</translation>
@@ -1540,7 +1540,7 @@
     </message>
 </context>
 <context>
-    <name>SweepTableDialog</name>
+    <name>resotron::SweepTableDialog</name>
     <message>
         <source>растёт</source>
         <translation>growing</translation>
@@ -1602,7 +1602,7 @@
     </message>
 </context>
 <context>
-    <name>TimeBar</name>
+    <name>resotron::TimeBar</name>
     <message>
         <source>t = %1 с</source>
         <translation>t = %1 s</translation>
@@ -1617,7 +1617,7 @@
     </message>
 </context>
 <context>
-    <name>TotalTimeDialog</name>
+    <name>resotron::TotalTimeDialog</name>
     <message>
         <source>Выберите общее время расчета:</source>
         <translation>Choose the total simulation time:</translation>

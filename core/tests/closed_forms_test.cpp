@@ -1,9 +1,11 @@
 #include <cmath>
 #include <vector>
 
-#include "free_motion.h"
-#include "model_fixture.h"
-#include "oscillator.h"
+#include "core/free_motion.h"
+#include "core/oscillator.h"
+#include "core/tests/model_fixture.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <thread>
 #include <vector>
 
-#include "model_fixture.h"
+#include "core/tests/model_fixture.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "frequency_sweep.h"
-#include "interface_language.h"
-#include "parameter_catalogue.h"
-#include "parameter_table.h"
-#include "sampling_check.h"
-#include "system_table.h"
+#include "core/frequency_sweep.h"
+#include "core/parameter_catalogue.h"
+#include "core/parameter_table.h"
+#include "core/sampling_check.h"
+#include "core/system_table.h"
+#include "translations/interface_language.h"
+
+using namespace resotron;
 
 namespace {
 

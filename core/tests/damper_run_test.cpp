@@ -1,6 +1,8 @@
 #include <algorithm>
 
-#include "model_fixture.h"
+#include "core/tests/model_fixture.h"
+
+using namespace resotron;
 
 namespace {
 

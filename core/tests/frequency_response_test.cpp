@@ -3,8 +3,10 @@
 #include <numbers>
 #include <set>
 
-#include "frequency_response.h"
-#include "model_fixture.h"
+#include "core/frequency_response.h"
+#include "core/tests/model_fixture.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "damper_response.h"
-#include "frequency_sweep.h"
-#include "parameter_difference.h"
-#include "sweep_csv.h"
+#include "core/damper_response.h"
+#include "core/frequency_sweep.h"
+#include "core/parameter_difference.h"
+#include "core/sweep_csv.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "merson.h"
+#include "core/merson.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "compute_run.h"
+#include "core/compute_run.h"
+
+namespace resotron {
 
 // Every test starts from the program's defaults: the default parameters,
 // 20 s of model time and the amplitude diagram.
@@ -44,3 +46,5 @@ struct LoadCase {
         p.driveFrequency = frequency;
     }
 };
+
+} // namespace resotron

@@ -8,7 +8,9 @@
 #include <limits>
 #include <string>
 
-#include "number_format.h"
+#include "core/number_format.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "number_syntax.h"
+#include "core/number_syntax.h"
+
+using namespace resotron;
 
 TEST(IsValidNumber, AcceptsAndRejects)
 {

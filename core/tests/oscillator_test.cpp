@@ -7,8 +7,10 @@
 #include <numbers>
 #include <vector>
 
-#include "frequency_response.h"
-#include "oscillator.h"
+#include "core/frequency_response.h"
+#include "core/oscillator.h"
+
+using namespace resotron;
 
 namespace {
 

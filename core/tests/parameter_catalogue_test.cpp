@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "parameter_catalogue.h"
-#include "parameter_table.h"
+#include "core/parameter_catalogue.h"
+#include "core/parameter_table.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -14,13 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "compute_run.h"
-#include "frequency_sweep.h"
-#include "parameter_difference.h"
-#include "parameter_table.h"
-#include "run_quantities.h"
-#include "sampling_check.h"
-#include "system_table.h"
+#include "core/compute_run.h"
+#include "core/frequency_sweep.h"
+#include "core/parameter_difference.h"
+#include "core/parameter_table.h"
+#include "core/run_quantities.h"
+#include "core/sampling_check.h"
+#include "core/system_table.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "parameter_table.h"
+#include "core/parameter_table.h"
+
+using namespace resotron;
 
 namespace {
 

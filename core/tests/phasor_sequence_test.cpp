@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "phasor_sequence.h"
+#include "core/phasor_sequence.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include <functional>
 #include <numbers>
 
-#include "model_fixture.h"
+#include "core/tests/model_fixture.h"
+
+using namespace resotron;
 
 namespace {
 

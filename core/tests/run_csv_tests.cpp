@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "compute_run.h"
-#include "run_csv.h"
+#include "core/compute_run.h"
+#include "core/run_csv.h"
+
+using namespace resotron;
 
 namespace {
 

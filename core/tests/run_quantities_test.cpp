@@ -8,10 +8,12 @@
 #include <numbers>
 #include <string>
 
-#include "damper_response.h"
-#include "model_fixture.h"
-#include "motion_measurement.h"
-#include "run_quantities.h"
+#include "core/damper_response.h"
+#include "core/motion_measurement.h"
+#include "core/run_quantities.h"
+#include "core/tests/model_fixture.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "sampling_check.h"
+#include "core/sampling_check.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "compute_run.h"
-#include "parameter_table.h"
-#include "run_quantities.h"
+#include "core/compute_run.h"
+#include "core/parameter_table.h"
+#include "core/run_quantities.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include <set>
 #include <string>
 
-#include "state_words.h"
+#include "core/state_words.h"
+
+using namespace resotron;
 
 namespace {
 

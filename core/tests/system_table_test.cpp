@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "compute_run.h"
-#include "system_table.h"
+#include "core/compute_run.h"
+#include "core/system_table.h"
+
+using namespace resotron;
 
 namespace {
 

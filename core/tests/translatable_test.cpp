@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "frequency_sweep.h"
-#include "parameter_catalogue.h"
-#include "parameter_table.h"
-#include "sampling_check.h"
-#include "system_table.h"
-#include "translatable.h"
+#include "core/frequency_sweep.h"
+#include "core/parameter_catalogue.h"
+#include "core/parameter_table.h"
+#include "core/sampling_check.h"
+#include "core/system_table.h"
+#include "core/translatable.h"
+
+using namespace resotron;
 
 namespace {
 

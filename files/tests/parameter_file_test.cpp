@@ -6,11 +6,13 @@
 #include <QTest>
 #include <functional>
 
-#include "interface_language.h"
-#include "parameter_file.h"
-#include "parameter_catalogue.h"
-#include "parameter_table.h"
-#include "system_table.h"
+#include "core/parameter_catalogue.h"
+#include "core/parameter_table.h"
+#include "core/system_table.h"
+#include "files/parameter_file.h"
+#include "translations/interface_language.h"
+
+using namespace resotron;
 
 Q_DECLARE_METATYPE(SystemType)
 

@@ -4,9 +4,11 @@
 #include <QTest>
 #include <memory>
 
-#include "parameter_catalogue.h"
-#include "recent_files.h"
-#include "saved_session.h"
+#include "core/parameter_catalogue.h"
+#include "files/recent_files.h"
+#include "files/saved_session.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <thread>
 
-#include "form_fixture.h"
-#include "parameter_catalogue.h"
-#include "start_prompt.h"
-#include "system_table.h"
+#include "core/parameter_catalogue.h"
+#include "core/system_table.h"
+#include "forms/start_prompt.h"
+#include "forms/tests/form_fixture.h"
+
+using namespace resotron;
 
 namespace {
 

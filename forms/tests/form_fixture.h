@@ -8,11 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "form_factory.h"
-#include "message_box.h"
-#include "parameter_form.h"
-#include "parameters.h"
-#include "run_controller.h"
+#include "core/parameters.h"
+#include "forms/form_factory.h"
+#include "forms/message_box.h"
+#include "forms/parameter_form.h"
+#include "session/run_controller.h"
+
+namespace resotron {
 
 struct CapturedMessage {
     QString caption;
@@ -89,3 +91,5 @@ struct FormScene {
     RunController controller;
     std::unique_ptr<ParameterForm> form;
 };
+
+} // namespace resotron

@@ -14,16 +14,18 @@
 #include <QTextStream>
 #include <memory>
 
-#include "form_factory.h"
-#include "interface_language.h"
-#include "parameter_form.h"
-#include "results_panel.h"
-#include "run_controller.h"
-#include "start_prompt.h"
-#include "sweep_dialog.h"
-#include "system_table.h"
-#include "test_glossary.h"
-#include "test_images.h"
+#include "core/system_table.h"
+#include "forms/form_factory.h"
+#include "forms/parameter_form.h"
+#include "forms/results_panel.h"
+#include "forms/start_prompt.h"
+#include "forms/sweep_dialog.h"
+#include "session/run_controller.h"
+#include "tests/support/test_glossary.h"
+#include "tests/support/test_images.h"
+#include "translations/interface_language.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -8,9 +8,11 @@
 #include <QStyle>
 #include <QTest>
 
-#include "form_fixture.h"
-#include "start_prompt.h"
-#include "system_table.h"
+#include "core/system_table.h"
+#include "forms/start_prompt.h"
+#include "forms/tests/form_fixture.h"
+
+using namespace resotron;
 
 namespace {
 

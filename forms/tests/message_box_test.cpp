@@ -4,7 +4,9 @@
 #include <QTimer>
 #include <vector>
 
-#include "message_box.h"
+#include "forms/message_box.h"
+
+using namespace resotron;
 
 class MessageBoxTest : public QObject {
     Q_OBJECT

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "results_panel.h"
-#include "run_controller.h"
-#include "run_quantities.h"
+#include "core/run_quantities.h"
+#include "forms/results_panel.h"
+#include "session/run_controller.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -7,11 +7,13 @@
 #include <QTest>
 #include <cmath>
 
-#include "message_box.h"
-#include "results_panel.h"
-#include "run_controller.h"
-#include "sweep_dialog.h"
-#include "sweep_table_dialog.h"
+#include "forms/message_box.h"
+#include "forms/results_panel.h"
+#include "forms/sweep_dialog.h"
+#include "forms/sweep_table_dialog.h"
+#include "session/run_controller.h"
+
+using namespace resotron;
 
 namespace {
 

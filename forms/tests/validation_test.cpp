@@ -1,8 +1,10 @@
 #include <QTest>
 
-#include "form_fixture.h"
-#include "parameter_table.h"
-#include "system_table.h"
+#include "core/parameter_table.h"
+#include "core/system_table.h"
+#include "forms/tests/form_fixture.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "box_primitives.h"
-#include "gl_test_support.h"
+#include "gl/box_primitives.h"
+#include "gl/tests/gl_test_support.h"
+
+using namespace resotron;
 
 namespace {
 

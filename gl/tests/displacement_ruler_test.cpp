@@ -1,8 +1,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "displacement_ruler.h"
-#include "run_result.h"
+#include "core/run_result.h"
+#include "gl/displacement_ruler.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -1,4 +1,6 @@
-#include "gl_test_support.h"
+#include "gl/tests/gl_test_support.h"
+
+using namespace resotron;
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>

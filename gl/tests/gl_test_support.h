@@ -9,11 +9,13 @@
 #include <utility>
 #include <memory>
 
-#include "parameters.h"
-#include "run_controller.h"
-#include "run_result.h"
-#include "scene_view.h"
-#include "test_images.h"
+#include "core/parameters.h"
+#include "core/run_result.h"
+#include "gl/scene_view.h"
+#include "session/run_controller.h"
+#include "tests/support/test_images.h"
+
+namespace resotron {
 
 // A shown 3D view on its own controller.
 struct ShownView {
@@ -36,3 +38,5 @@ QImage RenderDamper(SceneView& view, double t, double x, double y, const Paramet
 // A run of points (t, x), or (t, x, y) for the damper, one a frame.
 RunResult SingleMassRun(SystemType system, std::initializer_list<std::pair<double, double>> points);
 RunResult DamperRun(std::initializer_list<std::array<double, 3>> points);
+
+} // namespace resotron

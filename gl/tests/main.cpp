@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "keep_gl_driver_loaded.h"
+#include "tests/support/keep_gl_driver_loaded.h"
+
+using namespace resotron;
 
 // GL tests need a real display (run under Xvfb).
 int main(int argc, char** argv)

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "gl_test_support.h"
-#include "message_box.h"
-#include "test_pace.h"
-#include "test_runs.h"
+#include "forms/message_box.h"
+#include "gl/tests/gl_test_support.h"
+#include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
+
+using namespace resotron;
 
 using namespace std::chrono_literals;
 

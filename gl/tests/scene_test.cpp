@@ -2,8 +2,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "compute_run.h"
-#include "gl_test_support.h"
+#include "core/compute_run.h"
+#include "gl/tests/gl_test_support.h"
+
+using namespace resotron;
 
 namespace {
 

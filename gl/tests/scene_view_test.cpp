@@ -6,7 +6,9 @@
 
 #include <QWidget>
 
-#include "gl_test_support.h"
+#include "gl/tests/gl_test_support.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "spring_mesh.h"
+#include "gl/spring_mesh.h"
+
+using namespace resotron;
 
 namespace {
 

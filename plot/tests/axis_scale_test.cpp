@@ -4,8 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "axis_scale.h"
-#include "zoom_range.h"
+#include "plot/axis_scale.h"
+#include "plot/zoom_range.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -1,4 +1,6 @@
-#include "image_support.h"
+#include "plot/tests/image_support.h"
+
+using namespace resotron;
 
 #include <cmath>
 

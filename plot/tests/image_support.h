@@ -6,8 +6,10 @@
 #include <QRegion>
 #include <QString>
 
-#include "series.h"
-#include "test_images.h"
+#include "core/series.h"
+#include "tests/support/test_images.h"
+
+namespace resotron {
 
 QImage BlankImage(int width, int height);
 bool IsColour(const QImage& image, QPoint p, const QColor& colour);
@@ -19,3 +21,5 @@ QRegion Difference(const QImage& a, const QImage& b);
 
 // (t, amplitude * sin t) at `count` times 0, 0.1, ...
 void FillSine(Series& series, int count, double amplitude);
+
+} // namespace resotron

@@ -7,12 +7,14 @@
 #include <QMap>
 #include <QTextStream>
 
-#include "diagram_view.h"
-#include "interface_language.h"
-#include "oscillogram_view.h"
-#include "run_controller.h"
-#include "test_glossary.h"
-#include "test_images.h"
+#include "plot/diagram_view.h"
+#include "plot/oscillogram_view.h"
+#include "session/run_controller.h"
+#include "tests/support/test_glossary.h"
+#include "tests/support/test_images.h"
+#include "translations/interface_language.h"
+
+using namespace resotron;
 
 namespace {
 

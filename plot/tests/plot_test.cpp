@@ -4,10 +4,12 @@
 #include <cmath>
 #include <complex>
 
-#include "image_support.h"
-#include "plot.h"
-#include "system_type.h"
-#include "oscillator.h"
+#include "core/oscillator.h"
+#include "core/system_type.h"
+#include "plot/plot.h"
+#include "plot/tests/image_support.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -6,11 +6,13 @@
 #include <QWheelEvent>
 #include <limits>
 
-#include "diagram_view.h"
-#include "image_support.h"
-#include "oscillogram_view.h"
-#include "run_controller.h"
-#include "shown_text.h"
+#include "plot/diagram_view.h"
+#include "plot/oscillogram_view.h"
+#include "plot/shown_text.h"
+#include "plot/tests/image_support.h"
+#include "session/run_controller.h"
+
+using namespace resotron;
 
 // The crosshair read-outs, the zoom and the pan of both panes, and seeks.
 

@@ -5,15 +5,17 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "diagram_view.h"
-#include "frequency_sweep.h"
-#include "image_support.h"
-#include "oscillogram_view.h"
-#include "run_controller.h"
-#include "sweep_runner.h"
-#include "system_table.h"
-#include "test_pace.h"
-#include "test_runs.h"
+#include "core/frequency_sweep.h"
+#include "core/system_table.h"
+#include "plot/diagram_view.h"
+#include "plot/oscillogram_view.h"
+#include "plot/tests/image_support.h"
+#include "session/run_controller.h"
+#include "session/sweep_runner.h"
+#include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
+
+using namespace resotron;
 
 // Both panes after a whole playback of each system through the controller,
 // at a roomy size and at the smallest window's (about 500 × 300). With

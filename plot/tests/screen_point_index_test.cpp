@@ -3,7 +3,9 @@
 #include <limits>
 #include <random>
 
-#include "screen_point_index.h"
+#include "plot/screen_point_index.h"
+
+using namespace resotron;
 
 namespace {
 

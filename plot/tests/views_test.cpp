@@ -3,14 +3,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include "compute_run.h"
-#include "diagram_view.h"
-#include "frequency_sweep.h"
-#include "image_support.h"
-#include "oscillogram_view.h"
-#include "pinned_runs.h"
-#include "run_controller.h"
-#include "sweep_runner.h"
+#include "core/compute_run.h"
+#include "core/frequency_sweep.h"
+#include "plot/diagram_view.h"
+#include "plot/oscillogram_view.h"
+#include "plot/tests/image_support.h"
+#include "session/pinned_runs.h"
+#include "session/run_controller.h"
+#include "session/sweep_runner.h"
+
+using namespace resotron;
 
 namespace {
 

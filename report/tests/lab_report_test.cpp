@@ -12,12 +12,14 @@
 #include <cmath>
 #include <limits>
 
-#include "interface_language.h"
-#include "lab_report.h"
-#include "parameter_table.h"
-#include "report_layout.h"
-#include "report_text.h"
-#include "system_table.h"
+#include "core/parameter_table.h"
+#include "core/system_table.h"
+#include "report/lab_report.h"
+#include "report/report_layout.h"
+#include "report/report_text.h"
+#include "translations/interface_language.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -9,11 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "frame_renderer.h"
-#include "playback_schedule.h"
-#include "run_controller.h"
-#include "test_pace.h"
-#include "test_runs.h"
+#include "session/frame_renderer.h"
+#include "session/playback_schedule.h"
+#include "session/run_controller.h"
+#include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
+
+using namespace resotron;
 
 using namespace std::chrono_literals;
 

@@ -4,7 +4,9 @@
 #include <QTest>
 #include <memory>
 
-#include "run_controller.h"
+#include "session/run_controller.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -3,8 +3,10 @@
 // How QCOMPARE prints the run controller's values when they differ.
 #include <QByteArray>
 
-#include "run_controller.h"
-#include "system_type.h"
+#include "core/system_type.h"
+#include "session/run_controller.h"
+
+namespace resotron {
 
 inline char* toString(RunState state)
 {
@@ -26,3 +28,5 @@ inline char* toString(PlaybackSpeed speed) { return qstrdup(QByteArray("speed ")
 inline char* toString(SystemType system) { return qstrdup(QByteArray("system ") + QByteArray::number(int(system))); }
 
 inline char* toString(DiagramKind kind) { return qstrdup(QByteArray("diagram ") + QByteArray::number(int(kind))); }
+
+} // namespace resotron

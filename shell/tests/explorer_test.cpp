@@ -12,14 +12,16 @@
 #include <QTest>
 #include <QTimer>
 
-#include "diagram_view.h"
-#include "oscillogram_view.h"
-#include "fresh_window.h"
-#include "grid_splitter.h"
-#include "parameter_form.h"
-#include "window_parts.h"
-#include "sweep_commands.h"
-#include "sweep_dialog.h"
+#include "forms/parameter_form.h"
+#include "forms/sweep_dialog.h"
+#include "plot/diagram_view.h"
+#include "plot/oscillogram_view.h"
+#include "shell/grid_splitter.h"
+#include "shell/sweep_commands.h"
+#include "shell/tests/fresh_window.h"
+#include "shell/tests/window_parts.h"
+
+using namespace resotron;
 
 namespace {
 

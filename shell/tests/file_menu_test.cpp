@@ -24,20 +24,22 @@
 #include <cmath>
 #include <sstream>
 
-#include "diagram_view.h"
-#include "file_commands.h"
-#include "fresh_window.h"
-#include "keep_gl_driver_loaded.h"
-#include "grid_splitter.h"
-#include "oscillogram_view.h"
-#include "pane_checks.h"
-#include "plot_view.h"
-#include "parameter_form.h"
-#include "recent_files.h"
-#include "window_parts.h"
-#include "results_panel.h"
-#include "saved_session.h"
-#include "scene_view.h"
+#include "files/recent_files.h"
+#include "files/saved_session.h"
+#include "forms/parameter_form.h"
+#include "forms/results_panel.h"
+#include "gl/scene_view.h"
+#include "plot/diagram_view.h"
+#include "plot/oscillogram_view.h"
+#include "plot/plot_view.h"
+#include "shell/file_commands.h"
+#include "shell/grid_splitter.h"
+#include "shell/tests/fresh_window.h"
+#include "shell/tests/pane_checks.h"
+#include "shell/tests/window_parts.h"
+#include "tests/support/keep_gl_driver_loaded.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -7,10 +7,12 @@
 #include <QStringList>
 #include <memory>
 
-#include "application.h"
-#include "keep_gl_driver_loaded.h"
-#include "main_window.h"
-#include "message_box.h"
+#include "forms/message_box.h"
+#include "shell/application.h"
+#include "shell/main_window.h"
+#include "tests/support/keep_gl_driver_loaded.h"
+
+namespace resotron {
 
 // A settings file of this test process alone, never the user's own.
 inline QString TestSettingsFile()
@@ -45,3 +47,5 @@ inline MainWindow* StartFreshWindow(std::unique_ptr<Application>& app, QStringLi
     KeepGlDriverLoaded();
     return app->Window();
 }
+
+} // namespace resotron

@@ -19,13 +19,15 @@
 #include <QtTest>
 #include <functional>
 
-#include "help_window.h"
-#include "interface_language.h"
-#include "actions.h"
-#include "command_bars.h"
-#include "parameter_table.h"
-#include "resources.h"
-#include "system_table.h"
+#include "core/parameter_table.h"
+#include "core/system_table.h"
+#include "res/resources.h"
+#include "shell/actions.h"
+#include "shell/command_bars.h"
+#include "shell/help_window.h"
+#include "translations/interface_language.h"
+
+using namespace resotron;
 
 namespace {
 

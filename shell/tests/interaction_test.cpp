@@ -27,19 +27,21 @@
 #include <functional>
 #include <memory>
 
-#include "application.h"
-#include "grid_splitter.h"
-#include "main_window.h"
-#include "fresh_window.h"
-#include "help_window.h"
-#include "parameter_form.h"
-#include "parameter_table.h"
-#include "test_widgets.h"
-#include "window_parts.h"
-#include "results_panel.h"
-#include "system_table.h"
-#include "time_bar.h"
-#include "total_time_dialog.h"
+#include "core/parameter_table.h"
+#include "core/system_table.h"
+#include "forms/parameter_form.h"
+#include "forms/results_panel.h"
+#include "shell/application.h"
+#include "shell/grid_splitter.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "shell/tests/fresh_window.h"
+#include "shell/tests/window_parts.h"
+#include "shell/time_bar.h"
+#include "shell/total_time_dialog.h"
+#include "tests/support/test_widgets.h"
+
+using namespace resotron;
 
 namespace {
 

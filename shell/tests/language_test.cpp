@@ -24,11 +24,13 @@
 #include <QToolBar>
 #include <functional>
 
-#include "fresh_window.h"
-#include "test_images.h"
-#include "test_runs.h"
-#include "test_widgets.h"
-#include "window_parts.h"
+#include "shell/tests/fresh_window.h"
+#include "shell/tests/window_parts.h"
+#include "tests/support/test_images.h"
+#include "tests/support/test_runs.h"
+#include "tests/support/test_widgets.h"
+
+using namespace resotron;
 
 namespace {
 

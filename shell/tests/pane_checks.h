@@ -9,16 +9,18 @@
 #include <QtTest>
 #include <functional>
 
-#include "diagram_view.h"
-#include "grid_splitter.h"
-#include "application.h"
-#include "main_window.h"
-#include "window_parts.h"
-#include "oscillogram_view.h"
-#include "playback_state.h"
-#include "run_controller.h"
-#include "scene_view.h"
-#include "system_table.h"
+#include "core/system_table.h"
+#include "gl/playback_state.h"
+#include "gl/scene_view.h"
+#include "plot/diagram_view.h"
+#include "plot/oscillogram_view.h"
+#include "session/run_controller.h"
+#include "shell/application.h"
+#include "shell/grid_splitter.h"
+#include "shell/main_window.h"
+#include "shell/tests/window_parts.h"
+
+namespace resotron {
 
 inline void SaveTestImage(const QImage& image, const QString& name)
 {
@@ -127,3 +129,5 @@ inline void CheckPanesShowFrame(Application& app, int frame)
         return;
     CheckPlotsEndAtFrame(app, frame);
 }
+
+} // namespace resotron

@@ -16,17 +16,19 @@
 #include <memory>
 #include <vector>
 
-#include "application.h"
-#include "controller_strings.h"
-#include "fresh_window.h"
-#include "frame_readout.h"
-#include "main_window.h"
-#include "pane_checks.h"
-#include "parameter_form.h"
-#include "prompt_pane.h"
-#include "window_parts.h"
-#include "run_controller.h"
-#include "time_bar.h"
+#include "forms/parameter_form.h"
+#include "session/run_controller.h"
+#include "shell/application.h"
+#include "shell/frame_readout.h"
+#include "shell/main_window.h"
+#include "shell/prompt_pane.h"
+#include "shell/tests/controller_strings.h"
+#include "shell/tests/fresh_window.h"
+#include "shell/tests/pane_checks.h"
+#include "shell/tests/window_parts.h"
+#include "shell/time_bar.h"
+
+using namespace resotron;
 
 // A check made in a helper: the test ends at its first failure, as it would
 // at a QVERIFY of its own.

@@ -17,21 +17,23 @@
 #include <thread>
 #include <vector>
 
-#include "application.h"
-#include "controller_strings.h"
-#include "diagram_view.h"
-#include "fresh_window.h"
-#include "grid_splitter.h"
-#include "main_window.h"
-#include "message_box.h"
-#include "oscillogram_view.h"
-#include "pane_checks.h"
-#include "parameter_form.h"
-#include "playback_state.h"
-#include "window_parts.h"
-#include "run_controller.h"
-#include "scene_view.h"
-#include "system_table.h"
+#include "core/system_table.h"
+#include "forms/message_box.h"
+#include "forms/parameter_form.h"
+#include "gl/playback_state.h"
+#include "gl/scene_view.h"
+#include "plot/diagram_view.h"
+#include "plot/oscillogram_view.h"
+#include "session/run_controller.h"
+#include "shell/application.h"
+#include "shell/grid_splitter.h"
+#include "shell/main_window.h"
+#include "shell/tests/controller_strings.h"
+#include "shell/tests/fresh_window.h"
+#include "shell/tests/pane_checks.h"
+#include "shell/tests/window_parts.h"
+
+using namespace resotron;
 
 namespace {
 

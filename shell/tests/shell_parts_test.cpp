@@ -21,20 +21,22 @@
 #include <QtTest>
 #include <set>
 
-#include "about_dialog.h"
-#include "actions.h"
-#include "command_bars.h"
-#include "compute_run.h"
-#include "controller_strings.h"
-#include "frame_readout.h"
-#include "grid_splitter.h"
-#include "help_window.h"
-#include "interface_language.h"
+#include "core/compute_run.h"
+#include "core/system_table.h"
+#include "res/resources.h"
 #include "resotron_version.h"
-#include "interface_style.h"
-#include "resources.h"
-#include "system_table.h"
-#include "total_time_dialog.h"
+#include "shell/about_dialog.h"
+#include "shell/actions.h"
+#include "shell/command_bars.h"
+#include "shell/frame_readout.h"
+#include "shell/grid_splitter.h"
+#include "shell/help_window.h"
+#include "shell/interface_style.h"
+#include "shell/tests/controller_strings.h"
+#include "shell/total_time_dialog.h"
+#include "translations/interface_language.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 
+namespace resotron {
 
 enum class StressKind {
     System,
@@ -250,3 +251,5 @@ private:
     std::mt19937_64 m_random;
     int m_totalWeight = 0;
 };
+
+} // namespace resotron

@@ -11,15 +11,17 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "actions.h"
-#include "file_commands.h"
-#include "grid_splitter.h"
-#include "help_window.h"
-#include "parameter_form.h"
-#include "prompt_pane.h"
-#include "scene_view.h"
-#include "sweep_commands.h"
-#include "time_bar.h"
+#include "forms/parameter_form.h"
+#include "gl/scene_view.h"
+#include "shell/actions.h"
+#include "shell/file_commands.h"
+#include "shell/grid_splitter.h"
+#include "shell/help_window.h"
+#include "shell/prompt_pane.h"
+#include "shell/sweep_commands.h"
+#include "shell/time_bar.h"
+
+namespace resotron {
 
 template <typename T>
 T* PartOf(const QWidget* window, const char* name)
@@ -66,3 +68,5 @@ inline QAction* TotalTimeAction(const Actions& actions, double seconds)
             return action;
     return actions.totalTimeOther;
 }
+
+} // namespace resotron

@@ -32,18 +32,20 @@
 #include <thread>
 #include <unistd.h>
 
-#include "fresh_window.h"
-#include "frequency_sweep.h"
-#include "pane_checks.h"
-#include "parameter_form.h"
-#include "parameter_table.h"
-#include "window_parts.h"
-#include "stress_commands.h"
-#include "sweep_commands.h"
-#include "sweep_dialog.h"
-#include "system_table.h"
-#include "time_bar.h"
-#include "total_time_dialog.h"
+#include "core/frequency_sweep.h"
+#include "core/parameter_table.h"
+#include "core/system_table.h"
+#include "forms/parameter_form.h"
+#include "forms/sweep_dialog.h"
+#include "shell/sweep_commands.h"
+#include "shell/tests/fresh_window.h"
+#include "shell/tests/pane_checks.h"
+#include "shell/tests/stress_commands.h"
+#include "shell/tests/window_parts.h"
+#include "shell/time_bar.h"
+#include "shell/total_time_dialog.h"
+
+using namespace resotron;
 
 #if defined(__SANITIZE_ADDRESS__)
 #define STRESS_ASAN 1

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "calc_options.h"
-#include "calc_run.h"
-#include "fuzz_check.h"
-#include "fuzz_input.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_input.h"
+#include "tools/calc_options.h"
+#include "tools/calc_run.h"
+
+using namespace resotron;
 
 namespace {
 

@@ -9,12 +9,14 @@
 #include <map>
 #include <string>
 
-#include "fuzz_check.h"
-#include "fuzz_input.h"
-#include "number_grammar.h"
-#include "parameter_catalogue.h"
-#include "parameter_table.h"
-#include "system_table.h"
+#include "core/parameter_catalogue.h"
+#include "core/parameter_table.h"
+#include "core/system_table.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_input.h"
+#include "tests/fuzz/number_grammar.h"
+
+using namespace resotron;
 
 namespace {
 

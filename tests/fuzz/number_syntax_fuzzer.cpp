@@ -4,10 +4,12 @@
 #include <cstring>
 #include <string_view>
 
-#include "fuzz_check.h"
-#include "number_grammar.h"
-#include "number_syntax.h"
-#include "parameter_table.h"
+#include "core/number_syntax.h"
+#include "core/parameter_table.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/number_grammar.h"
+
+using namespace resotron;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

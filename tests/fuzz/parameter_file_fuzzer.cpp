@@ -8,12 +8,14 @@
 #include <cstring>
 #include <string>
 
-#include "fuzz_check.h"
-#include "parameter_file.h"
-#include "parameter_catalogue.h"
-#include "parameter_table.h"
-#include "run_choices.h"
-#include "system_table.h"
+#include "core/parameter_catalogue.h"
+#include "core/parameter_table.h"
+#include "core/system_table.h"
+#include "files/parameter_file.h"
+#include "files/run_choices.h"
+#include "tests/fuzz/fuzz_check.h"
+
+using namespace resotron;
 
 namespace {
 

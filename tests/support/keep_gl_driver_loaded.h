@@ -11,6 +11,8 @@
 #include <link.h>
 #endif
 
+namespace resotron {
+
 // Mesa's GLX unloads its driver (swrast_dri.so and the libraries it pulled
 // in) when the display connection closes, before the leak check at exit.
 // Blocks the driver's own globals still point to then look leaked, and with
@@ -41,3 +43,5 @@ inline void KeepGlDriverLoaded()
     context.doneCurrent();
 #endif
 }
+
+} // namespace resotron

@@ -1,8 +1,10 @@
-#include "test_glossary.h"
+#include "tests/support/test_glossary.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
+
+namespace resotron {
 
 QMap<QString, QString> Glossary()
 {
@@ -19,3 +21,5 @@ QMap<QString, QString> Glossary()
     }
     return glossary;
 }
+
+} // namespace resotron

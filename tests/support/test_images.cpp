@@ -1,9 +1,11 @@
-#include "test_images.h"
+#include "tests/support/test_images.h"
 
 #include <QDir>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdlib>
+
+namespace resotron {
 
 bool SaveTestImage(const QImage& image, const QString& name)
 {
@@ -66,3 +68,5 @@ int CountPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRec
 {
     return Measure(image, test, area).count;
 }
+
+} // namespace resotron

@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+namespace resotron {
+
 // Writes DIR/NAME.png when RESOTRON_TEST_IMAGES=DIR is set, making DIR first;
 // a NAME that already ends in .png is taken as it is. False, with a warning,
 // when the file could not be written; true when nothing was asked.
@@ -34,3 +36,5 @@ struct ColourStats {
 };
 ColourStats Measure(const QImage& image, const std::function<bool(QRgb)>& test, QRect area = {});
 int CountPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRect area = {});
+
+} // namespace resotron

@@ -1,9 +1,11 @@
-#include "test_pace.h"
+#include "tests/support/test_pace.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <algorithm>
 #include <thread>
+
+namespace resotron {
 
 TestPace::TestPace(Mode mode) : m_mode(mode) {}
 
@@ -75,3 +77,5 @@ bool TestPace::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_vari
         wake.wait_for(lock, stop, std::chrono::milliseconds(1), interrupted);
     }
 }
+
+} // namespace resotron

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <mutex>
 
-#include "playback_pace.h"
+#include "session/playback_pace.h"
+
+namespace resotron {
 
 // A playback clock for tests. Instant: every frame falls due the moment the
 // worker asks, so a whole playback takes only as long as its drawing. Held:
@@ -41,3 +43,5 @@ private:
     // nothing changed.
     unsigned long long m_idleLooks = 0;
 };
+
+} // namespace resotron

@@ -1,7 +1,9 @@
-#include "test_runs.h"
+#include "tests/support/test_runs.h"
 
 #include <QSignalSpy>
 #include <QtTest/QTest>
+
+namespace resotron {
 
 bool WaitForRunEnd(RunController& controller, int timeoutMs)
 {
@@ -22,3 +24,5 @@ bool PlayShortRun(RunController& controller)
     controller.SetStep(0.1);
     return controller.Start() && WaitForRunEnd(controller);
 }
+
+} // namespace resotron

@@ -2,7 +2,9 @@
 
 // Waiting on a run controller by its events: each wait ends as soon as what
 // it waits for has happened; the timeout matters only when it never does.
-#include "run_controller.h"
+#include "session/run_controller.h"
+
+namespace resotron {
 
 constexpr int kEventTimeoutMs = 30000;
 
@@ -14,3 +16,5 @@ bool WaitForFrame(RunController& controller, int frame, int timeoutMs = kEventTi
 // Five seconds of the chosen system every 0.1 s, played to the end at the
 // controller's pace. False when it could not start or did not end.
 bool PlayShortRun(RunController& controller);
+
+} // namespace resotron

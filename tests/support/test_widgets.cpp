@@ -1,7 +1,9 @@
-#include "test_widgets.h"
+#include "tests/support/test_widgets.h"
 
 #include <QApplication>
 #include <QTimer>
+
+namespace resotron {
 
 void WhenModal(std::function<void(QWidget*)> act)
 {
@@ -16,3 +18,5 @@ void WhenModal(std::function<void(QWidget*)> act)
     });
     timer->start();
 }
+
+} // namespace resotron

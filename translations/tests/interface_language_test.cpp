@@ -1,7 +1,9 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-#include "interface_language.h"
+#include "translations/interface_language.h"
+
+using namespace resotron;
 
 namespace {
 
