@@ -46,6 +46,7 @@ DiagramView::DiagramView(RunController& controller, QWidget* parent)
 {
     connect(&controller, &RunController::resultChanged, this, &DiagramView::Redraw);
     connect(&controller, &RunController::diagramChanged, this, &DiagramView::OnDiagramChanged);
+    connect(&controller, &RunController::systemChanged, this, &DiagramView::Redraw);
     connect(&controller, &RunController::parametersChanged, this, &DiagramView::OnParametersChanged);
     connect(&controller, &RunController::frameChanged, this, &DiagramView::OnFrameChanged);
     connect(&controller.Sweep(), &SweepRunner::resultChanged, this, &DiagramView::Redraw);
@@ -79,14 +80,14 @@ void DiagramView::SetTexts(const SystemDescription& system, DiagramKind kind)
     SetReadoutNames(NamesOf(system, kind));
 }
 
-// Only while they were taken for this run's parameters (the drive frequency
+// Only while they were taken for the form's values (the drive frequency
 // aside), and where the sweep measures what the plot shows.
-std::vector<MeasuredPoint> DiagramView::MeasuredPointsOf(const RunResult& run, DiagramKind kind) const
+std::vector<MeasuredPoint> DiagramView::MeasuredPointsOf(SystemType system, DiagramKind kind) const
 {
     std::vector<MeasuredPoint> points;
     const std::shared_ptr<const FrequencySweep>& sweep = Controller().Sweep().Result();
-    const bool phase = kind == DiagramKind::Phase && run.system == SystemType::DrivenDamped;
-    if (!sweep || !sweep->Describes(run.system, Controller().RunParameters()) ||
+    const bool phase = kind == DiagramKind::Phase && system == SystemType::DrivenDamped;
+    if (!sweep || !sweep->Describes(system, Controller().CurrentParameters()) ||
         !(kind == DiagramKind::Amplitude || phase))
         return points;
     for (const SweepPoint& p : sweep->points) {
@@ -101,18 +102,22 @@ std::vector<MeasuredPoint> DiagramView::MeasuredPointsOf(const RunResult& run, D
 void DiagramView::RedrawSurface()
 {
     Plot& plot = EditPlot();
-    const RunResult* result = TakeRun();
+    const RunResult* run = TakeRun();
     m_markedFrequency = Controller().CurrentParameters().driveFrequency;
     const DiagramKind kind = Controller().Settings().diagram;
-    const Series* series = result ? &result->Diagram(kind) : nullptr;
+    const SystemDescription& system = Describe(Controller().Settings().system);
+    const bool portrait = system.diagrams.empty();
+    // A phase portrait is the run's motion; a characteristic is the theory of
+    // the form's values, with or without a run.
+    m_theory = portrait ? nullptr : Controller().Preview();
+    const RunResult* source = portrait ? run : m_theory.get();
+    const Series* series = source && source->system == system.type ? &source->Diagram(kind) : nullptr;
     if (!series || series->Count() < 2) {
         SetDrawn(false, -1);
         plot.Clear(Surface());
         return;
     }
-    const SystemDescription& system = Describe(result->system);
     SetTexts(system, kind);
-    const bool portrait = system.diagrams.empty();
     const QColor colour = portrait ? Plot::kBlue : Plot::kBrown;
     std::vector<MeasuredPoint> measured;
     if (portrait) {
@@ -122,18 +127,18 @@ void DiagramView::RedrawSurface()
     } else {
         const double w = m_markedFrequency;
         plot.SetStyle(kind == DiagramKind::Nyquist ? PlotStyle::ComplexPlane : PlotStyle::Characteristic);
-        plot.SetCapsPeak(result->system == SystemType::Driven && kind == DiagramKind::Amplitude);
-        plot.SetMarker(DriveMarker{CharacteristicAt(result->oscillator, kind, w)});
+        plot.SetCapsPeak(system.type == SystemType::Driven && kind == DiagramKind::Amplitude);
+        plot.SetMarker(DriveMarker{CharacteristicAt(source->oscillator, kind, w)});
         // The frequency axis reaches the dot.
-        if (kind != DiagramKind::Nyquist && ContinueCharacteristic(result->oscillator, kind, *series, w, m_continued))
+        if (kind != DiagramKind::Nyquist && ContinueCharacteristic(source->oscillator, kind, *series, w, m_continued))
             series = &m_continued;
-        measured = MeasuredPointsOf(*result, kind);
+        measured = MeasuredPointsOf(system.type, kind);
     }
     plot.SetCurves({{series, colour}});
 
-    const SystemType shown = result->system;
-    PinnedSeries pins = TakePins([shown, kind](const RunResult& run) {
-        return run.system == shown ? &run.Diagram(kind) : nullptr;
+    const SystemType shown = system.type;
+    PinnedSeries pins = TakePins([shown, kind](const RunResult& pinned) {
+        return pinned.system == shown ? &pinned.Diagram(kind) : nullptr;
     });
     std::vector<LegendItem> legend;
     if (!pins.curves.empty() || !measured.empty())
@@ -169,7 +174,9 @@ void DiagramView::OnDiagramChanged()
 
 void DiagramView::OnParametersChanged()
 {
-    if (!Controller().IsPlaying() && Controller().CurrentParameters().driveFrequency != m_markedFrequency)
+    // The characteristic follows the form; a phase portrait only veils itself.
+    if (!ShowsPhasePortrait() && (Controller().Preview() != m_theory ||
+                                  Controller().CurrentParameters().driveFrequency != m_markedFrequency))
         Redraw();
 }
 

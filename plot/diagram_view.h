@@ -7,13 +7,13 @@ namespace resotron {
 
 struct SystemDescription;
 
-// The pane beside the oscillogram: the phase portrait of a free oscillator,
-// growing with the playback, or the chosen frequency characteristic of a
-// driven one, drawn whole with a dot on it at the drive frequency. The dot
-// follows the drive frequency as it is edited while nothing plays, and the
-// frequency axis always reaches it. The points of a resonance curve taken
-// for this run's parameters stand over the theory, and pinned runs show
-// their characteristic faintly behind.
+// The pane beside the oscillogram: the phase portrait of a free oscillator's
+// run, growing with the playback, or the chosen frequency characteristic of
+// a driven one: the theory of the form's values, shown as soon as a system is
+// chosen and following every change of them, with a dot at the drive
+// frequency that the frequency axis always reaches. The points of a
+// resonance curve taken for these values stand over the theory, and pinned
+// runs show their characteristic faintly behind.
 class DiagramView : public PlotView {
     Q_OBJECT
 public:
@@ -21,6 +21,7 @@ public:
 
 protected:
     void RedrawSurface() override;
+    bool ShowsRunMotion() const override { return ShowsPhasePortrait(); }
 
 private:
     void OnFrameChanged(int frame);
@@ -28,12 +29,14 @@ private:
     void OnParametersChanged();
     void SetTexts(const SystemDescription& system, DiagramKind kind);
     bool ShowsPhasePortrait() const { return ShowsCurves() && GetPlot().Style() == PlotStyle::PhasePortrait; }
-    std::vector<MeasuredPoint> MeasuredPointsOf(const RunResult& run, DiagramKind kind) const;
+    std::vector<MeasuredPoint> MeasuredPointsOf(SystemType system, DiagramKind kind) const;
 
     // The drive frequency a characteristic marks.
     double m_markedFrequency = 0.0;
     // A characteristic continued up to the drive frequency.
     Series m_continued;
+    // The form's theory the curve points into, kept while it does.
+    std::shared_ptr<const RunResult> m_theory;
 };
 
 } // namespace resotron

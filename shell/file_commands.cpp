@@ -29,6 +29,7 @@
 #include "gl/scene_view.h"
 #include "plot/plot_view.h"
 #include "session/run_controller.h"
+#include "session/stale_run.h"
 #include "shell/actions.h"
 #include "shell/file_command_host.h"
 #include "shell/grid_splitter.h"
@@ -389,8 +390,23 @@ LabReport FileCommands::AssembleReport() const
     return report;
 }
 
+bool FileCommands::ReportMatchesForm()
+{
+    // The report's results and diagram follow the form, its run does not: a
+    // report of both would mix two sets of values.
+    const QString stale = StaleRunNote(*m_host.controller);
+    if (stale.isEmpty())
+        return true;
+    ShowProblem(tr("Показанный расчёт не соответствует введённым значениям (%1). Запустите модель заново (F5), "
+                   "чтобы отчёт описывал введённые значения.")
+                    .arg(stale));
+    return false;
+}
+
 void FileCommands::OnReport()
 {
+    if (!ReportMatchesForm())
+        return;
     const FileChoice choice = m_chooser({true, tr("Сохранить отчёт"), {PdfFilter()}});
     if (choice.path.isEmpty())
         return;
@@ -400,6 +416,8 @@ void FileCommands::OnReport()
 
 void FileCommands::OnPrint()
 {
+    if (!ReportMatchesForm())
+        return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, &(*m_host.window));
     if (dialog.exec() != QDialog::Accepted)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -310,25 +311,65 @@ private slots:
         QCOMPARE(c.State(), RunState::Idle);
     }
 
-    void DiscardMotionKeepsTheCharacteristics()
+    void ChangedValuesMarkTheRunWithoutDroppingIt()
     {
         RunController c;
         c.ChooseSystem(SystemType::DrivenDamped);
         QVERIFY(c.Start());
-        c.DiscardMotion(); // not while playing
-        QVERIFY(!c.Result()->load.Empty());
         c.Stop();
-        const auto before = c.Result();
-        QSignalSpy changed(&c, &RunController::resultChanged);
-        c.DiscardMotion();
+        const auto run = c.Result();
+        QVERIFY(!c.ShownRunIsStale());
+        QSignalSpy resultChanged(&c, &RunController::resultChanged);
+
+        // A value the system's form does not take leaves the run current.
+        Parameters values = c.CurrentParameters();
+        values.damperMass = 9;
+        c.SetParameters(values);
+        QVERIFY(!c.ShownRunIsStale());
+        // One it takes does not; the run stays whole all the same.
+        values.friction = 0.7;
+        c.SetParameters(values);
+        QVERIFY(c.ShownRunIsStale());
+        QCOMPARE(c.Result(), run);
+        QVERIFY(!c.Result()->load.Empty());
+        QCOMPARE(resultChanged.count(), 0);
+        // Back to the run's values: current again; a refused text: not.
+        c.SetParameters(c.RunParameters());
+        QVERIFY(!c.ShownRunIsStale());
+        c.RefuseFormTexts();
+        QVERIFY(c.ShownRunIsStale());
+        c.SetParameters(c.RunParameters());
+        QVERIFY(!c.ShownRunIsStale());
+        // A new run describes the form.
+        values.friction = 0.7;
+        c.SetParameters(values);
+        QVERIFY(c.Start());
+        c.Stop();
+        QVERIFY(!c.ShownRunIsStale());
+    }
+
+    void PreviewFollowsTheSystemAndTheValues()
+    {
+        RunController c;
+        QVERIFY(!c.Preview());
+        c.ChooseSystem(SystemType::DrivenDamped);
+        QVERIFY(c.Preview());
+        // The characteristics are whole; the motion is its first instant.
+        const Parameters start = c.CurrentParameters();
+        QCOMPARE(c.Preview()->load[0].second, start.initialPosition);
+        QVERIFY(c.Preview()->amplitudeResponse.Count() > 10);
+        QCOMPARE(c.Preview()->oscillator.naturalFrequency, std::sqrt(start.stiffness / start.mass));
+        Parameters values = start;
+        values.mass = 2;
+        QSignalSpy changed(&c, &RunController::parametersChanged);
+        c.SetParameters(values);
         QCOMPARE(changed.count(), 1);
-        QVERIFY(c.Result()->load.Empty());
-        QVERIFY(c.Result()->natural.Empty());
-        QVERIFY(c.Result()->forced.Empty());
-        QCOMPARE(c.Result()->amplitudeResponse.Count(), before->amplitudeResponse.Count());
-        QCOMPARE(c.Result()->nyquist.Count(), before->nyquist.Count());
-        // The earlier result is untouched: whoever still holds it sees the whole run.
-        QVERIFY(!before->load.Empty());
+        QCOMPARE(c.Preview()->oscillator.naturalFrequency, std::sqrt(start.stiffness / 2));
+        c.ChooseSystem(SystemType::DynamicDamper);
+        QCOMPARE(c.Preview()->system, SystemType::DynamicDamper);
+        QCOMPARE(c.Preview()->damper[0].second, values.damperInitialPosition);
+        c.ChooseSystem(SystemType::None);
+        QVERIFY(!c.Preview());
     }
 
     void PauseHoldsTheFrameAndResumePlaysToTheEnd()
