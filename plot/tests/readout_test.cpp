@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
 #include <limits>
 
@@ -11,6 +11,7 @@
 #include "oscillogram_view.h"
 #include "run_controller.h"
 #include "shown_text.h"
+#include "test_runs.h"
 
 // The crosshair read-outs, the zoom and the pan of both panes, and seeks.
 
@@ -103,11 +104,7 @@ protected:
     {
         m_controller.Seek(frame);
         const int expected = std::clamp(frame, 0, m_controller.Result()->FrameCount() - 1);
-        QElapsedTimer timer;
-        timer.start();
-        while (m_controller.FrameIndex() != expected && timer.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_EQ(m_controller.FrameIndex(), expected);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_controller.FrameIndex() == expected; }, kEventTimeoutMs));
     }
 
     // What a full redraw of the pane's plot at `frame` gives.
