@@ -20,7 +20,6 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -34,6 +33,9 @@
 #include "help_window.h"
 #include "parameter_form.h"
 #include "parameter_table.h"
+#include "test_images.h"
+#include "test_pace.h"
+#include "test_runs.h"
 #include "test_widgets.h"
 #include "window_parts.h"
 #include "results_panel.h"
@@ -41,9 +43,9 @@
 #include "time_bar.h"
 #include "total_time_dialog.h"
 
-namespace {
+using namespace std::chrono_literals;
 
-constexpr int kPlaybackTimeoutMs = 20000;
+namespace {
 
 double Parameters::*FieldOf(SystemType system, double Parameters::*member)
 {
@@ -51,13 +53,6 @@ double Parameters::*FieldOf(SystemType system, double Parameters::*member)
         if (rule.member == member)
             return rule.member;
     return nullptr;
-}
-
-void SaveTestImage(const QImage& image, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
-    if (!dir.isEmpty() && QDir().mkpath(dir))
-        image.save(QDir(dir).filePath(name));
 }
 
 // Something other than white in the pane.
@@ -107,6 +102,8 @@ private:
     std::unique_ptr<Application> m_app;
     MainWindow* m_window = nullptr;
     QStringList m_messages;
+    // Held: a playback moves only when a test lets it.
+    std::shared_ptr<TestPace> m_pace;
 
     RunController& Controller() const { return m_app->Controller(); }
     bool Run(QAction* action) { return Trigger(action); }
@@ -120,11 +117,13 @@ private:
     }
     // The long playback of the chosen system is set up: 400 s in steps of 0.01 s.
     bool PrepareLongRun() { return Run(A().totalTime[9]) && Run(A().step[0]); }
+    // Played to its end at once.
     bool PlayShortRun()
     {
-        if (!Run(A().totalTime[0]) || !Run(A().step[2]) || !Run(A().start))
-            return false;
-        return QTest::qWaitFor([this] { return Controller().State() == RunState::Idle; }, kPlaybackTimeoutMs);
+        m_pace->SetMode(TestPace::Mode::Instant);
+        const bool ended = Run(A().totalTime[0]) && Run(A().step[2]) && Run(A().start) && WaitForRunEnd(Controller());
+        m_pace->SetMode(TestPace::Mode::Held);
+        return ended;
     }
     QWidget* Pane(int row, int column) const { return SplitterOf(m_window)->Pane(row, column); }
 
@@ -156,6 +155,8 @@ void InteractionTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_pace = std::make_shared<TestPace>(TestPace::Mode::Held);
+    Controller().SetPace(m_pace);
 }
 
 void InteractionTest::cleanup()
@@ -180,7 +181,7 @@ void InteractionTest::keysStartAndStop()
         const RunResult* playing = Controller().Result().get();
         Press(Qt::Key_F5);
         QCOMPARE(Controller().Result().get(), playing);
-        QTRY_VERIFY(Controller().FrameIndex() > 2);
+        QVERIFY(PlayHeldToFrame(Controller(), *m_pace, 3, 10ms));
         Press(stop);
         QCOMPARE(Controller().State(), RunState::Idle);
         QVERIFY(Controller().Result());
