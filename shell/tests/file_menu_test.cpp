@@ -38,6 +38,8 @@
 #include "results_panel.h"
 #include "saved_session.h"
 #include "scene_view.h"
+#include "test_pace.h"
+#include "test_runs.h"
 
 namespace {
 
@@ -103,6 +105,8 @@ private:
     std::unique_ptr<Application> m_app;
     MainWindow* m_window = nullptr;
     QStringList m_messages;
+    // Held: a playback moves only when a test lets it.
+    std::shared_ptr<TestPace> m_pace;
     // What the next file dialogs answer, in order.
     QList<FileChoice> m_answers;
     QList<FileRequest> m_requests;
@@ -125,6 +129,8 @@ private:
             return false;
         KeepGlDriverLoaded();
         m_window = m_app->Window();
+        m_pace = std::make_shared<TestPace>(TestPace::Mode::Held);
+        Controller().SetPace(m_pace);
         FilesOf(m_window)->SetFileChooser([this](const FileRequest& request) {
             m_requests << request;
             return m_answers.isEmpty() ? FileChoice{} : m_answers.takeFirst();
@@ -142,11 +148,13 @@ private:
         return state;
     }
 
+    // Played to its end at once.
     bool PlayShortRun()
     {
-        if (!Run(A().totalTime[0]) || !Run(A().step[2]) || !Run(A().start))
-            return false;
-        return QTest::qWaitFor([this] { return Controller().State() == RunState::Idle; }, kPlaybackTimeoutMs);
+        m_pace->SetMode(TestPace::Mode::Instant);
+        const bool ended = Run(A().totalTime[0]) && Run(A().step[2]) && Run(A().start) && WaitForRunEnd(Controller());
+        m_pace->SetMode(TestPace::Mode::Held);
+        return ended;
     }
     bool TakeSweep()
     {
@@ -218,7 +226,7 @@ private slots:
         QVERIFY(PlayShortRun());
         Run(A().saveParameters);
         file->popup(m_window->mapToGlobal(QPoint(10, 30)));
-        QTest::qWait(100);
+        QVERIFY(QTest::qWaitForWindowExposed(file));
         SaveTestImage(file->grab().toImage(), QStringLiteral("menu_file.png"));
         file->close();
     }
@@ -455,7 +463,7 @@ private slots:
     {
         QVERIFY(Run(A().system[3]));
         QVERIFY(PlayShortRun());
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         const qreal ratio = m_window->devicePixelRatioF();
         struct Case {
             QWidget* pane;
