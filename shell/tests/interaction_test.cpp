@@ -548,7 +548,7 @@ void InteractionTest::screenshots()
     // The run menu with its keys.
     QMenu* run = MainMenuOf(m_window)->actions()[5]->menu();
     run->popup(m_window->mapToGlobal(QPoint(200, 60)));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitForWindowExposed(run));
     SaveTestImage(run->grab().toImage(), QStringLiteral("menu_run_scale%1.png").arg(scale));
     run->close();
     WhenModal([scale](QWidget* modal) {

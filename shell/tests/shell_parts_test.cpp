@@ -34,6 +34,7 @@
 #include "interface_style.h"
 #include "resources.h"
 #include "system_table.h"
+#include "test_images.h"
 #include "total_time_dialog.h"
 
 namespace {
@@ -49,13 +50,6 @@ QList<QAction*> Items(const QList<QAction*>& actions)
             items << action;
     }
     return items;
-}
-
-void SaveTestImage(const QImage& image, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
-    if (!dir.isEmpty() && QDir().mkpath(dir))
-        image.save(QDir(dir).filePath(name));
 }
 
 // Share of the image's pixels that differ from its corner pixel.
