@@ -541,7 +541,7 @@ void InteractionTest::screenshots()
     for (QAction* id : {A().system[3], A().system[4]}) {
         QVERIFY(Run(id));
         QVERIFY(PlayShortRun());
-        QTest::qWait(50);
+        QApplication::processEvents();
         SaveTestImage(m_window->grab().toImage(),
                       QStringLiteral("window_min_type%1_scale%2.png").arg(id == A().system[3] ? 4 : 5).arg(scale));
     }
@@ -552,8 +552,9 @@ void InteractionTest::screenshots()
     SaveTestImage(run->grab().toImage(), QStringLiteral("menu_run_scale%1.png").arg(scale));
     run->close();
     WhenModal([scale](QWidget* modal) {
-        QTest::qWait(50);
-        SaveTestImage(modal->grab().toImage(), QStringLiteral("dialog_time_scale%1.png").arg(scale));
+        // Closed whatever happens: the command waits on it.
+        if (QTest::qWaitForWindowExposed(modal))
+            SaveTestImage(modal->grab().toImage(), QStringLiteral("dialog_time_scale%1.png").arg(scale));
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     QVERIFY(Run(A().totalTimeOther));

@@ -1108,7 +1108,6 @@ void MainWindowTest::screenshots()
 {
     const auto shoot = [this](const QString& name) {
         QApplication::processEvents();
-        QTest::qWait(50);
         // The window's own rendering: another test's window on the same display
         // may cover it on the screen.
         const QImage image = m_window->grab().toImage();
@@ -1135,14 +1134,15 @@ void MainWindowTest::screenshots()
                                    std::pair{A().totalTimeOther, "dialog_time.png"}}) {
         QString shotName = QString::fromLatin1(name);
         WhenModal([shotName](QWidget* modal) {
-            QTest::qWait(50);
-            SaveTestImage(modal->grab().toImage(), shotName);
+            // Closed whatever happens: the command waits on it.
+            if (QTest::qWaitForWindowExposed(modal))
+                SaveTestImage(modal->grab().toImage(), shotName);
             QTest::keyClick(modal, Qt::Key_Escape);
         });
         QVERIFY(Run(id));
     }
     QVERIFY(Run(A().helpContents));
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitForWindowExposed(HelpOf(m_window)));
     SaveTestImage(HelpOf(m_window)->grab().toImage(), QStringLiteral("help.png"));
     HelpOf(m_window)->close();
 
