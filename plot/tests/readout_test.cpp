@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
 #include <limits>
 
@@ -11,6 +11,7 @@
 #include "plot/shown_text.h"
 #include "plot/tests/image_support.h"
 #include "session/run_controller.h"
+#include "test_runs.h"
 
 using namespace resotron;
 
@@ -105,11 +106,7 @@ protected:
     {
         m_controller.Seek(frame);
         const int expected = std::clamp(frame, 0, m_controller.Result()->FrameCount() - 1);
-        QElapsedTimer timer;
-        timer.start();
-        while (m_controller.FrameIndex() != expected && timer.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_EQ(m_controller.FrameIndex(), expected);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_controller.FrameIndex() == expected; }, kEventTimeoutMs));
     }
 
     // What a full redraw of the pane's plot at `frame` gives.

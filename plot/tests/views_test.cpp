@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <chrono>
+#include <memory>
 
 #include "core/compute_run.h"
 #include "core/frequency_sweep.h"
@@ -11,6 +12,8 @@
 #include "session/pinned_runs.h"
 #include "session/run_controller.h"
 #include "session/sweep_runner.h"
+#include "test_runs.h"
+#include "tests/support/test_pace.h"
 
 using namespace resotron;
 
@@ -42,6 +45,7 @@ class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        m_controller.SetPace(m_pace);
         m_view.resize(600, 400);
         m_view.show();
         QCoreApplication::processEvents();
@@ -60,10 +64,7 @@ protected:
     {
         const int last = m_controller.Result()->FrameCount() - 1;
         m_controller.Seek(last);
-        QElapsedTimer timer;
-        timer.start();
-        while (m_controller.FrameIndex() != last && timer.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_TRUE(WaitForFrame(m_controller, last));
         ASSERT_EQ(m_controller.FrameIndex(), last);
     }
     // A run of the chosen system stopped at its first frame.
@@ -72,7 +73,8 @@ protected:
         ASSERT_TRUE(m_controller.Start());
         m_controller.Stop();
     }
-    // A whole playback, every frame delivered as the interface takes it.
+    // A whole playback, every frame delivered as the interface takes it; the
+    // pace does not wait.
     void Play()
     {
         ASSERT_TRUE(m_controller.Start());
@@ -80,10 +82,8 @@ protected:
     }
     void WaitUntilIdle()
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (m_controller.IsPlaying() && timer.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        m_pace->SetMode(TestPace::Mode::Instant);
+        ASSERT_TRUE(WaitForRunEnd(m_controller));
         ASSERT_FALSE(m_controller.IsPlaying());
         QCoreApplication::processEvents();
     }
@@ -112,6 +112,7 @@ protected:
         return image;
     }
 
+    std::shared_ptr<TestPace> m_pace = std::make_shared<TestPace>(TestPace::Mode::Instant);
     RunController m_controller;
     ViewType m_view{m_controller};
 };
@@ -200,10 +201,15 @@ TEST_F(OscillogramViewTest, CoalescedFrameStepsDrawWhatAFullRedrawDraws)
 TEST_F(OscillogramViewTest, FrameStepsDuringResizes)
 {
     m_controller.ChooseSystem(SystemType::Driven);
+    m_pace->SetMode(TestPace::Mode::Held);
     ASSERT_TRUE(m_controller.Start());
-    for (int size = 0; m_controller.IsPlaying(); size = (size + 1) % 3) {
+    const int lastFrame = m_controller.Result()->FrameCount() - 1;
+    // Three frames (10 ms each), then a resize, to the last few frames.
+    for (int size = 0; m_controller.FrameIndex() < lastFrame - 3; size = (size + 1) % 3) {
+        m_pace->Advance(std::chrono::milliseconds(30));
+        ASSERT_TRUE(m_pace->Settle());
         m_view.resize(500 + 100 * size, 400);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents();
     }
     WaitUntilIdle();
 

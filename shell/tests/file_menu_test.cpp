@@ -4,6 +4,7 @@
 // a script in place of the window's own.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QJsonDocument>
@@ -37,7 +38,9 @@
 #include "shell/tests/fresh_window.h"
 #include "shell/tests/pane_checks.h"
 #include "shell/tests/window_parts.h"
+#include "test_runs.h"
 #include "tests/support/keep_gl_driver_loaded.h"
+#include "tests/support/test_pace.h"
 
 using namespace resotron;
 
@@ -105,6 +108,8 @@ private:
     std::unique_ptr<Application> m_app;
     MainWindow* m_window = nullptr;
     QStringList m_messages;
+    // Held: a playback moves only when a test lets it.
+    std::shared_ptr<TestPace> m_pace;
     // What the next file dialogs answer, in order.
     QList<FileChoice> m_answers;
     QList<FileRequest> m_requests;
@@ -127,6 +132,8 @@ private:
             return false;
         KeepGlDriverLoaded();
         m_window = m_app->Window();
+        m_pace = std::make_shared<TestPace>(TestPace::Mode::Held);
+        Controller().SetPace(m_pace);
         FilesOf(m_window)->SetFileChooser([this](const FileRequest& request) {
             m_requests << request;
             return m_answers.isEmpty() ? FileChoice{} : m_answers.takeFirst();
@@ -144,11 +151,13 @@ private:
         return state;
     }
 
+    // Played to its end at once.
     bool PlayShortRun()
     {
-        if (!Run(A().totalTime[0]) || !Run(A().step[2]) || !Run(A().start))
-            return false;
-        return QTest::qWaitFor([this] { return Controller().State() == RunState::Idle; }, kPlaybackTimeoutMs);
+        m_pace->SetMode(TestPace::Mode::Instant);
+        const bool ended = Run(A().totalTime[0]) && Run(A().step[2]) && Run(A().start) && WaitForRunEnd(Controller());
+        m_pace->SetMode(TestPace::Mode::Held);
+        return ended;
     }
     bool TakeSweep()
     {
@@ -220,7 +229,7 @@ private slots:
         QVERIFY(PlayShortRun());
         Run(A().saveParameters);
         file->popup(m_window->mapToGlobal(QPoint(10, 30)));
-        QTest::qWait(100);
+        QVERIFY(QTest::qWaitForWindowExposed(file));
         SaveTestImage(file->grab().toImage(), QStringLiteral("menu_file.png"));
         file->close();
     }
@@ -457,7 +466,7 @@ private slots:
     {
         QVERIFY(Run(A().system[3]));
         QVERIFY(PlayShortRun());
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         const qreal ratio = m_window->devicePixelRatioF();
         struct Case {
             QWidget* pane;
