@@ -9,8 +9,8 @@
 #include "core/system_table.h"
 #include "forms/start_prompt.h"
 #include "forms/tests/form_fixture.h"
-#include "test_runs.h"
 #include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
 
 using namespace resotron;
 

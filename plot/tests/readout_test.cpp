@@ -11,7 +11,7 @@
 #include "plot/shown_text.h"
 #include "plot/tests/image_support.h"
 #include "session/run_controller.h"
-#include "test_runs.h"
+#include "tests/support/test_runs.h"
 
 using namespace resotron;
 

@@ -12,8 +12,8 @@
 #include "session/pinned_runs.h"
 #include "session/run_controller.h"
 #include "session/sweep_runner.h"
-#include "test_runs.h"
 #include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
 
 using namespace resotron;
 

@@ -26,9 +26,9 @@
 
 #include "shell/tests/fresh_window.h"
 #include "shell/tests/window_parts.h"
-#include "test_runs.h"
 #include "tests/support/test_images.h"
 #include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
 #include "tests/support/test_widgets.h"
 
 using namespace resotron;

@@ -45,9 +45,9 @@
 #include "shell/tests/window_parts.h"
 #include "shell/time_bar.h"
 #include "shell/total_time_dialog.h"
-#include "test_runs.h"
 #include "tests/support/test_images.h"
 #include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
 #include "tests/support/test_widgets.h"
 
 using namespace resotron;

@@ -28,8 +28,8 @@
 #include "shell/tests/pane_checks.h"
 #include "shell/tests/window_parts.h"
 #include "shell/time_bar.h"
-#include "test_runs.h"
 #include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
 
 using namespace resotron;
 
