@@ -115,6 +115,109 @@
         <source>system %1 has no --%2</source>
         <translation>system %1 has no --%2</translation>
     </message>
+    <message>
+        <source>resotron-calc: вывод не записан: %1</source>
+        <translation>resotron-calc: the output was not written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>файл превысил допустимый размер</source>
+        <translation>the file exceeds the allowed size</translation>
+    </message>
+    <message>
+        <source>нет прав доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>операция не разрешена</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>файловая система доступна только для чтения</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>нет такого файла или папки</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>часть пути не является папкой</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода на устройстве</source>
+        <translation>input/output error on the device</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>получатель закрыл канал</source>
+        <translation>the receiving end closed the pipe</translation>
+    </message>
+    <message>
+        <source>файл не открыт для записи</source>
+        <translation>the file is not open for writing</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>файловая система отказала в операции</source>
+        <translation>the file system refused the operation</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>ошибка чтения</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>это именованный канал (FIFO), а не файл</source>
+        <translation>it is a named pipe (FIFO), not a file</translation>
+    </message>
+    <message>
+        <source>это устройство, а не файл</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>это сокет, а не файл</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>FrameReadout</name>
@@ -130,20 +233,8 @@
 <context>
     <name>LabReport</name>
     <message>
-        <source>Отчёт «%1» не записан: </source>
-        <translation>Report “%1” was not written: </translation>
-    </message>
-    <message>
-        <source>папка «%1» недоступна для записи.</source>
-        <translation>the folder “%1” cannot be written to.</translation>
-    </message>
-    <message>
         <source>Отчёт: </source>
         <translation>Report: </translation>
-    </message>
-    <message>
-        <source>файл не удаётся создать.</source>
-        <translation>the file cannot be created.</translation>
     </message>
     <message>
         <source>фазовый портрет</source>
@@ -232,6 +323,10 @@
     <message>
         <source>φ теоретический, рад</source>
         <translation>φ theoretical, rad</translation>
+    </message>
+    <message>
+        <source>Отчёт «%1» не записан: %2.</source>
+        <translation>The report “%1” was not written: %2.</translation>
     </message>
 </context>
 <context>
@@ -488,6 +583,17 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Файл настроек «%1» не прочитан: %2. Программа работает с настройками по умолчанию и не сохранит их.</source>
+        <translation>The settings file “%1” was not read: %2. The program runs with the default settings and will not save them.</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>Sweep</name>
     <message>
         <source>Частоты должны быть в диапазоне 0.1 ... 50</source>
@@ -523,6 +629,13 @@
     <message>
         <source>Линейный резонансный динамический демпфер</source>
         <translation>Linear Resonant Dynamic Damper</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSettings</name>
+    <message>
+        <source>Настройки не будут сохранены: файл «%1» недоступен для записи.</source>
+        <translation>The settings will not be saved: the file “%1” cannot be written.</translation>
     </message>
 </context>
 <context>

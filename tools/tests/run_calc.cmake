@@ -6,8 +6,14 @@
 #   STDERR    the exact expected stderr (optional)
 #   USAGE     when set, stderr must show the usage
 #   LINES     the expected number of stdout lines (optional)
+#   SINK      stdout goes there instead (a file such as /dev/full)
 string(REPLACE "|" ";" args "${ARGS}")
-execute_process(COMMAND "${CALC}" ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(DEFINED SINK)
+    execute_process(COMMAND "${CALC}" ${args} RESULT_VARIABLE rc OUTPUT_FILE "${SINK}" ERROR_VARIABLE err)
+    set(out "")
+else()
+    execute_process(COMMAND "${CALC}" ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
 
 set(failures "")
 if(NOT rc STREQUAL RC)
