@@ -13,7 +13,10 @@ struct SystemDescription;
 // follows the drive frequency as it is edited while nothing plays, and the
 // frequency axis always reaches it. The points of a resonance curve taken
 // for this run's parameters stand over the theory, and pinned runs show
-// their characteristic faintly behind.
+// their characteristic faintly behind. During a playback a dot marks the
+// state of the frame shown on the phase portrait, and on a characteristic a
+// ring marks the load's amplitude and phase of the moment, which settles
+// onto the drive frequency's dot as the transient dies away.
 class DiagramView : public PlotView {
     Q_OBJECT
 public:
@@ -29,6 +32,9 @@ private:
     void SetTexts(const SystemDescription& system, DiagramKind kind);
     bool ShowsPhasePortrait() const { return ShowsCurves() && GetPlot().Style() == PlotStyle::PhasePortrait; }
     std::vector<MeasuredPoint> MeasuredPointsOf(const RunResult& run, DiagramKind kind) const;
+    // The state of the frame shown while a playback runs or waits, none
+    // otherwise: see Plot::SetCurrentState.
+    void UpdateCurrentState();
 
     // The drive frequency a characteristic marks.
     double m_markedFrequency = 0.0;

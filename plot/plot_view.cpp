@@ -155,11 +155,14 @@ void PlotView::ResetZoom()
 void PlotView::paintEvent(QPaintEvent* event)
 {
     RetainedSurface::paintEvent(event);
-    if (!m_readout)
+    if (!m_showsCurves)
         return;
-    // Over the retained picture, which the hover never touches.
+    // Over the retained picture, which neither the playback's state nor the
+    // hover touches.
     QPainter painter(this);
-    DrawReadout(painter, *m_readout, m_plot.Frame(), rect());
+    m_plot.DrawCurrentState(painter);
+    if (m_readout)
+        DrawReadout(painter, *m_readout, m_plot.Frame(), rect());
 }
 
 void PlotView::UpdateReadout(QPoint pixel)

@@ -812,40 +812,40 @@
         <translation>Linear Resonant Dynamic Damper</translation>
     </message>
     <message>
-        <source>0.0&amp;1 сек</source>
-        <translation>0.0&amp;1 sec</translation>
+        <source>0.0&amp;1 с</source>
+        <translation>0.0&amp;1 s</translation>
     </message>
     <message>
-        <source>Шаг интегрирования: 0.01 сек</source>
-        <translation>Integration step: 0.01 sec</translation>
+        <source>Шаг интегрирования: 0.01 с</source>
+        <translation>Integration step: 0.01 s</translation>
     </message>
     <message>
-        <source>0.0&amp;5 сек</source>
-        <translation>0.0&amp;5 sec</translation>
+        <source>0.0&amp;5 с</source>
+        <translation>0.0&amp;5 s</translation>
     </message>
     <message>
-        <source>Шаг интегрирования: 0.05 сек</source>
-        <translation>Integration step: 0.05 sec</translation>
+        <source>Шаг интегрирования: 0.05 с</source>
+        <translation>Integration step: 0.05 s</translation>
     </message>
     <message>
-        <source>&amp;0.1 сек</source>
-        <translation>&amp;0.1 sec</translation>
+        <source>&amp;0.1 с</source>
+        <translation>&amp;0.1 s</translation>
     </message>
     <message>
-        <source>Шаг интегрирования: 0.1 сек</source>
-        <translation>Integration step: 0.1 sec</translation>
+        <source>Шаг интегрирования: 0.1 с</source>
+        <translation>Integration step: 0.1 s</translation>
     </message>
     <message>
         <source>Выбрать общее время расчета</source>
         <translation>Choose the total simulation time</translation>
     </message>
     <message>
-        <source>%1 сек</source>
-        <translation>%1 sec</translation>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
     </message>
     <message>
-        <source>Общее время расчета: %1 сек</source>
-        <translation>Total simulation time: %1 sec</translation>
+        <source>Общее время расчета: %1 с</source>
+        <translation>Total simulation time: %1 s</translation>
     </message>
     <message>
         <source>&amp;Другое...</source>
@@ -1463,16 +1463,16 @@
         <translation>Oscillogram of the load, natural and forced oscillations</translation>
     </message>
     <message>
-        <source>Собственные колеб-я</source>
-        <translation>Natural osc.</translation>
+        <source>Собственные колебания</source>
+        <translation>Natural oscillation</translation>
     </message>
     <message>
-        <source>Вынужденные колеб-я</source>
-        <translation>Forced osc.</translation>
+        <source>Вынужденные колебания</source>
+        <translation>Forced oscillation</translation>
     </message>
     <message>
-        <source>Результирующие колеб-я</source>
-        <translation>Resulting osc.</translation>
+        <source>Результирующие колебания</source>
+        <translation>Resulting motion</translation>
     </message>
     <message>
         <source>Осциллограмма движения груза</source>
@@ -1515,6 +1515,26 @@
 <context>
     <name>resotron::ResultsPanel</name>
     <message>
+        <source>Рост амплитуды F₀/(2mω₀), м/с</source>
+        <translation>Amplitude growth F₀/(2mω₀), m/s</translation>
+    </message>
+    <message>
+        <source>колебаний нет: δ ≥ ω₀</source>
+        <translation>no oscillation: δ ≥ ω₀</translation>
+    </message>
+    <message>
+        <source>нет трения: размах не убывает</source>
+        <translation>no friction: the swing does not decay</translation>
+    </message>
+    <message>
+        <source>резонанс: амплитуда растёт</source>
+        <translation>resonance: the amplitude grows</translation>
+    </message>
+    <message>
+        <source>груз стоит: фазы нет</source>
+        <translation>the load stands still: no phase</translation>
+    </message>
+    <message>
         <source>Собственная частота ω₀, рад/с</source>
         <translation>Natural frequency ω₀, rad/s</translation>
     </message>
@@ -1527,12 +1547,12 @@
         <translation>Damping ratio ζ = δ/ω₀</translation>
     </message>
     <message>
-        <source>Частота свободных колебаний ω_d, рад/с</source>
-        <translation>Free oscillation frequency ω_d, rad/s</translation>
+        <source>Частота свободных колебаний ω&lt;sub&gt;d&lt;/sub&gt;, рад/с</source>
+        <translation>Free oscillation frequency ω&lt;sub&gt;d&lt;/sub&gt;, rad/s</translation>
     </message>
     <message>
-        <source>Период свободных колебаний T_d, с</source>
-        <translation>Free oscillation period T_d, s</translation>
+        <source>Период свободных колебаний T&lt;sub&gt;d&lt;/sub&gt;, с</source>
+        <translation>Free oscillation period T&lt;sub&gt;d&lt;/sub&gt;, s</translation>
     </message>
     <message>
         <source>Логарифмический декремент Λ</source>
@@ -1543,8 +1563,8 @@
         <translation>Quality factor Q</translation>
     </message>
     <message>
-        <source>Резонансная частота ω_рез, рад/с</source>
-        <translation>Resonance frequency ω_res, rad/s</translation>
+        <source>Резонансная частота ω&lt;sub&gt;рез&lt;/sub&gt;, рад/с</source>
+        <translation>Resonance frequency ω&lt;sub&gt;res&lt;/sub&gt;, rad/s</translation>
     </message>
     <message>
         <source>Пик АЧХ |K|max, м</source>
@@ -1740,16 +1760,16 @@
         <translation>Total simulation time:</translation>
     </message>
     <message>
-        <source>сек.</source>
-        <translation>sec.</translation>
+        <source>с</source>
+        <translation>s</translation>
     </message>
     <message>
-        <source>5 сек.</source>
-        <translation>5 sec.</translation>
+        <source>5 с</source>
+        <translation>5 s</translation>
     </message>
     <message>
-        <source>400 сек.</source>
-        <translation>400 sec.</translation>
+        <source>400 с</source>
+        <translation>400 s</translation>
     </message>
 </context>
 </TS>

@@ -342,6 +342,90 @@ TEST_F(DiagramViewTest, NewDriveFrequencyMovesTheMarkOutsideAPlayback)
     m_controller.Stop();
 }
 
+// The dark pixels of the playback's mark within `radius` of p, on what the
+// pane shows (the retained picture and what is drawn over it).
+int DarkNear(const QImage& image, QPoint p, int radius)
+{
+    return CountPixels(image, IsDark, QRect(p - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1)));
+}
+
+// A paused playback at a known frame: a dot on the phase portrait at (x, v)
+// of that frame, over the picture and not in it, moving with a seek and gone
+// when the playback ends.
+TEST_F(DiagramViewTest, PlaybackDotMarksTheStateOfTheFrameShown)
+{
+    auto pace = std::make_shared<TestPace>(TestPace::Mode::Held);
+    m_controller.SetPace(pace);
+    m_controller.ChooseSystem(SystemType::Free);
+    ASSERT_TRUE(m_controller.Start());
+    ASSERT_TRUE(pace->Settle());
+    m_controller.Pause();
+    const Series& portrait = m_controller.Result()->diagram;
+    const auto dotAt = [&](int frame) {
+        m_controller.Seek(frame);
+        EXPECT_TRUE(WaitForFrame(m_controller, frame));
+        QCoreApplication::processEvents();
+        return m_view.GetPlot().ToPixel(portrait[frame].first, portrait[frame].second);
+    };
+    // A quarter of the way round the ellipse, and further on.
+    // Dark pixels the pane shows over its retained picture near p.
+    const auto added = [&](QPoint p) { return DarkNear(m_view.grab().toImage(), p, 3) - DarkNear(m_view.Snapshot(), p, 3); };
+    const QPoint first = dotAt(60);
+    SaveTestImage(m_view.grab().toImage(), QStringLiteral("phase_portrait_playback_dot"));
+    EXPECT_GE(added(first), 25);
+
+    const QPoint second = dotAt(130);
+    ASSERT_GT((second - first).manhattanLength(), 20);
+    EXPECT_GE(added(second), 25);
+    EXPECT_EQ(added(first), 0);
+
+    m_controller.Stop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(added(second), 0);
+}
+
+// On a characteristic the ring stands where the load's amplitude and phase
+// are now: far from the drive frequency's dot while the transient lasts, on
+// it once the motion has settled.
+TEST_F(DiagramViewTest, PlaybackRingSettlesOntoTheDriveFrequencysPoint)
+{
+    auto pace = std::make_shared<TestPace>(TestPace::Mode::Held);
+    m_controller.SetPace(pace);
+    m_controller.ChooseSystem(SystemType::DrivenDamped);
+    Parameters p = m_controller.CurrentParameters();
+    p.friction = 1.0;  // δ = 1: the transient is gone after a few seconds
+    m_controller.SetParameters(p);
+    m_controller.SetTotalTime(20);
+    for (const DiagramKind kind : {DiagramKind::Amplitude, DiagramKind::Phase, DiagramKind::Nyquist}) {
+        m_controller.SetDiagram(kind);
+        ASSERT_TRUE(m_controller.Start());
+        ASSERT_TRUE(pace->Settle());
+        m_controller.Pause();
+        const SeriesPoint marker = m_view.GetPlot().Marker()->point;
+        const QPoint dot = m_view.GetPlot().ToPixel(marker.first, marker.second);
+        const auto ringAt = [&](int frame) {
+            m_controller.Seek(frame);
+            EXPECT_TRUE(WaitForFrame(m_controller, frame));
+            return m_view.GetPlot().CurrentState().value_or(SeriesPoint{NAN, NAN});
+        };
+        const SeriesPoint early = ringAt(5);
+        const SeriesPoint late = ringAt(m_controller.Result()->FrameCount() - 2);
+        const QPoint settled = m_view.GetPlot().ToPixel(late.first, late.second);
+        EXPECT_LE((settled - dot).manhattanLength(), 2) << static_cast<int>(kind);
+        const QPoint start = m_view.GetPlot().ToPixel(early.first, early.second);
+        EXPECT_GT((start - dot).manhattanLength(), 10) << static_cast<int>(kind);
+        QCoreApplication::processEvents();
+        const QImage shown = m_view.grab().toImage();
+        EXPECT_GE(DarkNear(shown, settled + QPoint(6, 0), 1), 2) << static_cast<int>(kind);
+        EXPECT_TRUE(IsColour(shown, dot, Plot::kMarker)) << "the ring leaves the dot in sight";
+        if (kind == DiagramKind::Nyquist)
+            SaveTestImage(shown, QStringLiteral("nyquist_playback_ring"));
+        m_controller.Stop();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(m_view.GetPlot().CurrentState());
+    }
+}
+
 // The undamped load's dot at its own frequency stands on the capped top.
 TEST_F(DiagramViewTest, UndampedResonanceMarkStandsOnTheTop)
 {

@@ -298,7 +298,7 @@ void InteractionTest::menusHaveMnemonics()
             const QString text = action->text();
             const qsizetype mark = text.indexOf(QLatin1Char('&'));
             // The speeds are numbers: reached by the arrows alone.
-            if (mark < 0 && (text.startsWith(QChar(0xD7)) || text.endsWith(QStringLiteral(" сек"))
+            if (mark < 0 && (text.startsWith(QChar(0xD7)) || text.endsWith(QStringLiteral(" с"))
                              || text == QStringLiteral("Реальное время")))
                 continue;
             QVERIFY2(mark >= 0 && mark + 1 < text.size(), qPrintable(menu->title() + " → " + text));

@@ -486,7 +486,7 @@ void LanguageTest::theEnglishMenusHaveTheirMnemonics()
                 continue;
             const QString text = action->text();
             const qsizetype mark = text.indexOf(QLatin1Char('&'));
-            if (mark < 0 && (text.startsWith(QChar(0xD7)) || text.endsWith(QStringLiteral(" sec")) ||
+            if (mark < 0 && (text.startsWith(QChar(0xD7)) || text.endsWith(QStringLiteral(" s")) ||
                              text == QStringLiteral("Real Time")))
                 continue;
             QVERIFY2(mark >= 0 && mark + 1 < text.size(), qPrintable(where + QStringLiteral(" → ") + text));

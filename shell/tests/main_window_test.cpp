@@ -456,7 +456,7 @@ void MainWindowTest::commandStatesAcrossRunStates()
 
 void MainWindowTest::marksStayDuringPlayback()
 {
-    // After start-up: no system marked, "20 сек" and "0.05 сек" marked, the bars' toggles checked.
+    // After start-up: no system marked, "20 с" and "0.05 с" marked, the bars' toggles checked.
     for (QAction* id : A().system)
         QVERIFY(!id->isChecked());
     for (QAction* id : A().totalTime)

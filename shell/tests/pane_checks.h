@@ -86,7 +86,8 @@ inline void CheckPlotsEndAtFrame(Application& app, int frame)
     if (Describe(run.system).diagrams.empty()) {
         tip = diagramPane->GetPlot().ToPixel(run.diagram[i].first, run.diagram[i].second);
         QVERIFY2(CountPixels(diagram, IsBlue, plotFrame) > 50, "no phase portrait");
-        QVERIFY2(CountPixels(diagram, IsBlue, QRect(tip - QPoint(3, 3), QSize(7, 7))) > 0,
+        // During a playback the current state's dot covers the tip itself.
+        QVERIFY2(CountPixels(diagram, IsBlue, QRect(tip - QPoint(7, 7), QSize(15, 15))) > 0,
                  "the phase portrait does not reach the frame's point");
     } else {
         QVERIFY2(CountPixels(diagram, IsBrown, plotFrame) > 50, "no frequency characteristic");

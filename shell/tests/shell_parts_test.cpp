@@ -444,7 +444,7 @@ void ShellPartsTest::promptAndTooltipSplitAtTheLastBreak()
     } cases[] = {
         {actions.style[2], "Интерфейс в стиле Microsoft Office XP", "Стиль Office XP"},
         {actions.system[4], "Линейный резонансный динамический демпфер", "Линейный резонансный динамический демпфер"},
-        {actions.totalTime[7], "Общее время расчета: 150 сек", "150 сек"},
+        {actions.totalTime[7], "Общее время расчета: 150 с", "150 с"},
         {actions.totalTimeOther, "Выбрать другое общее время расчета", "Другое"},
         {actions.showStyleBar, "Отображать панель стилей интерфейса?", "Отображать панель стилей интерфейса"},
         {actions.exit, "Выход из программы", "Выход"},
