@@ -318,6 +318,23 @@ void ComputeDamperAmplitudeResponse(const Oscillator& damper, Series& out)
                 DamperFeatures(damper), 0.0, kCharacteristicBudget, out);
 }
 
+std::vector<double> AmplitudeFeatures(const Oscillator& oscillator)
+{
+    return oscillator.system == SystemType::DynamicDamper ? DamperFeatures(oscillator) : SingleMassFeatures(oscillator);
+}
+
+void ComputeLoadAmplitudeOver(const Oscillator& oscillator, double from, double to, Series& out)
+{
+    if (!(to > from))
+        return;
+    SampleCurve(
+        [&oscillator](double w) {
+            const double amplitude = std::abs(oscillator.LoadResponse(w));
+            return std::isfinite(amplitude) ? std::min(amplitude, kUndampedCap) : kUndampedCap;
+        },
+        from, to, AmplitudeFeatures(oscillator), 0.0, kCharacteristicBudget, out);
+}
+
 SeriesPoint CharacteristicAt(const Oscillator& oscillator, DiagramKind kind, double w)
 {
     if (oscillator.system == SystemType::DynamicDamper)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/oscillator.h"
 #include "core/run_settings.h"
 #include "core/series.h"
@@ -31,6 +33,15 @@ void ComputeNyquist(const Oscillator& oscillator, Series& out);
 // The dynamic damper: (w, |X(iw)|) of the load from 0 to ten times the
 // damper's own frequency.
 void ComputeDamperAmplitudeResponse(const Oscillator& damper, Series& out);
+
+// The frequencies that shape the load's amplitude response: a single mass's
+// peak, ω₀ and half-power points, the damper's peaks and anti-resonance.
+std::vector<double> AmplitudeFeatures(const Oscillator& oscillator);
+
+// The load's steady amplitude |X(iw)| from `from` to `to` as the
+// characteristics sample it; the undamped load's unbounded resonance held at
+// their cap.
+void ComputeLoadAmplitudeOver(const Oscillator& oscillator, double from, double to, Series& out);
 
 // One point of the characteristic `kind` at frequency w: (w, |K|) or
 // (w, arg K) (the damper's (w, |X|)), or (Re K, Im K) on the complex plane.

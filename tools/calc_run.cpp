@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/compute_run.h"
 #include "core/frequency_sweep.h"
@@ -44,6 +46,20 @@ bool ReadFrequency(const std::string& text, double fallback, double& w)
     return true;
 }
 
+// Q from the half-power width of the default sweep the window takes; NaN
+// for a system without a drive.
+double DefaultSweepQuality(const Parameters& parameters, const RunSettings& settings)
+{
+    const SystemType system = settings.system;
+    if (!CanSweep(system))
+        return std::numeric_limits<double>::quiet_NaN();
+    const SweepRange range = DefaultSweepRange(parameters, system);
+    std::vector<SweepPoint> points;
+    for (const double w : SweepFrequencies(range, parameters, system))
+        points.push_back(MeasureSweepPoint(parameters, system, settings.step, w));
+    return HalfPowerQuality(points);
+}
+
 int RunSweep(const CalcRequest& request, const Parameters& parameters, std::FILE* out, std::FILE* err)
 {
     const SystemType system = request.settings.system;
@@ -58,7 +74,7 @@ int RunSweep(const CalcRequest& request, const Parameters& parameters, std::FILE
         return kExitInvalidInput;
     }
     FrequencySweep sweep{system, parameters, request.settings.step, range, {}};
-    for (const double w : SweepFrequencies(range))
+    for (const double w : SweepFrequencies(range, parameters, system))
         sweep.points.push_back(MeasureSweepPoint(parameters, system, request.settings.step, w));
     PrintSweep(out, sweep);
     return std::fflush(out) == 0 ? 0 : 1;
@@ -102,9 +118,11 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     if (request.summary)
         PrintSummary(out, run);
     else if (request.results)
-        PrintResults(out, ComputeRunQuantities(parameters, run));
+        PrintResults(out, ComputeRunQuantities(parameters, run), DefaultSweepQuality(parameters, request.settings));
     else
-        PrintSeries(out, *SeriesByName(run, request.series));
+        // "diagram" is the characteristic chosen with --diagram, as the pane shows it.
+        PrintSeries(out, request.series == "diagram" ? run.Diagram(request.settings.diagram)
+                                                     : *SeriesByName(run, request.series));
     return std::fflush(out) == 0 ? 0 : 1;
 }
 
