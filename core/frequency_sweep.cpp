@@ -256,7 +256,10 @@ SweepPoint MeasureSweepPoint(const Parameters& p, SystemType system, double step
     }
     const RunPlan plan = PlanRun(driven, system, w);
     const double period = kTwoPi / w;
-    const RunSettings settings{system, step, plan.runTime, DiagramKind::Amplitude};
+    // The closed forms sample whole steps up to the total time: a step more
+    // keeps the planned end among the samples.
+    const double runTime = system == SystemType::DynamicDamper ? plan.runTime : plan.runTime + step;
+    const RunSettings settings{system, step, runTime, DiagramKind::Amplitude};
     const RunResult run = ComputeRun(driven, settings);
     if (run.load.Count() < 3)
         return point;

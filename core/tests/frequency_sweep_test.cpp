@@ -258,8 +258,9 @@ TEST(FrequencySweepTest, DefaultSweepReadsTheHalfPowerQuality)
         EXPECT_EQ(frequencies.back(), range.to);
         std::vector<SweepPoint> points;
         for (std::size_t i = 0; i < frequencies.size(); ++i) {
-            if (i > 0)
+            if (i > 0) {
                 ASSERT_GT(frequencies[i], frequencies[i - 1]) << i;
+            }
             points.push_back(MeasureSweepPoint(p, DrivenDamped, 0.05, frequencies[i]));
         }
         const double expected = ExactHalfPowerQuality(1.0, 0.5 / q);
@@ -269,8 +270,9 @@ TEST(FrequencySweepTest, DefaultSweepReadsTheHalfPowerQuality)
             continue;
         }
         EXPECT_NEAR(measured, expected, 0.01 * expected);
-        if (q >= 10)
+        if (q >= 10) {
             EXPECT_NEAR(measured, q, 0.01 * q);
+        }
     }
 }
 
