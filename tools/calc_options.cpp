@@ -59,7 +59,7 @@ constexpr const char* kUsageTail = QT_TRANSLATE_NOOP(
     "  --summary         derived quantities and the count of every series, key=value\n"
     "  --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),\n"
     "                    each measured on the motion once its transient has died away:\n"
-    "                    CSV omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state\n"
+    "                    CSV omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state\n"
     "  --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper's response range)\n"
     "  --results         theory beside measurements on the motion, key=value;\n"
     "                    measured keys start with 'measured.', nan where nothing applies\n"

@@ -603,7 +603,7 @@
   --summary         derived quantities and the count of every series, key=value
   --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),
                     each measured on the motion once its transient has died away:
-                    CSV omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state
+                    CSV omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state
   --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper's response range)
   --results         theory beside measurements on the motion, key=value;
                     measured keys start with 'measured.', nan where nothing applies
@@ -618,7 +618,7 @@
   --summary         derived quantities and the count of every series, key=value
   --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),
                     each measured on the motion once its transient has died away:
-                    CSV omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state
+                    CSV omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state
   --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper's response range)
   --results         theory beside measurements on the motion, key=value;
                     measured keys start with 'measured.', nan where nothing applies

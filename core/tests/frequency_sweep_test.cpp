@@ -350,7 +350,7 @@ TEST(SweepCsvTest, WritesEveryPointSoThatItReadsBack)
     };
     std::ostringstream out;
     WriteSweepCsv(out, points);
-    EXPECT_EQ(out.str(), "omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state\n"
+    EXPECT_EQ(out.str(), "omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state\n"
                          "0.5,0.3333333333333333,0.3333,0.125,0.12,measured\n"
                          "1,,,,,growing\n"
                          "1.5,,2.5,,3,not_settled\n");
