@@ -46,25 +46,25 @@ using enum Measurement;
 using T = TheoryQuantities;
 
 const Row kSingleMassRows[] = {
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Собственная частота ω₀, рад/с"), &T::naturalFrequency, None, nullptr},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Коэффициент затухания δ, 1/с"), &T::dampingFactor, None, nullptr},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Относительное затухание ζ = δ/ω₀"), &T::dampingRatio, None, nullptr},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Частота свободных колебаний ω_d, рад/с"), &T::dampedFrequency, Direct, MeasuredDampedFrequency},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Период свободных колебаний T_d, с"), &T::dampedPeriod, Direct, MeasuredPeriod},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Логарифмический декремент Λ"), &T::logDecrement, Direct, MeasuredDecrement},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Добротность Q"), &T::qualityFactor, Sweep, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Собственная частота ω₀, рад/с"), &T::naturalFrequency, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Коэффициент затухания δ, 1/с"), &T::dampingFactor, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Относительное затухание ζ = δ/ω₀"), &T::dampingRatio, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Частота свободных колебаний ω_d, рад/с"), &T::dampedFrequency, Direct, MeasuredDampedFrequency},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Период свободных колебаний T_d, с"), &T::dampedPeriod, Direct, MeasuredPeriod},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Логарифмический декремент Λ"), &T::logDecrement, Direct, MeasuredDecrement},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Добротность Q"), &T::qualityFactor, Sweep, nullptr},
 };
 const Row kDrivenRows[] = {
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Резонансная частота ω_рез, рад/с"), &T::resonanceFrequency, None, nullptr},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Пик АЧХ |K|max, м"), &T::resonancePeak, None, nullptr},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Амплитуда A(ω), м"), &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Отставание по фазе φ(ω), рад"), &T::phaseLag, SteadyFit, MeasuredLag},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Резонансная частота ω_рез, рад/с"), &T::resonanceFrequency, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Пик АЧХ |K|max, м"), &T::resonancePeak, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Амплитуда A(ω), м"), &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Отставание по фазе φ(ω), рад"), &T::phaseLag, SteadyFit, MeasuredLag},
 };
 const Row kDamperRows[] = {
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Частота настройки √(k₂/m₂), рад/с"), &T::tuningFrequency, None, nullptr},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Амплитуда груза A₁(ω), м"), &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Отставание груза по фазе φ₁(ω), рад"), &T::phaseLag, SteadyFit, MeasuredLag},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Амплитуда демпфера A₂(ω), м"), &T::damperAmplitude, SteadyFit, MeasuredDamperAmplitude},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Частота настройки √(k₂/m₂), рад/с"), &T::tuningFrequency, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Амплитуда груза A₁(ω), м"), &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Отставание груза по фазе φ₁(ω), рад"), &T::phaseLag, SteadyFit, MeasuredLag},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Амплитуда демпфера A₂(ω), м"), &T::damperAmplitude, SteadyFit, MeasuredDamperAmplitude},
 };
 
 std::vector<Row> RowsOf(SystemType system)
