@@ -187,6 +187,12 @@ void DiagramView::RedrawSurface()
         plot.SetStyle(kind == DiagramKind::Nyquist ? PlotStyle::ComplexPlane : PlotStyle::Characteristic);
         plot.SetCapsPeak(result->system == SystemType::Driven && kind == DiagramKind::Amplitude);
         plot.SetMarker(DriveMarker{CharacteristicAt(result->oscillator, kind, w)});
+        // The phase over the amplitude response's frequencies: a heavy
+        // damping turns it far beyond them.
+        if (kind == DiagramKind::Phase && !result->amplitudeResponse.Empty() &&
+            SpanCharacteristic(result->oscillator, kind, *series,
+                               result->amplitudeResponse[result->amplitudeResponse.Count() - 1].first, m_spanned))
+            series = &m_spanned;
         // The frequency axis reaches the dot.
         if (kind != DiagramKind::Nyquist && ContinueCharacteristic(result->oscillator, kind, *series, w, m_continued))
             series = &m_continued;
@@ -195,8 +201,18 @@ void DiagramView::RedrawSurface()
     plot.SetCurves({{series, colour}});
 
     const SystemType shown = result->system;
-    PinnedSeries pins = TakePins([shown, kind](const RunResult& run) {
-        return run.system == shown ? &run.Diagram(kind) : nullptr;
+    // A pinned characteristic that stops short of the frequency axis's end
+    // goes on to it.
+    const double axisEnd = !portrait && kind != DiagramKind::Nyquist ? (*series)[series->Count() - 1].first : 0.0;
+    std::size_t spans = 0;
+    PinnedSeries pins = TakePins([&](const RunResult& run) -> const Series* {
+        if (run.system != shown)
+            return nullptr;
+        const Series& own = run.Diagram(kind);
+        if (axisEnd > 0.0 && spans < m_pinSpans.size() && !own.Empty() && own[own.Count() - 1].first < axisEnd &&
+            SpanCharacteristic(run.oscillator, kind, own, axisEnd, m_pinSpans[spans]))
+            return &m_pinSpans[spans++];
+        return &own;
     });
     std::vector<LegendItem> legend;
     if (!pins.curves.empty() || !measured.empty())

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "core/series.h"
 #include "plot/plot_view.h"
+#include "session/pinned_runs.h"
 
 namespace resotron {
 
@@ -40,6 +43,10 @@ private:
     double m_markedFrequency = 0.0;
     // A characteristic continued up to the drive frequency.
     Series m_continued;
+    // The phase over the amplitude response's frequencies.
+    Series m_spanned;
+    // Pinned characteristics continued to the end of the frequency axis.
+    std::array<Series, PinnedRuns::kMostPins> m_pinSpans;
 };
 
 } // namespace resotron

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/compute_run.h"
 #include "core/frequency_sweep.h"
@@ -66,6 +68,20 @@ bool ReadFrequency(const std::string& text, double fallback, double& w)
     return true;
 }
 
+// Q from the half-power width of the default sweep the window takes; NaN
+// for a system without a drive.
+double DefaultSweepQuality(const Parameters& parameters, const RunSettings& settings)
+{
+    const SystemType system = settings.system;
+    if (!CanSweep(system))
+        return std::numeric_limits<double>::quiet_NaN();
+    const SweepRange range = DefaultSweepRange(parameters, system);
+    std::vector<SweepPoint> points;
+    for (const double w : SweepFrequencies(range, parameters, system))
+        points.push_back(MeasureSweepPoint(parameters, system, settings.step, w));
+    return HalfPowerQuality(points);
+}
+
 int RunSweep(const CalcRequest& request, const Parameters& parameters, std::FILE* out, std::FILE* err)
 {
     const SystemType system = request.settings.system;
@@ -80,7 +96,7 @@ int RunSweep(const CalcRequest& request, const Parameters& parameters, std::FILE
         return kExitInvalidInput;
     }
     FrequencySweep sweep{system, parameters, request.settings.step, range, {}};
-    for (const double w : SweepFrequencies(range))
+    for (const double w : SweepFrequencies(range, parameters, system))
         sweep.points.push_back(MeasureSweepPoint(parameters, system, request.settings.step, w));
     return WriteOutput(out, err, [&] { PrintSweep(out, sweep); });
 }
@@ -119,14 +135,19 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
         return RunSweep(request, parameters, out, err);
 
     const RunResult run = ComputeRun(parameters, request.settings);
+    // Computed before the printing: its errno must be the writes' alone.
     const RunQuantities quantities = request.results ? ComputeRunQuantities(parameters, run) : RunQuantities{};
+    const double sweepQuality = request.results ? DefaultSweepQuality(parameters, request.settings)
+                                                : std::numeric_limits<double>::quiet_NaN();
     return WriteOutput(out, err, [&] {
         if (request.summary)
             PrintSummary(out, run);
         else if (request.results)
-            PrintResults(out, quantities);
+            PrintResults(out, quantities, sweepQuality);
         else
-            PrintSeries(out, *SeriesByName(run, request.series));
+            // "diagram" is the characteristic chosen with --diagram, as the pane shows it.
+            PrintSeries(out, request.series == "diagram" ? run.Diagram(request.settings.diagram)
+                                                         : *SeriesByName(run, request.series));
     });
 }
 

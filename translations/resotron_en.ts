@@ -4,10 +4,14 @@
 <context>
     <name>Calc</name>
     <message>
-        <source>usage: resotron-calc --system N [parameter options] [--step S] [--time T] [--diagram K]
-                     (--series NAME | --summary | --results | --sweep N [--from W1 --to W2])
+        <source>параметры</source>
+        <translation>parameters</translation>
+    </message>
+    <message>
+        <source>использование: resotron-calc --system N [параметры] [--step S] [--time T] [--diagram K]
+                     (--series ИМЯ | --summary | --results | --sweep N [--from W1 --to W2])
                      [--lang ru|en]
-  --system N        1 to 5, the oscillating system
+  --system N        система, 1 ... 5
 </source>
         <translation>usage: resotron-calc --system N [parameter options] [--step S] [--time T] [--diagram K]
                      (--series NAME | --summary | --results | --sweep N [--from W1 --to W2])
@@ -16,20 +20,20 @@
 </translation>
     </message>
     <message>
-        <source>                    (only those on the system&apos;s form; defaults as in the program)
-  --step S          0.01, 0.05 or 0.1 (default 0.05)
-  --time T          whole number 5 ... 400 (default 20)
-  --diagram K       1 amplitude, 2 phase, 3 amplitude-phase (default 1)
-  --series NAME     load, natural, forced, diagram, amplitude, phase, nyquist or damper:
-                    one point a line, first,second
-  --summary         derived quantities and the count of every series, key=value
-  --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),
-                    each measured on the motion once its transient has died away:
-                    CSV omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state
-  --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper&apos;s response range)
-  --results         theory beside measurements on the motion, key=value;
-                    measured keys start with &apos;measured.&apos;, nan where nothing applies
-  --lang ru|en      the language of the messages (default: the system&apos;s locale)
+        <source>                    (только поля формы системы; по умолчанию — как в программе)
+  --step S          0.01, 0.05 или 0.1 (по умолчанию 0.05)
+  --time T          целое 5 ... 400 (по умолчанию 20)
+  --diagram K       1 АЧХ, 2 ФЧХ, 3 АФЧХ (по умолчанию 1)
+  --series ИМЯ      load, natural, forced, diagram, amplitude, phase, nyquist или damper:
+                    по точке в строке, первое,второе
+  --summary         производные величины и число точек каждой кривой, ключ=значение
+  --sweep N         АЧХ, снятая по точкам на N частотах (2 ... 200),
+                    каждая измерена на движении после затухания переходного процесса:
+                    CSV omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state
+  --from W1 --to W2 её частоты (по умолчанию 0.2*w0 ... 3*w0; у демпфера — отрезок его АЧХ)
+  --results         теория рядом с измерениями на движении, ключ=значение;
+                    измеренные ключи начинаются с &apos;measured.&apos;, nan там, где величина не определена
+  --lang ru|en      язык сообщений (по умолчанию — язык системы)
 </source>
         <translation>                    (only those on the system&apos;s form; defaults as in the program)
   --step S          0.01, 0.05 or 0.1 (default 0.05)
@@ -40,7 +44,7 @@
   --summary         derived quantities and the count of every series, key=value
   --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),
                     each measured on the motion once its transient has died away:
-                    CSV omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state
+                    CSV omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state
   --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper&apos;s response range)
   --results         theory beside measurements on the motion, key=value;
                     measured keys start with &apos;measured.&apos;, nan where nothing applies
@@ -48,71 +52,71 @@
 </translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
+        <source>лишний аргумент «%1»</source>
         <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--%1 given twice</source>
+        <source>--%1 задан дважды</source>
         <translation>--%1 given twice</translation>
     </message>
     <message>
-        <source>--%1 takes no value</source>
+        <source>--%1 не принимает значения</source>
         <translation>--%1 takes no value</translation>
     </message>
     <message>
-        <source>--%1 needs a value</source>
+        <source>--%1 требует значения</source>
         <translation>--%1 needs a value</translation>
     </message>
     <message>
-        <source>--system must be 1, 2, 3, 4 or 5</source>
+        <source>--system должен быть 1, 2, 3, 4 или 5</source>
         <translation>--system must be 1, 2, 3, 4 or 5</translation>
     </message>
     <message>
-        <source>--step must be 0.01, 0.05 or 0.1</source>
+        <source>--step должен быть 0.01, 0.05 или 0.1</source>
         <translation>--step must be 0.01, 0.05 or 0.1</translation>
     </message>
     <message>
-        <source>--time must be a whole number from 5 to 400</source>
+        <source>--time должен быть целым числом от 5 до 400</source>
         <translation>--time must be a whole number from 5 to 400</translation>
     </message>
     <message>
-        <source>--diagram must be 1, 2 or 3</source>
+        <source>--diagram должен быть 1, 2 или 3</source>
         <translation>--diagram must be 1, 2 or 3</translation>
     </message>
     <message>
-        <source>--sweep must be a whole number from 2 to 200</source>
+        <source>--sweep должен быть целым числом от 2 до 200</source>
         <translation>--sweep must be a whole number from 2 to 200</translation>
     </message>
     <message>
-        <source>--lang must be ru or en</source>
+        <source>--lang должен быть ru или en</source>
         <translation>--lang must be ru or en</translation>
     </message>
     <message>
-        <source>unknown series &apos;%1&apos;</source>
+        <source>неизвестная кривая «%1»</source>
         <translation>unknown series &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>unknown option --%1</source>
+        <source>неизвестный ключ --%1</source>
         <translation>unknown option --%1</translation>
     </message>
     <message>
-        <source>--system is required</source>
+        <source>нужен ключ --system</source>
         <translation>--system is required</translation>
     </message>
     <message>
-        <source>give exactly one of --series, --summary, --results and --sweep</source>
+        <source>задайте ровно один из ключей --series, --summary, --results и --sweep</source>
         <translation>give exactly one of --series, --summary, --results and --sweep</translation>
     </message>
     <message>
-        <source>--from and --to go with --sweep</source>
+        <source>--from и --to задаются только вместе с --sweep</source>
         <translation>--from and --to go with --sweep</translation>
     </message>
     <message>
-        <source>system %1 has no drive to sweep</source>
+        <source>у системы %1 нет внешней силы для снятия АЧХ</source>
         <translation>system %1 has no drive to sweep</translation>
     </message>
     <message>
-        <source>system %1 has no --%2</source>
+        <source>у системы %1 нет ключа --%2</source>
         <translation>system %1 has no --%2</translation>
     </message>
     <message>

@@ -181,6 +181,12 @@ TEST_F(ReadoutTest, CharacteristicsNameTheNearestPointOfTheWholeCurve)
         // The frame does not limit a characteristic: it is drawn whole.
         ShowFrame(SystemType::DrivenDamped, 0, kind);
         const Series& s = m_controller.Result()->Diagram(kind);
+        // The phase is shown over the amplitude response's frequencies.
+        int last = s.Count() - 1;
+        const Series& amplitude = m_controller.Result()->amplitudeResponse;
+        if (kind == DiagramKind::Phase)
+            while (last > 0 && s[last].first > amplitude[amplitude.Count() - 1].first)
+                --last;
         const Plot& plot = m_diagram.GetPlot();
         for (QPoint cursor : CursorsIn(plot.Frame())) {
             const std::optional<Readout> readout = m_diagram.ReadoutAt(cursor);
@@ -188,7 +194,7 @@ TEST_F(ReadoutTest, CharacteristicsNameTheNearestPointOfTheWholeCurve)
             ASSERT_EQ(readout->lines.size(), 1u);
             const int expected = kind == DiagramKind::Nyquist
                                      ? ScanNearestOnScreen(plot, s, s.Count() - 1, cursor)
-                                     : ScanNearestByX(s, s.Count() - 1, plot.ToWorld(cursor).x());
+                                     : ScanNearestByX(s, last, plot.ToWorld(cursor).x());
             EXPECT_EQ(readout->lines[0].point.index, expected) << static_cast<int>(kind);
             EXPECT_EQ(readout->lines[0].point.value.second, s[expected].second);
         }

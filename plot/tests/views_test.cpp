@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -255,12 +256,24 @@ TEST_F(DiagramViewTest, TextsAndSeriesBySystemAndDiagram)
         EXPECT_EQ(CountColour(image, image.rect(), Plot::kBrown) > 0, characteristic) << system;
         if (!characteristic)
             continue;
-        // The curve is the chosen characteristic.
+        // The curve is the chosen characteristic: its points nearest to a
+        // quarter, a half and three quarters of the amplitude response's
+        // frequencies, over which every characteristic of frequency is shown.
         const Series& series = m_controller.Result()->Diagram(c.kind);
-        for (int i : {series.Count() / 4, series.Count() / 2, series.Count() * 3 / 4})
+        const Series& amplitude = c.system == SystemType::DrivenDamped ? m_controller.Result()->amplitudeResponse : series;
+        const double end = amplitude[amplitude.Count() - 1].first;
+        for (const double share : {0.25, 0.5, 0.75}) {
+            int i = 0;
+            if (c.kind == DiagramKind::Nyquist)
+                i = static_cast<int>(share * series.Count());
+            else
+                for (int j = 1; j < series.Count(); ++j)
+                    if (std::fabs(series[j].first - share * end) < std::fabs(series[i].first - share * end))
+                        i = j;
             EXPECT_TRUE(HasColourNear(image, m_view.GetPlot().ToPixel(series[i].first, series[i].second),
                                       Plot::kBrown, 2))
                 << system << "/" << static_cast<int>(c.kind) << " point " << i;
+        }
     }
 }
 
@@ -446,6 +459,11 @@ TEST_F(DiagramViewTest, UndampedResonanceMarkStandsOnTheTop)
 TEST_F(DiagramViewTest, MeasuredPointsOfTheRunsParameters)
 {
     m_controller.ChooseSystem(SystemType::DrivenDamped);
+    // The drive's dot away from the points, which it would cover: the sweep
+    // puts one near the peak, and the default drive is there.
+    Parameters away = m_controller.CurrentParameters();
+    away.driveFrequency = 0.1;
+    m_controller.SetParameters(away);
     SweepRange range = DefaultSweepRange(m_controller.CurrentParameters(), SystemType::DrivenDamped);
     range.count = 8;
     ASSERT_TRUE(m_controller.StartSweep(range));

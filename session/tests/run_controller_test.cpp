@@ -582,7 +582,7 @@ private slots:
         const RunResult& r = *c.Result();
         QCOMPARE(r.system, SystemType::Free);
         QCOMPARE(r.load[0].second, -2.5);
-        QVERIFY(r.load[static_cast<std::size_t>(r.load.Count() - 1)].first > 7.0);
+        QCOMPARE(r.load[static_cast<std::size_t>(r.load.Count() - 1)].first, 7.0);
     }
 };
 

@@ -424,7 +424,7 @@ private slots:
 
         QStringList header;
         auto rows = CsvRows(Export(QStringLiteral("run.csv"), QStringLiteral("Движение")), header);
-        QCOMPARE(header, (QStringList{"t", "x", "natural", "forced", "v", "F"}));
+        QCOMPARE(header, (QStringList{"t_s", "x_m", "natural_m", "forced_m", "v_m_per_s", "F_N"}));
         QCOMPARE(rows.size(), std::size_t(run->load.Count()));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             QCOMPARE(rows[i][0], run->load[i].first);
@@ -437,7 +437,7 @@ private slots:
         QVERIFY(PlayShortRun());
         const Series& phase = Controller().Result()->Diagram(DiagramKind::Phase);
         rows = CsvRows(Export(QStringLiteral("phase"), QStringLiteral("ФЧХ")), header);
-        QCOMPARE(header, (QStringList{"omega", "phase"}));
+        QCOMPARE(header, (QStringList{"omega_rad_per_s", "phase_rad"}));
         QCOMPARE(rows.size(), std::size_t(phase.Count()));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             QCOMPARE(rows[i][0], phase[i].first);
@@ -468,7 +468,7 @@ private slots:
         QVERIFY(PlayShortRun());
         QStringList header;
         const auto rows = CsvRows(Export(QStringLiteral("portrait.csv"), QStringLiteral("Фазовый")), header);
-        QCOMPARE(header, (QStringList{"x", "v"}));
+        QCOMPARE(header, (QStringList{"x_m", "v_m_per_s"}));
         const Series& portrait = Controller().Result()->Diagram(Controller().Settings().diagram);
         QCOMPARE(rows.size(), std::size_t(portrait.Count()));
         QCOMPARE(rows.back()[1], portrait[rows.size() - 1].second);
