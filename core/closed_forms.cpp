@@ -10,40 +10,63 @@ namespace resotron {
 
 namespace {
 
-// Room for the samples 0, step, ... up to the first past totalTime, with
-// some to spare: repeated addition drifts by far less than a step.
-std::size_t SampleRoom(double step, double totalTime) { return static_cast<std::size_t>(totalTime / step) + 4; }
+// The sample times 0, h, 2h, … up to the total time, each i·h to the double
+// nearest to it rather than a sum that drifts (a file would read 0.15000000000000002
+// and end at 50.05). Every step offered is a whole fraction of a second, and
+// i divided by that whole number is rounded once.
+class SampleTimes {
+public:
+    SampleTimes(double step, double totalTime) : m_step(step)
+    {
+        const double perSecond = std::round(1.0 / step);
+        if (perSecond >= 1.0 && std::fabs(perSecond * step - 1.0) < 1e-12)
+            m_perSecond = perSecond;
+        // The last sample on the total time itself where it is a multiple
+        // of the step, up to the rounding of their quotient.
+        const double steps = totalTime / step;
+        m_last = steps >= 0.0 ? static_cast<std::size_t>(std::floor(steps + 1e-9)) : 0;
+    }
+    std::size_t Count() const { return m_last + 1; }
+    double At(std::size_t i) const
+    {
+        const double n = static_cast<double>(i);
+        return m_perSecond > 0.0 ? n / m_perSecond : n * m_step;
+    }
+    double Step() const { return m_step; }
+
+private:
+    double m_step;
+    double m_perSecond = 0.0;  // 0 for a step that is no whole fraction of a second
+    std::size_t m_last = 0;
+};
 
 // The free systems record the position over time and the phase portrait.
 double SampleFreeMotion(const FreeMotion& motion, const Parameters& p, double step, double totalTime,
                         RunResult& result)
 {
-    const std::size_t room = SampleRoom(step, totalTime);
+    const SampleTimes times(step, totalTime);
+    const std::size_t count = times.Count();
     // The points share no storage with anything else the loop touches.
-    SeriesPoint* __restrict const load = result.load.Extend(room);
-    SeriesPoint* __restrict const portrait = result.diagram.Extend(room);
+    SeriesPoint* __restrict const load = result.load.Extend(count);
+    SeriesPoint* __restrict const portrait = result.diagram.Extend(count);
     FreeMotionSequence sequence(motion);
     double time = 0.0;
     load[0] = {0.0, p.initialPosition};
     portrait[0] = {p.initialPosition, p.initialVelocity};
-    std::size_t n = 1;
-    while (time <= totalTime && n < room) {
-        time += step;
-        sequence.Advance(time);
+    for (std::size_t n = 1; n < count; ++n) {
+        time = times.At(n);
+        sequence.Advance(time, step);
         const double x = sequence.Position();
         load[n] = {time, x};
         portrait[n] = {x, sequence.Velocity()};
-        ++n;
     }
-    result.load.Truncate(n);
-    result.diagram.Truncate(n);
     return time;
 }
 
 // The three motion series of a driven load, written in place.
 struct DrivenSamples {
-    DrivenSamples(RunResult& result, double step, double totalTime)
-        : room(SampleRoom(step, totalTime)),
+    DrivenSamples(RunResult& result, const SampleTimes& times)
+        : room(times.Count()),
           load(result.load.Extend(room)),
           natural(result.natural.Extend(room)),
           forced(result.forced.Extend(room))
@@ -103,7 +126,8 @@ double ComputeDrivenMotion(const Parameters& p, double step, double totalTime, R
     const double a = p.initialPosition - amplitude;
     const double b = p.initialVelocity / w0;
 
-    DrivenSamples samples(result, step, totalTime);
+    const SampleTimes times(step, totalTime);
+    DrivenSamples samples(result, times);
     PhasorSequence own(0.0, w0);
     PhasorSequence drive(0.0, w);
     double time = 0.0;
@@ -111,10 +135,10 @@ double ComputeDrivenMotion(const Parameters& p, double step, double totalTime, R
     samples.forced[0] = {0.0, amplitude};
     samples.load[0] = {0.0, p.initialPosition};
     std::size_t n = 1;
-    while (time <= totalTime && n < samples.room) {
-        time += step;
-        own.Advance(time);
-        drive.Advance(time);
+    while (n < samples.room) {
+        time = times.At(n);
+        own.Advance(time, step);
+        drive.Advance(time, step);
         const double natural = a * own.Re() + b * own.Im();
         const double forced = resonant ? h * time * drive.Im() / (2.0 * w) : amplitude * drive.Re();
         samples.Write(n++, time, natural, forced);
@@ -139,7 +163,8 @@ double ComputeDrivenDampedMotion(const Parameters& p, double step, double totalT
     // between the initial state and the steady state's at t = 0.
     const FreeMotion natural(oscillator, p.initialPosition - ap, p.initialVelocity - w * bp);
 
-    DrivenSamples samples(result, step, totalTime);
+    const SampleTimes times(step, totalTime);
+    DrivenSamples samples(result, times);
     FreeMotionSequence free(natural);
     PhasorSequence drive(0.0, w);
     double time = 0.0;
@@ -147,10 +172,10 @@ double ComputeDrivenDampedMotion(const Parameters& p, double step, double totalT
     samples.natural[0] = {0.0, p.initialPosition - ap};
     samples.forced[0] = {0.0, ap};
     std::size_t n = 1;
-    while (time <= totalTime && n < samples.room) {
-        time += step;
-        free.Advance(time);
-        drive.Advance(time);
+    while (n < samples.room) {
+        time = times.At(n);
+        free.Advance(time, step);
+        drive.Advance(time, step);
         samples.Write(n++, time, free.Position(), ap * drive.Re() + bp * drive.Im());
     }
     DrivenSamples::Finish(result, n);

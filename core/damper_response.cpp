@@ -46,9 +46,20 @@ std::array<Complex, 4> QuarticRoots(const std::array<double, 4>& c)
 
 namespace {
 
-Complex DamperSide(const Parameters& p, double w)
+// The two equations of the steady motion, (−mω² + icω + k + k₂)·X − k₂·Y = F₀
+// and −k₂·X + (−m₂ω² + ic₂ω + k₂)·Y = 0: the damper's friction c₂ is a force
+// on its mass, as in the integration. The drawn response and the results
+// panel's both solve these.
+struct SteadyEquations {
+    Complex damperSide;
+    Complex determinant;
+};
+
+SteadyEquations SteadyEquationsAt(const Parameters& p, double w)
 {
-    return {p.damperStiffness - p.damperMass * w * w, p.damperFriction * w};
+    const Complex loadSide(p.stiffness + p.damperStiffness - p.mass * w * w, p.friction * w);
+    const Complex damperSide(p.damperStiffness - p.damperMass * w * w, p.damperFriction * w);
+    return {damperSide, loadSide * damperSide - p.damperStiffness * p.damperStiffness};
 }
 
 // Smith's scaled division: the sweep calls it for every point, and it is
@@ -71,10 +82,8 @@ Complex Divide(Complex a, Complex b)
 
 Complex DamperLoadResponseAt(const Parameters& p, double w)
 {
-    const Complex loadSide(p.stiffness + p.damperStiffness - p.mass * w * w, p.friction * w);
-    const Complex damperSide = DamperSide(p, w);
-    const Complex determinant = loadSide * damperSide - p.damperStiffness * p.damperStiffness;
-    return Divide(p.forceAmplitude * damperSide, determinant);
+    const SteadyEquations e = SteadyEquationsAt(p, w);
+    return Divide(p.forceAmplitude * e.damperSide, e.determinant);
 }
 
 DamperSteadyState DamperSteadyStateAt(const Parameters& p, double w)
@@ -82,10 +91,8 @@ DamperSteadyState DamperSteadyStateAt(const Parameters& p, double w)
     // Both from the determinant: at the tuning frequency of a frictionless
     // damper the load stands still and the damper side vanishes, so the
     // damper's amplitude cannot come from the load's (0/0).
-    const Complex loadSide(p.stiffness + p.damperStiffness - p.mass * w * w, p.friction * w);
-    const Complex damperSide = DamperSide(p, w);
-    const Complex determinant = loadSide * damperSide - p.damperStiffness * p.damperStiffness;
-    return {Divide(p.forceAmplitude * damperSide, determinant), Divide(p.forceAmplitude * p.damperStiffness, determinant)};
+    const SteadyEquations e = SteadyEquationsAt(p, w);
+    return {Divide(p.forceAmplitude * e.damperSide, e.determinant), Divide(p.forceAmplitude * p.damperStiffness, e.determinant)};
 }
 
 std::array<std::complex<double>, 4> DamperNaturalRoots(const Parameters& p)

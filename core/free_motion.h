@@ -44,8 +44,8 @@ class FreeMotionSequence {
 public:
     explicit FreeMotionSequence(const FreeMotion& motion);
 
-    // Moves to t, after the time of the previous call.
-    void Advance(double t);
+    // Moves to t, `step` after the time of the previous call.
+    void Advance(double t, double step);
     double Position() const;
     double Velocity() const;
 
@@ -69,12 +69,12 @@ inline FreeMotionSequence::FreeMotionSequence(const FreeMotion& motion)
 {
 }
 
-inline void FreeMotionSequence::Advance(double t)
+inline void FreeMotionSequence::Advance(double t, double step)
 {
     m_t = t;
-    m_first.Advance(t);
+    m_first.Advance(t, step);
     if (m_motion.m_regime == Regime::OverDamped)
-        m_second.Advance(t);
+        m_second.Advance(t, step);
 }
 
 inline double FreeMotionSequence::Position() const

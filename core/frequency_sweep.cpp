@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/compute_run.h"
+#include "core/frequency_response.h"
 #include "core/motion_measurement.h"
 #include "core/oscillator.h"
 #include "core/parameter_table.h"
@@ -81,11 +82,33 @@ RunPlan PlanRun(const Parameters& p, SystemType system, double w)
     return plan;
 }
 
-// Linear interpolation of the frequency where the amplitude crosses `level`
-// between two points.
-double CrossingFrequency(const SweepPoint& a, const SweepPoint& b, double level)
+// The frequency where the amplitude crosses `level` between points a and b:
+// on the parabola through them and a third point c, whose bend a straight
+// chord would miss on the flank of a peak; on the chord where the parabola
+// does not cross between them.
+double CrossingFrequency(const SweepPoint& a, const SweepPoint& b, const SweepPoint& c, double level)
 {
-    return a.frequency + (level - a.amplitude) * (b.frequency - a.frequency) / (b.amplitude - a.amplitude);
+    const double linear =
+        a.frequency + (level - a.amplitude) * (b.frequency - a.frequency) / (b.amplitude - a.amplitude);
+    // A(w) = a + s·(w − wa) + t·(w − wa)(w − wb), in u = w − wa.
+    const double s = (b.amplitude - a.amplitude) / (b.frequency - a.frequency);
+    const double t = ((c.amplitude - b.amplitude) / (c.frequency - b.frequency) - s) / (c.frequency - a.frequency);
+    const double width = b.frequency - a.frequency;
+    // t·u² + (s − t·width)·u + (a − level) = 0.
+    const double p = s - t * width;
+    const double q = a.amplitude - level;
+    if (t == 0.0)
+        return linear;
+    const double discriminant = p * p - 4.0 * t * q;
+    if (!(discriminant >= 0.0))
+        return linear;
+    const double root = std::sqrt(discriminant);
+    // The stable pair of roots.
+    const double k = -0.5 * (p + std::copysign(root, p));
+    for (const double u : {k / t, k != 0.0 ? q / k : std::numeric_limits<double>::quiet_NaN()})
+        if (u >= 0.0 && u <= width)
+            return a.frequency + u;
+    return linear;
 }
 
 } // namespace
@@ -138,6 +161,77 @@ std::vector<double> SweepFrequencies(const SweepRange& range)
     return frequencies;
 }
 
+std::vector<double> SweepFrequencies(const SweepRange& range, const Parameters& p, SystemType system)
+{
+    std::vector<double> even = SweepFrequencies(range);
+    if (range.count < 3 || !(range.to > range.from) || !CanSweep(system))
+        return even;
+    // The theory's curve in units of the range and of its highest point.
+    Series curve;
+    const Oscillator oscillator = DescribeOscillator(p, system);
+    ComputeLoadAmplitudeOver(oscillator, range.from, range.to, curve);
+    const int n = curve.Count();
+    double top = 0.0;
+    for (int i = 0; i < n; ++i)
+        top = std::max(top, curve[i].second);
+    if (n < 3 || !(top > 0.0) || !std::isfinite(top))
+        return even;
+    const double span = range.to - range.from;
+    std::vector<double> x(static_cast<std::size_t>(n));
+    std::vector<double> y(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        x[static_cast<std::size_t>(i)] = (curve[i].first - range.from) / span;
+        y[static_cast<std::size_t>(i)] = curve[i].second / top;
+    }
+    // The points go where a piecewise-linear reading of them errs most:
+    // along the curve's length (its flanks) and where it bends (its peak
+    // and the shoulders of the half-power points), as an even share of
+    // ∫ √(1 + y′²) + kBendWeight·√|y″| dx.
+    constexpr double kBendWeight = 0.3;
+    std::vector<double> slope(static_cast<std::size_t>(n - 1));
+    for (std::size_t i = 0; i + 1 < x.size(); ++i)
+        slope[i] = (y[i + 1] - y[i]) / (x[i + 1] - x[i]);
+    std::vector<double> bend(x.size(), 0.0);
+    for (std::size_t i = 1; i + 1 < x.size(); ++i)
+        bend[i] = std::sqrt(std::fabs(slope[i] - slope[i - 1]) / (0.5 * (x[i + 1] - x[i - 1])));
+    std::vector<double> cumulative(x.size(), 0.0);
+    for (std::size_t i = 0; i + 1 < x.size(); ++i) {
+        const double density = std::hypot(1.0, slope[i]) + kBendWeight * 0.5 * (bend[i] + bend[i + 1]);
+        cumulative[i + 1] = cumulative[i] + density * (x[i + 1] - x[i]);
+    }
+    std::vector<double> frequencies;
+    frequencies.reserve(static_cast<std::size_t>(range.count));
+    frequencies.push_back(range.from);
+    std::size_t segment = 0;
+    for (int k = 1; k + 1 < range.count; ++k) {
+        const double share = cumulative.back() * k / (range.count - 1);
+        while (segment + 2 < cumulative.size() && cumulative[segment + 1] < share)
+            ++segment;
+        const double width = cumulative[segment + 1] - cumulative[segment];
+        const double along = width > 0.0 ? (share - cumulative[segment]) / width : 0.0;
+        const double w = range.from + span * (x[segment] + along * (x[segment + 1] - x[segment]));
+        // Never two points on one frequency, and always rising.
+        frequencies.push_back(w > frequencies.back() ? w : std::nextafter(frequencies.back(), range.to));
+    }
+    frequencies.push_back(range.to);
+    // The nearest point moves onto each frequency that shapes the curve (a
+    // peak, a half-power point), where that keeps the points in order: the
+    // peak and the width are then read where they are, not between points.
+    for (const double feature : AmplitudeFeatures(oscillator)) {
+        if (!(feature > range.from && feature < range.to))
+            continue;
+        const auto next = std::lower_bound(frequencies.begin() + 1, frequencies.end() - 1, feature);
+        auto nearest = next;
+        if (next - 1 != frequencies.begin() && feature - *(next - 1) < *next - feature)
+            nearest = next - 1;
+        if (nearest == frequencies.end() - 1)
+            continue;
+        if (*(nearest - 1) < feature && feature < *(nearest + 1))
+            *nearest = feature;
+    }
+    return frequencies;
+}
+
 double SweepRunTime(const Parameters& p, SystemType system, double w)
 {
     Parameters driven = p;
@@ -162,7 +256,10 @@ SweepPoint MeasureSweepPoint(const Parameters& p, SystemType system, double step
     }
     const RunPlan plan = PlanRun(driven, system, w);
     const double period = kTwoPi / w;
-    const RunSettings settings{system, step, plan.runTime, DiagramKind::Amplitude};
+    // The closed forms sample whole steps up to the total time: a step more
+    // keeps the planned end among the samples.
+    const double runTime = system == SystemType::DynamicDamper ? plan.runTime : plan.runTime + step;
+    const RunSettings settings{system, step, runTime, DiagramKind::Amplitude};
     const RunResult run = ComputeRun(driven, settings);
     if (run.load.Count() < 3)
         return point;
@@ -229,13 +326,13 @@ double HalfPowerQuality(std::span<const SweepPoint> points)
     double lower = kNaN;
     for (auto it = peak; it != measured.begin(); --it)
         if ((it - 1)->amplitude <= level) {
-            lower = CrossingFrequency(*(it - 1), *it, level);
+            lower = CrossingFrequency(*(it - 1), *it, *(it + 1), level);
             break;
         }
     double upper = kNaN;
     for (auto it = peak; it + 1 != measured.end(); ++it)
         if ((it + 1)->amplitude <= level) {
-            upper = CrossingFrequency(*it, *(it + 1), level);
+            upper = CrossingFrequency(*it, *(it + 1), *(it - 1), level);
             break;
         }
     if (std::isnan(lower) || std::isnan(upper) || !(upper > lower))

@@ -31,7 +31,7 @@ struct SweepPoint {
     double theoryPhaseLag = 0.0;  // NaN without a defined phase
 };
 
-// Frequencies from `from` to `to`, both included, evenly spaced.
+// Frequencies from `from` to `to`, both included.
 struct SweepRange {
     double from = 0.0;
     double to = 0.0;
@@ -60,7 +60,14 @@ SweepRange DefaultSweepRange(const Parameters& p, SystemType system);
 const char* SweepRangeProblem(const SweepRange& range);
 inline constexpr const char* kSweepTextContext = "Sweep";
 
+// The range's frequencies evenly spaced.
 std::vector<double> SweepFrequencies(const SweepRange& range);
+// The frequencies a sweep of `system` takes: the range's ends and its count,
+// the points between denser where the theory's amplitude rises steeply or
+// bends (around a peak and its half-power points), so that the curve and
+// its width read true from the points. Evenly spaced where there is no
+// curve to go by.
+std::vector<double> SweepFrequencies(const SweepRange& range, const Parameters& p, SystemType system);
 
 // Model time a run at drive frequency `w` needs: its transient down to 1 %
 // and then the whole drive periods of the fit; at most kMaxSweepRunTime.
@@ -85,9 +92,10 @@ struct FrequencySweep {
 
 // Q = ω_peak / Δω from the measured points: the peak's frequency over the
 // width between the two frequencies where the amplitude falls to peak/√2,
-// each interpolated linearly between its neighbours. NaN when the peak is
-// not inside the measured points, either crossing lies outside them, or fewer
-// than three points lie above half power (too coarse to tell the width).
+// each on the parabola through its neighbours and the next point toward the
+// peak. NaN when the peak is not inside the measured points, either crossing
+// lies outside them, or fewer than three points lie above half power (too
+// coarse to tell the width).
 double HalfPowerQuality(std::span<const SweepPoint> points);
 
 } // namespace resotron

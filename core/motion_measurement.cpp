@@ -200,14 +200,52 @@ std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double fr
         ++used;
     }
     std::array<double, kMost> coefficients{};
+    const auto normal = rows;
     if (used < static_cast<int>(2 * n) || !Solve(rows, n, coefficients))
         return std::nullopt;
     const double a = coefficients[0];
     const double b = coefficients[1];
     if (!std::isfinite(a) || !std::isfinite(b))
         return std::nullopt;
+
+    // What the fit leaves over, and the largest sample it adds up.
+    double residuals = 0.0;
+    double largest = 0.0;
+    for (int i = 0; i < motion.Count(); ++i) {
+        const double t = motion[i].first;
+        if (t < from || t > to)
+            continue;
+        double fitted = a * std::sin(w * t) + b * std::cos(w * t);
+        std::size_t k = 2;
+        for (const NaturalMode& mode : modes) {
+            const double envelope = std::exp(-mode.decay * (t - from));
+            fitted += coefficients[k++] * envelope * std::cos(mode.frequency * t);
+            if (mode.frequency != 0.0)
+                fitted += coefficients[k++] * envelope * std::sin(mode.frequency * t);
+        }
+        residuals += (motion[i].second - fitted) * (motion[i].second - fitted);
+        largest = std::max(largest, std::fabs(motion[i].second));
+    }
+    // The covariance of a and b: the residuals' variance times the first
+    // two columns of the inverse of the normal matrix.
+    std::array<std::array<double, kMost>, 2> inverse{};
+    for (std::size_t c = 0; c < 2; ++c) {
+        auto unit = normal;
+        for (std::size_t r = 0; r < n; ++r)
+            unit[r][n] = r == c ? 1.0 : 0.0;
+        if (!Solve(unit, n, inverse[c]))
+            return std::nullopt;
+    }
+    const double variance = residuals / static_cast<double>(used - static_cast<int>(n));
+    const double amplitude = std::hypot(a, b);
+    const double a2 = amplitude * amplitude;
+    const double lagVariance =
+        variance * (b * b * inverse[0][0] - 2.0 * a * b * inverse[0][1] + a * a * inverse[1][1]) / (a2 * a2);
+    const double rounding =
+        static_cast<double>(used) * std::numeric_limits<double>::epsilon() * largest / amplitude;
+    const double resolution = std::max(2.0 * std::sqrt(std::max(0.0, lagVariance)), rounding);
     // A·cos(ωt − φ) = A·cos φ·cos ωt + A·sin φ·sin ωt.
-    return SinusoidFit{std::hypot(a, b), LagInRange(std::atan2(a, b))};
+    return SinusoidFit{amplitude, LagInRange(std::atan2(a, b)), resolution};
 }
 
 std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double from, double to, double ownFrequency)
@@ -216,6 +254,29 @@ std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double fr
         return FitSinusoid(motion, w, from, to, std::span<const NaturalMode>{});
     const NaturalMode own{0.0, ownFrequency};
     return FitSinusoid(motion, w, from, to, std::span<const NaturalMode>(&own, 1));
+}
+
+double MeasureGrowthRate(const Series& motion, double w)
+{
+    constexpr std::size_t kTerms = 4;
+    std::array<std::array<double, kTerms + 1>, kTerms> rows{};
+    int used = 0;
+    for (int i = 0; i < motion.Count(); ++i) {
+        const double t = motion[i].first;
+        const double c = std::cos(w * t);
+        const double s = std::sin(w * t);
+        const std::array<double, kTerms> basis{c, t * c, s, t * s};
+        for (std::size_t r = 0; r < kTerms; ++r) {
+            for (std::size_t k = 0; k < kTerms; ++k)
+                rows[r][k] += basis[r] * basis[k];
+            rows[r][kTerms] += basis[r] * motion[i].second;
+        }
+        ++used;
+    }
+    std::array<double, kTerms> coefficients{};
+    if (used < static_cast<int>(2 * kTerms) || !Solve(rows, kTerms, coefficients))
+        return kNaN;
+    return std::hypot(coefficients[1], coefficients[3]);
 }
 
 } // namespace resotron

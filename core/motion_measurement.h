@@ -33,6 +33,10 @@ double MeasureLogDecrement(const Series& motion);
 struct SinusoidFit {
     double amplitude;
     double phaseLag;
+    // The smallest lag the fit tells apart from none: twice the standard
+    // error of φ that the residuals leave, and no finer than the rounding of
+    // the sums the fit adds up.
+    double phaseResolution;
 };
 
 // A phase lag brought into [−π/2, 3π/2), the range of SinusoidFit.
@@ -48,5 +52,11 @@ std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double fr
 // is not 0.
 std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double from, double to,
                                        double ownFrequency = 0.0);
+
+// How fast the swing of a motion driven at its own frequency ω without
+// friction grows: x ≈ (a + b·t)·cos ωt + (c + d·t)·sin ωt fitted over every
+// sample, and the rate is |(b, d)|, in the units of x per second. NaN without
+// enough samples to fix the four coefficients.
+double MeasureGrowthRate(const Series& motion, double w);
 
 } // namespace resotron

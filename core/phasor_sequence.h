@@ -15,30 +15,40 @@ public:
     PhasorSequence(double sigma, double omega) : m_sigma(sigma), m_omega(omega) {}
 
     // Moves to t, which must lie after the time of the previous call.
-    void Advance(double t)
+    void Advance(double t) { Advance(t, t - m_time); }  // the gap is exact: both times are close
+
+    // Moves to t, about `gap` after the previous time: for samples at i·h
+    // rounded each on its own, whose differences wander by the rounding
+    // while the step they stand for does not. The factor stays that of the
+    // gap; the wander, exact as the difference of close numbers, turns the
+    // value by first order (its square is far below the rounding).
+    void Advance(double t, double gap)
     {
-        const double gap = t - m_time;  // exact: both times are close
+        const double wander = (t - m_time) - gap;
         m_time = t;
-        if (--m_untilReseed > 0 && gap == m_gap) {
-            const double re = m_re * m_factorRe - m_im * m_factorIm;
-            m_im = m_re * m_factorIm + m_im * m_factorRe;
-            m_re = re;
-            return;
-        }
-        if (m_untilReseed <= 0) {
+        if (--m_untilReseed <= 0) {
             m_untilReseed = kReseedInterval;
             const Complex value = Evaluate(m_sigma, m_omega, t);
             m_re = value.re;
             m_im = value.im;
             return;
         }
-        m_gap = gap;
-        const Complex factor = Evaluate(m_sigma, m_omega, gap);
-        m_factorRe = factor.re;
-        m_factorIm = factor.im;
+        if (gap != m_gap) {
+            m_gap = gap;
+            const Complex factor = Evaluate(m_sigma, m_omega, gap);
+            m_factorRe = factor.re;
+            m_factorIm = factor.im;
+        }
         const double re = m_re * m_factorRe - m_im * m_factorIm;
         m_im = m_re * m_factorIm + m_im * m_factorRe;
         m_re = re;
+        if (wander != 0.0) {
+            const double turnRe = 1.0 + m_sigma * wander;
+            const double turnIm = m_omega * wander;
+            const double turned = m_re * turnRe - m_im * turnIm;
+            m_im = m_re * turnIm + m_im * turnRe;
+            m_re = turned;
+        }
     }
 
     double Re() const { return m_re; }  // e^{σt}·cos ωt

@@ -72,7 +72,7 @@ private:
 std::string SingleMassCsv(const RunResult& run, const Parameters& p)
 {
     const bool driven = Describe(run.system).driven;
-    std::string out = driven ? "t,x,natural,forced,v,F\n" : "t,x,v\n";
+    std::string out = driven ? "t_s,x_m,natural_m,forced_m,v_m_per_s,F_N\n" : "t_s,x_m,v_m_per_s\n";
     const int count = run.load.Count();
     if (!driven) {
         // The phase portrait holds (x, v) at the load's samples.
@@ -96,7 +96,7 @@ std::string DamperCsv(const RunResult& run, const Parameters& p)
     // to give, and no velocity is made up.
     if (run.loadVelocity.Count() < count)
         return {};
-    std::string out = "t,x,v,F,y\n";
+    std::string out = "t_s,x_m,v_m_per_s,F_N,y_m\n";
     for (int i = 0; i < count; ++i) {
         const double t = run.load[i].first;
         AppendRow(out, {t, run.load[i].second, run.loadVelocity[i].second,
@@ -126,13 +126,13 @@ std::string DiagramCsv(const RunResult& run, DiagramKind kind)
     if (series.Empty())
         return {};
     if (portrait) {
-        std::string out = "x,v\n";
+        std::string out = "x_m,v_m_per_s\n";
         for (int i = 0; i < series.Count(); ++i)
             AppendRow(out, {series[i].first, series[i].second});
         return out;
     }
     if (kind != DiagramKind::Nyquist) {
-        std::string out = kind == DiagramKind::Amplitude ? "omega,amplitude\n" : "omega,phase\n";
+        std::string out = kind == DiagramKind::Amplitude ? "omega_rad_per_s,amplitude_m\n" : "omega_rad_per_s,phase_rad\n";
         for (int i = 0; i < series.Count(); ++i)
             AppendRow(out, {series[i].first, series[i].second});
         return out;
@@ -141,7 +141,7 @@ std::string DiagramCsv(const RunResult& run, DiagramKind kind)
     // ω = h·Im(1/K)/(2δ) = −h·Im K/(2δ·|K|²).
     const double h = run.oscillator.forcePerMass;
     const double delta = run.oscillator.dampingFactor;
-    std::string out = "re,im,omega\n";
+    std::string out = "re_m,im_m,omega_rad_per_s\n";
     for (int i = 0; i < series.Count(); ++i) {
         const double re = series[i].first;
         const double im = series[i].second;

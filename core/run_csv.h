@@ -8,7 +8,8 @@
 
 namespace resotron {
 
-// CSV of a run for spreadsheets and lab reports: a header row, one sample a
+// CSV of a run for spreadsheets and lab reports: a header row naming each
+// column with its unit (t_s, x_m, v_m_per_s, omega_rad_per_s …), one sample a
 // line, fields separated by commas, numbers with a decimal point whatever the
 // locale, each the shortest text that reads back as the same double.
 

@@ -27,6 +27,12 @@ bool IsDriven(SystemType system)
     return system == SystemType::Driven || system == SystemType::DrivenDamped;
 }
 
+// As the closed form decides: no steady state, the swing grows.
+bool AtUndampedResonance(SystemType system, double w0, double w)
+{
+    return system == SystemType::Driven && std::fabs(w0 - w) <= kResonanceTolerance;
+}
+
 void FillSingleMass(const Oscillator& oscillator, TheoryQuantities& q)
 {
     const double w0 = oscillator.naturalFrequency;
@@ -54,6 +60,8 @@ void FillSingleMass(const Oscillator& oscillator, TheoryQuantities& q)
     q.steadyAmplitude = FiniteOrNaN(oscillator.Magnitude(w));
     if (!std::isnan(q.steadyAmplitude))
         q.phaseLag = -oscillator.Phase(w);
+    if (AtUndampedResonance(oscillator.system, oscillator.naturalFrequency, w))
+        q.growthRate = oscillator.forcePerMass / (2.0 * oscillator.naturalFrequency);
 }
 
 void FillDamper(const Parameters& p, const Oscillator& oscillator, TheoryQuantities& q)
@@ -86,7 +94,8 @@ void FitSteadyState(const RunResult& run, double w, double from, double ownFrequ
         return;
     m.steadyState = SteadyStateFit::Fitted;
     m.steadyAmplitude = load->amplitude;
-    m.phaseLag = load->phaseLag;
+    m.phaseLag = std::fabs(load->phaseLag) <= load->phaseResolution ? 0.0 : load->phaseLag;
+    m.phaseLagResolution = load->phaseResolution;
     if (run.system == SystemType::DynamicDamper)
         if (const auto damper = FitSinusoid(run.damper, w, from, to))
             m.damperAmplitude = damper->amplitude;
@@ -96,7 +105,7 @@ void FitSteadyState(const RunResult& run, double w, double from, double ownFrequ
 
 TheoryQuantities ComputeTheory(const Parameters& p, SystemType system)
 {
-    TheoryQuantities q{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
+    TheoryQuantities q{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
     switch (system) {
     case SystemType::None:
         break;
@@ -115,7 +124,7 @@ TheoryQuantities ComputeTheory(const Parameters& p, SystemType system)
 
 MeasuredQuantities MeasureRun(const Parameters& p, const RunResult& run)
 {
-    MeasuredQuantities m{kNaN, kNaN, SteadyStateFit::NotApplicable, kNaN, kNaN, kNaN, kNaN};
+    MeasuredQuantities m{kNaN, kNaN, SteadyStateFit::NotApplicable, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
     if (run.load.Count() < 3)
         return m;
     const double w = p.driveFrequency;
@@ -137,7 +146,9 @@ MeasuredQuantities MeasureRun(const Parameters& p, const RunResult& run)
         }
         if (run.system == SystemType::DrivenDamped)
             FitSteadyState(run, w, std::log(1.0 / kTransientLeft) / oscillator.SlowestDecayRate(), 0.0, m);
-        else if (run.system == SystemType::Driven && std::fabs(w0 - w) > kResonanceTolerance)
+        else if (AtUndampedResonance(run.system, w0, w))
+            m.growthRate = MeasureGrowthRate(run.load, w);
+        else if (run.system == SystemType::Driven)
             FitSteadyState(run, w, 0.0, w0, m);
         break;
     }

@@ -28,6 +28,8 @@ struct TheoryQuantities {
     double resonancePeak;       // |K(iω_рез)|; NaN when unbounded
     double steadyAmplitude;     // A(ω) = |K(iω)| of the load, the damper's load too
     double phaseLag;            // φ(ω) = −arg K(iω); the damper's load too
+    // The undamped load driven at ω₀: its amplitude grows as F₀/(2mω₀)·t.
+    double growthRate;
     // The dynamic damper.
     double tuningFrequency;     // √(k₂/m₂)
     double damperAmplitude;     // steady amplitude of the damper mass
@@ -44,10 +46,14 @@ struct MeasuredQuantities {
     double logDecrement;     // from successive maxima
     SteadyStateFit steadyState;
     double steadyAmplitude;  // fitted, NaN unless Fitted
+    // 0 where the fit cannot tell it from none (SinusoidFit::phaseResolution).
     double phaseLag;
+    double phaseLagResolution;
     double damperAmplitude;  // the damper mass's, fitted
     // Where the fit starts: the transient has decayed below 1 % of its start.
     double settlingTime;
+    // The undamped load driven at ω₀: the slope of its swing's envelope.
+    double growthRate;
 };
 
 struct RunQuantities {

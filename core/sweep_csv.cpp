@@ -20,7 +20,7 @@ std::string Field(double value)
 
 void WriteSweepCsv(std::ostream& out, std::span<const SweepPoint> points)
 {
-    out << "omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state\n";
+    out << "omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state\n";
     for (const SweepPoint& p : points)
         out << Field(p.frequency) << ',' << Field(p.amplitude) << ',' << Field(p.theoryAmplitude) << ','
             << Field(p.phaseLag) << ',' << Field(p.theoryPhaseLag) << ',' << SweepStateName(p.state) << '\n';

@@ -1,13 +1,11 @@
 #include "files/parameter_file.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLocale>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -17,6 +15,7 @@
 #include "core/parameter_catalogue.h"
 #include "core/parameter_table.h"
 #include "core/system_table.h"
+#include "files/file_access.h"
 #include "files/run_choices.h"
 #include "translations/interface_language.h"
 
@@ -43,18 +42,15 @@ const QString kDiagramKey = QStringLiteral("diagram");
 
 QString Quoted(const QString& text) { return Tr(QT_TRANSLATE_NOOP("ParameterFile", "«%1»")).arg(text); }
 
-// Text taken from the file, as one line of a message can show it: control
-// characters become '?', and a long text is cut with an ellipsis.
+// Text taken from the file, as one line of a message can show it, cut with
+// an ellipsis when long.
 QString QuotedFromFile(const QString& text)
 {
     constexpr qsizetype kLongest = 40;
     QString shown = text.left(kLongest);
     if (!shown.isEmpty() && shown.back().isHighSurrogate())
         shown.chop(1);
-    for (QChar& c : shown)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-            c.category() == QChar::Separator_Paragraph)
-            c = QLatin1Char('?');
+    shown = ShownFromFile(shown);
     if (shown.size() < text.size())
         shown += QChar(0x2026);
     return Quoted(shown);
@@ -257,7 +253,7 @@ QString Decode(const QByteArray& bytes, ParameterSet& set)
     return DecodeSettings(root, set.settings);
 }
 
-QString FileLabel(const QString& path) { return Quoted(QFileInfo(path).fileName()); }
+QString FileLabel(const QString& path) { return Quoted(ShownFromFile(QFileInfo(path).fileName())); }
 
 } // namespace
 
@@ -282,10 +278,10 @@ QByteArray EncodeParameterFile(const ParameterSet& set)
 
 std::optional<QString> SaveParameterFile(const QString& path, const ParameterSet& set)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(EncodeParameterFile(set)) < 0 || !file.commit())
-        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "Файл %1 не сохранён: %2."))
-            .arg(FileLabel(path), file.errorString());
+    const QByteArray bytes = EncodeParameterFile(set);
+    if (const std::optional<QString> reason =
+            WriteWholeFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }))
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "Файл %1 не сохранён: %2.")).arg(FileLabel(path), *reason);
     return std::nullopt;
 }
 
@@ -304,20 +300,18 @@ ParameterFileLoad LoadParameterFile(const QString& path, const ParameterSet& cur
             std::nullopt, Tr(QT_TRANSLATE_NOOP("ParameterFile", "Файл %1 не открыт: %2.")).arg(FileLabel(path), problem)
         };
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(Tr(QT_TRANSLATE_NOOP("ParameterFile", "его не удаётся прочитать (%1)")).arg(file.errorString()));
-    const QString tooLarge =
-        Tr(QT_TRANSLATE_NOOP("ParameterFile", "он больше %1 КБ, а файл параметров занимает меньше килобайта"))
-            .arg(kMaxParameterFileSize / 1024);
-    if (file.size() > kMaxParameterFileSize)
-        return failed(tooLarge);
-    // One byte past the limit: the size a file system reports may not be
-    // what a read gives (a device, a file still growing).
-    const QByteArray bytes = file.read(kMaxParameterFileSize + 1);
-    if (bytes.size() > kMaxParameterFileSize)
-        return failed(tooLarge);
-    ParameterFileLoad load = DecodeParameterFile(bytes, current);
+    const FileBytes read = ReadRegularFile(path, kMaxParameterFileSize);
+    if (!read.bytes) {
+        if (read.notAFile)
+            return failed(read.problem);
+        return failed(Tr(QT_TRANSLATE_NOOP("ParameterFile", "его не удаётся прочитать (%1)")).arg(read.problem));
+    }
+    // Read one byte past the limit: a file still growing shows it.
+    if (read.bytes->size() > kMaxParameterFileSize)
+        return failed(
+            Tr(QT_TRANSLATE_NOOP("ParameterFile", "он больше %1 КБ, а файл параметров занимает меньше килобайта"))
+                .arg(kMaxParameterFileSize / 1024));
+    ParameterFileLoad load = DecodeParameterFile(*read.bytes, current);
     if (!load.set)
         load.message = failed(load.message).message;
     return load;

@@ -47,7 +47,8 @@ ParameterFileLoad DecodeParameterFile(const QByteArray& bytes, const ParameterSe
 // the system. The loaded set is `current` with the file's values put in:
 // values of other forms, and the diagram of a system without
 // characteristics, stay as they were. Any problem gives nothing and a
-// message naming the file and the first problem found.
+// message naming the file and the first problem found. Only a regular file
+// is read: a folder, a pipe, a device or a socket is refused at once.
 ParameterFileLoad LoadParameterFile(const QString& path, const ParameterSet& current);
 
 } // namespace resotron

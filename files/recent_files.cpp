@@ -40,15 +40,22 @@ QStringList ReadRecentFiles(const QSettings& store)
         entries = value.toStringList();
     else if (value.typeId() == QMetaType::QString)
         entries = QStringList{value.toString()};  // an .ini list of one
+    // A list grown long by hand or by another program is read only as far
+    // as the menu shows it.
     QStringList files;
-    for (const QString& entry : entries) {
-        if (entry.trimmed().isEmpty() || files.contains(Absolute(entry)) || files.size() == kRecentFileCount)
+    for (qsizetype i = 0; i < entries.size() && files.size() < kRecentFileCount; ++i) {
+        if (entries[i].trimmed().isEmpty())
             continue;
-        files.append(Absolute(entry));
+        const QString file = Absolute(entries[i]);
+        if (!files.contains(file))
+            files.append(file);
     }
     return files;
 }
 
-void WriteRecentFiles(QSettings& store, const QStringList& files) { store.setValue(kRecentFilesKey, files); }
+void WriteRecentFiles(QSettings& store, const QStringList& files)
+{
+    store.setValue(kRecentFilesKey, files.mid(0, kRecentFileCount));
+}
 
 } // namespace resotron

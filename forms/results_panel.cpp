@@ -1,12 +1,17 @@
 #include "forms/results_panel.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -43,33 +48,38 @@ double MeasuredDecrement(const MeasuredQuantities& m) { return m.logDecrement; }
 double MeasuredAmplitude(const MeasuredQuantities& m) { return m.steadyAmplitude; }
 double MeasuredLag(const MeasuredQuantities& m) { return m.phaseLag; }
 double MeasuredDamperAmplitude(const MeasuredQuantities& m) { return m.damperAmplitude; }
+double MeasuredGrowthRate(const MeasuredQuantities& m) { return m.growthRate; }
 
 using enum Measurement;
 using T = TheoryQuantities;
 
 const Row kSingleMassRows[] = {
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Собственная частота ω₀, рад/с"), &T::naturalFrequency, None, nullptr},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Коэффициент затухания δ, 1/с"), &T::dampingFactor, None, nullptr},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Относительное затухание ζ = δ/ω₀"), &T::dampingRatio, None, nullptr},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Частота свободных колебаний ω_d, рад/с"), &T::dampedFrequency, Direct, MeasuredDampedFrequency},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Период свободных колебаний T_d, с"), &T::dampedPeriod, Direct, MeasuredPeriod},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Логарифмический декремент Λ"), &T::logDecrement, Direct, MeasuredDecrement},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Добротность Q"), &T::qualityFactor, Sweep, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Собственная частота ω₀, рад/с"), &T::naturalFrequency, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Коэффициент затухания δ, 1/с"), &T::dampingFactor, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Относительное затухание ζ = δ/ω₀"), &T::dampingRatio, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Частота свободных колебаний ω<sub>d</sub>, рад/с"), &T::dampedFrequency, Direct, MeasuredDampedFrequency},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Период свободных колебаний T<sub>d</sub>, с"), &T::dampedPeriod, Direct, MeasuredPeriod},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Логарифмический декремент Λ"), &T::logDecrement, Direct, MeasuredDecrement},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Добротность Q"), &T::qualityFactor, Sweep, nullptr},
 };
 const Row kDrivenRows[] = {
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Резонансная частота ω_рез, рад/с"), &T::resonanceFrequency, None, nullptr},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Пик АЧХ |K|max, м"), &T::resonancePeak, None, nullptr},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Амплитуда A(ω), м"), &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Отставание по фазе φ(ω), рад"), &T::phaseLag, SteadyFit, MeasuredLag},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Резонансная частота ω<sub>рез</sub>, рад/с"), &T::resonanceFrequency, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Пик АЧХ |K|max, м"), &T::resonancePeak, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Амплитуда A(ω), м"), &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Отставание по фазе φ(ω), рад"), &T::phaseLag, SteadyFit, MeasuredLag},
+};
+// Only where the swing grows: the undamped load driven at ω₀.
+const Row kGrowthRows[] = {
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Рост амплитуды F₀/(2mω₀), м/с"), &T::growthRate, Direct, MeasuredGrowthRate},
 };
 const Row kDamperRows[] = {
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Частота настройки √(k₂/m₂), рад/с"), &T::tuningFrequency, None, nullptr},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Амплитуда груза A₁(ω), м"), &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Отставание груза по фазе φ₁(ω), рад"), &T::phaseLag, SteadyFit, MeasuredLag},
-    {QT_TRANSLATE_NOOP("ResultsPanel", "Амплитуда демпфера A₂(ω), м"), &T::damperAmplitude, SteadyFit, MeasuredDamperAmplitude},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Частота настройки √(k₂/m₂), рад/с"), &T::tuningFrequency, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Амплитуда груза A₁(ω), м"), &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Отставание груза по фазе φ₁(ω), рад"), &T::phaseLag, SteadyFit, MeasuredLag},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Амплитуда демпфера A₂(ω), м"), &T::damperAmplitude, SteadyFit, MeasuredDamperAmplitude},
 };
 
-std::vector<Row> RowsOf(SystemType system)
+std::vector<Row> RowsOf(SystemType system, const TheoryQuantities& theory)
 {
     std::vector<Row> rows;
     const auto add = [&](const auto& table) { rows.insert(rows.end(), std::begin(table), std::end(table)); };
@@ -84,6 +94,8 @@ std::vector<Row> RowsOf(SystemType system)
     case SystemType::DrivenDamped:
         add(kSingleMassRows);
         add(kDrivenRows);
+        if (std::isfinite(theory.growthRate))
+            add(kGrowthRows);
         break;
     case SystemType::DynamicDamper:
         add(kDamperRows);
@@ -97,6 +109,25 @@ QString Shown(double value)
 {
     static const std::string sign = QString(QLocale::c().decimalPoint()).toStdString();
     return std::isfinite(value) ? QString::fromStdString(ShownNumber(value, sign)) : QStringLiteral("—");
+}
+
+// Why the theory gives nothing for a measured row, or an empty text where it
+// applies. A measurement there would be noise or the transient's remains.
+QString NotApplicableReason(const Row& row, SystemType system, const TheoryQuantities& t)
+{
+    const bool ownSwing = row.theory == &T::dampedFrequency || row.theory == &T::dampedPeriod ||
+                          row.theory == &T::logDecrement;
+    if (ownSwing && !(t.dampedFrequency > 0.0))
+        return ResultsPanel::tr("колебаний нет: δ ≥ ω₀");
+    if (!std::isnan(t.*row.theory))
+        return {};
+    if (row.theory == &T::logDecrement && t.dampingFactor == 0.0)
+        return ResultsPanel::tr("нет трения: размах не убывает");
+    if (system == SystemType::Driven && (row.theory == &T::steadyAmplitude || row.theory == &T::phaseLag))
+        return ResultsPanel::tr("резонанс: амплитуда растёт");
+    if (system == SystemType::DynamicDamper && row.theory == &T::phaseLag)
+        return ResultsPanel::tr("груз стоит: фазы нет");
+    return {};
 }
 
 QString MeasuredText(const Row& row, const MeasuredQuantities& m, const std::optional<double>& sweepQuality)
@@ -127,6 +158,80 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment)
     return item;
 }
 
+// The names carry their subscripts as rich text; the item's own text keeps
+// the plain "ω_d" for whatever reads the table as text.
+constexpr int kRichTextRole = Qt::UserRole + 1;
+
+QTableWidgetItem* NameCell(const QString& richText)
+{
+    QString plain = richText;
+    plain.replace(QStringLiteral("<sub>"), QStringLiteral("_")).remove(QStringLiteral("</sub>"));
+    QTableWidgetItem* item = Cell(plain, Qt::AlignLeft);
+    item->setData(kRichTextRole, richText);
+    item->setToolTip(richText);
+    return item;
+}
+
+// Draws a name with real subscripts, wrapped at its spaces to the column.
+class RichNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QString rich = index.data(kRichTextRole).toString();
+        if (rich.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem background = option;
+        initStyleOption(&background, index);
+        background.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+        QTextDocument document;
+        Lay(document, rich, option);
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &background, widget);
+        const double top = text.top() + std::max(0.0, (text.height() - document.size().height()) / 2.0);
+        painter->save();
+        painter->translate(text.left(), top);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = option.palette;
+        context.palette.setColor(QPalette::Text, option.palette.color(QPalette::Text));
+        document.documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QString rich = index.data(kRichTextRole).toString();
+        if (rich.isEmpty())
+            return QStyledItemDelegate::sizeHint(option, index);
+        QTextDocument document;
+        Lay(document, rich, option);
+        // The style's margins around the text, as a plain item has them.
+        const int margin = 2 * (option.widget ? option.widget->style() : QApplication::style())
+                                   ->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 2;
+        return QSize(static_cast<int>(std::ceil(document.idealWidth())) + margin,
+                     static_cast<int>(std::ceil(document.size().height())) + 2);
+    }
+
+private:
+    static void Lay(QTextDocument& document, const QString& rich, const QStyleOptionViewItem& option)
+    {
+        document.setDefaultFont(option.font);
+        document.setDocumentMargin(0);
+        document.setHtml(rich);
+        // Wrapped to the column where the view gives its width.
+        const int margin = 2 * ((option.widget ? option.widget->style() : QApplication::style())
+                                    ->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1);
+        if (option.rect.width() > margin)
+            document.setTextWidth(option.rect.width() - margin);
+    }
+};
+
 } // namespace
 
 ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
@@ -148,6 +253,7 @@ ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setWordWrap(true);
+    m_table->setItemDelegateForColumn(kQuantity, new RichNameDelegate(m_table));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_staleNote->setObjectName(QStringLiteral("staleNote"));
@@ -224,25 +330,34 @@ void ResultsPanel::Refresh()
     const QString stale = StaleRunNote(m_controller);
     m_staleNote->setText(tr("Измерено: %1").arg(stale));
     m_staleNote->setVisible(!stale.isEmpty());
-    const std::vector<Row> rows = RowsOf(system);
-    m_table->setRowCount(static_cast<int>(rows.size()));
-    if (rows.empty())
+    if (system == SystemType::None) {
+        m_table->setRowCount(0);
         return;
+    }
     const TheoryQuantities theory = ComputeTheory(m_controller.CurrentParameters(), system);
+    // Why a value was not measured follows from the values the run had.
+    const bool measuredShown = run && run->system == system;
+    const TheoryQuantities runTheory = measuredShown ? ComputeTheory(m_controller.RunParameters(), system) : theory;
     const std::optional<double> sweepQuality = SweepQuality();
+    const std::vector<Row> rows = RowsOf(system, theory);
+    m_table->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const Row& row = rows[static_cast<std::size_t>(i)];
-        m_table->setItem(i, kQuantity, Cell(tr(row.label), Qt::AlignLeft));
+        m_table->setItem(i, kQuantity, NameCell(tr(row.label)));
         m_table->setItem(i, kTheory, Cell(Shown(theory.*row.theory), Qt::AlignRight));
-        QString measured;
-        if (row.measurement == Sweep)
-            measured = MeasuredText(row, m_measured, sweepQuality);
-        else if (run && run->system == system)
-            measured = MeasuredText(row, m_measured, sweepQuality);
-        QTableWidgetItem* cell = Cell(measured, Qt::AlignRight);
+        QString reason;
+        QString text;
+        if (row.measurement == Sweep) {
+            text = MeasuredText(row, m_measured, sweepQuality);
+        } else if (measuredShown) {
+            reason = row.measurement == None ? QString() : NotApplicableReason(row, system, runTheory);
+            text = reason.isEmpty() ? MeasuredText(row, m_measured, sweepQuality) : reason;
+        }
+        QTableWidgetItem* measured = Cell(text, Qt::AlignRight);
+        measured->setToolTip(reason);
         if (!stale.isEmpty() && row.measurement != Sweep)
-            cell->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
-        m_table->setItem(i, kMeasured, cell);
+            measured->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+        m_table->setItem(i, kMeasured, measured);
     }
 }
 

@@ -17,9 +17,10 @@ class RunController;
 
 // The results of the chosen system: one row per quantity that applies to it,
 // the theory of the form's values beside what was measured on the motion of
-// the run shown (dimmed, with a note, once the form has moved on). «—» marks a quantity that does not apply or could not
-// be measured. Q is also measured from the half-power width of a sweep taken
-// for the run's values, whose points a button under the table asks to show.
+// the run shown (dimmed, with a note, once the form has moved on). A measured
+// cell says why a quantity does not apply, or «—» when it could not be
+// measured. Q is also measured from the half-power width of a sweep taken
+// for the form's values, whose points a button under the table asks to show.
 // The panel must not outlive the controller.
 class ResultsPanel : public QWidget {
     Q_OBJECT

@@ -158,13 +158,7 @@ void ComputeScales(std::span<const Series* const> series, const ScaleOptions& op
 AxisScale ScaleWindow(double lo, double hi)
 {
     AxisScale a = ScaleAxis(lo, hi, std::max(std::fabs(lo), std::fabs(hi)));
-    // The whole data's rule never steps below 0.1, which leaves a narrow
-    // window without a single tick.
-    const double range = (hi - lo) / a.scale;
-    double shift = 1.0;
-    while (range * shift < 1.0 && shift < 1e12)
-        shift *= 10.0;
-    a.step = NiceStep(range * shift) / shift;
+    a.step = NiceStep((hi - lo) / a.scale);
     a.realStep = a.step * a.scale;
     a.realFirstTick = lo;
     a.realLastTick = hi;
@@ -176,7 +170,7 @@ AxisScale ScaleWindow(double lo, double hi)
 
 double NiceStep(double range)
 {
-    if (range < 1.0)
+    if (!(range > 0.0) || !std::isfinite(range))
         return 0.1;
     double a = std::pow(10.0, std::floor(std::log10(range)));
     double b = range / a;

@@ -59,7 +59,8 @@ void ComputeScales(std::span<const Series* const> series, const ScaleOptions& op
 // and the ticks are round values inside it, as fine as the window needs.
 AxisScale ScaleWindow(double lo, double hi);
 
-// Rounded tick step for a positive scaled range.
+// Rounded tick step for a positive scaled range: 1, 2, 2.5 or 5 times a
+// power of ten, 5 to 10 steps across the range however small it is.
 double NiceStep(double range);
 
 // Every how many ticks a label goes so that labels lie at least `minSpacing`

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <numbers>
 
 #include "core/frequency_response.h"
 #include "core/frequency_sweep.h"
@@ -37,6 +38,26 @@ ReadoutNames NamesOf(const SystemDescription& system, DiagramKind kind)
     return names(QStringLiteral("ω"), DiagramView::tr("рад/с"), QStringLiteral("A"), DiagramView::tr("м"));
 }
 
+// The load's motion at sample i as the complex amplitude K of the drive it
+// would follow steadily: x = |K|·cos(ωt + arg K) makes x − i·v/ω = K·e^{iωt}.
+// The velocity is the damper's integrated one, or the central difference.
+std::complex<double> MomentaryResponse(const RunResult& run, int i, double w)
+{
+    const Series& load = run.load;
+    const int last = load.Count() - 1;
+    const auto at = [&load](int k) { return load[static_cast<std::size_t>(k)]; };
+    double v = 0.0;
+    if (run.loadVelocity.Count() == load.Count()) {
+        v = run.loadVelocity[static_cast<std::size_t>(i)].second;
+    } else {
+        const int before = std::max(0, i - 1);
+        const int after = std::min(last, i + 1);
+        v = (at(after).second - at(before).second) / (at(after).first - at(before).first);
+    }
+    const double t = at(i).first;
+    return std::complex<double>(at(i).second, -v / w) * std::polar(1.0, -w * t);
+}
+
 }  // namespace
 
 DiagramView::DiagramView(RunController& controller, QWidget* parent)
@@ -50,6 +71,48 @@ DiagramView::DiagramView(RunController& controller, QWidget* parent)
     connect(&controller, &RunController::parametersChanged, this, &DiagramView::OnParametersChanged);
     connect(&controller, &RunController::frameChanged, this, &DiagramView::OnFrameChanged);
     connect(&controller.Sweep(), &SweepRunner::resultChanged, this, &DiagramView::Redraw);
+    for (auto signal : {&RunController::runStarted, &RunController::runPaused, &RunController::runEnded})
+        connect(&controller, signal, this, [this] {
+            UpdateCurrentState();
+            update();
+        });
+}
+
+void DiagramView::UpdateCurrentState()
+{
+    Plot& plot = EditPlot();
+    const RunResult* run = Controller().Result().get();
+    const int frame = Controller().FrameIndex();
+    if (!Controller().IsPlaying() || !ShowsCurves() || !run || frame < 0) {
+        plot.SetCurrentState(std::nullopt);
+        return;
+    }
+    if (plot.Style() == PlotStyle::PhasePortrait) {
+        const Series& portrait = run->Diagram(Controller().Settings().diagram);
+        if (portrait.Empty())
+            plot.SetCurrentState(std::nullopt);
+        else
+            plot.SetCurrentState(portrait[static_cast<std::size_t>(std::min(frame, portrait.Count() - 1))]);
+        return;
+    }
+    const double w = Controller().RunParameters().driveFrequency;
+    if (run->load.Count() < 2 || !(w > 0.0) || !plot.Marker()) {
+        plot.SetCurrentState(std::nullopt);
+        return;
+    }
+    const std::complex<double> k = MomentaryResponse(*run, std::min(frame, run->load.Count() - 1), w);
+    switch (Controller().Settings().diagram) {
+    case DiagramKind::Amplitude: plot.SetCurrentState(SeriesPoint{w, std::abs(k)}); break;
+    case DiagramKind::Phase: {
+        // On the branch of the curve's own value there.
+        const double theory = plot.Marker()->point.second;
+        const double lag = std::isfinite(theory) ? theory + std::remainder(std::arg(k) - theory, 2.0 * std::numbers::pi)
+                                                 : std::arg(k);
+        plot.SetCurrentState(SeriesPoint{w, lag});
+        break;
+    }
+    case DiagramKind::Nyquist: plot.SetCurrentState(SeriesPoint{k.real(), k.imag()}); break;
+    }
 }
 
 // The amplitude response is the load's steady amplitude under the drive
@@ -80,6 +143,8 @@ void DiagramView::SetTexts(const SystemDescription& system, DiagramKind kind)
     SetReadoutNames(NamesOf(system, kind));
 }
 
+// Only while they were taken for this run's parameters (the drive frequency
+// aside), and where the sweep measures what the plot shows.
 // Only while they were taken for the form's values (the drive frequency
 // aside), and where the sweep measures what the plot shows.
 std::vector<MeasuredPoint> DiagramView::MeasuredPointsOf(SystemType system, DiagramKind kind) const
@@ -115,6 +180,7 @@ void DiagramView::RedrawSurface()
     if (!series || series->Count() < 2) {
         SetDrawn(false, -1);
         plot.Clear(Surface());
+        UpdateCurrentState();
         return;
     }
     SetTexts(system, kind);
@@ -129,6 +195,12 @@ void DiagramView::RedrawSurface()
         plot.SetStyle(kind == DiagramKind::Nyquist ? PlotStyle::ComplexPlane : PlotStyle::Characteristic);
         plot.SetCapsPeak(system.type == SystemType::Driven && kind == DiagramKind::Amplitude);
         plot.SetMarker(DriveMarker{CharacteristicAt(source->oscillator, kind, w)});
+        // The phase over the amplitude response's frequencies: a heavy
+        // damping turns it far beyond them.
+        if (kind == DiagramKind::Phase && !source->amplitudeResponse.Empty() &&
+            SpanCharacteristic(source->oscillator, kind, *series,
+                               source->amplitudeResponse[source->amplitudeResponse.Count() - 1].first, m_spanned))
+            series = &m_spanned;
         // The frequency axis reaches the dot.
         if (kind != DiagramKind::Nyquist && ContinueCharacteristic(source->oscillator, kind, *series, w, m_continued))
             series = &m_continued;
@@ -137,8 +209,18 @@ void DiagramView::RedrawSurface()
     plot.SetCurves({{series, colour}});
 
     const SystemType shown = system.type;
-    PinnedSeries pins = TakePins([shown, kind](const RunResult& pinned) {
-        return pinned.system == shown ? &pinned.Diagram(kind) : nullptr;
+    // A pinned characteristic that stops short of the frequency axis's end
+    // goes on to it.
+    const double axisEnd = !portrait && kind != DiagramKind::Nyquist ? (*series)[series->Count() - 1].first : 0.0;
+    std::size_t spans = 0;
+    PinnedSeries pins = TakePins([&](const RunResult& pinned) -> const Series* {
+        if (pinned.system != shown)
+            return nullptr;
+        const Series& own = pinned.Diagram(kind);
+        if (axisEnd > 0.0 && spans < m_pinSpans.size() && !own.Empty() && own[own.Count() - 1].first < axisEnd &&
+            SpanCharacteristic(pinned.oscillator, kind, own, axisEnd, m_pinSpans[spans]))
+            return &m_pinSpans[spans++];
+        return &own;
     });
     std::vector<LegendItem> legend;
     if (!pins.curves.empty() || !measured.empty())
@@ -153,13 +235,18 @@ void DiagramView::RedrawSurface()
     const int frame = Controller().FrameIndex();
     plot.Draw(Surface(), frame);
     SetDrawn(true, frame);
+    UpdateCurrentState();
 }
 
 void DiagramView::OnFrameChanged(int frame)
 {
+    UpdateCurrentState();
     // Only a phase portrait grows with the playback; an earlier frame draws it whole.
-    if (!ShowsPhasePortrait() || frame == DrawnFrame())
+    if (!ShowsPhasePortrait() || frame == DrawnFrame()) {
+        if (GetPlot().CurrentState())
+            update();
         return;
+    }
     EditPlot().DrawStep(Surface(), DrawnFrame(), frame);
     SetDrawn(true, frame);
     RequestRepaint();

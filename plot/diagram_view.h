@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "core/series.h"
 #include "plot/plot_view.h"
+#include "session/pinned_runs.h"
 
 namespace resotron {
 
@@ -13,7 +16,10 @@ struct SystemDescription;
 // chosen and following every change of them, with a dot at the drive
 // frequency that the frequency axis always reaches. The points of a
 // resonance curve taken for these values stand over the theory, and pinned
-// runs show their characteristic faintly behind.
+// runs show their characteristic faintly behind. During a playback a dot
+// marks the state of the frame shown on the phase portrait, and on a
+// characteristic a ring marks the load's amplitude and phase of the moment,
+// which settles onto the drive frequency's dot as the transient dies away.
 class DiagramView : public PlotView {
     Q_OBJECT
 public:
@@ -30,11 +36,18 @@ private:
     void SetTexts(const SystemDescription& system, DiagramKind kind);
     bool ShowsPhasePortrait() const { return ShowsCurves() && GetPlot().Style() == PlotStyle::PhasePortrait; }
     std::vector<MeasuredPoint> MeasuredPointsOf(SystemType system, DiagramKind kind) const;
+    // The state of the frame shown while a playback runs or waits, none
+    // otherwise: see Plot::SetCurrentState.
+    void UpdateCurrentState();
 
     // The drive frequency a characteristic marks.
     double m_markedFrequency = 0.0;
     // A characteristic continued up to the drive frequency.
     Series m_continued;
+    // The phase over the amplitude response's frequencies.
+    Series m_spanned;
+    // Pinned characteristics continued to the end of the frequency axis.
+    std::array<Series, PinnedRuns::kMostPins> m_pinSpans;
     // The form's theory the curve points into, kept while it does.
     std::shared_ptr<const RunResult> m_theory;
 };

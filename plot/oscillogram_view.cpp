@@ -84,9 +84,9 @@ void OscillogramView::RedrawSurface()
         plot.SetTitle(tr("Осциллограмма движения груза, собственные и вынужденные колебания"));
         plot.SetYName(tr("x, м"));
         curves = {{&result->load, Plot::kBlue}, {&result->natural, Plot::kRed}, {&result->forced, Plot::kGreen}};
-        legend = {{Plot::kRed, tr("Собственные колеб-я")},
-                  {Plot::kGreen, tr("Вынужденные колеб-я")},
-                  {Plot::kBlue, tr("Результирующие колеб-я")}};
+        legend = {{Plot::kRed, tr("Собственные колебания")},
+                  {Plot::kGreen, tr("Вынужденные колебания")},
+                  {Plot::kBlue, tr("Результирующие колебания")}};
     } else {
         plot.SetTitle(tr("Осциллограмма движения груза"));
         plot.SetYName(tr("x, м"));

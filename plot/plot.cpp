@@ -616,6 +616,33 @@ void Plot::DrawDriveMarker(QPainter& painter)
     DrawDot(painter, pixel, kDotRadius, kMarker);
 }
 
+void Plot::DrawCurrentState(QPainter& painter) const
+{
+    if (!m_current || !IsFinite(*m_current) || m_curveCount == 0)
+        return;
+    // A state beyond the window (a swing growing at resonance) stays on its
+    // edge, where the student still sees it move.
+    const QRect& inner = m_layout.inner;
+    const QPoint at = ToPixel(m_current->first, m_current->second);
+    const QPoint p(std::clamp(at.x(), inner.left(), inner.right()), std::clamp(at.y(), inner.top(), inner.bottom()));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(m_layout.frame.adjusted(1, 1, -1, -1));
+    if (m_style == PlotStyle::PhasePortrait) {
+        // A white rim parts it from the curve it sits on.
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(kCurrent);
+        painter.drawEllipse(QPointF(p), 5.0, 5.0);
+    } else {
+        // Open, so that the drive frequency's dot shows through once the
+        // motion has settled onto it.
+        painter.setPen(QPen(kCurrent, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(p), 6.0, 6.0);
+    }
+    painter.restore();
+}
+
 void Plot::DrawNewestSegments(QPainter& painter, int frame)
 {
     for (int i = m_curveCount - 1; i >= 0; --i) {

@@ -99,6 +99,13 @@ public:
     void SetCurves(std::span<const PlotCurve> curves);
     void SetCurves(std::initializer_list<PlotCurve> curves) { SetCurves(std::span(curves.begin(), curves.size())); }
     void SetMarker(const std::optional<DriveMarker>& marker);
+    // The state a playback shows, in the plot's coordinates: a dot on a
+    // phase portrait, a ring on a characteristic around where the motion's
+    // amplitude and phase stand now. Drawn by DrawCurrentState over the
+    // retained picture at each paint, so that it leaves no trail there.
+    void SetCurrentState(const std::optional<SeriesPoint>& state) { m_current = state; }
+    const std::optional<SeriesPoint>& CurrentState() const { return m_current; }
+    void DrawCurrentState(QPainter& painter) const;
     void SetMeasuredPoints(std::vector<MeasuredPoint> points);
     void SetPinnedCurves(std::vector<PinnedCurve> pins);
     // Under the frame; empty for none.
@@ -157,6 +164,8 @@ public:
     static constexpr QColor kMarker{0, 170, 0};
     // Measured points of the resonance curve.
     static constexpr QColor kMeasured{220, 0, 0};
+    // The state a playback shows.
+    static constexpr QColor kCurrent{0, 0, 0};
     // The warning under the title.
     static constexpr QColor kWarning{190, 0, 0};
     static constexpr int kMaxPins = 6;
@@ -207,6 +216,7 @@ private:
     std::array<PlotCurve, kMaxCurves> m_curves{};
     int m_curveCount = 0;
     std::optional<DriveMarker> m_marker;
+    std::optional<SeriesPoint> m_current;
     std::vector<MeasuredPoint> m_measured;
     std::vector<PinnedCurve> m_pins;
     std::vector<LegendItem> m_legend;

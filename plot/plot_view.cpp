@@ -158,9 +158,13 @@ void PlotView::ResetZoom()
 void PlotView::paintEvent(QPaintEvent* event)
 {
     RetainedSurface::paintEvent(event);
-    // Over the retained picture, which neither the veil nor the hover touches.
+    if (!m_showsCurves)
+        return;
+    // Over the retained picture, which neither the playback's state, the
+    // veil nor the hover touches.
     QPainter painter(this);
-    if (ShowsCurves() && ShowsRunMotion()) {
+    m_plot.DrawCurrentState(painter);
+    if (ShowsRunMotion()) {
         const QString stale = StaleRunNote(m_controller);
         if (!stale.isEmpty())
             PaintStaleVeil(painter, rect(), stale);

@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 
 #include "core/system_table.h"
+#include "files/file_access.h"
 #include "report/report_layout.h"
 
 namespace resotron {
@@ -25,17 +26,17 @@ bool PaintLabReport(QPagedPaintDevice& device, const LabReport& report)
 
 std::optional<QString> WritePdfReport(const QString& path, const LabReport& report)
 {
-    const QString failed = LabReport::tr("Отчёт «%1» не записан: ").arg(QFileInfo(path).fileName());
-    QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.isDir() || !folder.isWritable())
-        return failed + LabReport::tr("папка «%1» недоступна для записи.").arg(folder.filePath());
-    QPdfWriter writer(path);
-    writer.setTitle(LabReport::tr("Отчёт: ") + QCoreApplication::translate("Systems", Describe(report.settings.system).name));
-    writer.setCreator(QStringLiteral("Resotron"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 15, 12),
-                                     QPageLayout::Millimeter));
-    if (!PaintLabReport(writer, report))
-        return failed + LabReport::tr("файл не удаётся создать.");
+    const std::optional<QString> reason = WriteWholeFile(path, [&report](QIODevice& file) {
+        QPdfWriter writer(&file);
+        writer.setTitle(LabReport::tr("Отчёт: ") +
+                        QCoreApplication::translate("Systems", Describe(report.settings.system).name));
+        writer.setCreator(QStringLiteral("Resotron"));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 15, 12),
+                                         QPageLayout::Millimeter));
+        return PaintLabReport(writer, report);
+    });
+    if (reason)
+        return LabReport::tr("Отчёт «%1» не записан: %2.").arg(ShownFromFile(QFileInfo(path).fileName()), *reason);
     return std::nullopt;
 }
 

@@ -2,10 +2,10 @@
 
 #include <QtGlobal>
 
-namespace resotron {
-
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void InitResotronResources() { Q_INIT_RESOURCE(resotron); }
+
+namespace resotron {
 
 void InitResources() { InitResotronResources(); }
 

@@ -30,7 +30,7 @@ bool SweepRunner::Start(SystemType system, const Parameters& p, double step, con
     m_running = true;
     m_done = 0;
     m_total = range.count;
-    const std::vector<double> frequencies = SweepFrequencies(range);
+    const std::vector<double> frequencies = SweepFrequencies(range, p, system);
     m_watcher.setFuture(QtConcurrent::mapped(&m_pool, frequencies, [system, p, step](double w) {
         return MeasureSweepPoint(p, system, step, w);
     }));

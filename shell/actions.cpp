@@ -270,9 +270,9 @@ void Actions::Retranslate()
         tr("Вернуть полям выбранной системы значения, с которыми программа начинает работу"));
 
     const std::pair<QString, QString> stepTexts[] = {
-        {tr("0.0&1 сек"), tr("Шаг интегрирования: 0.01 сек")},
-        {tr("0.0&5 сек"), tr("Шаг интегрирования: 0.05 сек")},
-        {tr("&0.1 сек"), tr("Шаг интегрирования: 0.1 сек")},
+        {tr("0.0&1 с"), tr("Шаг интегрирования: 0.01 с")},
+        {tr("0.0&5 с"), tr("Шаг интегрирования: 0.05 с")},
+        {tr("&0.1 с"), tr("Шаг интегрирования: 0.1 с")},
     };
     for (std::size_t i = 0; i < step.size(); ++i)
         set(step[i], stepTexts[i].first, stepTexts[i].second, stepTexts[i].second);
@@ -281,7 +281,7 @@ void Actions::Retranslate()
         tr("Выбрать общее время расчета"));
     for (QAction* action : totalTime) {
         const int seconds = static_cast<int>(action->data().toDouble());
-        set(action, tr("%1 сек").arg(seconds), tr("Общее время расчета: %1 сек").arg(seconds));
+        set(action, tr("%1 с").arg(seconds), tr("Общее время расчета: %1 с").arg(seconds));
     }
     set(totalTimeOther, tr("&Другое..."), tr("Выбрать другое общее время расчета"));
 

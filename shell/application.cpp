@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QSettings>
+#include <QStatusBar>
 
 #include "res/resources.h"
 #include "shell/about_dialog.h"
@@ -14,9 +15,7 @@
 namespace resotron {
 
 Application::Application(const QString& settingsFile)
-    : m_settings(settingsFile.isEmpty()
-                     ? std::make_unique<QSettings>(QStringLiteral("Resotron"), QStringLiteral("Resotron"))
-                     : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat))
+    : m_store(OpenSettingsStore(settingsFile, QStringLiteral("Resotron"), QStringLiteral("Resotron")))
 {
 }
 
@@ -28,14 +27,14 @@ Application::~Application()
 InterfaceLanguage Application::StartLanguage() const
 {
     InterfaceLanguage language;
-    if (LanguageOfCode(m_settings->value(QString::fromLatin1(kLanguageKey)).toString(), language))
+    if (LanguageOfCode(m_store.settings->value(QString::fromLatin1(kLanguageKey)).toString(), language))
         return language;
     return LanguageOfLocale(QLocale::system());
 }
 
 void Application::SetLanguage(InterfaceLanguage language)
 {
-    m_settings->setValue(QString::fromLatin1(kLanguageKey), LanguageCode(language));
+    m_store.settings->setValue(QString::fromLatin1(kLanguageKey), LanguageCode(language));
     if (m_window)
         m_window->SetLanguage(language);
     if (language != m_translation.Language())
@@ -72,7 +71,7 @@ bool Application::InitInstance()
         if (m_window)
             m_window->close();
     });
-    auto* window = new MainWindow(m_controller, *m_actions, *m_settings);
+    auto* window = new MainWindow(m_controller, *m_actions, *m_store.settings);
     if (!window->Create()) {
         delete window;
         return false;
@@ -80,12 +79,17 @@ bool Application::InitInstance()
     m_window = window;
     window->SetLanguage(m_translation.Language());
     window->InitialUpdateFrame();
-    m_windowSettings = std::make_unique<WindowSettings>(*m_settings, m_controller, *m_actions);
+    m_windowSettings = std::make_unique<WindowSettings>(*m_store.settings, m_controller, *m_actions);
     QObject::connect(window, &MainWindow::closing, window, [this, window] { m_windowSettings->Save(*window); });
     if (m_windowSettings->Restore(*window))
         window->show();
     else
         window->showMaximized();
+    // Said once, where the window says what is not for a dialog.
+    const QString unread = m_store.Problem();
+    const QString notice = unread.isEmpty() ? m_windowSettings->SavingProblem() : unread;
+    if (!notice.isEmpty())
+        window->statusBar()->showMessage(notice);
     return true;
 }
 

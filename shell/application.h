@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "files/settings_store.h"
 #include "session/run_controller.h"
 #include "translations/interface_language.h"
 
@@ -23,6 +24,7 @@ class Application {
 public:
     // `settingsFile`: an .ini file to remember in instead of the user's own
     // settings of the program (organisation and application "Resotron").
+    // Settings that are no regular file are not read (SettingsStore).
     explicit Application(const QString& settingsFile = QString());
     ~Application();
 
@@ -31,7 +33,7 @@ public:
 
     MainWindow* Window() const;
     RunController& Controller() { return m_controller; }
-    QSettings& Settings() { return *m_settings; }
+    QSettings& Settings() { return *m_store.settings; }
     // The window's commands; they live as long as the application.
     Actions& Commands() { return *m_actions; }
 
@@ -51,7 +53,7 @@ private:
     void MarkLanguage();
 
     // Declared first so that they outlive every view that refers to them.
-    std::unique_ptr<QSettings> m_settings;
+    SettingsStore m_store;
     // Installed while the application lives; after the views go, so that
     // nothing retranslates on the way out.
     InstalledTranslation m_translation;

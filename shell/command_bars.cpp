@@ -14,18 +14,18 @@ namespace {
 // The menus' titles by the menus' names: set when made and again when the
 // language changes.
 constexpr std::pair<const char*, const char*> kMenuTitles[] = {
-    {"fileMenu", QT_TRANSLATE_NOOP("Actions", "&Файл")},
-    {"systemMenu", QT_TRANSLATE_NOOP("Actions", "&Тип системы")},
-    {"stepMenu", QT_TRANSLATE_NOOP("Actions", "&Шаг интегрирования")},
-    {"timeMenu", QT_TRANSLATE_NOOP("Actions", "&Время расчета")},
-    {"diagramMenu", QT_TRANSLATE_NOOP("Actions", "&Диаграммы")},
-    {"runMenu", QT_TRANSLATE_NOOP("Actions", "&Старт/Стоп")},
-    {"speedMenu", QT_TRANSLATE_NOOP("Actions", "С&корость")},
-    {"settingsMenu", QT_TRANSLATE_NOOP("Actions", "&Настройки")},
-    {"styleMenu", QT_TRANSLATE_NOOP("Actions", "&Стиль интерфейса")},
-    {"helpMenu", QT_TRANSLATE_NOOP("Actions", "С&правка")},
-    {"totalTimeDropDown", QT_TRANSLATE_NOOP("Actions", "Общее время расчета")},
-    {"speedDropDown", QT_TRANSLATE_NOOP("Actions", "Скорость")},
+    {"fileMenu", QT_TRANSLATE_NOOP("resotron::Actions", "&Файл")},
+    {"systemMenu", QT_TRANSLATE_NOOP("resotron::Actions", "&Тип системы")},
+    {"stepMenu", QT_TRANSLATE_NOOP("resotron::Actions", "&Шаг интегрирования")},
+    {"timeMenu", QT_TRANSLATE_NOOP("resotron::Actions", "&Время расчета")},
+    {"diagramMenu", QT_TRANSLATE_NOOP("resotron::Actions", "&Диаграммы")},
+    {"runMenu", QT_TRANSLATE_NOOP("resotron::Actions", "&Старт/Стоп")},
+    {"speedMenu", QT_TRANSLATE_NOOP("resotron::Actions", "С&корость")},
+    {"settingsMenu", QT_TRANSLATE_NOOP("resotron::Actions", "&Настройки")},
+    {"styleMenu", QT_TRANSLATE_NOOP("resotron::Actions", "&Стиль интерфейса")},
+    {"helpMenu", QT_TRANSLATE_NOOP("resotron::Actions", "С&правка")},
+    {"totalTimeDropDown", QT_TRANSLATE_NOOP("resotron::Actions", "Общее время расчета")},
+    {"speedDropDown", QT_TRANSLATE_NOOP("resotron::Actions", "Скорость")},
 };
 
 const char* SourceTitle(const QString& name)

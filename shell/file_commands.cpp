@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSvgGenerator>
 #include <QTableWidget>
@@ -21,6 +20,7 @@
 #include "core/run_csv.h"
 #include "core/sweep_csv.h"
 #include "core/system_table.h"
+#include "files/file_access.h"
 #include "files/parameter_file.h"
 #include "files/recent_files.h"
 #include "forms/message_box.h"
@@ -79,23 +79,12 @@ QString WithSuffix(const QString& path, const QString& filter)
     return path + QLatin1Char('.') + suffix;
 }
 
-QString WriteProblem(const QString& path, const QString& reason)
-{
-    return FileCommands::tr("Не удалось записать файл «%1»: %2").arg(QDir::toNativeSeparators(path), reason);
-}
-
 // Replaces the file only once all of it is written; the message to show on failure.
 std::optional<QString> WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteProblem(path, file.errorString());
-    if (!write(file)) {
-        file.cancelWriting();
-        return WriteProblem(path, file.errorString());
-    }
-    if (!file.commit())
-        return WriteProblem(path, file.errorString());
+    if (const std::optional<QString> reason = WriteWholeFile(path, write))
+        return FileCommands::tr("Не удалось записать файл «%1»: %2")
+            .arg(ShownFromFile(QDir::toNativeSeparators(path)), *reason);
     return std::nullopt;
 }
 

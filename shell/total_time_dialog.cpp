@@ -25,9 +25,9 @@ TotalTimeDialog::TotalTimeDialog(double seconds, QWidget* owner) : QDialog(owner
     m_slider->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
 
     auto* ends = new QHBoxLayout;
-    ends->addWidget(new QLabel(tr("5 сек."), this));
+    ends->addWidget(new QLabel(tr("5 с"), this));
     ends->addStretch(1);
-    ends->addWidget(new QLabel(tr("400 сек."), this));
+    ends->addWidget(new QLabel(tr("400 с"), this));
 
     m_value = new QLabel(this);
     m_value->setObjectName(QStringLiteral("timeValue"));
@@ -38,7 +38,7 @@ TotalTimeDialog::TotalTimeDialog(double seconds, QWidget* owner) : QDialog(owner
     value->addStretch(1);
     value->addWidget(new QLabel(tr("Общее время расчета:"), this));
     value->addWidget(m_value);
-    value->addWidget(new QLabel(tr("сек."), this));
+    value->addWidget(new QLabel(tr("с"), this));
     value->addStretch(1);
 
     // The standard buttons carry Qt's own texts, «Отмена» in Russian.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+class QRect;
 class QSettings;
 
 namespace resotron {
@@ -19,13 +22,24 @@ public:
     void Save(const MainWindow& window);
     // What the last close remembered, through the window's commands.
     // Whatever is damaged or missing keeps what a plain start has. False
-    // when no place of the window was remembered.
+    // when no place of the window was remembered, or the one remembered
+    // would leave it mostly out of sight (the window then has a visible
+    // place of a plain start).
     bool Restore(MainWindow& window);
+
+    // Why what the program remembers will be lost at the end (a read-only
+    // settings file, one that could not be written); empty when it can be
+    // saved. For the window to say once.
+    QString SavingProblem() const;
 
 private:
     QSettings& m_store;
     RunController& m_controller;
     Actions& m_actions;
 };
+
+// True when `frame` lies mostly on one of the screens, its top edge too
+// (where the title bar is taken hold of).
+bool PlaceIsVisible(const QRect& frame);
 
 } // namespace resotron

@@ -23,11 +23,15 @@ namespace {
 // damper's on the next.
 std::string ParameterOptionLines()
 {
+    // The label in the usage's column of option names, 18 characters wide.
+    QString label = QStringLiteral("  ") + QString::fromStdString(CalcText(QT_TRANSLATE_NOOP("Calc", "параметры")));
+    label = label.leftJustified(20);
+    const std::string first = label.toStdString();
     std::string lines;
     ParameterGroup group = ParameterGroup::Load;
     std::string line;
     const auto flush = [&] {
-        lines += (lines.empty() ? "  parameters        " : "\n                    ") + line;
+        lines += (lines.empty() ? first : "\n                    ") + line;
         line.clear();
     };
     for (const ParameterEntry& entry : ParameterCatalogue()) {
@@ -44,26 +48,26 @@ std::string ParameterOptionLines()
 // The usage around the list of parameter options.
 constexpr const char* kUsageHead = QT_TRANSLATE_NOOP(
     "Calc",
-    "usage: resotron-calc --system N [parameter options] [--step S] [--time T] [--diagram K]\n"
-    "                     (--series NAME | --summary | --results | --sweep N [--from W1 --to W2])\n"
+    "использование: resotron-calc --system N [параметры] [--step S] [--time T] [--diagram K]\n"
+    "                     (--series ИМЯ | --summary | --results | --sweep N [--from W1 --to W2])\n"
     "                     [--lang ru|en]\n"
-    "  --system N        1 to 5, the oscillating system\n");
+    "  --system N        система, 1 ... 5\n");
 constexpr const char* kUsageTail = QT_TRANSLATE_NOOP(
     "Calc",
-    "                    (only those on the system's form; defaults as in the program)\n"
-    "  --step S          0.01, 0.05 or 0.1 (default 0.05)\n"
-    "  --time T          whole number 5 ... 400 (default 20)\n"
-    "  --diagram K       1 amplitude, 2 phase, 3 amplitude-phase (default 1)\n"
-    "  --series NAME     load, natural, forced, diagram, amplitude, phase, nyquist or damper:\n"
-    "                    one point a line, first,second\n"
-    "  --summary         derived quantities and the count of every series, key=value\n"
-    "  --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),\n"
-    "                    each measured on the motion once its transient has died away:\n"
-    "                    CSV omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state\n"
-    "  --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper's response range)\n"
-    "  --results         theory beside measurements on the motion, key=value;\n"
-    "                    measured keys start with 'measured.', nan where nothing applies\n"
-    "  --lang ru|en      the language of the messages (default: the system's locale)\n");
+    "                    (только поля формы системы; по умолчанию — как в программе)\n"
+    "  --step S          0.01, 0.05 или 0.1 (по умолчанию 0.05)\n"
+    "  --time T          целое 5 ... 400 (по умолчанию 20)\n"
+    "  --diagram K       1 АЧХ, 2 ФЧХ, 3 АФЧХ (по умолчанию 1)\n"
+    "  --series ИМЯ      load, natural, forced, diagram, amplitude, phase, nyquist или damper:\n"
+    "                    по точке в строке, первое,второе\n"
+    "  --summary         производные величины и число точек каждой кривой, ключ=значение\n"
+    "  --sweep N         АЧХ, снятая по точкам на N частотах (2 ... 200),\n"
+    "                    каждая измерена на движении после затухания переходного процесса:\n"
+    "                    CSV omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state\n"
+    "  --from W1 --to W2 её частоты (по умолчанию 0.2*w0 ... 3*w0; у демпфера — отрезок его АЧХ)\n"
+    "  --results         теория рядом с измерениями на движении, ключ=значение;\n"
+    "                    измеренные ключи начинаются с 'measured.', nan там, где величина не определена\n"
+    "  --lang ru|en      язык сообщений (по умолчанию — язык системы)\n");
 
 } // namespace
 
@@ -135,7 +139,7 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
         if (arg == "--help" || arg == "-h")
             return ParseOutcome::Help;
         if (arg.substr(0, 2) != "--") {
-            error = CalcText(QT_TRANSLATE_NOOP("Calc", "unexpected argument '%1'"), {std::string(arg)});
+            error = CalcText(QT_TRANSLATE_NOOP("Calc", "лишний аргумент «%1»"), {std::string(arg)});
             return ParseOutcome::UsageError;
         }
         std::string name(arg.substr(2));
@@ -147,12 +151,12 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
             hasValue = true;
         }
         if (!seen.insert(name).second) {
-            error = CalcText(QT_TRANSLATE_NOOP("Calc", "--%1 given twice"), {name});
+            error = CalcText(QT_TRANSLATE_NOOP("Calc", "--%1 задан дважды"), {name});
             return ParseOutcome::UsageError;
         }
         if (name == "summary" || name == "results") {
             if (hasValue) {
-                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--%1 takes no value"), {name});
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--%1 не принимает значения"), {name});
                 return ParseOutcome::UsageError;
             }
             (name == "summary" ? request.summary : request.results) = true;
@@ -160,7 +164,7 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
         }
         if (!hasValue) {
             if (i + 1 >= argc) {
-                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--%1 needs a value"), {name});
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--%1 требует значения"), {name});
                 return ParseOutcome::UsageError;
             }
             value = argv[++i];
@@ -169,32 +173,32 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
         if (name == "system") {
             int system = 0;
             if (!ParseWhole(value, 1, 5, system)) {
-                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--system must be 1, 2, 3, 4 or 5"));
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--system должен быть 1, 2, 3, 4 или 5"));
                 return ParseOutcome::UsageError;
             }
             request.settings.system = static_cast<SystemType>(system);
         } else if (name == "step") {
             if (!ParseStep(value, request.settings.step)) {
-                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--step must be 0.01, 0.05 or 0.1"));
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--step должен быть 0.01, 0.05 или 0.1"));
                 return ParseOutcome::UsageError;
             }
         } else if (name == "time") {
             int seconds = 0;
             if (!ParseWhole(value, 5, 400, seconds)) {
-                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--time must be a whole number from 5 to 400"));
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--time должен быть целым числом от 5 до 400"));
                 return ParseOutcome::UsageError;
             }
             request.settings.totalTime = seconds;
         } else if (name == "diagram") {
             int kind = 0;
             if (!ParseWhole(value, 1, 3, kind)) {
-                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--diagram must be 1, 2 or 3"));
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--diagram должен быть 1, 2 или 3"));
                 return ParseOutcome::UsageError;
             }
             request.settings.diagram = static_cast<DiagramKind>(kind);
         } else if (name == "sweep") {
             if (!ParseWhole(value, kMinSweepPoints, kMaxSweepPoints, request.sweepPoints)) {
-                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--sweep must be a whole number from 2 to 200"));
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--sweep должен быть целым числом от 2 до 200"));
                 return ParseOutcome::UsageError;
             }
         } else if (name == "from" || name == "to") {
@@ -202,19 +206,19 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
         } else if (name == "lang") {
             InterfaceLanguage language;
             if (!LanguageOfCode(QString::fromStdString(value), language)) {
-                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--lang must be ru or en"));
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "--lang должен быть ru или en"));
                 return ParseOutcome::UsageError;
             }
         } else if (name == "series") {
             if (!SeriesByName(RunResult{}, value)) {
-                error = CalcText(QT_TRANSLATE_NOOP("Calc", "unknown series '%1'"), {value});
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "неизвестная кривая «%1»"), {value});
                 return ParseOutcome::UsageError;
             }
             request.series = value;
         } else {
             const ParameterEntry* option = ParameterByOption(name);
             if (!option) {
-                error = CalcText(QT_TRANSLATE_NOOP("Calc", "unknown option --%1"), {name});
+                error = CalcText(QT_TRANSLATE_NOOP("Calc", "неизвестный ключ --%1"), {name});
                 return ParseOutcome::UsageError;
             }
             request.parameterTexts.emplace_back(option->member, value);
@@ -222,20 +226,20 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
     }
 
     if (request.settings.system == SystemType::None) {
-        error = CalcText(QT_TRANSLATE_NOOP("Calc", "--system is required"));
+        error = CalcText(QT_TRANSLATE_NOOP("Calc", "нужен ключ --system"));
         return ParseOutcome::UsageError;
     }
     if (int{request.summary} + int{request.results} + int{!request.series.empty()} + int{request.sweepPoints > 0} !=
         1) {
-        error = CalcText(QT_TRANSLATE_NOOP("Calc", "give exactly one of --series, --summary, --results and --sweep"));
+        error = CalcText(QT_TRANSLATE_NOOP("Calc", "задайте ровно один из ключей --series, --summary, --results и --sweep"));
         return ParseOutcome::UsageError;
     }
     if (request.sweepPoints == 0 && (!request.sweepFrom.empty() || !request.sweepTo.empty())) {
-        error = CalcText(QT_TRANSLATE_NOOP("Calc", "--from and --to go with --sweep"));
+        error = CalcText(QT_TRANSLATE_NOOP("Calc", "--from и --to задаются только вместе с --sweep"));
         return ParseOutcome::UsageError;
     }
     if (request.sweepPoints > 0 && !CanSweep(request.settings.system)) {
-        error = CalcText(QT_TRANSLATE_NOOP("Calc", "system %1 has no drive to sweep"),
+        error = CalcText(QT_TRANSLATE_NOOP("Calc", "у системы %1 нет внешней силы для снятия АЧХ"),
                          {std::to_string(static_cast<int>(request.settings.system))});
         return ParseOutcome::UsageError;
     }
@@ -247,7 +251,7 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
         const bool onForm = std::any_of(fields.begin(), fields.end(),
                                         [&](const FieldRule& f) { return f.member == option.member; });
         if (!onForm) {
-            error = CalcText(QT_TRANSLATE_NOOP("Calc", "system %1 has no --%2"),
+            error = CalcText(QT_TRANSLATE_NOOP("Calc", "у системы %1 нет ключа --%2"),
                              {std::to_string(static_cast<int>(request.settings.system)), option.option});
             return ParseOutcome::UsageError;
         }

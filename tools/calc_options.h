@@ -40,8 +40,9 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
 // The usage, in the language installed.
 std::string CalcUsage();
 
-// resotron-calc's own texts are written in English, of the context
-// kCalcTextContext; the messages it passes on from the forms are Russian.
+// resotron-calc's own texts, of the context kCalcTextContext, are written in
+// Russian as the forms' messages it passes on are, so that both come out in
+// the one language installed.
 inline constexpr const char* kCalcTextContext = "Calc";
 // A text of the context, translated, with %1, %2 … filled in.
 std::string CalcText(const char* source, const std::vector<std::string>& arguments = {});

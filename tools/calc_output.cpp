@@ -65,7 +65,8 @@ void PrintSummary(std::FILE* out, const RunResult& run)
     } derived[] = {
         {"naturalFrequency", d.naturalFrequency},
         {"dampingFactor", d.dampingFactor},
-        {"dampedFrequency", d.dampedFrequency},
+        // As --results gives it: the damper's two masses have no single ν.
+        {"dampedFrequency", ComputeTheory(d.parameters, run.system).dampedFrequency},
         {"forcePerMass", d.forcePerMass},
     };
     for (const auto& q : derived)
@@ -74,7 +75,7 @@ void PrintSummary(std::FILE* out, const RunResult& run)
         std::fprintf(out, "count.%.*s=%d\n", static_cast<int>(s.name.size()), s.name.data(), (run.*s.series).Count());
 }
 
-void PrintResults(std::FILE* out, const RunQuantities& quantities)
+void PrintResults(std::FILE* out, const RunQuantities& quantities, double sweepQuality)
 {
     const TheoryQuantities& t = quantities.theory;
     const MeasuredQuantities& m = quantities.measured;
@@ -105,6 +106,7 @@ void PrintResults(std::FILE* out, const RunQuantities& quantities)
     PrintKeyValue(out, "measured.steadyAmplitude", m.steadyAmplitude);
     PrintKeyValue(out, "measured.phaseLag", m.phaseLag);
     PrintKeyValue(out, "measured.damperAmplitude", m.damperAmplitude);
+    PrintKeyValue(out, "measured.qualityFactor", sweepQuality);
 }
 
 void PrintSweep(std::FILE* out, const FrequencySweep& sweep)

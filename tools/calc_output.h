@@ -21,8 +21,9 @@ void PrintSeries(std::FILE* out, const Series& series);
 void PrintSummary(std::FILE* out, const RunResult& run);
 
 // key=value lines: the theory's quantities under their own names, then the
-// measurements prefixed "measured."; a quantity that does not apply is nan.
-void PrintResults(std::FILE* out, const RunQuantities& quantities);
+// measurements prefixed "measured." (the last, Q from the half-power width
+// of a sweep); a quantity that does not apply is nan.
+void PrintResults(std::FILE* out, const RunQuantities& quantities, double sweepQuality);
 
 // The points of a sweep as CSV, the program's export of them.
 void PrintSweep(std::FILE* out, const FrequencySweep& sweep);

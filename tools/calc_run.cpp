@@ -2,13 +2,18 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
+#include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/compute_run.h"
 #include "core/frequency_sweep.h"
 #include "core/number_format.h"
 #include "core/number_syntax.h"
 #include "core/parameter_table.h"
+#include "files/file_access.h"
 #include "tools/calc_options.h"
 #include "tools/calc_output.h"
 #include "translations/interface_language.h"
@@ -19,6 +24,25 @@ namespace {
 
 constexpr int kExitUsage = 64;
 constexpr int kExitInvalidInput = 2;
+constexpr int kExitOutputError = 74;
+
+// Prints through `print` and checks that all of it reached `out`: data lost
+// to a full disk, a closed pipe or descriptor must not pass for a result.
+// The failure shows at some write or only at the flush; the printing calls
+// nothing but stdio, so errno then holds the failed write's reason.
+int WriteOutput(std::FILE* out, std::FILE* err, const std::function<void()>& print)
+{
+    errno = 0;
+    print();
+    const bool flushed = std::fflush(out) == 0;
+    const int reason = errno;
+    if (flushed && !std::ferror(out))
+        return 0;
+    const QString text = QCoreApplication::translate(kCalcTextContext, QT_TRANSLATE_NOOP("Calc", "resotron-calc: вывод не записан: %1"))
+                             .arg(reason != 0 ? SystemErrorText(reason) : SystemErrorText(EIO));
+    std::fprintf(err, "%s\n", text.toUtf8().constData());
+    return kExitOutputError;
+}
 
 // The forms' texts in the language installed.
 // The text the form's field would hold: the option as given, otherwise the
@@ -44,6 +68,20 @@ bool ReadFrequency(const std::string& text, double fallback, double& w)
     return true;
 }
 
+// Q from the half-power width of the default sweep the window takes; NaN
+// for a system without a drive.
+double DefaultSweepQuality(const Parameters& parameters, const RunSettings& settings)
+{
+    const SystemType system = settings.system;
+    if (!CanSweep(system))
+        return std::numeric_limits<double>::quiet_NaN();
+    const SweepRange range = DefaultSweepRange(parameters, system);
+    std::vector<SweepPoint> points;
+    for (const double w : SweepFrequencies(range, parameters, system))
+        points.push_back(MeasureSweepPoint(parameters, system, settings.step, w));
+    return HalfPowerQuality(points);
+}
+
 int RunSweep(const CalcRequest& request, const Parameters& parameters, std::FILE* out, std::FILE* err)
 {
     const SystemType system = request.settings.system;
@@ -58,10 +96,9 @@ int RunSweep(const CalcRequest& request, const Parameters& parameters, std::FILE
         return kExitInvalidInput;
     }
     FrequencySweep sweep{system, parameters, request.settings.step, range, {}};
-    for (const double w : SweepFrequencies(range))
+    for (const double w : SweepFrequencies(range, parameters, system))
         sweep.points.push_back(MeasureSweepPoint(parameters, system, request.settings.step, w));
-    PrintSweep(out, sweep);
-    return std::fflush(out) == 0 ? 0 : 1;
+    return WriteOutput(out, err, [&] { PrintSweep(out, sweep); });
 }
 
 } // namespace
@@ -72,8 +109,7 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     std::string error;
     switch (ParseCalcArguments(argc, argv, request, error)) {
     case ParseOutcome::Help:
-        std::fputs(CalcUsage().c_str(), out);
-        return 0;
+        return WriteOutput(out, err, [out] { std::fputs(CalcUsage().c_str(), out); });
     case ParseOutcome::UsageError:
         std::fprintf(err, "resotron-calc: %s\n%s", error.c_str(), CalcUsage().c_str());
         return kExitUsage;
@@ -99,13 +135,20 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
         return RunSweep(request, parameters, out, err);
 
     const RunResult run = ComputeRun(parameters, request.settings);
-    if (request.summary)
-        PrintSummary(out, run);
-    else if (request.results)
-        PrintResults(out, ComputeRunQuantities(parameters, run));
-    else
-        PrintSeries(out, *SeriesByName(run, request.series));
-    return std::fflush(out) == 0 ? 0 : 1;
+    // Computed before the printing: its errno must be the writes' alone.
+    const RunQuantities quantities = request.results ? ComputeRunQuantities(parameters, run) : RunQuantities{};
+    const double sweepQuality = request.results ? DefaultSweepQuality(parameters, request.settings)
+                                                : std::numeric_limits<double>::quiet_NaN();
+    return WriteOutput(out, err, [&] {
+        if (request.summary)
+            PrintSummary(out, run);
+        else if (request.results)
+            PrintResults(out, quantities, sweepQuality);
+        else
+            // "diagram" is the characteristic chosen with --diagram, as the pane shows it.
+            PrintSeries(out, request.series == "diagram" ? run.Diagram(request.settings.diagram)
+                                                         : *SeriesByName(run, request.series));
+    });
 }
 
 } // namespace resotron

@@ -2,6 +2,658 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Calc</name>
+    <message>
+        <source>параметры</source>
+        <translation>parameters</translation>
+    </message>
+    <message>
+        <source>использование: resotron-calc --system N [параметры] [--step S] [--time T] [--diagram K]
+                     (--series ИМЯ | --summary | --results | --sweep N [--from W1 --to W2])
+                     [--lang ru|en]
+  --system N        система, 1 ... 5
+</source>
+        <translation>usage: resotron-calc --system N [parameter options] [--step S] [--time T] [--diagram K]
+                     (--series NAME | --summary | --results | --sweep N [--from W1 --to W2])
+                     [--lang ru|en]
+  --system N        1 to 5, the oscillating system
+</translation>
+    </message>
+    <message>
+        <source>                    (только поля формы системы; по умолчанию — как в программе)
+  --step S          0.01, 0.05 или 0.1 (по умолчанию 0.05)
+  --time T          целое 5 ... 400 (по умолчанию 20)
+  --diagram K       1 АЧХ, 2 ФЧХ, 3 АФЧХ (по умолчанию 1)
+  --series ИМЯ      load, natural, forced, diagram, amplitude, phase, nyquist или damper:
+                    по точке в строке, первое,второе
+  --summary         производные величины и число точек каждой кривой, ключ=значение
+  --sweep N         АЧХ, снятая по точкам на N частотах (2 ... 200),
+                    каждая измерена на движении после затухания переходного процесса:
+                    CSV omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state
+  --from W1 --to W2 её частоты (по умолчанию 0.2*w0 ... 3*w0; у демпфера — отрезок его АЧХ)
+  --results         теория рядом с измерениями на движении, ключ=значение;
+                    измеренные ключи начинаются с &apos;measured.&apos;, nan там, где величина не определена
+  --lang ru|en      язык сообщений (по умолчанию — язык системы)
+</source>
+        <translation>                    (only those on the system&apos;s form; defaults as in the program)
+  --step S          0.01, 0.05 or 0.1 (default 0.05)
+  --time T          whole number 5 ... 400 (default 20)
+  --diagram K       1 amplitude, 2 phase, 3 amplitude-phase (default 1)
+  --series NAME     load, natural, forced, diagram, amplitude, phase, nyquist or damper:
+                    one point a line, first,second
+  --summary         derived quantities and the count of every series, key=value
+  --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),
+                    each measured on the motion once its transient has died away:
+                    CSV omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state
+  --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper&apos;s response range)
+  --results         theory beside measurements on the motion, key=value;
+                    measured keys start with &apos;measured.&apos;, nan where nothing applies
+  --lang ru|en      the language of the messages (default: the system&apos;s locale)
+</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 задан дважды</source>
+        <translation>--%1 given twice</translation>
+    </message>
+    <message>
+        <source>--%1 не принимает значения</source>
+        <translation>--%1 takes no value</translation>
+    </message>
+    <message>
+        <source>--%1 требует значения</source>
+        <translation>--%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--system должен быть 1, 2, 3, 4 или 5</source>
+        <translation>--system must be 1, 2, 3, 4 or 5</translation>
+    </message>
+    <message>
+        <source>--step должен быть 0.01, 0.05 или 0.1</source>
+        <translation>--step must be 0.01, 0.05 or 0.1</translation>
+    </message>
+    <message>
+        <source>--time должен быть целым числом от 5 до 400</source>
+        <translation>--time must be a whole number from 5 to 400</translation>
+    </message>
+    <message>
+        <source>--diagram должен быть 1, 2 или 3</source>
+        <translation>--diagram must be 1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>--sweep должен быть целым числом от 2 до 200</source>
+        <translation>--sweep must be a whole number from 2 to 200</translation>
+    </message>
+    <message>
+        <source>--lang должен быть ru или en</source>
+        <translation>--lang must be ru or en</translation>
+    </message>
+    <message>
+        <source>неизвестная кривая «%1»</source>
+        <translation>unknown series &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ --%1</source>
+        <translation>unknown option --%1</translation>
+    </message>
+    <message>
+        <source>нужен ключ --system</source>
+        <translation>--system is required</translation>
+    </message>
+    <message>
+        <source>задайте ровно один из ключей --series, --summary, --results и --sweep</source>
+        <translation>give exactly one of --series, --summary, --results and --sweep</translation>
+    </message>
+    <message>
+        <source>--from и --to задаются только вместе с --sweep</source>
+        <translation>--from and --to go with --sweep</translation>
+    </message>
+    <message>
+        <source>у системы %1 нет внешней силы для снятия АЧХ</source>
+        <translation>system %1 has no drive to sweep</translation>
+    </message>
+    <message>
+        <source>у системы %1 нет ключа --%2</source>
+        <translation>system %1 has no --%2</translation>
+    </message>
+    <message>
+        <source>resotron-calc: вывод не записан: %1</source>
+        <translation>resotron-calc: the output was not written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>файл превысил допустимый размер</source>
+        <translation>the file exceeds the allowed size</translation>
+    </message>
+    <message>
+        <source>нет прав доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>операция не разрешена</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>файловая система доступна только для чтения</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>нет такого файла или папки</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>часть пути не является папкой</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода на устройстве</source>
+        <translation>input/output error on the device</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>получатель закрыл канал</source>
+        <translation>the receiving end closed the pipe</translation>
+    </message>
+    <message>
+        <source>файл не открыт для записи</source>
+        <translation>the file is not open for writing</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>файловая система отказала в операции</source>
+        <translation>the file system refused the operation</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>ошибка чтения</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>это именованный канал (FIFO), а не файл</source>
+        <translation>it is a named pipe (FIFO), not a file</translation>
+    </message>
+    <message>
+        <source>это устройство, а не файл</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>это сокет, а не файл</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadout</name>
+    <message>
+        <source>t = %1 с    x = %2 м    v = %3 м/с</source>
+        <translation>t = %1 s    x = %2 m    v = %3 m/s</translation>
+    </message>
+    <message>
+        <source>    y = %1 м</source>
+        <translation>    y = %1 m</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Отчёт: </source>
+        <translation>Report: </translation>
+    </message>
+    <message>
+        <source>фазовый портрет</source>
+        <translation>phase portrait</translation>
+    </message>
+    <message>
+        <source>АЧХ</source>
+        <translation>Amplitude Response</translation>
+    </message>
+    <message>
+        <source>ФЧХ</source>
+        <translation>Phase Response</translation>
+    </message>
+    <message>
+        <source>АФЧХ</source>
+        <translation>Nyquist Plot</translation>
+    </message>
+    <message>
+        <source> (продолжение)</source>
+        <translation> (continued)</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа «Резонанс в линейных колебательных системах»</source>
+        <translation>Laboratory work “Resonance in Linear Oscillating Systems”</translation>
+    </message>
+    <message>
+        <source>Студент: ______________________   Группа: __________   Дата: ____________</source>
+        <translation>Student: ______________________   Group: __________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Обозначение</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Единица</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Шаг расчета %1 с, общее время расчета %2 с, диаграмма: %3.</source>
+        <translation>Integration step %1 s, total simulation time %2 s, diagram: %3.</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Теория</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Измерено</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>Резонансная кривая по точкам</source>
+        <translation>Resonance curve point by point</translation>
+    </message>
+    <message>
+        <source>ω, рад/с</source>
+        <translation>ω, rad/s</translation>
+    </message>
+    <message>
+        <source>A измеренная, м</source>
+        <translation>A measured, m</translation>
+    </message>
+    <message>
+        <source>A теоретическая, м</source>
+        <translation>A theoretical, m</translation>
+    </message>
+    <message>
+        <source>φ измеренный, рад</source>
+        <translation>φ measured, rad</translation>
+    </message>
+    <message>
+        <source>φ теоретический, рад</source>
+        <translation>φ theoretical, rad</translation>
+    </message>
+    <message>
+        <source>Отчёт «%1» не записан: %2.</source>
+        <translation>The report “%1” was not written: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterFile</name>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>АЧХ</source>
+        <translation>the amplitude response</translation>
+    </message>
+    <message>
+        <source>ФЧХ</source>
+        <translation>the phase response</translation>
+    </message>
+    <message>
+        <source>АФЧХ</source>
+        <translation>the Nyquist plot</translation>
+    </message>
+    <message>
+        <source>файл обрывается (позиция %1): он записан не полностью</source>
+        <translation>the file breaks off (position %1): it was not written completely</translation>
+    </message>
+    <message>
+        <source>это не файл параметров Resotron: содержимое не JSON (ошибка в позиции %1)</source>
+        <translation>this is not a Resotron parameter file: the contents are not JSON (error at position %1)</translation>
+    </message>
+    <message>
+        <source>нет поля %1</source>
+        <translation>there is no field %1</translation>
+    </message>
+    <message>
+        <source>поле %1 должно быть целым числом</source>
+        <translation>the field %1 must be a whole number</translation>
+    </message>
+    <message>
+        <source>значение поля %1 слишком велико</source>
+        <translation>the value of the field %1 is too large</translation>
+    </message>
+    <message>
+        <source>поле %1 должно быть числом</source>
+        <translation>the field %1 must be a number</translation>
+    </message>
+    <message>
+        <source>это не файл параметров Resotron (нет поля %1 со значением %2)</source>
+        <translation>this is not a Resotron parameter file (there is no field %1 with the value %2)</translation>
+    </message>
+    <message>
+        <source>файл записан более новой версией программы (версия формата %1, эта программа читает версию %2)</source>
+        <translation>the file was written by a newer version of the program (format version %1, this program reads version %2)</translation>
+    </message>
+    <message>
+        <source>неверная версия формата %1</source>
+        <translation>invalid format version %1</translation>
+    </message>
+    <message>
+        <source>поле %1 должно быть объектом</source>
+        <translation>the field %1 must be an object</translation>
+    </message>
+    <message>
+        <source>нет параметра %1</source>
+        <translation>there is no parameter %1</translation>
+    </message>
+    <message>
+        <source>параметр %1 должен быть числом</source>
+        <translation>the parameter %1 must be a number</translation>
+    </message>
+    <message>
+        <source>параметр %1 не относится к системе %2</source>
+        <translation>the parameter %1 does not belong to the system %2</translation>
+    </message>
+    <message>
+        <source>шаг %1 программа не предлагает (допустимы 0.01, 0.05 и 0.1)</source>
+        <translation>the program does not offer the step %1 (0.01, 0.05 and 0.1 are allowed)</translation>
+    </message>
+    <message>
+        <source>общее время расчета %1 с вне допустимого (целое число секунд от %2 до %3)</source>
+        <translation>the total computation time %1 s is out of range (a whole number of seconds from %2 to %3)</translation>
+    </message>
+    <message>
+        <source>система %1 не показывает частотных характеристик, а в файле задана диаграмма</source>
+        <translation>the system %1 shows no frequency characteristics, but the file sets a diagram</translation>
+    </message>
+    <message>
+        <source>неизвестная диаграмма %1 (допустимы amplitude, phase и nyquist)</source>
+        <translation>unknown diagram %1 (amplitude, phase and nyquist are allowed)</translation>
+    </message>
+    <message>
+        <source>система %1 не показывает %2</source>
+        <translation>the system %1 does not show %2</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>это не файл параметров Resotron</source>
+        <translation>this is not a Resotron parameter file</translation>
+    </message>
+    <message>
+        <source>неизвестная система %1 (допустимы номера от 1 до 5)</source>
+        <translation>unknown system %1 (numbers 1 to 5 are allowed)</translation>
+    </message>
+    <message>
+        <source>Файл %1 не сохранён: %2.</source>
+        <translation>The file %1 was not saved: %2.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не открыт: %2.</source>
+        <translation>The file %1 was not opened: %2.</translation>
+    </message>
+    <message>
+        <source>его не удаётся прочитать (%1)</source>
+        <translation>it cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>он больше %1 КБ, а файл параметров занимает меньше килобайта</source>
+        <translation>it is larger than %1 KB, while a parameter file takes less than a kilobyte</translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>Масса груза</source>
+        <translation>Load mass</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Жесткость пружины</source>
+        <translation>Spring stiffness</translation>
+    </message>
+    <message>
+        <source>Н/м</source>
+        <translation>N/m</translation>
+    </message>
+    <message>
+        <source>Коэффициент трения</source>
+        <translation>Friction coefficient</translation>
+    </message>
+    <message>
+        <source>Н·с/м</source>
+        <translation>N·s/m</translation>
+    </message>
+    <message>
+        <source>Начальное положение</source>
+        <translation>Initial position</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Начальное положение груза</source>
+        <translation>Load initial position</translation>
+    </message>
+    <message>
+        <source>Начальная скорость</source>
+        <translation>Initial velocity</translation>
+    </message>
+    <message>
+        <source>м/с</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>Начальная скорость груза</source>
+        <translation>Load initial velocity</translation>
+    </message>
+    <message>
+        <source>Внешняя сила</source>
+        <translation>External force</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Частота воздействия</source>
+        <translation>Drive frequency</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>Масса демпфера</source>
+        <translation>Damper mass</translation>
+    </message>
+    <message>
+        <source>Жесткость пружины демпфера</source>
+        <translation>Damper spring stiffness</translation>
+    </message>
+    <message>
+        <source>Коэффициент трения пружины демпфера</source>
+        <translation>Damper spring friction coefficient</translation>
+    </message>
+    <message>
+        <source>Начальное положение демпфера</source>
+        <translation>Damper initial position</translation>
+    </message>
+    <message>
+        <source>Начальная скорость демпфера</source>
+        <translation>Damper initial velocity</translation>
+    </message>
+    <message>
+        <source>Неверно задан %1</source>
+        <translation>Invalid %1</translation>
+    </message>
+    <message>
+        <source>Неверно задана %1</source>
+        <translation>Invalid %1</translation>
+    </message>
+    <message>
+        <source>Неверно задано %1</source>
+        <translation>Invalid %1</translation>
+    </message>
+    <message>
+        <source>%1 должен быть в диапазоне %2 ... %3</source>
+        <translation>%1 must be in the range %2 ... %3</translation>
+    </message>
+    <message>
+        <source>%1 должна быть в диапазоне %2 ... %3</source>
+        <translation>%1 must be in the range %2 ... %3</translation>
+    </message>
+    <message>
+        <source>%1 должно быть в диапазоне %2 ... %3</source>
+        <translation>%1 must be in the range %2 ... %3</translation>
+    </message>
+    <message>
+        <source>Жесткость пружины груза</source>
+        <translation>Load spring stiffness</translation>
+    </message>
+    <message>
+        <source>Коэффициент трения пружины груза</source>
+        <translation>Load spring friction coefficient</translation>
+    </message>
+    <message>
+        <source>Ошибка входных данных</source>
+        <translation>Input Data Error</translation>
+    </message>
+    <message>
+        <source>Начальное положение и скорость груза равны 0</source>
+        <translation>Initial position and velocity of the load are 0</translation>
+    </message>
+</context>
+<context>
+    <name>Sampling</name>
+    <message>
+        <source>Шаг %1 с слишком велик для частоты %2 рад/с: кривая искажена</source>
+        <translation>The step %1 s is too large for the frequency %2 rad/s: the curve is distorted</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Файл настроек «%1» не прочитан: %2. Программа работает с настройками по умолчанию и не сохранит их.</source>
+        <translation>The settings file “%1” was not read: %2. The program runs with the default settings and will not save them.</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>StaleRun</name>
+    <message>
+        <source>результаты для прежних значений</source>
+        <translation>results for the earlier values</translation>
+    </message>
+    <message>
+        <source>результаты для %1</source>
+        <translation>results for %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sweep</name>
+    <message>
+        <source>Частоты должны быть в диапазоне 0.1 ... 50</source>
+        <translation>Frequencies must be in the range 0.1 ... 50</translation>
+    </message>
+    <message>
+        <source>Начальная частота должна быть меньше конечной</source>
+        <translation>The start frequency must be less than the end frequency</translation>
+    </message>
+    <message>
+        <source>Число точек должно быть в диапазоне 2 ... 200</source>
+        <translation>The number of points must be in the range 2 ... 200</translation>
+    </message>
+</context>
+<context>
+    <name>Systems</name>
+    <message>
+        <source>Автономный консервативный линейный осциллятор</source>
+        <translation>Autonomous Conservative Linear Oscillator</translation>
+    </message>
+    <message>
+        <source>Затухающий осциллятор</source>
+        <translation>Damped Oscillator</translation>
+    </message>
+    <message>
+        <source>Периодически возмущаемый консервативный осциллятор</source>
+        <translation>Periodically Forced Conservative Oscillator</translation>
+    </message>
+    <message>
+        <source>Периодически возмущаемый затухающий осциллятор</source>
+        <translation>Periodically Forced Damped Oscillator</translation>
+    </message>
+    <message>
+        <source>Линейный резонансный динамический демпфер</source>
+        <translation>Linear Resonant Dynamic Damper</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSettings</name>
+    <message>
+        <source>Настройки не будут сохранены: файл «%1» недоступен для записи.</source>
+        <translation>The settings will not be saved: the file “%1” cannot be written.</translation>
+    </message>
+</context>
+<context>
     <name>resotron::AboutDialog</name>
     <message>
         <source>О программе</source>
@@ -175,40 +827,40 @@
         <translation>Linear Resonant Dynamic Damper</translation>
     </message>
     <message>
-        <source>0.0&amp;1 сек</source>
-        <translation>0.0&amp;1 sec</translation>
+        <source>0.0&amp;1 с</source>
+        <translation>0.0&amp;1 s</translation>
     </message>
     <message>
-        <source>Шаг интегрирования: 0.01 сек</source>
-        <translation>Integration step: 0.01 sec</translation>
+        <source>Шаг интегрирования: 0.01 с</source>
+        <translation>Integration step: 0.01 s</translation>
     </message>
     <message>
-        <source>0.0&amp;5 сек</source>
-        <translation>0.0&amp;5 sec</translation>
+        <source>0.0&amp;5 с</source>
+        <translation>0.0&amp;5 s</translation>
     </message>
     <message>
-        <source>Шаг интегрирования: 0.05 сек</source>
-        <translation>Integration step: 0.05 sec</translation>
+        <source>Шаг интегрирования: 0.05 с</source>
+        <translation>Integration step: 0.05 s</translation>
     </message>
     <message>
-        <source>&amp;0.1 сек</source>
-        <translation>&amp;0.1 sec</translation>
+        <source>&amp;0.1 с</source>
+        <translation>&amp;0.1 s</translation>
     </message>
     <message>
-        <source>Шаг интегрирования: 0.1 сек</source>
-        <translation>Integration step: 0.1 sec</translation>
+        <source>Шаг интегрирования: 0.1 с</source>
+        <translation>Integration step: 0.1 s</translation>
     </message>
     <message>
         <source>Выбрать общее время расчета</source>
         <translation>Choose the total simulation time</translation>
     </message>
     <message>
-        <source>%1 сек</source>
-        <translation>%1 sec</translation>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
     </message>
     <message>
-        <source>Общее время расчета: %1 сек</source>
-        <translation>Total simulation time: %1 sec</translation>
+        <source>Общее время расчета: %1 с</source>
+        <translation>Total simulation time: %1 s</translation>
     </message>
     <message>
         <source>&amp;Другое...</source>
@@ -578,120 +1230,13 @@
         <source>Общее время расчета</source>
         <translation>Total simulation time</translation>
     </message>
-</context>
-<context>
-    <name>Calc</name>
     <message>
-        <source>usage: resotron-calc --system N [parameter options] [--step S] [--time T] [--diagram K]
-                     (--series NAME | --summary | --results | --sweep N [--from W1 --to W2])
-                     [--lang ru|en]
-  --system N        1 to 5, the oscillating system
-</source>
-        <translation>usage: resotron-calc --system N [parameter options] [--step S] [--time T] [--diagram K]
-                     (--series NAME | --summary | --results | --sweep N [--from W1 --to W2])
-                     [--lang ru|en]
-  --system N        1 to 5, the oscillating system
-</translation>
+        <source>&amp;Значения по умолчанию</source>
+        <translation>&amp;Default Values</translation>
     </message>
     <message>
-        <source>                    (only those on the system's form; defaults as in the program)
-  --step S          0.01, 0.05 or 0.1 (default 0.05)
-  --time T          whole number 5 ... 400 (default 20)
-  --diagram K       1 amplitude, 2 phase, 3 amplitude-phase (default 1)
-  --series NAME     load, natural, forced, diagram, amplitude, phase, nyquist or damper:
-                    one point a line, first,second
-  --summary         derived quantities and the count of every series, key=value
-  --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),
-                    each measured on the motion once its transient has died away:
-                    CSV omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state
-  --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper's response range)
-  --results         theory beside measurements on the motion, key=value;
-                    measured keys start with 'measured.', nan where nothing applies
-  --lang ru|en      the language of the messages (default: the system's locale)
-</source>
-        <translation>                    (only those on the system's form; defaults as in the program)
-  --step S          0.01, 0.05 or 0.1 (default 0.05)
-  --time T          whole number 5 ... 400 (default 20)
-  --diagram K       1 amplitude, 2 phase, 3 amplitude-phase (default 1)
-  --series NAME     load, natural, forced, diagram, amplitude, phase, nyquist or damper:
-                    one point a line, first,second
-  --summary         derived quantities and the count of every series, key=value
-  --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),
-                    each measured on the motion once its transient has died away:
-                    CSV omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state
-  --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper's response range)
-  --results         theory beside measurements on the motion, key=value;
-                    measured keys start with 'measured.', nan where nothing applies
-  --lang ru|en      the language of the messages (default: the system's locale)
-</translation>
-    </message>
-    <message>
-        <source>unexpected argument '%1'</source>
-        <translation>unexpected argument '%1'</translation>
-    </message>
-    <message>
-        <source>--%1 given twice</source>
-        <translation>--%1 given twice</translation>
-    </message>
-    <message>
-        <source>--%1 takes no value</source>
-        <translation>--%1 takes no value</translation>
-    </message>
-    <message>
-        <source>--%1 needs a value</source>
-        <translation>--%1 needs a value</translation>
-    </message>
-    <message>
-        <source>--system must be 1, 2, 3, 4 or 5</source>
-        <translation>--system must be 1, 2, 3, 4 or 5</translation>
-    </message>
-    <message>
-        <source>--step must be 0.01, 0.05 or 0.1</source>
-        <translation>--step must be 0.01, 0.05 or 0.1</translation>
-    </message>
-    <message>
-        <source>--time must be a whole number from 5 to 400</source>
-        <translation>--time must be a whole number from 5 to 400</translation>
-    </message>
-    <message>
-        <source>--diagram must be 1, 2 or 3</source>
-        <translation>--diagram must be 1, 2 or 3</translation>
-    </message>
-    <message>
-        <source>--sweep must be a whole number from 2 to 200</source>
-        <translation>--sweep must be a whole number from 2 to 200</translation>
-    </message>
-    <message>
-        <source>--lang must be ru or en</source>
-        <translation>--lang must be ru or en</translation>
-    </message>
-    <message>
-        <source>unknown series '%1'</source>
-        <translation>unknown series '%1'</translation>
-    </message>
-    <message>
-        <source>unknown option --%1</source>
-        <translation>unknown option --%1</translation>
-    </message>
-    <message>
-        <source>--system is required</source>
-        <translation>--system is required</translation>
-    </message>
-    <message>
-        <source>give exactly one of --series, --summary, --results and --sweep</source>
-        <translation>give exactly one of --series, --summary, --results and --sweep</translation>
-    </message>
-    <message>
-        <source>--from and --to go with --sweep</source>
-        <translation>--from and --to go with --sweep</translation>
-    </message>
-    <message>
-        <source>system %1 has no drive to sweep</source>
-        <translation>system %1 has no drive to sweep</translation>
-    </message>
-    <message>
-        <source>system %1 has no --%2</source>
-        <translation>system %1 has no --%2</translation>
+        <source>Вернуть полям выбранной системы значения, с которыми программа начинает работу</source>
+        <translation>Give the chosen system's fields the values the program starts with</translation>
     </message>
 </context>
 <context>
@@ -855,16 +1400,9 @@
         <source>Не удалось напечатать отчёт: принтер недоступен.</source>
         <translation>Could not print the report: the printer is not available.</translation>
     </message>
-</context>
-<context>
-    <name>FrameReadout</name>
     <message>
-        <source>t = %1 с    x = %2 м    v = %3 м/с</source>
-        <translation>t = %1 s    x = %2 m    v = %3 m/s</translation>
-    </message>
-    <message>
-        <source>    y = %1 м</source>
-        <translation>    y = %1 m</translation>
+        <source>Показанный расчёт не соответствует введённым значениям (%1). Запустите модель заново (F5), чтобы отчёт описывал введённые значения.</source>
+        <translation>The run shown does not match the values entered (%1). Run the model again (F5) so that the report describes the values entered.</translation>
     </message>
 </context>
 <context>
@@ -872,113 +1410,6 @@
     <message>
         <source>Содержание лабораторной работы и руководство пользователя</source>
         <translation>Laboratory work contents and user manual</translation>
-    </message>
-</context>
-<context>
-    <name>LabReport</name>
-    <message>
-        <source>Отчёт «%1» не записан: </source>
-        <translation>Report “%1” was not written: </translation>
-    </message>
-    <message>
-        <source>папка «%1» недоступна для записи.</source>
-        <translation>the folder “%1” cannot be written to.</translation>
-    </message>
-    <message>
-        <source>Отчёт: </source>
-        <translation>Report: </translation>
-    </message>
-    <message>
-        <source>файл не удаётся создать.</source>
-        <translation>the file cannot be created.</translation>
-    </message>
-    <message>
-        <source>фазовый портрет</source>
-        <translation>phase portrait</translation>
-    </message>
-    <message>
-        <source>АЧХ</source>
-        <translation>Amplitude Response</translation>
-    </message>
-    <message>
-        <source>ФЧХ</source>
-        <translation>Phase Response</translation>
-    </message>
-    <message>
-        <source>АФЧХ</source>
-        <translation>Nyquist Plot</translation>
-    </message>
-    <message>
-        <source> (продолжение)</source>
-        <translation> (continued)</translation>
-    </message>
-    <message>
-        <source>Лабораторная работа «Резонанс в линейных колебательных системах»</source>
-        <translation>Laboratory work “Resonance in Linear Oscillating Systems”</translation>
-    </message>
-    <message>
-        <source>Студент: ______________________   Группа: __________   Дата: ____________</source>
-        <translation>Student: ______________________   Group: __________   Date: ____________</translation>
-    </message>
-    <message>
-        <source>Параметры</source>
-        <translation>Parameters</translation>
-    </message>
-    <message>
-        <source>Величина</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>Обозначение</source>
-        <translation>Symbol</translation>
-    </message>
-    <message>
-        <source>Значение</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Единица</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Шаг расчета %1 с, общее время расчета %2 с, диаграмма: %3.</source>
-        <translation>Integration step %1 s, total simulation time %2 s, diagram: %3.</translation>
-    </message>
-    <message>
-        <source>Результаты</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source>Теория</source>
-        <translation>Theory</translation>
-    </message>
-    <message>
-        <source>Измерено</source>
-        <translation>Measured</translation>
-    </message>
-    <message>
-        <source>Резонансная кривая по точкам</source>
-        <translation>Resonance curve point by point</translation>
-    </message>
-    <message>
-        <source>ω, рад/с</source>
-        <translation>ω, rad/s</translation>
-    </message>
-    <message>
-        <source>A измеренная, м</source>
-        <translation>A measured, m</translation>
-    </message>
-    <message>
-        <source>A теоретическая, м</source>
-        <translation>A theoretical, m</translation>
-    </message>
-    <message>
-        <source>φ измеренный, рад</source>
-        <translation>φ measured, rad</translation>
-    </message>
-    <message>
-        <source>φ теоретический, рад</source>
-        <translation>φ theoretical, rad</translation>
     </message>
 </context>
 <context>
@@ -1008,8 +1439,8 @@
         <translation>SCRL</translation>
     </message>
     <message>
-        <source>Лабораторная работа по дифференциальным уравнениям "Резонанс в линейных колебательных системах"</source>
-        <translation>Laboratory work in differential equations "Resonance in Linear Oscillating Systems"</translation>
+        <source>Лабораторная работа по дифференциальным уравнениям &quot;Резонанс в линейных колебательных системах&quot;</source>
+        <translation>Laboratory work in differential equations &quot;Resonance in Linear Oscillating Systems&quot;</translation>
     </message>
     <message>
         <source>Failed to launch help.</source>
@@ -1059,139 +1490,20 @@
         <translation>Oscillogram of the load, natural and forced oscillations</translation>
     </message>
     <message>
-        <source>Собственные колеб-я</source>
-        <translation>Natural osc.</translation>
+        <source>Собственные колебания</source>
+        <translation>Natural oscillation</translation>
     </message>
     <message>
-        <source>Вынужденные колеб-я</source>
-        <translation>Forced osc.</translation>
+        <source>Вынужденные колебания</source>
+        <translation>Forced oscillation</translation>
     </message>
     <message>
-        <source>Результирующие колеб-я</source>
-        <translation>Resulting osc.</translation>
+        <source>Результирующие колебания</source>
+        <translation>Resulting motion</translation>
     </message>
     <message>
         <source>Осциллограмма движения груза</source>
         <translation>Oscillogram of the load</translation>
-    </message>
-</context>
-<context>
-    <name>ParameterFile</name>
-    <message>
-        <source>«%1»</source>
-        <translation>“%1”</translation>
-    </message>
-    <message>
-        <source>АЧХ</source>
-        <translation>the amplitude response</translation>
-    </message>
-    <message>
-        <source>ФЧХ</source>
-        <translation>the phase response</translation>
-    </message>
-    <message>
-        <source>АФЧХ</source>
-        <translation>the Nyquist plot</translation>
-    </message>
-    <message>
-        <source>файл обрывается (позиция %1): он записан не полностью</source>
-        <translation>the file breaks off (position %1): it was not written completely</translation>
-    </message>
-    <message>
-        <source>это не файл параметров Resotron: содержимое не JSON (ошибка в позиции %1)</source>
-        <translation>this is not a Resotron parameter file: the contents are not JSON (error at position %1)</translation>
-    </message>
-    <message>
-        <source>нет поля %1</source>
-        <translation>there is no field %1</translation>
-    </message>
-    <message>
-        <source>поле %1 должно быть целым числом</source>
-        <translation>the field %1 must be a whole number</translation>
-    </message>
-    <message>
-        <source>значение поля %1 слишком велико</source>
-        <translation>the value of the field %1 is too large</translation>
-    </message>
-    <message>
-        <source>поле %1 должно быть числом</source>
-        <translation>the field %1 must be a number</translation>
-    </message>
-    <message>
-        <source>это не файл параметров Resotron (нет поля %1 со значением %2)</source>
-        <translation>this is not a Resotron parameter file (there is no field %1 with the value %2)</translation>
-    </message>
-    <message>
-        <source>файл записан более новой версией программы (версия формата %1, эта программа читает версию %2)</source>
-        <translation>the file was written by a newer version of the program (format version %1, this program reads version %2)</translation>
-    </message>
-    <message>
-        <source>неверная версия формата %1</source>
-        <translation>invalid format version %1</translation>
-    </message>
-    <message>
-        <source>поле %1 должно быть объектом</source>
-        <translation>the field %1 must be an object</translation>
-    </message>
-    <message>
-        <source>нет параметра %1</source>
-        <translation>there is no parameter %1</translation>
-    </message>
-    <message>
-        <source>параметр %1 должен быть числом</source>
-        <translation>the parameter %1 must be a number</translation>
-    </message>
-    <message>
-        <source>параметр %1 не относится к системе %2</source>
-        <translation>the parameter %1 does not belong to the system %2</translation>
-    </message>
-    <message>
-        <source>шаг %1 программа не предлагает (допустимы 0.01, 0.05 и 0.1)</source>
-        <translation>the program does not offer the step %1 (0.01, 0.05 and 0.1 are allowed)</translation>
-    </message>
-    <message>
-        <source>общее время расчета %1 с вне допустимого (целое число секунд от %2 до %3)</source>
-        <translation>the total computation time %1 s is out of range (a whole number of seconds from %2 to %3)</translation>
-    </message>
-    <message>
-        <source>система %1 не показывает частотных характеристик, а в файле задана диаграмма</source>
-        <translation>the system %1 shows no frequency characteristics, but the file sets a diagram</translation>
-    </message>
-    <message>
-        <source>неизвестная диаграмма %1 (допустимы amplitude, phase и nyquist)</source>
-        <translation>unknown diagram %1 (amplitude, phase and nyquist are allowed)</translation>
-    </message>
-    <message>
-        <source>система %1 не показывает %2</source>
-        <translation>the system %1 does not show %2</translation>
-    </message>
-    <message>
-        <source>файл пуст</source>
-        <translation>the file is empty</translation>
-    </message>
-    <message>
-        <source>это не файл параметров Resotron</source>
-        <translation>this is not a Resotron parameter file</translation>
-    </message>
-    <message>
-        <source>неизвестная система %1 (допустимы номера от 1 до 5)</source>
-        <translation>unknown system %1 (numbers 1 to 5 are allowed)</translation>
-    </message>
-    <message>
-        <source>Файл %1 не сохранён: %2.</source>
-        <translation>The file %1 was not saved: %2.</translation>
-    </message>
-    <message>
-        <source>Файл %1 не открыт: %2.</source>
-        <translation>The file %1 was not opened: %2.</translation>
-    </message>
-    <message>
-        <source>его не удаётся прочитать (%1)</source>
-        <translation>it cannot be read (%1)</translation>
-    </message>
-    <message>
-        <source>он больше %1 КБ, а файл параметров занимает меньше килобайта</source>
-        <translation>it is larger than %1 KB, while a parameter file takes less than a kilobyte</translation>
     </message>
 </context>
 <context>
@@ -1212,132 +1524,9 @@
         <source>ω:</source>
         <translation>ω:</translation>
     </message>
-</context>
-<context>
-    <name>Parameters</name>
     <message>
-        <source>Масса груза</source>
-        <translation>Load mass</translation>
-    </message>
-    <message>
-        <source>кг</source>
-        <translation>kg</translation>
-    </message>
-    <message>
-        <source>Жесткость пружины</source>
-        <translation>Spring stiffness</translation>
-    </message>
-    <message>
-        <source>Н/м</source>
-        <translation>N/m</translation>
-    </message>
-    <message>
-        <source>Коэффициент трения</source>
-        <translation>Friction coefficient</translation>
-    </message>
-    <message>
-        <source>Н·с/м</source>
-        <translation>N·s/m</translation>
-    </message>
-    <message>
-        <source>Начальное положение</source>
-        <translation>Initial position</translation>
-    </message>
-    <message>
-        <source>м</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>Начальное положение груза</source>
-        <translation>Load initial position</translation>
-    </message>
-    <message>
-        <source>Начальная скорость</source>
-        <translation>Initial velocity</translation>
-    </message>
-    <message>
-        <source>м/с</source>
-        <translation>m/s</translation>
-    </message>
-    <message>
-        <source>Начальная скорость груза</source>
-        <translation>Load initial velocity</translation>
-    </message>
-    <message>
-        <source>Внешняя сила</source>
-        <translation>External force</translation>
-    </message>
-    <message>
-        <source>Н</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>Частота воздействия</source>
-        <translation>Drive frequency</translation>
-    </message>
-    <message>
-        <source>рад/с</source>
-        <translation>rad/s</translation>
-    </message>
-    <message>
-        <source>Масса демпфера</source>
-        <translation>Damper mass</translation>
-    </message>
-    <message>
-        <source>Жесткость пружины демпфера</source>
-        <translation>Damper spring stiffness</translation>
-    </message>
-    <message>
-        <source>Коэффициент трения пружины демпфера</source>
-        <translation>Damper spring friction coefficient</translation>
-    </message>
-    <message>
-        <source>Начальное положение демпфера</source>
-        <translation>Damper initial position</translation>
-    </message>
-    <message>
-        <source>Начальная скорость демпфера</source>
-        <translation>Damper initial velocity</translation>
-    </message>
-    <message>
-        <source>Неверно задан %1</source>
-        <translation>Invalid %1</translation>
-    </message>
-    <message>
-        <source>Неверно задана %1</source>
-        <translation>Invalid %1</translation>
-    </message>
-    <message>
-        <source>Неверно задано %1</source>
-        <translation>Invalid %1</translation>
-    </message>
-    <message>
-        <source>%1 должен быть в диапазоне %2 ... %3</source>
-        <translation>%1 must be in the range %2 ... %3</translation>
-    </message>
-    <message>
-        <source>%1 должна быть в диапазоне %2 ... %3</source>
-        <translation>%1 must be in the range %2 ... %3</translation>
-    </message>
-    <message>
-        <source>%1 должно быть в диапазоне %2 ... %3</source>
-        <translation>%1 must be in the range %2 ... %3</translation>
-    </message>
-    <message>
-        <source>Жесткость пружины груза</source>
-        <translation>Load spring stiffness</translation>
-    </message>
-    <message>
-        <source>Коэффициент трения пружины груза</source>
-        <translation>Load spring friction coefficient</translation>
-    </message>
-    <message>
-        <source>Ошибка входных данных</source>
-        <translation>Input Data Error</translation>
-    </message>
-    <message>
-        <source>Начальное положение и скорость груза равны 0</source>
-        <translation>Initial position and velocity of the load are 0</translation>
+        <source>%1 рад/с</source>
+        <translation>%1 rad/s</translation>
     </message>
 </context>
 <context>
@@ -1357,6 +1546,26 @@
 <context>
     <name>resotron::ResultsPanel</name>
     <message>
+        <source>Рост амплитуды F₀/(2mω₀), м/с</source>
+        <translation>Amplitude growth F₀/(2mω₀), m/s</translation>
+    </message>
+    <message>
+        <source>колебаний нет: δ ≥ ω₀</source>
+        <translation>no oscillation: δ ≥ ω₀</translation>
+    </message>
+    <message>
+        <source>нет трения: размах не убывает</source>
+        <translation>no friction: the swing does not decay</translation>
+    </message>
+    <message>
+        <source>резонанс: амплитуда растёт</source>
+        <translation>resonance: the amplitude grows</translation>
+    </message>
+    <message>
+        <source>груз стоит: фазы нет</source>
+        <translation>the load stands still: no phase</translation>
+    </message>
+    <message>
         <source>Собственная частота ω₀, рад/с</source>
         <translation>Natural frequency ω₀, rad/s</translation>
     </message>
@@ -1369,12 +1578,12 @@
         <translation>Damping ratio ζ = δ/ω₀</translation>
     </message>
     <message>
-        <source>Частота свободных колебаний ω_d, рад/с</source>
-        <translation>Free oscillation frequency ω_d, rad/s</translation>
+        <source>Частота свободных колебаний ω&lt;sub&gt;d&lt;/sub&gt;, рад/с</source>
+        <translation>Free oscillation frequency ω&lt;sub&gt;d&lt;/sub&gt;, rad/s</translation>
     </message>
     <message>
-        <source>Период свободных колебаний T_d, с</source>
-        <translation>Free oscillation period T_d, s</translation>
+        <source>Период свободных колебаний T&lt;sub&gt;d&lt;/sub&gt;, с</source>
+        <translation>Free oscillation period T&lt;sub&gt;d&lt;/sub&gt;, s</translation>
     </message>
     <message>
         <source>Логарифмический декремент Λ</source>
@@ -1385,8 +1594,8 @@
         <translation>Quality factor Q</translation>
     </message>
     <message>
-        <source>Резонансная частота ω_рез, рад/с</source>
-        <translation>Resonance frequency ω_res, rad/s</translation>
+        <source>Резонансная частота ω&lt;sub&gt;рез&lt;/sub&gt;, рад/с</source>
+        <translation>Resonance frequency ω&lt;sub&gt;res&lt;/sub&gt;, rad/s</translation>
     </message>
     <message>
         <source>Пик АЧХ |K|max, м</source>
@@ -1444,12 +1653,9 @@
         <source>Измерено</source>
         <translation>Measured</translation>
     </message>
-</context>
-<context>
-    <name>Sampling</name>
     <message>
-        <source>Шаг %1 с слишком велик для частоты %2 рад/с: кривая искажена</source>
-        <translation>The step %1 s is too large for the frequency %2 rad/s: the curve is distorted</translation>
+        <source>Измерено: %1</source>
+        <translation>Measured: %1</translation>
     </message>
 </context>
 <context>
@@ -1480,21 +1686,6 @@
     <message>
         <source>выберите тип системы</source>
         <translation>choose a system type</translation>
-    </message>
-</context>
-<context>
-    <name>Sweep</name>
-    <message>
-        <source>Частоты должны быть в диапазоне 0.1 ... 50</source>
-        <translation>Frequencies must be in the range 0.1 ... 50</translation>
-    </message>
-    <message>
-        <source>Начальная частота должна быть меньше конечной</source>
-        <translation>The start frequency must be less than the end frequency</translation>
-    </message>
-    <message>
-        <source>Число точек должно быть в диапазоне 2 ... 200</source>
-        <translation>The number of points must be in the range 2 ... 200</translation>
     </message>
 </context>
 <context>
@@ -1579,29 +1770,6 @@
     </message>
 </context>
 <context>
-    <name>Systems</name>
-    <message>
-        <source>Автономный консервативный линейный осциллятор</source>
-        <translation>Autonomous Conservative Linear Oscillator</translation>
-    </message>
-    <message>
-        <source>Затухающий осциллятор</source>
-        <translation>Damped Oscillator</translation>
-    </message>
-    <message>
-        <source>Периодически возмущаемый консервативный осциллятор</source>
-        <translation>Periodically Forced Conservative Oscillator</translation>
-    </message>
-    <message>
-        <source>Периодически возмущаемый затухающий осциллятор</source>
-        <translation>Periodically Forced Damped Oscillator</translation>
-    </message>
-    <message>
-        <source>Линейный резонансный динамический демпфер</source>
-        <translation>Linear Resonant Dynamic Damper</translation>
-    </message>
-</context>
-<context>
     <name>resotron::TimeBar</name>
     <message>
         <source>t = %1 с</source>
@@ -1627,16 +1795,16 @@
         <translation>Total simulation time:</translation>
     </message>
     <message>
-        <source>сек.</source>
-        <translation>sec.</translation>
+        <source>с</source>
+        <translation>s</translation>
     </message>
     <message>
-        <source>5 сек.</source>
-        <translation>5 sec.</translation>
+        <source>5 с</source>
+        <translation>5 s</translation>
     </message>
     <message>
-        <source>400 сек.</source>
-        <translation>400 sec.</translation>
+        <source>400 с</source>
+        <translation>400 s</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,10 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/free_motion.h"
 #include "core/oscillator.h"
+#include "core/run_csv.h"
 #include "core/tests/model_fixture.h"
 
 using namespace resotron;
@@ -37,26 +39,34 @@ TEST_F(ClosedFormTest, SampleCountsOfTheExamples)
 
 // The grid is 0, then repeated additions of the step until the first time
 // past T; every series of the run shares it.
-TEST_F(ClosedFormTest, TimeGridIsRepeatedAdditionEndingJustPastTheTotalTime)
+// Sample i lies at i·h to the double nearest it, as a file prints it (0.15,
+// not 0.15000000000000002), and the last one on the total time itself.
+TEST_F(ClosedFormTest, SampleTimesAreWholeStepsEndingOnTheTotalTime)
 {
-    const double steps[] = {0.01, 0.05, 0.1};
-    const double totals[] = {5, 20, 37, 400};
+    const struct {
+        double step;
+        int hundredths;
+    } steps[] = {{0.01, 1}, {0.05, 5}, {0.1, 10}};
+    const double totals[] = {5, 20, 37, 50, 100, 400};
     for (const SystemType type : kClosedFormSystems)
-        for (const double step : steps)
+        for (const auto& step : steps)
             for (const double total : totals) {
+                SCOPED_TRACE(testing::Message() << "system " << int(type) << " step " << step.step << " total " << total);
                 settings.totalTime = total;
-                const double time = Run(type, step);
+                const double time = Run(type, step.step);
                 const int n = result.load.Count();
-                ASSERT_GE(n, 2);
-                double t = 0.0;
-                for (int i = 0; i < n; ++i) {
-                    ASSERT_EQ(result.load[i].first, t) << "system " << int(type) << " index " << i;
-                    t += step;
-                }
-                EXPECT_GT(result.load[n - 1].first, total);
-                EXPECT_LE(result.load[n - 2].first, total);
-                EXPECT_EQ(time, result.load[n - 1].first);
+                ASSERT_EQ(n, static_cast<int>(total * 100) / step.hundredths + 1);
+                for (int i = 0; i < n; ++i)
+                    ASSERT_EQ(result.load[i].first, static_cast<double>(i * step.hundredths) / 100.0) << i;
+                EXPECT_EQ(result.load[n - 1].first, total);
+                EXPECT_EQ(time, total);
             }
+    settings.totalTime = 100;
+    Run(DrivenDamped, 0.05);
+    const std::string csv = RunCsv(result, params);
+    EXPECT_NE(csv.find("\n0.15,"), std::string::npos);
+    EXPECT_EQ(csv.find("0.15000000000000002"), std::string::npos);
+    EXPECT_NE(csv.rfind("\n100,"), std::string::npos);
 }
 
 TEST_F(ClosedFormTest, FreeOscillatorDefaults)

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <numbers>
 #include <set>
+#include <span>
 
 #include "core/frequency_response.h"
 #include "core/tests/model_fixture.h"
@@ -46,79 +48,62 @@ TEST(Oscillator, AgreesWithTheComplexQuotient)
         }
 }
 
-TEST_F(FrequencyResponseTest, DrivenDampedDefaultsMatchTheKnownCounts)
+// Every characteristic over frequency rises in frequency and keeps within its
+// budget.
+void ExpectIncreasingWithinBudget(const Series& series)
 {
-    Run(DrivenDamped);
-    EXPECT_EQ(result.amplitudeResponse.Count(), 150);
-    EXPECT_EQ(result.phaseResponse.Count(), 886);
-    EXPECT_EQ(result.nyquist.Count(), 1001 + 1);
-    EXPECT_TRUE(result.diagram.Empty());
+    ASSERT_GE(series.Count(), 2);
+    EXPECT_LE(series.Count(), kCharacteristicBudget);
+    for (int i = 1; i < series.Count(); ++i)
+        ASSERT_GT(series[i].first, series[i - 1].first) << i;
 }
 
-TEST_F(FrequencyResponseTest, AmplitudeResponseIsTheModulusOfK)
+TEST_F(FrequencyResponseTest, AmplitudeResponseIsTheModulusOfKOverThreeNaturalFrequencies)
 {
-    for (const LoadCase& o : {LoadCase{}, LoadCase{50, 0.01, 0.01}, LoadCase{0.1, 10, 10, 1, 1, 50}}) {
+    for (const LoadCase& o : {LoadCase{}, LoadCase{50, 0.01, 0.01}, LoadCase{0.1, 10, 10, 1, 1, 50},
+                              LoadCase{1, 1, 0.0001}}) {
+        SCOPED_TRACE(testing::Message() << "m " << o.mass << " k " << o.stiffness << " c " << o.friction);
         o.StoreInto(params);
         Run(DrivenDamped);
         const double w0 = result.oscillator.naturalFrequency;
-        const int n = result.amplitudeResponse.Count();
-        EXPECT_GE(n, 150);
-        EXPECT_LE(n, 151);
-        double w = 0.0;
-        for (int i = 0; i < n; ++i) {
-            ASSERT_EQ(result.amplitudeResponse[i].first, w);
-            ASSERT_NEAR(result.amplitudeResponse[i].second, std::abs(SingleMassK(w)), 1e-12 * std::abs(SingleMassK(w)));
-            w += 0.02 * w0;
+        const Series& amplitude = result.amplitudeResponse;
+        ExpectIncreasingWithinBudget(amplitude);
+        EXPECT_EQ(amplitude[0].first, 0.0);
+        EXPECT_EQ(amplitude[amplitude.Count() - 1].first, 3 * w0);
+        for (int i = 0; i < amplitude.Count(); ++i) {
+            const double expected = std::abs(SingleMassK(amplitude[i].first));
+            ASSERT_NEAR(amplitude[i].second, expected, 1e-12 * expected) << i;
         }
-        EXPECT_LT(result.amplitudeResponse[n - 1].first, 3 * w0);
+        EXPECT_TRUE(result.diagram.Empty());
     }
 }
 
-TEST_F(FrequencyResponseTest, PhaseResponseFallsFromZeroToTheEndCondition)
+// The phase spans the amplitude response's frequencies and runs on until it
+// has nearly turned to −π: far out for a heavy damping, still in budget.
+TEST_F(FrequencyResponseTest, PhaseResponseSpansTheAmplitudeRangeAndEndsNearMinusPi)
 {
-    Run(DrivenDamped);
-    const Series& phase = result.phaseResponse;
-    const int n = phase.Count();
-    EXPECT_EQ(phase[0].first, 0.0);
-    EXPECT_EQ(phase[0].second, 0.0);
-    // |arg K(iu)| is below 0.1 already at u = 0.1·2/3, so the step is 0.2·u.
-    EXPECT_NEAR(phase[1].first, 0.2 * 0.1 * 2 / 3, 1e-15);
-    for (int i = 1; i < n; ++i) {
-        ASSERT_LT(phase[i].second, phase[i - 1].second) << i;
-        ASSERT_GT(phase[i].second, -std::numbers::pi) << i;
-        ASSERT_NEAR(phase[i].second, std::arg(SingleMassK(phase[i].first)), 1e-12) << i;
-    }
-    EXPECT_LE(std::fabs(phase[n - 1].second + 3.14), 0.05);
-    EXPECT_GT(std::fabs(phase[n - 2].second + 3.14), 0.05);
-}
-
-// A strongly over-damped load would need up to 1.4·10⁸ points; the sweep is
-// widened to stay within the cap and still reaches its end.
-TEST_F(FrequencyResponseTest, PhaseSweepIsCappedAndStillReachesItsEnd)
-{
-    struct Case {
-        LoadCase oscillator;
-        bool capped;
-    };
-    const Case cases[] = {
-        {{0.1, 0.01, 10}, true}, {{1, 0.01, 10}, true}, {{50, 0.01, 10}, true},
-        {{0.5, 1, 0.3}, false},  {{50, 10, 0.01}, false}, {{0.1, 10, 0.01}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "m " << c.oscillator.mass << " k " << c.oscillator.stiffness << " c "
-                                        << c.oscillator.friction);
-        c.oscillator.StoreInto(params);
+    for (const LoadCase& o : {LoadCase{}, LoadCase{1, 1, 0.0001}, LoadCase{0.1, 0.01, 10}, LoadCase{1, 0.01, 10},
+                              LoadCase{50, 0.01, 10}, LoadCase{50, 10, 0.01}, LoadCase{0.1, 10, 0.01}}) {
+        SCOPED_TRACE(testing::Message() << "m " << o.mass << " k " << o.stiffness << " c " << o.friction);
+        o.StoreInto(params);
         Run(DrivenDamped);
+        const double w0 = result.oscillator.naturalFrequency;
         const Series& phase = result.phaseResponse;
-        const int n = phase.Count();
-        ASSERT_LE(n, kMaxPhasePoints);
-        if (c.capped)
-            EXPECT_GT(n, kMaxPhasePoints - 20);
-        else
-            EXPECT_LT(n, 5000);
-        EXPECT_LE(std::fabs(phase[n - 1].second + 3.14), 0.05);
-        for (int i = 0; i + 1 < n; ++i)
-            ASSERT_GT(std::fabs(phase[i].second + 3.14), 0.05) << i;
+        ExpectIncreasingWithinBudget(phase);
+        EXPECT_EQ(phase[0].first, 0.0);
+        EXPECT_EQ(phase[0].second, 0.0);
+        bool reachesTheAmplitudeEnd = false;
+        bool hasTheQuarterTurn = false;
+        for (int i = 1; i < phase.Count(); ++i) {
+            ASSERT_LT(phase[i].second, phase[i - 1].second) << i;
+            ASSERT_GT(phase[i].second, -std::numbers::pi) << i;
+            ASSERT_NEAR(phase[i].second, std::arg(SingleMassK(phase[i].first)), 1e-12) << i;
+            reachesTheAmplitudeEnd = reachesTheAmplitudeEnd || phase[i].first == 3 * w0;
+            hasTheQuarterTurn = hasTheQuarterTurn || phase[i].first == w0;
+        }
+        EXPECT_TRUE(reachesTheAmplitudeEnd);
+        EXPECT_TRUE(hasTheQuarterTurn);
+        EXPECT_LE(std::fabs(phase[phase.Count() - 1].second + 3.14), 0.05);
     }
 }
 
@@ -168,53 +153,55 @@ TEST_F(FrequencyResponseTest, NyquistCurveRunsToSmallGainAndClosesAtTheOrigin)
     }
 }
 
-TEST_F(FrequencyResponseTest, UndampedResponseLeavesOutTheResonanceNeighbourhood)
+// The conservative load's curve runs on either side right up to the cap of
+// 300 and leaves out the resonance between.
+TEST_F(FrequencyResponseTest, UndampedResponseRunsUpToTheCapOnBothSides)
 {
-    struct Case {
-        LoadCase oscillator;
-        int count;
-        std::set<int> omitted;  // indices j of the frequencies j·0.03·ω₀
-    };
-    const Case cases[] = {
-        {{1, 1, 0, 5, 3, 50}, 95, {31, 32, 33, 34, 35, 36}},
-        {{1, 4, 0, 5, 3, 3}, 101, {}},
-    };
-    for (const Case& c : cases) {
-        c.oscillator.StoreInto(params);
+    for (const LoadCase& o : {LoadCase{1, 1, 0, 5, 3, 50}, LoadCase{1, 4, 0, 5, 3, 3}, LoadCase{0.1, 0.01, 0, 5, 3, 1}}) {
+        SCOPED_TRACE(testing::Message() << "m " << o.mass << " k " << o.stiffness);
+        o.StoreInto(params);
         Run(Driven);
         const double w0 = result.oscillator.naturalFrequency;
+        const double h = result.oscillator.forcePerMass;
         const Series& diagram = result.diagram;
-        ASSERT_EQ(diagram.Count(), c.count);
-        double w = 0.0;
-        int index = 0;
-        for (int j = 0; w < 3 * w0; ++j, w += 0.03 * w0) {
-            if (c.omitted.count(j))
-                continue;
-            ASSERT_LT(index, diagram.Count());
-            EXPECT_EQ(diagram[index].first, w) << j;
-            EXPECT_NEAR(diagram[index].second, result.oscillator.forcePerMass / std::fabs(w0 * w0 - w * w), 1e-12) << j;
-            ++index;
+        ExpectIncreasingWithinBudget(diagram);
+        double peak[2] = {0.0, 0.0};  // below and above ω₀
+        for (int i = 0; i < diagram.Count(); ++i) {
+            const double w = diagram[i].first;
+            const double expected = h / std::fabs(w0 * w0 - w * w);
+            ASSERT_LT(diagram[i].second, 300.0) << i;
+            ASSERT_NEAR(diagram[i].second, expected, 1e-12 * expected) << i;
+            double& side = peak[w < w0 ? 0 : 1];
+            side = std::max(side, diagram[i].second);
         }
-        EXPECT_EQ(index, c.count);
-        EXPECT_LT(diagram[c.count - 1].first, 3 * w0);
-        EXPECT_GT(diagram[c.count - 1].first, 2.9 * w0);
+        EXPECT_GT(peak[0], 0.99 * 300.0);
+        EXPECT_GT(peak[1], 0.99 * 300.0);
+        EXPECT_EQ(diagram[0].first, 0.0);
+        EXPECT_EQ(diagram[diagram.Count() - 1].first, 3 * w0);
     }
+    // A drive so strong that even the static deflection passes the cap: only
+    // the side above the resonance remains.
+    LoadCase{1, 1, 0, 5, 3, 50}.StoreInto(params);
+    params.forceAmplitude = 400;
+    Run(Driven);
+    ASSERT_GE(result.diagram.Count(), 2);
+    EXPECT_GT(result.diagram[0].first, 1.0);
 }
 
 TEST_F(FrequencyResponseTest, DamperDefaultsVanishAtTheDampersOwnFrequency)
 {
     Run(DynamicDamper);
     const Series& diagram = result.diagram;
-    ASSERT_EQ(diagram.Count(), 501);
+    ExpectIncreasingWithinBudget(diagram);
     EXPECT_EQ(diagram[0].first, 0.0);
     EXPECT_DOUBLE_EQ(diagram[0].second, 3.0);
-    // Index 50 lies at √(k₂/m₂) ≈ 0.447.
-    EXPECT_NEAR(diagram[50].first, std::sqrt(0.2), 1e-12);
-    EXPECT_LT(diagram[50].second, 1e-10);
+    // The frictionless damper holds the load still at √(k₂/m₂) ≈ 0.447.
+    int still = -1;
     for (int i = 0; i < diagram.Count(); ++i)
-        if (i != 50) {
-            ASSERT_GT(diagram[i].second, 1e-3) << i;
-        }
+        if (diagram[i].second < 1e-9)
+            still = i;
+    ASSERT_GE(still, 0);
+    EXPECT_NEAR(diagram[still].first, std::sqrt(0.2), 1e-9);
 }
 
 TEST_F(FrequencyResponseTest, DamperResponseIsTheLoadsComplexAmplitude)
@@ -230,20 +217,76 @@ TEST_F(FrequencyResponseTest, DamperResponseIsTheLoadsComplexAmplitude)
         params.damperMass = c.m2, params.damperStiffness = c.k2, params.damperFriction = c.c2;
         Run(DynamicDamper);
         const double nu = std::sqrt(c.k2 / c.m2);
+        ExpectIncreasingWithinBudget(result.diagram);
         const int n = result.diagram.Count();
-        EXPECT_GE(n, 500);
-        EXPECT_LE(n, 501);
-        double w = 0.0;
+        EXPECT_EQ(result.diagram[n - 1].first, 10 * nu);
         for (int i = 0; i < n; ++i) {
             using C = std::complex<double>;
+            const double w = result.diagram[i].first;
             const C p(c.k + c.k2 - c.m * w * w, c.c * w);
             const C q(c.k2 - c.m2 * w * w, c.c2 * w);
             const double expected = std::abs(c.f0 * q / (p * q - c.k2 * c.k2));
-            ASSERT_EQ(result.diagram[i].first, w);
             ASSERT_NEAR(result.diagram[i].second, expected, 1e-10 * (expected + 1e-4)) << i;
-            w += 0.02 * nu;
         }
     }
+}
+
+// The highest point drawn against the true peak, found by brute force: the
+// largest |X| of a dense even grid, refined by a second grid about it. The
+// load's X(iω) from its two equations by Cramer's rule.
+double DensePeak(const std::function<double(double)>& amplitude, double end)
+{
+    constexpr int kGrid = 400000;
+    double best = 0.0;
+    double bestW = 0.0;
+    for (int i = 0; i <= kGrid; ++i) {
+        const double w = end * i / kGrid;
+        if (amplitude(w) > best)
+            best = amplitude(w), bestW = w;
+    }
+    const double step = end / kGrid;
+    for (int i = -20000; i <= 20000; ++i)
+        best = std::max(best, amplitude(bestW + step * i / 10000.0));
+    return best;
+}
+
+TEST_F(FrequencyResponseTest, DrawnPeakIsTheTruePeakOfLightlyDampedSystems)
+{
+    struct Case {
+        double m, k, c, m2, k2, c2;
+    };
+    // Systems 4 (m, k, c) and 5 (all six); the third damper is the one whose
+    // even steps drew 86 m of a 181 m peak.
+    const Case single[] = {{1, 1, 0.3, 0, 0, 0}, {1, 1, 0.01, 0, 0, 0}, {0.1, 50, 0.0001, 0, 0, 0},
+                           {50, 0.01, 0.0001, 0, 0, 0}, {2, 3, 0.001, 0, 0, 0}};
+    const Case dampers[] = {{0.5, 1, 0.01, 2, 0.4, 0.01}, {0.5, 1, 0.0001, 2, 0.4, 0}, {0.5, 1, 0.01, 2, 2, 0.01},
+                            {1, 1, 0.001, 0.1, 1, 0.001}, {3, 0.2, 0.01, 0.1, 10, 0.0001}};
+    for (const SystemType system : {DrivenDamped, DynamicDamper})
+        for (const Case& c : system == DrivenDamped ? std::span<const Case>(single) : std::span<const Case>(dampers)) {
+            SCOPED_TRACE(testing::Message() << "system " << int(system) << " m " << c.m << " k " << c.k << " c " << c.c
+                                            << " m2 " << c.m2 << " k2 " << c.k2 << " c2 " << c.c2);
+            params.mass = c.m, params.stiffness = c.k, params.friction = c.c;
+            params.damperMass = c.m2, params.damperStiffness = c.k2, params.damperFriction = c.c2;
+            Run(system);
+            using C = std::complex<double>;
+            const double f0 = params.forceAmplitude;
+            const auto amplitude = [&](double w) {
+                if (system == DrivenDamped)
+                    return std::abs(f0 / C(c.k - c.m * w * w, c.c * w));
+                const C load(c.k + c.k2 - c.m * w * w, c.c * w);
+                const C damper(c.k2 - c.m2 * w * w, c.c2 * w);
+                return std::abs(f0 * damper / (load * damper - c.k2 * c.k2));
+            };
+            const Series& drawn = system == DrivenDamped ? result.amplitudeResponse : result.diagram;
+            const double end = drawn[drawn.Count() - 1].first;
+            const double truePeak = DensePeak(amplitude, end);
+            double drawnPeak = 0.0;
+            for (int i = 0; i < drawn.Count(); ++i)
+                drawnPeak = std::max(drawnPeak, drawn[i].second);
+            EXPECT_GT(drawnPeak, 0.99 * truePeak);
+            EXPECT_LT(drawnPeak, (1 + 1e-9) * truePeak);
+            EXPECT_LE(drawn.Count(), kCharacteristicBudget);
+        }
 }
 
 } // namespace

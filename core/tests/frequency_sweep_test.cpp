@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/compute_run.h"
 #include "core/damper_response.h"
 #include "core/frequency_sweep.h"
 #include "core/parameter_difference.h"
@@ -229,6 +230,86 @@ TEST(FrequencySweepTest, QualityFromTheHalfPowerWidth)
     EXPECT_NEAR(HalfPowerQuality(fine), std::sqrt(2.0) / 0.6, 0.15 * std::sqrt(2.0) / 0.6);
 }
 
+// The half-power width of K(iω) in closed form: ω₁,₂² = ω₀² − 2δ² ∓ 2δν,
+// Q = ω_peak/(ω₂ − ω₁); NaN where the amplitude at rest is already above
+// half power, so that there is no ω₁.
+double ExactHalfPowerQuality(double w0, double delta)
+{
+    const double nu = std::sqrt(w0 * w0 - delta * delta);
+    const double middle = w0 * w0 - 2 * delta * delta;
+    if (!(middle - 2 * delta * nu > 0))
+        return kNaN;
+    return std::sqrt(middle) / (std::sqrt(middle + 2 * delta * nu) - std::sqrt(middle - 2 * delta * nu));
+}
+
+// The default sweep, as the window takes it, reads the width of the curve
+// true to 1 %: the points crowd about the peak and its half-power points.
+// That width gives ω₀/2δ itself only for light damping; at Q = 1 the curve
+// never falls to half power below its peak, and nothing is read.
+TEST(FrequencySweepTest, DefaultSweepReadsTheHalfPowerQuality)
+{
+    for (const double q : {1.0, 2.0, 10.0 / 3.0, 10.0, 50.0}) {
+        SCOPED_TRACE(testing::Message() << "Q " << q);
+        const Parameters p = WithFriction(1.0, 1.0, 1.0 / q);
+        const SweepRange range = DefaultSweepRange(p, DrivenDamped);
+        const std::vector<double> frequencies = SweepFrequencies(range, p, DrivenDamped);
+        ASSERT_EQ(frequencies.size(), static_cast<std::size_t>(range.count));
+        EXPECT_EQ(frequencies.front(), range.from);
+        EXPECT_EQ(frequencies.back(), range.to);
+        std::vector<SweepPoint> points;
+        for (std::size_t i = 0; i < frequencies.size(); ++i) {
+            if (i > 0) {
+                ASSERT_GT(frequencies[i], frequencies[i - 1]) << i;
+            }
+            points.push_back(MeasureSweepPoint(p, DrivenDamped, 0.05, frequencies[i]));
+        }
+        const double expected = ExactHalfPowerQuality(1.0, 0.5 / q);
+        const double measured = HalfPowerQuality(points);
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(measured)) << measured;
+            continue;
+        }
+        EXPECT_NEAR(measured, expected, 0.01 * expected);
+        if (q >= 10) {
+            EXPECT_NEAR(measured, q, 0.01 * q);
+        }
+    }
+}
+
+// What the window draws as the damper's АЧХ is the amplitude its own motion
+// settles to: the drawn points against the sweep's measurement there, with a
+// light and a heavy damper friction, a frictionless damper and m₂ = 1; and
+// the drawn value against the two equations of the masses solved by hand.
+TEST(FrequencySweepTest, DampersDrawnResponseIsItsMotionsAmplitude)
+{
+    struct Case {
+        double m, c, m2, k2, c2;
+    };
+    const Case cases[] = {{0.5, 0.01, 2, 2, 0.01}, {0.5, 0.3, 2, 0.4, 0.7}, {0.5, 0.3, 2, 0.4, 0}, {0.5, 0.3, 1, 0.4, 0.5}};
+    for (const Case& c : cases) {
+        Parameters p;
+        p.mass = c.m, p.friction = c.c, p.damperMass = c.m2, p.damperStiffness = c.k2, p.damperFriction = c.c2;
+        const RunResult run = ComputeRun(p, {DynamicDamper, 0.05, 20.0, DiagramKind::Amplitude});
+        const Series& drawn = run.diagram;
+        const double nu = std::sqrt(c.k2 / c.m2);
+        for (const double near : {0.3 * nu, 0.8 * nu, 1.7 * nu, 4.0 * nu}) {
+            int index = 0;
+            for (int i = 1; i < drawn.Count(); ++i)
+                if (std::fabs(drawn[i].first - near) < std::fabs(drawn[index].first - near))
+                    index = i;
+            const double w = drawn[index].first;
+            SCOPED_TRACE(testing::Message() << "m2 " << c.m2 << " c2 " << c.c2 << " w " << w);
+            const std::complex<double> load(p.stiffness + c.k2 - c.m * w * w, c.c * w);
+            const std::complex<double> damper(c.k2 - c.m2 * w * w, c.c2 * w);
+            const double byHand = std::abs(p.forceAmplitude * damper / (load * damper - c.k2 * c.k2));
+            EXPECT_NEAR(drawn[index].second, byHand, 1e-12 * byHand);
+            const SweepPoint measured = MeasureSweepPoint(p, DynamicDamper, 0.05, w);
+            ASSERT_EQ(measured.state, SweepPointState::Measured);
+            EXPECT_NEAR(measured.amplitude, drawn[index].second, 0.01 * drawn[index].second);
+        }
+    }
+}
+
 TEST(FrequencySweepTest, DescribesRunsThatDifferOnlyInTheDrive)
 {
     FrequencySweep sweep;
@@ -269,7 +350,7 @@ TEST(SweepCsvTest, WritesEveryPointSoThatItReadsBack)
     };
     std::ostringstream out;
     WriteSweepCsv(out, points);
-    EXPECT_EQ(out.str(), "omega,amplitude,theory_amplitude,phase_lag,theory_phase_lag,state\n"
+    EXPECT_EQ(out.str(), "omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state\n"
                          "0.5,0.3333333333333333,0.3333,0.125,0.12,measured\n"
                          "1,,,,,growing\n"
                          "1.5,,2.5,,3,not_settled\n");

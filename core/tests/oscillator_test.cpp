@@ -300,4 +300,41 @@ TEST(Characteristic, ContinuedUpToTheDriveFrequency)
     }
 }
 
+// The phase is shown over the amplitude response's frequencies, and a pinned
+// curve spans the axis of the run shown: cut at the end, or continued up to
+// it on the characteristic.
+TEST(Characteristic, SpansExactlyUpToAnEnd)
+{
+    const Oscillator o = DescribeOscillator(Parameters{}, DrivenDamped);
+    Series series;
+    for (int i = 0; i <= 10; ++i)
+        series.Append(0.1 * i, o.Phase(0.1 * i));
+    Series out;
+    EXPECT_FALSE(SpanCharacteristic(o, DiagramKind::Phase, series, 1.0, out));
+    EXPECT_FALSE(SpanCharacteristic(o, DiagramKind::Phase, series, NAN, out));
+    EXPECT_FALSE(SpanCharacteristic(o, DiagramKind::Phase, series, 0.0, out));
+    EXPECT_TRUE(out.Empty());
+    for (const double end : {0.55, 0.7, 4.0, 40.0}) {
+        SCOPED_TRACE(testing::Message() << "end " << end);
+        ASSERT_TRUE(SpanCharacteristic(o, DiagramKind::Phase, series, end, out));
+        ASSERT_GE(out.Count(), 2);
+        EXPECT_EQ(out[out.Count() - 1].first, end);
+        for (int i = 0; i < out.Count(); ++i) {
+            ASSERT_LE(out[i].first, end);
+            if (i > 0)
+                ASSERT_GT(out[i].first, out[i - 1].first) << i;
+            ASSERT_NEAR(out[i].second, std::arg(Complex(1.0) / Complex(2 - out[i].first * out[i].first, 0.6 * out[i].first)),
+                        1e-12) << i;
+        }
+    }
+    // The undamped load's gap around its resonance gets no point on a cut.
+    const Oscillator undamped = DescribeOscillator(Parameters{}, Driven);
+    Series gap;
+    gap.Append(0.0, undamped.Magnitude(0.0));
+    gap.Append(1.41, undamped.Magnitude(1.41));
+    gap.Append(1.42, undamped.Magnitude(1.42));
+    ASSERT_TRUE(SpanCharacteristic(undamped, DiagramKind::Amplitude, gap, 1.415, out));
+    EXPECT_EQ(out.Count(), 2);
+}
+
 } // namespace

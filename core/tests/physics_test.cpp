@@ -161,6 +161,16 @@ TEST_F(PhysicsTest, DamperRunFollowsItsEquations)
     }
 }
 
+// The index of the point of a characteristic nearest to frequency w.
+int NearestPoint(const Series& series, double w)
+{
+    int nearest = 0;
+    for (int i = 1; i < series.Count(); ++i)
+        if (std::fabs(series[i].first - w) < std::fabs(series[nearest].first - w))
+            nearest = i;
+    return nearest;
+}
+
 TEST_F(PhysicsTest, DrivenDampedLoadSettlesToTheAmplitudeResponse)
 {
     const LoadCase cases[] = {{}, {2, 3, 0.2, 0, 1, 5}, {0.1, 10, 10, 1, 1, 20}};
@@ -168,8 +178,11 @@ TEST_F(PhysicsTest, DrivenDampedLoadSettlesToTheAmplitudeResponse)
         o.StoreInto(params);
         Run(DrivenDamped);
         const Series response = result.amplitudeResponse;
-        // Below, near and above the natural frequency (index 50 is ω₀).
-        for (const int index : {20, 50, 51, 90, 140}) {
+        const double w0 = result.oscillator.naturalFrequency;
+        // Below, near and above the natural frequency: the drawn points
+        // nearest to these.
+        for (const double near : {0.4 * w0, w0, 1.02 * w0, 1.8 * w0, 2.8 * w0}) {
+            const int index = NearestPoint(response, near);
             const double w = response[index].first;
             if (w < 0.1)
                 continue;
@@ -194,8 +207,11 @@ TEST_F(PhysicsTest, DamperLoadSettlesToTheAmplitudeResponse)
         params.damperFriction = c.damperFriction;
         Run(DynamicDamper);
         const Series response = result.diagram;
-        // Index 50 is the damper's own frequency √(k₂/m₂).
-        for (const int index : {20, 50, 100, 170, 400}) {
+        // About the damper's own frequency ν = √(k₂/m₂), the drawn points
+        // nearest to these.
+        const double nu = std::sqrt(params.damperStiffness / params.damperMass);
+        for (const double near : {0.4 * nu, nu, 2 * nu, 3.4 * nu, 8 * nu}) {
+            const int index = NearestPoint(response, near);
             const double w = response[index].first;
             SCOPED_TRACE(testing::Message() << "m2 " << c.damperMass << " w " << w);
             params.driveFrequency = w;

@@ -80,8 +80,8 @@ Parameters With(void (*change)(Parameters&))
 std::vector<RunCase> RunCases()
 {
     using enum SystemType;
-    const std::vector<std::string> single{"t", "x", "v"};
-    const std::vector<std::string> driven{"t", "x", "natural", "forced", "v", "F"};
+    const std::vector<std::string> single{"t_s", "x_m", "v_m_per_s"};
+    const std::vector<std::string> driven{"t_s", "x_m", "natural_m", "forced_m", "v_m_per_s", "F_N"};
     return {
         {"free", Free, 0.01, {}, single},
         {"damped", Damped, 0.01, {}, single},
@@ -91,8 +91,8 @@ std::vector<RunCase> RunCases()
         {"driven at resonance", Driven, 0.01, With([](Parameters& p) { p.mass = 1.0; p.stiffness = 4.0; p.driveFrequency = 2.0; }), driven},
         {"driven damped", DrivenDamped, 0.01, With([](Parameters& p) { p.driveFrequency = 1.7; }), driven},
         {"driven over-damped", DrivenDamped, 0.01, With([](Parameters& p) { p.friction = 2.5; }), driven},
-        {"damper", DynamicDamper, 0.05, {}, {"t", "x", "v", "F", "y"}},
-        {"damper, coarse step", DynamicDamper, 0.1, With([](Parameters& p) { p.damperFriction = 0.5; }), {"t", "x", "v", "F", "y"}},
+        {"damper", DynamicDamper, 0.05, {}, {"t_s", "x_m", "v_m_per_s", "F_N", "y_m"}},
+        {"damper, coarse step", DynamicDamper, 0.1, With([](Parameters& p) { p.damperFriction = 0.5; }), {"t_s", "x_m", "v_m_per_s", "F_N", "y_m"}},
     };
 }
 
@@ -107,20 +107,20 @@ TEST(RunCsv, EveryColumnIsTheRunOrItsDerivative)
         ASSERT_EQ(table.header, c.header);
         ASSERT_EQ(static_cast<int>(table.rows.size()), run.FrameCount());
 
-        const int v = table.Column("v");
-        const int force = table.Column("F");
+        const int v = table.Column("v_m_per_s");
+        const int force = table.Column("F_N");
         for (std::size_t i = 0; i < table.rows.size(); ++i) {
             const auto& row = table.rows[i];
             const int n = static_cast<int>(i);
             // The stored series come back bit for bit.
             ASSERT_EQ(row[0], run.load[n].first);
             ASSERT_EQ(row[1], run.load[n].second);
-            if (table.Column("natural") >= 0) {
+            if (table.Column("natural_m") >= 0) {
                 ASSERT_EQ(row[2], run.natural[n].second);
                 ASSERT_EQ(row[3], run.forced[n].second);
             }
-            if (table.Column("y") >= 0) {
-                ASSERT_EQ(row[static_cast<std::size_t>(table.Column("y"))], run.damper[n].second);
+            if (table.Column("y_m") >= 0) {
+                ASSERT_EQ(row[static_cast<std::size_t>(table.Column("y_m"))], run.damper[n].second);
                 ASSERT_EQ(row[static_cast<std::size_t>(v)], run.loadVelocity[n].second);
             }
             if (force >= 0) {
@@ -187,13 +187,13 @@ TEST(DiagramCsv, EachCharacteristicIsItsSeries)
         std::vector<std::string> header;
     };
     const Case cases[] = {
-        {Free, Amplitude, {"x", "v"}},
-        {Damped, Phase, {"x", "v"}},
-        {Driven, Amplitude, {"omega", "amplitude"}},
-        {DrivenDamped, Amplitude, {"omega", "amplitude"}},
-        {DrivenDamped, Phase, {"omega", "phase"}},
-        {DrivenDamped, Nyquist, {"re", "im", "omega"}},
-        {DynamicDamper, Amplitude, {"omega", "amplitude"}},
+        {Free, Amplitude, {"x_m", "v_m_per_s"}},
+        {Damped, Phase, {"x_m", "v_m_per_s"}},
+        {Driven, Amplitude, {"omega_rad_per_s", "amplitude_m"}},
+        {DrivenDamped, Amplitude, {"omega_rad_per_s", "amplitude_m"}},
+        {DrivenDamped, Phase, {"omega_rad_per_s", "phase_rad"}},
+        {DrivenDamped, Nyquist, {"re_m", "im_m", "omega_rad_per_s"}},
+        {DynamicDamper, Amplitude, {"omega_rad_per_s", "amplitude_m"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.system) * 10 + static_cast<int>(c.kind));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <string>
 
 #include "core/damper_response.h"
@@ -199,6 +200,32 @@ TEST(MotionMeasurement, FitGivesAmplitudeAndLagOfADelayedCosine)
     EXPECT_FALSE(FitSinusoid(beat, 1.3, 40, 50));
 }
 
+// The resolution of a fitted lag: a lag at or above it is told apart from
+// none, rounding noise below it is not, and with noise on the samples it is
+// twice the textbook standard error σ·√(2/N)/A of a sinusoid's phase.
+TEST(MotionMeasurement, LagResolutionFromTheResidualsAndTheRounding)
+{
+    for (const double lag : {0.0, 1e-9, 1e-6, 0.3}) {
+        const Series s = Sampled(0.01, 30, [&](double t) { return 1.7 * std::cos(1.3 * t - lag); });
+        const auto fit = FitSinusoid(s, 1.3, 0, 30);
+        ASSERT_TRUE(fit);
+        EXPECT_GT(fit->phaseResolution, 0.0) << lag;
+        EXPECT_LE(std::fabs(fit->phaseLag - lag), fit->phaseResolution) << lag;
+        if (lag != 0.0) {
+            EXPECT_LT(fit->phaseResolution, lag) << lag;
+        }
+    }
+    const double sigma = 1e-3;
+    std::mt19937 random(7);
+    std::normal_distribution<double> noise(0.0, sigma);
+    const Series noisy = Sampled(0.01, 30, [&](double t) { return 2.0 * std::cos(1.3 * t - 0.2) + noise(random); });
+    const auto fit = FitSinusoid(noisy, 1.3, 0, 30);
+    ASSERT_TRUE(fit);
+    const double standardError = sigma * std::sqrt(2.0 / noisy.Count()) / 2.0;
+    EXPECT_NEAR(fit->phaseResolution, 2.0 * standardError, 0.2 * standardError);
+    EXPECT_NEAR(fit->phaseLag, 0.2, 4.0 * standardError);
+}
+
 // A decaying swing about zero: the mean of the samples is well off zero (the
 // first half-cycles weigh most), the centre line must not be.
 TEST(MotionMeasurement, PeriodAndDecrementOfADecayingSwing)
@@ -341,6 +368,56 @@ TEST(RunMeasurement, AgreesWithTheoryOverATableOfRegimes)
     }
     std::printf("regimes: worst relative error %.3g (%s), worst lag error %.3g rad\n", agreement.worst,
                 agreement.where.c_str(), agreement.worstLag);
+}
+
+// The undamped load driven at its own frequency from any start: the swing's
+// envelope rises as F₀/(2mω₀)·t, measured on the run and given by the theory.
+TEST(RunMeasurement, GrowthRateAtTheUndampedResonance)
+{
+    struct Case {
+        double mass, stiffness, force, x0, v0;
+    };
+    const Case cases[] = {
+        {1, 4, 3, 0, 0}, {0.5, 1, 3, 5, 3}, {2, 50, 0.1, -0.01, 0.2}, {10, 0.4, 1e-3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const double w0 = std::sqrt(c.stiffness / c.mass);
+        Parameters p = SingleMass(c.mass, c.stiffness, 0, w0);
+        p.forceAmplitude = c.force;
+        p.initialPosition = c.x0;
+        p.initialVelocity = c.v0;
+        const double expected = c.force / (2 * c.mass * w0);
+        const RunQuantities q = QuantitiesOf(p, Driven, 0.01, 60);
+        EXPECT_NEAR(q.theory.growthRate, expected, 1e-12 * expected) << c.mass << " " << c.stiffness;
+        EXPECT_NEAR(q.measured.growthRate, expected, 1e-6 * expected) << c.mass << " " << c.stiffness;
+        EXPECT_EQ(q.measured.steadyState, SteadyStateFit::NotApplicable);
+    }
+    // Off resonance, or with friction, the swing settles: no growth.
+    for (const auto& [system, p] : {std::pair{Driven, SingleMass(1, 4, 0, 1.9)}, std::pair{DrivenDamped, SingleMass(1, 4, 0.2, 2)},
+                                    std::pair{Free, SingleMass(1, 4, 0, 2)}}) {
+        const RunQuantities q = QuantitiesOf(p, system, 0.01, 60);
+        EXPECT_TRUE(std::isnan(q.theory.growthRate)) << static_cast<int>(system);
+        EXPECT_TRUE(std::isnan(q.measured.growthRate)) << static_cast<int>(system);
+    }
+}
+
+// Below ω₀ the undamped load moves in step with the drive: the theory's lag
+// is 0, and the fit's rounding noise is 0 too.
+TEST(RunMeasurement, LagInStepWithTheDriveIsZero)
+{
+    for (const double w : {0.5, 1.0, 1.5}) {
+        const RunQuantities q = QuantitiesOf(SingleMass(1, 4, 0, w), Driven, 0.01, 100);
+        ASSERT_EQ(q.measured.steadyState, SteadyStateFit::Fitted);
+        EXPECT_EQ(q.theory.phaseLag, 0.0);
+        EXPECT_EQ(q.measured.phaseLag, 0.0) << w;
+        EXPECT_GT(q.measured.phaseLagResolution, 0.0);
+        EXPECT_LT(q.measured.phaseLagResolution, 1e-9);
+    }
+    // A true small lag stays: the damped drive far below resonance.
+    const RunQuantities damped = QuantitiesOf(SingleMass(1, 4, 0.8, 0.5), DrivenDamped, 0.01, 100);
+    ASSERT_EQ(damped.measured.steadyState, SteadyStateFit::Fitted);
+    EXPECT_GT(damped.measured.phaseLag, 0.01);
+    EXPECT_NEAR(damped.measured.phaseLag, damped.theory.phaseLag, 0.01 * damped.theory.phaseLag);
 }
 
 TEST(RunMeasurement, NothingToMeasure)

@@ -248,11 +248,13 @@ private slots:
 
     void unreadableFile()
     {
-        for (const QString& path : {m_dir.filePath("missing.resotron"), m_dir.path()}) {
-            const ParameterFileLoad loaded = LoadParameterFile(path, Elsewhere());
-            QVERIFY(!loaded.set.has_value());
-            QVERIFY2(loaded.message.contains(QStringLiteral("не удаётся прочитать")), qPrintable(loaded.message));
-        }
+        const ParameterFileLoad missing = LoadParameterFile(m_dir.filePath("missing.resotron"), Elsewhere());
+        QVERIFY(!missing.set.has_value());
+        QCOMPARE(missing.message, QStringLiteral("Файл «missing.resotron» не открыт: его не удаётся прочитать "
+                                                 "(нет такого файла или папки)."));
+        const ParameterFileLoad folder = LoadParameterFile(m_dir.path(), Elsewhere());
+        QVERIFY(!folder.set.has_value());
+        QVERIFY2(folder.message.endsWith(QStringLiteral(": это папка, а не файл.")), qPrintable(folder.message));
     }
 
     void unwritablePath()

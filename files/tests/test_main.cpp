@@ -3,12 +3,13 @@
 
 QObject* NewParameterFileTest();
 QObject* NewSavedSessionTest();
+QObject* NewFileAccessTest();
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (QObject* test : {NewParameterFileTest(), NewSavedSessionTest()}) {
+    for (QObject* test : {NewParameterFileTest(), NewSavedSessionTest(), NewFileAccessTest()}) {
         failures += QTest::qExec(test, argc, argv);
         delete test;
     }

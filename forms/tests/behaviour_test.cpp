@@ -3,13 +3,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
-#include <thread>
+#include <memory>
 
 #include "core/parameter_catalogue.h"
 #include "core/system_table.h"
 #include "forms/start_prompt.h"
 #include "forms/tests/form_fixture.h"
+#include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
 
 using namespace resotron;
 
@@ -101,7 +102,7 @@ void Perform(FormScene& scene, RunStep step)
     switch (step) {
     case RunStep::Start: QVERIFY(scene.Start()); break;
     case RunStep::Stop: scene.controller.Stop(); break;
-    case RunStep::PlaybackEnds: QTRY_VERIFY_WITH_TIMEOUT(!scene.controller.IsPlaying(), 10000); break;
+    case RunStep::PlaybackEnds: QVERIFY(WaitForRunEnd(scene.controller)); break;
     case RunStep::StartedAgain: emit scene.controller.runStarted(); break;
     case RunStep::EndedAgain: emit scene.controller.runEnded(); break;
     }
@@ -199,16 +200,23 @@ void BehaviourTest::lateEndOfPlaybackKeepsNextRunLocked()
     // The first worker has queued its end; before it is delivered the user
     // stops and starts the next run.
     FormScene scene(SystemType::DrivenDamped);
+    const auto pace = std::make_shared<TestPace>(TestPace::Mode::Instant);
+    scene.controller.SetPace(pace);
     QVERIFY(scene.Start());
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the playback lasts half a second
+    QVERIFY(WaitUntilWorkerGone(pace));
+    QVERIFY(scene.controller.IsPlaying());
     scene.controller.Stop();
     QVERIFY(AllEnabled(*scene.form));
+    // The next run stands on its first frame while the old end is delivered.
+    pace->SetMode(TestPace::Mode::Held);
     QVERIFY(scene.Start());
     QVERIFY(NoneEnabled(*scene.form));
     QCoreApplication::processEvents();
     QVERIFY(NoneEnabled(*scene.form));
     QVERIFY(scene.form->InputsLocked());
-    QTRY_VERIFY_WITH_TIMEOUT(AllEnabled(*scene.form), 10000);
+    pace->SetMode(TestPace::Mode::Instant);
+    QVERIFY(WaitForRunEnd(scene.controller));
+    QVERIFY(AllEnabled(*scene.form));
     QVERIFY(!scene.form->InputsLocked());
 }
 

@@ -1,6 +1,7 @@
 // The results panel against the core's numbers for real runs.
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "core/run_quantities.h"
 #include "forms/results_panel.h"
 #include "session/run_controller.h"
+#include "tests/support/test_images.h"
 
 using namespace resotron;
 
@@ -18,6 +20,8 @@ namespace {
 
 const QString kDash = QStringLiteral("—");
 const QString kNotFinished = QStringLiteral("переходный процесс не завершён");
+const QString kNoFriction = QStringLiteral("нет трения: размах не убывает");
+const QString kNoSwing = QStringLiteral("колебаний нет: δ ≥ ω₀");
 
 // As the crosshair and the status bar show a number: four significant
 // digits, at least two decimals from 1 up to a million.
@@ -59,6 +63,11 @@ struct PanelScene {
         const int row = RowOf(label);
         return row < 0 ? QString("(no row %1)").arg(label) : panel.Table()->item(row, column)->text();
     }
+    QString Tip(const QString& label) const
+    {
+        const int row = RowOf(label);
+        return row < 0 ? QString("(no row %1)").arg(label) : panel.Table()->item(row, 2)->toolTip();
+    }
     RunQuantities Core() const { return ComputeRunQuantities(controller.CurrentParameters(), *controller.Result()); }
 
     RunController controller;
@@ -81,8 +90,10 @@ private slots:
     void showsTheCoresNumbers_data();
     void showsTheCoresNumbers();
     void dashWhereNothingApplies();
+    void undampedDriveBelowAndAtResonance();
     void transientNotFinished();
     void clearedWithoutARun();
+    void namesWholeAtTheSmallestWindow();
     void renderPanel();
 };
 
@@ -133,7 +144,7 @@ void ResultsPanelTest::showsTheCoresNumbers()
     QCOMPARE(scene.Measured("Период"), Formatted(m.period));
     QCOMPARE(scene.Measured("Частота свободных"), Formatted(2 * std::numbers::pi / m.period));
     QCOMPARE(scene.Theory("Логарифмический"), Formatted(t.logDecrement));
-    QCOMPARE(scene.Measured("Логарифмический"), Formatted(m.logDecrement));
+    QCOMPARE(scene.Measured("Логарифмический"), std::isnan(t.logDecrement) ? kNoFriction : Formatted(m.logDecrement));
     QCOMPARE(scene.Theory("Добротность"), Formatted(t.qualityFactor));
     QVERIFY(std::isfinite(m.period));
     if (!driven) {
@@ -152,23 +163,55 @@ void ResultsPanelTest::showsTheCoresNumbers()
 
 void ResultsPanelTest::dashWhereNothingApplies()
 {
-    // Undamped: no decrement, no quality factor, in either column.
+    // Undamped: no decrement, no quality factor; the measured cell says why.
     const PanelScene free(SystemType::Free, Parameters{}, 20);
     QCOMPARE(free.Theory("Логарифмический"), kDash);
-    QCOMPARE(free.Measured("Логарифмический"), kDash);
+    QCOMPARE(free.Measured("Логарифмический"), kNoFriction);
+    QCOMPARE(free.Tip("Логарифмический"), kNoFriction);
     QCOMPARE(free.Theory("Добротность"), kDash);
     QCOMPARE(free.Theory("Коэффициент затухания"), QString("0"));
+    QCOMPARE(free.Tip("Период"), QString());
     // Over-damped: no free oscillation to time or to count.
     const PanelScene over(SystemType::Damped, With(3, 1), 20);
     QCOMPARE(over.Theory("Период"), kDash);
-    QCOMPARE(over.Measured("Период"), kDash);
+    QCOMPARE(over.Measured("Период"), kNoSwing);
     QCOMPARE(over.Theory("Частота свободных"), kDash);
-    QCOMPARE(over.Measured("Частота свободных"), kDash);
+    QCOMPARE(over.Measured("Частота свободных"), kNoSwing);
+    QCOMPARE(over.Measured("Логарифмический"), kNoSwing);
     QVERIFY(over.Theory("Добротность") != kDash);
     // Beyond ω₀² = 2δ² the amplitude response has no peak.
     const PanelScene noPeak(SystemType::DrivenDamped, With(2, 1), 100);
     QCOMPARE(noPeak.Theory("Резонансная"), kDash);
     QCOMPARE(noPeak.Theory("Пик АЧХ"), kDash);
+    // A damper tuned to the drive holds the load: its lag means nothing.
+    const PanelScene tuned(SystemType::DynamicDamper, With(3, std::sqrt(0.2)), 400);
+    QCOMPARE(tuned.Theory("Отставание груза"), kDash);
+    QCOMPARE(tuned.Measured("Отставание груза"), QStringLiteral("груз стоит: фазы нет"));
+}
+
+void ResultsPanelTest::undampedDriveBelowAndAtResonance()
+{
+    // In step with the drive: the fit's rounding noise reads as the theory's 0.
+    const PanelScene below(SystemType::Driven, With(0, 1), 100);
+    QCOMPARE(below.Theory("Отставание"), QString("0"));
+    QCOMPARE(below.Measured("Отставание"), QString("0"));
+    QCOMPARE(below.RowOf("Рост амплитуды"), -1);
+
+    // At ω₀ = √(k/m) the swing grows as F₀/(2mω₀)·t: no steady amplitude,
+    // and a row for the rate, measured beside the theory.
+    Parameters p;
+    p.driveFrequency = std::sqrt(p.stiffness / p.mass);
+    const PanelScene resonant(SystemType::Driven, p, 60);
+    const double rate = p.forceAmplitude / (2 * p.mass * p.driveFrequency);
+    QCOMPARE(resonant.panel.Table()->rowCount(), 12);
+    QCOMPARE(resonant.Theory("Амплитуда"), kDash);
+    QCOMPARE(resonant.Measured("Амплитуда"), QStringLiteral("резонанс: амплитуда растёт"));
+    QCOMPARE(resonant.Measured("Отставание"), QStringLiteral("резонанс: амплитуда растёт"));
+    QCOMPARE(resonant.Theory("Рост амплитуды"), Formatted(rate));
+    bool number = false;
+    const double measured = resonant.Measured("Рост амплитуды").toDouble(&number);
+    QVERIFY(number);
+    QVERIFY2(std::fabs(measured - rate) < 1e-3 * rate, qPrintable(resonant.Measured("Рост амплитуды")));
 }
 
 void ResultsPanelTest::transientNotFinished()
@@ -202,6 +245,50 @@ void ResultsPanelTest::clearedWithoutARun()
     scene.controller.SetParameters(stiffer);
     QCOMPARE(scene.Theory("Собственная частота"), Formatted(std::sqrt(4.0 / stiffer.mass)));
     QVERIFY(scene.Theory("Собственная частота") != before);
+}
+
+// The dock's width in the smallest window (1024 × 700): every name of every
+// system fits its column, wrapped at its spaces, without a word or a line
+// cut off. The fit is judged by the font's own measures of the plain text.
+void ResultsPanelTest::namesWholeAtTheSmallestWindow()
+{
+    Parameters resonant;
+    resonant.driveFrequency = std::sqrt(resonant.stiffness / resonant.mass);
+    const std::pair<SystemType, Parameters> runs[] = {
+        {SystemType::Free, Parameters{}},         {SystemType::Damped, Parameters{}},
+        {SystemType::Driven, resonant},            {SystemType::DrivenDamped, With(1, 1)},
+        {SystemType::DynamicDamper, With(3, 0.6)},
+    };
+    for (const auto& [system, parameters] : runs) {
+        PanelScene scene(system, parameters, 40);
+        scene.panel.resize(316, 560);
+        scene.panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.panel));
+        const QTableWidget* table = scene.panel.Table();
+        const QFontMetrics metrics(table->font());
+        // The item's text padding on either side, as the style draws it.
+        const int room = table->columnWidth(0) - 8;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QString name = table->item(row, 0)->text();
+            name.remove(QLatin1Char('_'));
+            int lines = 1;
+            int used = 0;
+            for (const QString& word : name.split(QLatin1Char(' '))) {
+                const int width = metrics.horizontalAdvance(word);
+                QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: «%2» in %3 px").arg(name, word).arg(room)));
+                const int next = used == 0 ? width : used + metrics.horizontalAdvance(QLatin1Char(' ')) + width;
+                if (next > room) {
+                    ++lines;
+                    used = width;
+                } else {
+                    used = next;
+                }
+            }
+            QVERIFY2(table->rowHeight(row) >= lines * metrics.height(),
+                     qPrintable(QStringLiteral("%1: %2 lines in %3 px").arg(name).arg(lines).arg(table->rowHeight(row))));
+        }
+        SaveTestImage(scene.panel.grab().toImage(), QStringLiteral("results_1024x700_type%1").arg(static_cast<int>(system)));
+    }
 }
 
 void ResultsPanelTest::renderPanel()

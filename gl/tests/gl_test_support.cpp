@@ -1,9 +1,9 @@
 #include "gl/tests/gl_test_support.h"
 
-using namespace resotron;
-
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+namespace resotron {
 
 ShownView::ShownView(QSize size) : view(std::make_unique<SceneView>(controller))
 {
@@ -62,3 +62,5 @@ RunResult DamperRun(std::initializer_list<std::array<double, 3>> points)
     }
     return result;
 }
+
+} // namespace resotron

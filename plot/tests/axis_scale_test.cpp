@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "plot/axis_scale.h"
@@ -369,6 +370,57 @@ TEST(Map, FarAndUndefinedValuesStayDefinedAndOutside)
 
 // A zoomed window is mapped exactly, and its ticks are round values inside
 // it: a handful of them however narrow or far from zero the window is.
+namespace {
+
+// The value a printed label stands for: "2.5", "-1.0-e-4".
+double LabelValue(const std::string& label)
+{
+    const std::size_t suffix = label.find("-e", 1);
+    const double mantissa = std::stod(label.substr(0, suffix));
+    return suffix == std::string::npos ? mantissa : mantissa * std::pow(10.0, std::stoi(label.substr(suffix + 2)));
+}
+
+}  // namespace
+
+// A swing about zero, or about a rest position off it, fills most of the
+// window however small it is, and the labels a plot prints (every one, or
+// only every few where they would crowd) are distinct and stand for their
+// ticks: a millimetre's swing once drew as a flat line at 0.0, 0.1.
+TEST(ComputeScales, SwingsFromATenthOfAMillimetreToAHundredMetresFillTheWindow)
+{
+    struct Case {
+        double swing;
+        double centre;
+    };
+    const Case cases[] = {
+        {1e-4, 0},   {2.3e-4, 0}, {7e-4, 0},  {1e-3, 0},   {1.7e-3, 0}, {4.2e-3, 0}, {1e-2, 0},   {3.3e-2, 0},
+        {0.1, 0},    {0.25, 0},   {1.0, 0},   {6.0, 0},    {42.0, 0},   {100.0, 0},  {1e-3, 0.5}, {2e-4, -0.01},
+    };
+    for (const Case& c : cases) {
+        Series s;
+        for (int i = 0; i <= 400; ++i)
+            s.Append(0.05 * i, c.centre + c.swing * std::sin(0.05 * i));
+        const AxisScale y = Compute({&s}).y;
+        const double window = y.realLastTick - y.realFirstTick;
+        EXPECT_LE(y.realFirstTick, y.dataMin) << c.swing;
+        EXPECT_GE(y.realLastTick, y.dataMax) << c.swing;
+        EXPECT_GT((y.dataMax - y.dataMin) / window, 0.6) << c.swing << " about " << c.centre;
+        for (int every : {1, LabelEvery(y.step, 2.0)}) {
+            const std::vector<std::string> labels = Labels(y, every);
+            ASSERT_GE(labels.size(), 3u) << c.swing;
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                EXPECT_LE(labels[i].size(), 9u) << labels[i];
+                if (i > 0) {
+                    EXPECT_NE(labels[i], labels[i - 1]) << c.swing;
+                    EXPECT_NEAR(LabelValue(labels[i]) - LabelValue(labels[i - 1]), y.realStep * every,
+                                1e-6 * y.realStep * every)
+                        << labels[i - 1] << " " << labels[i];
+                }
+            }
+        }
+    }
+}
+
 TEST(ScaleWindow, FillsTheWindowWithRoundTicks)
 {
     const std::pair<double, double> windows[] = {

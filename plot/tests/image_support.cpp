@@ -1,8 +1,8 @@
 #include "plot/tests/image_support.h"
 
-using namespace resotron;
-
 #include <cmath>
+
+namespace resotron {
 
 QImage BlankImage(int width, int height)
 {
@@ -51,3 +51,5 @@ void FillSine(Series& series, int count, double amplitude)
     for (int i = 0; i < count; ++i, t += 0.1)
         series.Append(t, amplitude * std::sin(t));
 }
+
+} // namespace resotron

@@ -29,9 +29,9 @@ protected:
         case SystemType::DrivenDamped:
             m_oscillogram.SetCurves(
                 {{&m_load, Plot::kBlue}, {&m_natural, Plot::kRed}, {&m_forced, Plot::kGreen}});
-            m_oscillogram.SetLegend({{Plot::kRed, QStringLiteral("Собственные колеб-я")},
-                                     {Plot::kGreen, QStringLiteral("Вынужденные колеб-я")},
-                                     {Plot::kBlue, QStringLiteral("Результирующие колеб-я")}});
+            m_oscillogram.SetLegend({{Plot::kRed, QStringLiteral("Собственные колебания")},
+                                     {Plot::kGreen, QStringLiteral("Вынужденные колебания")},
+                                     {Plot::kBlue, QStringLiteral("Результирующие колебания")}});
             break;
         case SystemType::DynamicDamper:
             m_oscillogram.SetCurves({{&m_load, Plot::kBlue}, {&m_natural, Plot::kRed}});
@@ -329,9 +329,9 @@ TEST_F(PlotTest, LegendAndTextsFitASmallPane)
     FillSine(m_natural, 201, 5.0);
     FillSine(m_forced, 201, -2.0);
     m_oscillogram.SetTitle(QStringLiteral("Осциллограмма движения груза, собственные и вынужденные колебания"));
-    m_oscillogram.SetLegend({{Plot::kRed, QStringLiteral("Собственные колеб-я")},
-                             {Plot::kGreen, QStringLiteral("Вынужденные колеб-я")},
-                             {Plot::kBlue, QStringLiteral("Результирующие колеб-я")},
+    m_oscillogram.SetLegend({{Plot::kRed, QStringLiteral("Собственные колебания")},
+                             {Plot::kGreen, QStringLiteral("Вынужденные колебания")},
+                             {Plot::kBlue, QStringLiteral("Результирующие колебания")},
                              {Plot::kMagenta, QStringLiteral("F(t)/k")},
                              {Plot::PinColour(0), QStringLiteral("c = 0.3"), LegendItem::Swatch::ThinLine}});
     for (QSize size : {QSize(500, 300), QSize(760, 480)}) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
 #include <limits>
 
@@ -11,6 +11,7 @@
 #include "plot/shown_text.h"
 #include "plot/tests/image_support.h"
 #include "session/run_controller.h"
+#include "tests/support/test_runs.h"
 
 using namespace resotron;
 
@@ -105,11 +106,7 @@ protected:
     {
         m_controller.Seek(frame);
         const int expected = std::clamp(frame, 0, m_controller.Result()->FrameCount() - 1);
-        QElapsedTimer timer;
-        timer.start();
-        while (m_controller.FrameIndex() != expected && timer.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_EQ(m_controller.FrameIndex(), expected);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_controller.FrameIndex() == expected; }, kEventTimeoutMs));
     }
 
     // What a full redraw of the pane's plot at `frame` gives.
@@ -184,6 +181,12 @@ TEST_F(ReadoutTest, CharacteristicsNameTheNearestPointOfTheWholeCurve)
         // The frame does not limit a characteristic: it is drawn whole.
         ShowFrame(SystemType::DrivenDamped, 0, kind);
         const Series& s = m_controller.Result()->Diagram(kind);
+        // The phase is shown over the amplitude response's frequencies.
+        int last = s.Count() - 1;
+        const Series& amplitude = m_controller.Result()->amplitudeResponse;
+        if (kind == DiagramKind::Phase)
+            while (last > 0 && s[last].first > amplitude[amplitude.Count() - 1].first)
+                --last;
         const Plot& plot = m_diagram.GetPlot();
         for (QPoint cursor : CursorsIn(plot.Frame())) {
             const std::optional<Readout> readout = m_diagram.ReadoutAt(cursor);
@@ -191,7 +194,7 @@ TEST_F(ReadoutTest, CharacteristicsNameTheNearestPointOfTheWholeCurve)
             ASSERT_EQ(readout->lines.size(), 1u);
             const int expected = kind == DiagramKind::Nyquist
                                      ? ScanNearestOnScreen(plot, s, s.Count() - 1, cursor)
-                                     : ScanNearestByX(s, s.Count() - 1, plot.ToWorld(cursor).x());
+                                     : ScanNearestByX(s, last, plot.ToWorld(cursor).x());
             EXPECT_EQ(readout->lines[0].point.index, expected) << static_cast<int>(kind);
             EXPECT_EQ(readout->lines[0].point.value.second, s[expected].second);
         }

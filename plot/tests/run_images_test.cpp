@@ -221,3 +221,46 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"type5_resonance", SystemType::DynamicDamper, DiagramKind::Amplitude,
                               [](Parameters& p) { p.driveFrequency = 0.6; }}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+// A swing of a millimetre fills both panes, as a swing of metres does, at
+// the screen's pixel ratio (the suite runs again with QT_SCALE_FACTOR=2).
+TEST(SmallSwingImages, AMillimetreFillsTheOscillogramAndThePhasePortrait)
+{
+    RunController controller;
+    controller.SetPace(std::make_shared<TestPace>(TestPace::Mode::Instant));
+    OscillogramView oscillogram(controller);
+    DiagramView diagram(controller);
+    for (QWidget* view : {static_cast<QWidget*>(&oscillogram), static_cast<QWidget*>(&diagram)}) {
+        view->resize(600, 400);
+        view->show();
+    }
+    QCoreApplication::processEvents();
+    controller.ChooseSystem(SystemType::Damped);
+    Parameters p = controller.CurrentParameters();
+    p.friction = 0.02;
+    p.initialPosition = 0.001;
+    p.initialVelocity = 0.0;
+    controller.SetParameters(p);
+    ASSERT_TRUE(controller.Start());
+    ASSERT_TRUE(WaitForRunEnd(controller));
+
+    const int ratio = qRound(oscillogram.devicePixelRatioF());
+    const QString suffix = ratio == 1 ? QString() : QStringLiteral("_x%1").arg(ratio);
+    SaveTestImage(oscillogram.grab().toImage(), QStringLiteral("small_swing_oscillogram") + suffix);
+    SaveTestImage(diagram.grab().toImage(), QStringLiteral("small_swing_phase_portrait") + suffix);
+    // The curves' extent against their frame, both in the surface's pixels.
+    const auto extent = [ratio](const PlotView& view) {
+        const QRect frame = view.GetPlot().Frame();
+        const QRect pixels(frame.topLeft() * ratio, frame.size() * ratio);
+        const ColourStats blue = Measure(view.Snapshot(), IsBlue, pixels);
+        return QSizeF(static_cast<double>(blue.Width()) / pixels.width(), static_cast<double>(blue.Height()) / pixels.height());
+    };
+    EXPECT_GT(extent(oscillogram).height(), 0.6);
+    EXPECT_GT(extent(oscillogram).width(), 0.9);
+    const QSizeF portrait = extent(diagram);
+    EXPECT_GT(std::max(portrait.width(), portrait.height()), 0.6);
+    EXPECT_GT(std::min(portrait.width(), portrait.height()), 0.4);
+    // Millimetres, not whole metres: the vertical step is a fraction of the swing.
+    EXPECT_LT(oscillogram.GetPlot().YScale().realStep, 0.001);
+    EXPECT_LT(diagram.GetPlot().XScale().realStep, 0.001);
+}

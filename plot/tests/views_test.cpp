@@ -1,7 +1,9 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <chrono>
+#include <memory>
 
 #include "core/compute_run.h"
 #include "core/frequency_sweep.h"
@@ -11,6 +13,8 @@
 #include "session/pinned_runs.h"
 #include "session/run_controller.h"
 #include "session/sweep_runner.h"
+#include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
 
 using namespace resotron;
 
@@ -42,6 +46,7 @@ class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        m_controller.SetPace(m_pace);
         m_view.resize(600, 400);
         m_view.show();
         QCoreApplication::processEvents();
@@ -60,10 +65,7 @@ protected:
     {
         const int last = m_controller.Result()->FrameCount() - 1;
         m_controller.Seek(last);
-        QElapsedTimer timer;
-        timer.start();
-        while (m_controller.FrameIndex() != last && timer.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_TRUE(WaitForFrame(m_controller, last));
         ASSERT_EQ(m_controller.FrameIndex(), last);
     }
     // A run of the chosen system stopped at its first frame.
@@ -72,7 +74,8 @@ protected:
         ASSERT_TRUE(m_controller.Start());
         m_controller.Stop();
     }
-    // A whole playback, every frame delivered as the interface takes it.
+    // A whole playback, every frame delivered as the interface takes it; the
+    // pace does not wait.
     void Play()
     {
         ASSERT_TRUE(m_controller.Start());
@@ -80,10 +83,8 @@ protected:
     }
     void WaitUntilIdle()
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (m_controller.IsPlaying() && timer.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        m_pace->SetMode(TestPace::Mode::Instant);
+        ASSERT_TRUE(WaitForRunEnd(m_controller));
         ASSERT_FALSE(m_controller.IsPlaying());
         QCoreApplication::processEvents();
     }
@@ -112,6 +113,7 @@ protected:
         return image;
     }
 
+    std::shared_ptr<TestPace> m_pace = std::make_shared<TestPace>(TestPace::Mode::Instant);
     RunController m_controller;
     ViewType m_view{m_controller};
 };
@@ -202,10 +204,15 @@ TEST_F(OscillogramViewTest, CoalescedFrameStepsDrawWhatAFullRedrawDraws)
 TEST_F(OscillogramViewTest, FrameStepsDuringResizes)
 {
     m_controller.ChooseSystem(SystemType::Driven);
+    m_pace->SetMode(TestPace::Mode::Held);
     ASSERT_TRUE(m_controller.Start());
-    for (int size = 0; m_controller.IsPlaying(); size = (size + 1) % 3) {
+    const int lastFrame = m_controller.Result()->FrameCount() - 1;
+    // Three frames (10 ms each), then a resize, to the last few frames.
+    for (int size = 0; m_controller.FrameIndex() < lastFrame - 3; size = (size + 1) % 3) {
+        m_pace->Advance(std::chrono::milliseconds(30));
+        ASSERT_TRUE(m_pace->Settle());
         m_view.resize(500 + 100 * size, 400);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents();
     }
     WaitUntilIdle();
 
@@ -251,12 +258,24 @@ TEST_F(DiagramViewTest, TextsAndSeriesBySystemAndDiagram)
         EXPECT_EQ(CountColour(image, image.rect(), Plot::kBrown) > 0, characteristic) << system;
         if (!characteristic)
             continue;
-        // The curve is the chosen characteristic.
+        // The curve is the chosen characteristic: its points nearest to a
+        // quarter, a half and three quarters of the amplitude response's
+        // frequencies, over which every characteristic of frequency is shown.
         const Series& series = m_controller.Result()->Diagram(c.kind);
-        for (int i : {series.Count() / 4, series.Count() / 2, series.Count() * 3 / 4})
+        const Series& amplitude = c.system == SystemType::DrivenDamped ? m_controller.Result()->amplitudeResponse : series;
+        const double end = amplitude[amplitude.Count() - 1].first;
+        for (const double share : {0.25, 0.5, 0.75}) {
+            int i = 0;
+            if (c.kind == DiagramKind::Nyquist)
+                i = static_cast<int>(share * series.Count());
+            else
+                for (int j = 1; j < series.Count(); ++j)
+                    if (std::fabs(series[j].first - share * end) < std::fabs(series[i].first - share * end))
+                        i = j;
             EXPECT_TRUE(HasColourNear(image, m_view.GetPlot().ToPixel(series[i].first, series[i].second),
                                       Plot::kBrown, 2))
                 << system << "/" << static_cast<int>(c.kind) << " point " << i;
+        }
     }
 }
 
@@ -338,6 +357,90 @@ TEST_F(DiagramViewTest, NewDriveFrequencyMovesTheMarkOutsideAPlayback)
     m_controller.Stop();
 }
 
+// The dark pixels of the playback's mark within `radius` of p, on what the
+// pane shows (the retained picture and what is drawn over it).
+int DarkNear(const QImage& image, QPoint p, int radius)
+{
+    return CountPixels(image, IsDark, QRect(p - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1)));
+}
+
+// A paused playback at a known frame: a dot on the phase portrait at (x, v)
+// of that frame, over the picture and not in it, moving with a seek and gone
+// when the playback ends.
+TEST_F(DiagramViewTest, PlaybackDotMarksTheStateOfTheFrameShown)
+{
+    auto pace = std::make_shared<TestPace>(TestPace::Mode::Held);
+    m_controller.SetPace(pace);
+    m_controller.ChooseSystem(SystemType::Free);
+    ASSERT_TRUE(m_controller.Start());
+    ASSERT_TRUE(pace->Settle());
+    m_controller.Pause();
+    const Series& portrait = m_controller.Result()->diagram;
+    const auto dotAt = [&](int frame) {
+        m_controller.Seek(frame);
+        EXPECT_TRUE(WaitForFrame(m_controller, frame));
+        QCoreApplication::processEvents();
+        return m_view.GetPlot().ToPixel(portrait[frame].first, portrait[frame].second);
+    };
+    // A quarter of the way round the ellipse, and further on.
+    // Dark pixels the pane shows over its retained picture near p.
+    const auto added = [&](QPoint p) { return DarkNear(m_view.grab().toImage(), p, 3) - DarkNear(m_view.Snapshot(), p, 3); };
+    const QPoint first = dotAt(60);
+    SaveTestImage(m_view.grab().toImage(), QStringLiteral("phase_portrait_playback_dot"));
+    EXPECT_GE(added(first), 25);
+
+    const QPoint second = dotAt(130);
+    ASSERT_GT((second - first).manhattanLength(), 20);
+    EXPECT_GE(added(second), 25);
+    EXPECT_EQ(added(first), 0);
+
+    m_controller.Stop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(added(second), 0);
+}
+
+// On a characteristic the ring stands where the load's amplitude and phase
+// are now: far from the drive frequency's dot while the transient lasts, on
+// it once the motion has settled.
+TEST_F(DiagramViewTest, PlaybackRingSettlesOntoTheDriveFrequencysPoint)
+{
+    auto pace = std::make_shared<TestPace>(TestPace::Mode::Held);
+    m_controller.SetPace(pace);
+    m_controller.ChooseSystem(SystemType::DrivenDamped);
+    Parameters p = m_controller.CurrentParameters();
+    p.friction = 1.0;  // δ = 1: the transient is gone after a few seconds
+    m_controller.SetParameters(p);
+    m_controller.SetTotalTime(20);
+    for (const DiagramKind kind : {DiagramKind::Amplitude, DiagramKind::Phase, DiagramKind::Nyquist}) {
+        m_controller.SetDiagram(kind);
+        ASSERT_TRUE(m_controller.Start());
+        ASSERT_TRUE(pace->Settle());
+        m_controller.Pause();
+        const SeriesPoint marker = m_view.GetPlot().Marker()->point;
+        const QPoint dot = m_view.GetPlot().ToPixel(marker.first, marker.second);
+        const auto ringAt = [&](int frame) {
+            m_controller.Seek(frame);
+            EXPECT_TRUE(WaitForFrame(m_controller, frame));
+            return m_view.GetPlot().CurrentState().value_or(SeriesPoint{NAN, NAN});
+        };
+        const SeriesPoint early = ringAt(5);
+        const SeriesPoint late = ringAt(m_controller.Result()->FrameCount() - 2);
+        const QPoint settled = m_view.GetPlot().ToPixel(late.first, late.second);
+        EXPECT_LE((settled - dot).manhattanLength(), 2) << static_cast<int>(kind);
+        const QPoint start = m_view.GetPlot().ToPixel(early.first, early.second);
+        EXPECT_GT((start - dot).manhattanLength(), 10) << static_cast<int>(kind);
+        QCoreApplication::processEvents();
+        const QImage shown = m_view.grab().toImage();
+        EXPECT_GE(DarkNear(shown, settled + QPoint(6, 0), 1), 2) << static_cast<int>(kind);
+        EXPECT_TRUE(IsColour(shown, dot, Plot::kMarker)) << "the ring leaves the dot in sight";
+        if (kind == DiagramKind::Nyquist)
+            SaveTestImage(shown, QStringLiteral("nyquist_playback_ring"));
+        m_controller.Stop();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(m_view.GetPlot().CurrentState());
+    }
+}
+
 // The undamped load's dot at its own frequency stands on the capped top.
 TEST_F(DiagramViewTest, UndampedResonanceMarkStandsOnTheTop)
 {
@@ -358,6 +461,11 @@ TEST_F(DiagramViewTest, UndampedResonanceMarkStandsOnTheTop)
 TEST_F(DiagramViewTest, MeasuredPointsOfTheRunsParameters)
 {
     m_controller.ChooseSystem(SystemType::DrivenDamped);
+    // The drive's dot away from the points, which it would cover: the sweep
+    // puts one near the peak, and the default drive is there.
+    Parameters away = m_controller.CurrentParameters();
+    away.driveFrequency = 0.1;
+    m_controller.SetParameters(away);
     SweepRange range = DefaultSweepRange(m_controller.CurrentParameters(), SystemType::DrivenDamped);
     range.count = 8;
     ASSERT_TRUE(m_controller.StartSweep(range));

@@ -76,20 +76,6 @@ std::vector<int> Sequence(int from, int to)
     return frames;
 }
 
-// Waits for the worker, delivering nothing it queues to the interface.
-template <class Predicate>
-bool WithoutEvents(Predicate done, int timeoutMs = kEventTimeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
 // A pace of the controller's own, instant or held; the controller keeps it
 // until the test ends.
 std::shared_ptr<TestPace> PaceOf(RunController& c, TestPace::Mode mode)
@@ -206,7 +192,7 @@ private slots:
         // The worker finishes and queues its end notice (right after it gives
         // the renderer back; the stop joins it); a stop and a new start come
         // before the notice is delivered.
-        QVERIFY(WithoutEvents([&] { return renderer.ended.load() == 1; }));
+        QVERIFY(WaitWithoutEvents([&] { return renderer.ended.load() == 1; }));
         c.Stop();
         QCOMPARE(std::count(r.events.begin(), r.events.end(), QString("ended")), 1);
         // The new run cannot end of itself while its clock stands.
@@ -637,7 +623,7 @@ private slots:
         const RunResult& r = *c.Result();
         QCOMPARE(r.system, SystemType::Free);
         QCOMPARE(r.load[0].second, -2.5);
-        QVERIFY(r.load[static_cast<std::size_t>(r.load.Count() - 1)].first > 7.0);
+        QCOMPARE(r.load[static_cast<std::size_t>(r.load.Count() - 1)].first, 7.0);
     }
 };
 

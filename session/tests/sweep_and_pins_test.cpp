@@ -45,7 +45,8 @@ private slots:
         QVERIFY(sweep);
         QCOMPARE(sweep->range, range);
         QCOMPARE(sweep->parameters, controller.CurrentParameters());
-        const std::vector<double> frequencies = SweepFrequencies(range);
+        const std::vector<double> frequencies =
+            SweepFrequencies(range, controller.CurrentParameters(), SystemType::DrivenDamped);
         QCOMPARE(sweep->points.size(), frequencies.size());
         for (std::size_t i = 0; i < frequencies.size(); ++i) {
             QCOMPARE(sweep->points[i].frequency, frequencies[i]);

@@ -4,6 +4,7 @@
 // a script in place of the window's own.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QJsonDocument>
@@ -15,15 +16,19 @@
 #include <QPdfWriter>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QXmlStreamReader>
+#include <QScreen>
+#include <QDataStream>
 #include <cmath>
 #include <sstream>
 
+#include "files/file_access.h"
 #include "files/recent_files.h"
 #include "files/saved_session.h"
 #include "forms/parameter_form.h"
@@ -37,7 +42,12 @@
 #include "shell/tests/fresh_window.h"
 #include "shell/tests/pane_checks.h"
 #include "shell/tests/window_parts.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/keep_gl_driver_loaded.h"
+#include "tests/support/special_files.h"
+#include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
+#include "tests/support/watchdog.h"
 
 using namespace resotron;
 
@@ -105,6 +115,8 @@ private:
     std::unique_ptr<Application> m_app;
     MainWindow* m_window = nullptr;
     QStringList m_messages;
+    // Held: a playback moves only when a test lets it.
+    std::shared_ptr<TestPace> m_pace;
     // What the next file dialogs answer, in order.
     QList<FileChoice> m_answers;
     QList<FileRequest> m_requests;
@@ -117,16 +129,23 @@ private:
     Actions& A() const { return m_app->Commands(); }
 
     // A start of the program on the test's settings file, kept from the last close.
-    bool Start()
+    bool Start() { return StartOn(SettingsFile()); }
+    bool StartOn(const QString& settingsFile)
     {
         m_app.reset();
         m_messages.clear();
         SetMessageBoxObserver([this](const QString&, const QString& text, QMessageBox::Icon) { m_messages << text; });
-        m_app = std::make_unique<Application>(SettingsFile());
+        {
+            // The settings are read as the application is made.
+            Watchdog guard("reading the settings", std::chrono::milliseconds(1000));
+            m_app = std::make_unique<Application>(settingsFile);
+        }
         if (!m_app->InitInstance())
             return false;
         KeepGlDriverLoaded();
         m_window = m_app->Window();
+        m_pace = std::make_shared<TestPace>(TestPace::Mode::Held);
+        Controller().SetPace(m_pace);
         FilesOf(m_window)->SetFileChooser([this](const FileRequest& request) {
             m_requests << request;
             return m_answers.isEmpty() ? FileChoice{} : m_answers.takeFirst();
@@ -144,11 +163,13 @@ private:
         return state;
     }
 
+    // Played to its end at once.
     bool PlayShortRun()
     {
-        if (!Run(A().totalTime[0]) || !Run(A().step[2]) || !Run(A().start))
-            return false;
-        return QTest::qWaitFor([this] { return Controller().State() == RunState::Idle; }, kPlaybackTimeoutMs);
+        m_pace->SetMode(TestPace::Mode::Instant);
+        const bool ended = Run(A().totalTime[0]) && Run(A().step[2]) && Run(A().start) && WaitForRunEnd(Controller());
+        m_pace->SetMode(TestPace::Mode::Held);
+        return ended;
     }
     bool TakeSweep()
     {
@@ -220,7 +241,7 @@ private slots:
         QVERIFY(PlayShortRun());
         Run(A().saveParameters);
         file->popup(m_window->mapToGlobal(QPoint(10, 30)));
-        QTest::qWait(100);
+        QVERIFY(QTest::qWaitForWindowExposed(file));
         SaveTestImage(file->grab().toImage(), QStringLiteral("menu_file.png"));
         file->close();
     }
@@ -403,7 +424,7 @@ private slots:
 
         QStringList header;
         auto rows = CsvRows(Export(QStringLiteral("run.csv"), QStringLiteral("Движение")), header);
-        QCOMPARE(header, (QStringList{"t", "x", "natural", "forced", "v", "F"}));
+        QCOMPARE(header, (QStringList{"t_s", "x_m", "natural_m", "forced_m", "v_m_per_s", "F_N"}));
         QCOMPARE(rows.size(), std::size_t(run->load.Count()));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             QCOMPARE(rows[i][0], run->load[i].first);
@@ -416,7 +437,7 @@ private slots:
         QVERIFY(PlayShortRun());
         const Series& phase = Controller().Result()->Diagram(DiagramKind::Phase);
         rows = CsvRows(Export(QStringLiteral("phase"), QStringLiteral("ФЧХ")), header);
-        QCOMPARE(header, (QStringList{"omega", "phase"}));
+        QCOMPARE(header, (QStringList{"omega_rad_per_s", "phase_rad"}));
         QCOMPARE(rows.size(), std::size_t(phase.Count()));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             QCOMPARE(rows[i][0], phase[i].first);
@@ -447,7 +468,7 @@ private slots:
         QVERIFY(PlayShortRun());
         QStringList header;
         const auto rows = CsvRows(Export(QStringLiteral("portrait.csv"), QStringLiteral("Фазовый")), header);
-        QCOMPARE(header, (QStringList{"x", "v"}));
+        QCOMPARE(header, (QStringList{"x_m", "v_m_per_s"}));
         const Series& portrait = Controller().Result()->Diagram(Controller().Settings().diagram);
         QCOMPARE(rows.size(), std::size_t(portrait.Count()));
         QCOMPARE(rows.back()[1], portrait[rows.size() - 1].second);
@@ -457,7 +478,7 @@ private slots:
     {
         QVERIFY(Run(A().system[3]));
         QVERIFY(PlayShortRun());
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         const qreal ratio = m_window->devicePixelRatioF();
         struct Case {
             QWidget* pane;
@@ -654,6 +675,184 @@ private slots:
         QVERIFY(Controller().CurrentParameters().mass > 0.0);
         QVERIFY(m_window->isVisible());
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // A path with no regular file behind it, chosen in the dialog or kept in
+    // the recent list: one message at once, saying what it is, and the
+    // window as it was.
+    void specialFilesAreRefusedAtOnce()
+    {
+        const std::vector<SpecialFile> special = MakeSpecialFiles(QDir(m_dir.path()));
+        QVERIFY(!special.empty());
+        for (const SpecialFile& file : special)
+            for (const bool fromTheList : {false, true}) {
+                const std::string what = (fromTheList ? "the recent list's " : "the dialog's ") + file.kind.toStdString();
+                if (fromTheList) {
+                    // Remembered by an earlier start.
+                    m_window->close();
+                    QTRY_VERIFY(!m_app->Window());
+                    m_app.reset();
+                    {
+                        QSettings store(SettingsFile(), QSettings::IniFormat);
+                        WriteRecentFiles(store, {file.path});
+                    }
+                    QVERIFY(Start());
+                }
+                QVERIFY(Run(A().system[3]));
+                FormOf(m_window)->Fields().front()->setText(QStringLiteral("0,75"));
+                const WindowState before = State();
+                m_messages.clear();
+                {
+                    Watchdog guard(what, std::chrono::milliseconds(1000));
+                    if (fromTheList) {
+                        QVERIFY2(Run(A().recent[0]), what.c_str());
+                    } else {
+                        Answer(file.path);
+                        QVERIFY(Run(A().open));
+                    }
+                }
+                QCOMPARE(m_messages.size(), 1);
+                QVERIFY2(m_messages.front().contains(file.problem), qPrintable(m_messages.front()));
+                QCOMPARE(State(), before);
+            }
+    }
+
+    // The settings file itself no regular file: the start neither waits nor
+    // reads it, the window opens on the defaults and says so once.
+    void specialSettingsFileStartsOnTheDefaults()
+    {
+        const std::vector<SpecialFile> special = MakeSpecialFiles(QDir(m_dir.path()));
+        QVERIFY(!special.empty());
+        for (const SpecialFile& file : special) {
+            if (m_app && m_app->Window()) {
+                m_window->close();
+                QTRY_VERIFY(!m_app->Window());
+            }
+            QVERIFY(StartOn(file.path));
+            // In the language of the system's locale: none was read.
+            const QString notice = m_window->statusBar()->currentMessage();
+            QVERIFY2(notice.contains(NotAFileProblem(file.path)) && notice.contains(QFileInfo(file.path).fileName()),
+                     qPrintable(notice));
+            QVERIFY(m_messages.isEmpty());
+            QCOMPARE(Controller().Settings().step, RunSettings().step);
+            // What this run remembers goes nowhere near the special file.
+            m_window->close();
+            QTRY_VERIFY(!m_app->Window());
+            QVERIFY(!NotAFileProblem(file.path).isEmpty());
+        }
+    }
+
+    // The disk fills up under a report or an export: the previous file keeps
+    // every byte, and one message gives the system's reason in Russian.
+    void aFullDiskKeepsThePreviousFile()
+    {
+        QVERIFY(Run(A().system[3]));
+        QVERIFY(PlayShortRun());
+        const QByteArray previous("the report of last week\n");
+        struct Attempt {
+            QString name;
+            QAction* action;
+            QString filter;
+        };
+        for (const Attempt& attempt : {Attempt{QStringLiteral("report.pdf"), A().report, QString()},
+                                       Attempt{QStringLiteral("run.csv"), A().exportData, QString()}}) {
+            const QString path = File(attempt.name);
+            WriteAll(path, previous);
+            m_messages.clear();
+            Answer(path);
+            {
+                FileSizeLimit limit(1024);
+                QVERIFY(limit.IsSet());
+                QVERIFY(Run(attempt.action));
+            }
+            QCOMPARE(ReadAll(path), previous);
+            QCOMPARE(m_messages.size(), 1);
+            QVERIFY2(m_messages.front().contains(QStringLiteral("файл превысил допустимый размер")),
+                     qPrintable(m_messages.front()));
+            QVERIFY2(m_messages.front().contains(attempt.name), qPrintable(m_messages.front()));
+        }
+    }
+
+    // A remembered place that would hide the window: inverted, far off every
+    // screen, or mostly past its edge. The window opens where it can be seen.
+    void aHiddenPlaceIsNotRestored_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::newRow("inverted") << QRect(QPoint(900, 700), QPoint(100, 100));
+        QTest::newRow("far right") << QRect(40000, 200, 800, 600);
+        QTest::newRow("far up left") << QRect(-30000, -20000, 800, 600);
+        QTest::newRow("mostly below") << QRect(100, 1150, 800, 600);
+    }
+    void aHiddenPlaceIsNotRestored()
+    {
+        QFETCH(QRect, frame);
+        m_window->close();
+        QTRY_VERIFY(!m_app->Window());
+        m_app.reset();
+        // QWidget::saveGeometry's layout, version 3.
+        QByteArray geometry;
+        QDataStream stream(&geometry, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_0);
+        const QRect client = frame.adjusted(2, 24, -2, -2);
+        stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << client << qint32(0) << quint8(0)
+               << quint8(0) << qint32(QGuiApplication::primaryScreen()->geometry().width()) << client;
+        QSettings(SettingsFile(), QSettings::IniFormat).setValue(QStringLiteral("window/geometry"), geometry);
+        QVERIFY(Start());
+        const QRect screen = m_window->screen()->availableGeometry();
+        const QRect shown = m_window->frameGeometry();
+        const QRect visible = shown.intersected(screen);
+        // Three quarters on a screen, the title bar among them: the window can be reached and moved.
+        QVERIFY2(qint64(visible.width()) * visible.height() * 4 >= qint64(shown.width()) * shown.height() * 3 &&
+                     screen.contains(QPoint(shown.center().x(), shown.top())),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        QVERIFY(shown.width() > 300 && shown.height() > 200);
+        m_window->showNormal();
+        QTRY_VERIFY(!m_window->isMaximized());
+        QVERIFY(screen.intersects(m_window->frameGeometry()));
+        QVERIFY(screen.contains(m_window->normalGeometry().center()));
+    }
+
+    // Settings that cannot be written are said to be lost, once, at the start.
+    void unsavableSettingsAreSaidOnce()
+    {
+        const QString plain = File(QStringLiteral("plain"));
+        WriteAll(plain, "not a folder");
+        m_window->close();
+        QTRY_VERIFY(!m_app->Window());
+        QVERIFY(StartOn(plain + QStringLiteral("/settings.ini")));
+        const QString notice = m_window->statusBar()->currentMessage();
+        QVERIFY2(notice.contains(QDir::toNativeSeparators(plain + QStringLiteral("/settings.ini"))), qPrintable(notice));
+        QVERIFY(m_messages.isEmpty());
+
+        // A settings file that can be written says nothing.
+        m_window->close();
+        QTRY_VERIFY(!m_app->Window());
+        QVERIFY(Start());
+        QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    }
+
+    // 100 000 remembered files: the menu lists five, and the next change
+    // keeps five.
+    void aHugeRecentListShowsFive()
+    {
+        QStringList stored;
+        for (int i = 0; i < 100000; ++i)
+            stored << File(QStringLiteral("f%1.resotron").arg(i));
+        m_window->close();
+        QTRY_VERIFY(!m_app->Window());
+        m_app.reset();
+        QSettings(SettingsFile(), QSettings::IniFormat).setValue(QStringLiteral("recentFiles"), stored);
+        QVERIFY(Start());
+        QCOMPARE(Files().RecentFiles(), stored.mid(0, kRecentFileCount));
+        QVERIFY(A().recent[4]->isVisible());
+        QVERIFY(Run(A().system[1]));
+        Answer(File(QStringLiteral("new.resotron")));
+        QVERIFY(Run(A().saveParameters));
+        m_window->close();
+        QTRY_VERIFY(!m_app->Window());
+        m_app.reset();
+        const QStringList kept = QSettings(SettingsFile(), QSettings::IniFormat).value(QStringLiteral("recentFiles")).toStringList();
+        QCOMPARE(kept, QStringList{File(QStringLiteral("new.resotron"))} + stored.mid(0, kRecentFileCount - 1));
     }
 
 private:

@@ -20,7 +20,6 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -39,13 +38,16 @@
 #include "shell/tests/window_parts.h"
 #include "shell/time_bar.h"
 #include "shell/total_time_dialog.h"
+#include "tests/support/test_images.h"
+#include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
 #include "tests/support/test_widgets.h"
 
 using namespace resotron;
 
-namespace {
+using namespace std::chrono_literals;
 
-constexpr int kPlaybackTimeoutMs = 20000;
+namespace {
 
 double Parameters::*FieldOf(SystemType system, double Parameters::*member)
 {
@@ -53,13 +55,6 @@ double Parameters::*FieldOf(SystemType system, double Parameters::*member)
         if (rule.member == member)
             return rule.member;
     return nullptr;
-}
-
-void SaveTestImage(const QImage& image, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
-    if (!dir.isEmpty() && QDir().mkpath(dir))
-        image.save(QDir(dir).filePath(name));
 }
 
 // Something other than white in the pane.
@@ -109,6 +104,8 @@ private:
     std::unique_ptr<Application> m_app;
     MainWindow* m_window = nullptr;
     QStringList m_messages;
+    // Held: a playback moves only when a test lets it.
+    std::shared_ptr<TestPace> m_pace;
 
     RunController& Controller() const { return m_app->Controller(); }
     bool Run(QAction* action) { return Trigger(action); }
@@ -122,11 +119,13 @@ private:
     }
     // The long playback of the chosen system is set up: 400 s in steps of 0.01 s.
     bool PrepareLongRun() { return Run(A().totalTime[9]) && Run(A().step[0]); }
+    // Played to its end at once.
     bool PlayShortRun()
     {
-        if (!Run(A().totalTime[0]) || !Run(A().step[2]) || !Run(A().start))
-            return false;
-        return QTest::qWaitFor([this] { return Controller().State() == RunState::Idle; }, kPlaybackTimeoutMs);
+        m_pace->SetMode(TestPace::Mode::Instant);
+        const bool ended = Run(A().totalTime[0]) && Run(A().step[2]) && Run(A().start) && WaitForRunEnd(Controller());
+        m_pace->SetMode(TestPace::Mode::Held);
+        return ended;
     }
     QWidget* Pane(int row, int column) const { return SplitterOf(m_window)->Pane(row, column); }
 
@@ -158,6 +157,8 @@ void InteractionTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_pace = std::make_shared<TestPace>(TestPace::Mode::Held);
+    Controller().SetPace(m_pace);
 }
 
 void InteractionTest::cleanup()
@@ -182,7 +183,7 @@ void InteractionTest::keysStartAndStop()
         const RunResult* playing = Controller().Result().get();
         Press(Qt::Key_F5);
         QCOMPARE(Controller().Result().get(), playing);
-        QTRY_VERIFY(Controller().FrameIndex() > 2);
+        QVERIFY(PlayHeldToFrame(Controller(), *m_pace, 3, 10ms));
         Press(stop);
         QCOMPARE(Controller().State(), RunState::Idle);
         QVERIFY(Controller().Result());
@@ -297,7 +298,7 @@ void InteractionTest::menusHaveMnemonics()
             const QString text = action->text();
             const qsizetype mark = text.indexOf(QLatin1Char('&'));
             // The speeds are numbers: reached by the arrows alone.
-            if (mark < 0 && (text.startsWith(QChar(0xD7)) || text.endsWith(QStringLiteral(" сек"))
+            if (mark < 0 && (text.startsWith(QChar(0xD7)) || text.endsWith(QStringLiteral(" с"))
                              || text == QStringLiteral("Реальное время")))
                 continue;
             QVERIFY2(mark >= 0 && mark + 1 < text.size(), qPrintable(menu->title() + " → " + text));
@@ -542,19 +543,20 @@ void InteractionTest::screenshots()
     for (QAction* id : {A().system[3], A().system[4]}) {
         QVERIFY(Run(id));
         QVERIFY(PlayShortRun());
-        QTest::qWait(50);
+        QApplication::processEvents();
         SaveTestImage(m_window->grab().toImage(),
                       QStringLiteral("window_min_type%1_scale%2.png").arg(id == A().system[3] ? 4 : 5).arg(scale));
     }
     // The run menu with its keys.
     QMenu* run = MainMenuOf(m_window)->actions()[5]->menu();
     run->popup(m_window->mapToGlobal(QPoint(200, 60)));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitForWindowExposed(run));
     SaveTestImage(run->grab().toImage(), QStringLiteral("menu_run_scale%1.png").arg(scale));
     run->close();
     WhenModal([scale](QWidget* modal) {
-        QTest::qWait(50);
-        SaveTestImage(modal->grab().toImage(), QStringLiteral("dialog_time_scale%1.png").arg(scale));
+        // Closed whatever happens: the command waits on it.
+        if (QTest::qWaitForWindowExposed(modal))
+            SaveTestImage(modal->grab().toImage(), QStringLiteral("dialog_time_scale%1.png").arg(scale));
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     QVERIFY(Run(A().totalTimeOther));

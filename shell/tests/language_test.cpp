@@ -27,6 +27,7 @@
 #include "shell/tests/fresh_window.h"
 #include "shell/tests/window_parts.h"
 #include "tests/support/test_images.h"
+#include "tests/support/test_pace.h"
 #include "tests/support/test_runs.h"
 #include "tests/support/test_widgets.h"
 
@@ -214,6 +215,8 @@ private:
         m_window = StartFreshWindow(m_app, m_messages, language);
         if (!m_window || !QTest::qWaitForWindowExposed(m_window))
             return false;
+        // Runs are here for what they show at their end.
+        Controller().SetPace(std::make_shared<TestPace>(TestPace::Mode::Instant));
         FilesOf(m_window)->SetFileChooser([this](const FileRequest& request) {
             m_requests << request;
             return m_answers.isEmpty() ? FileChoice{} : m_answers.takeFirst();
@@ -441,18 +444,19 @@ void LanguageTest::theEnglishWindowFitsItsTexts()
         m_window->showNormal();
         m_window->resize(size);
         QTRY_COMPARE(m_window->size(), size);
-        QTest::qWait(50);
+        // Every command of the toolbars is on screen, none pushed into the
+        // overflow, once the bars have laid themselves out anew.
+        const auto offScreen = [this] {
+            for (const QToolBar* bar : {ToolBarOf(m_window), StyleBarOf(m_window)})
+                for (QAction* action : bar->actions())
+                    if (const QWidget* button = bar->widgetForAction(action); button && !action->isSeparator()
+                        && (!button->isVisible() || !bar->rect().contains(button->geometry())))
+                        return action->objectName();
+            return QString();
+        };
+        QTRY_VERIFY2(offScreen().isEmpty(), qPrintable(offScreen()));
         QVERIFY(SaveTestImage(m_window->grab().toImage(),
                               QStringLiteral("language_en_%1x%2").arg(size.width()).arg(size.height())));
-        // Every command of the toolbars is on screen, none pushed into the overflow.
-        for (const QToolBar* bar : {ToolBarOf(m_window), StyleBarOf(m_window)})
-            for (QAction* action : bar->actions()) {
-                const QWidget* button = bar->widgetForAction(action);
-                if (!button || action->isSeparator())
-                    continue;
-                QVERIFY2(button->isVisible(), qPrintable(action->objectName()));
-                QVERIFY2(bar->rect().contains(button->geometry()), qPrintable(action->objectName()));
-            }
         // The menu bar's titles all show.
         const QMenuBar* menu = MainMenuOf(m_window);
         for (QAction* title : menu->actions())
@@ -482,7 +486,7 @@ void LanguageTest::theEnglishMenusHaveTheirMnemonics()
                 continue;
             const QString text = action->text();
             const qsizetype mark = text.indexOf(QLatin1Char('&'));
-            if (mark < 0 && (text.startsWith(QChar(0xD7)) || text.endsWith(QStringLiteral(" sec")) ||
+            if (mark < 0 && (text.startsWith(QChar(0xD7)) || text.endsWith(QStringLiteral(" s")) ||
                              text == QStringLiteral("Real Time")))
                 continue;
             QVERIFY2(mark >= 0 && mark + 1 < text.size(), qPrintable(where + QStringLiteral(" → ") + text));

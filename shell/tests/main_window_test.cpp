@@ -7,7 +7,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDockWidget>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,7 +18,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -47,22 +45,19 @@
 #include "shell/tests/window_parts.h"
 #include "shell/time_bar.h"
 #include "shell/total_time_dialog.h"
+#include "tests/support/test_images.h"
+#include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
+#include "tests/support/test_widgets.h"
 
 using namespace resotron;
+
+using namespace std::chrono_literals;
 
 namespace {
 
 constexpr SystemType kSystems[] = {SystemType::Free, SystemType::Damped, SystemType::Driven, SystemType::DrivenDamped,
                                    SystemType::DynamicDamper};
-// Generous: a short playback here lasts about half a second.
-constexpr int kPlaybackTimeoutMs = 20000;
-
-void SaveTestImage(const QImage& image, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
-    if (!dir.isEmpty() && QDir().mkpath(dir))
-        image.save(QDir(dir).filePath(name));
-}
 
 // `member` when the system's form has a field for it, otherwise null.
 double Parameters::*FieldOf(SystemType system, double Parameters::*member)
@@ -96,21 +91,6 @@ bool AllWhite(const QImage& image)
     return true;
 }
 
-// Runs `act` on the next modal dialog as soon as it is shown.
-void WhenModal(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
-}
-
 // Everything the controller holds that a command state could change.
 struct ControllerSnapshot {
     RunState state;
@@ -142,6 +122,8 @@ private:
     std::unique_ptr<Application> m_app;
     MainWindow* m_window = nullptr;
     QStringList m_messages;
+    // Held: a playback moves only when a test lets it.
+    std::shared_ptr<TestPace> m_pace;
 
     RunController& Controller() const { return m_app->Controller(); }
     bool Run(QAction* action) { return Trigger(action); }
@@ -152,15 +134,19 @@ private:
     }
     QWidget* Pane(int row, int column) const { return SplitterOf(m_window)->Pane(row, column); }
 
-    // A short run of the chosen system (5 s in steps of 0.1 s) played to its end.
+    // A short run of the chosen system (5 s in steps of 0.1 s) played to its
+    // end at once.
     bool PlayShortRun()
     {
-        if (!Run(A().totalTime[0]) || !Run(A().step[2]) || !Run(A().start))
-            return false;
-        return QTest::qWaitFor([this] { return Controller().State() == RunState::Idle; }, kPlaybackTimeoutMs);
+        m_pace->SetMode(TestPace::Mode::Instant);
+        const bool ended = Run(A().totalTime[0]) && Run(A().step[2]) && Run(A().start) && WaitForRunEnd(Controller());
+        m_pace->SetMode(TestPace::Mode::Held);
+        return ended;
     }
+    // Every frame up to `frame` shown, at the program's own pace.
+    bool PlayTo(int frame) { return PlayHeldToFrame(Controller(), *m_pace, frame, 10ms); }
     // A playback of the chosen system that outlasts the test: 400 s in steps
-    // of 0.01 s.
+    // of 0.01 s, its clock held.
     bool StartLongPlayback()
     {
         return Run(A().totalTime[9]) && Run(A().step[0]) && Run(A().start)
@@ -203,6 +189,8 @@ void MainWindowTest::init()
     m_window = StartFreshWindow(m_app, m_messages);
     QVERIFY(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_pace = std::make_shared<TestPace>(TestPace::Mode::Held);
+    Controller().SetPace(m_pace);
 }
 
 void MainWindowTest::cleanup()
@@ -468,7 +456,7 @@ void MainWindowTest::commandStatesAcrossRunStates()
 
 void MainWindowTest::marksStayDuringPlayback()
 {
-    // After start-up: no system marked, "20 сек" and "0.05 сек" marked, the bars' toggles checked.
+    // After start-up: no system marked, "20 с" and "0.05 с" marked, the bars' toggles checked.
     for (QAction* id : A().system)
         QVERIFY(!id->isChecked());
     for (QAction* id : A().totalTime)
@@ -1084,7 +1072,7 @@ void MainWindowTest::closingDuringPlaybackStopsIt()
     for (const bool viaExit : {true, false}) {
         QVERIFY(Run(A().system[0]));
         QVERIFY(StartLongPlayback());
-        QTRY_VERIFY(Controller().FrameIndex() > 2);
+        QVERIFY(PlayTo(3));
         QVERIFY(A().exit->isEnabled());
         const int frames = Controller().Result()->FrameCount();
         struct {
@@ -1122,7 +1110,6 @@ void MainWindowTest::screenshots()
 {
     const auto shoot = [this](const QString& name) {
         QApplication::processEvents();
-        QTest::qWait(50);
         // The window's own rendering: another test's window on the same display
         // may cover it on the screen.
         const QImage image = m_window->grab().toImage();
@@ -1137,7 +1124,7 @@ void MainWindowTest::screenshots()
     // During a playback of system 4, and after it was stopped.
     QVERIFY(Run(A().system[3]));
     QVERIFY(Run(A().start));
-    QTRY_VERIFY_WITH_TIMEOUT(Controller().FrameIndex() > 150, kPlaybackTimeoutMs);
+    QVERIFY(PlayTo(151));
     shoot(QStringLiteral("window_playing.png"));
     QVERIFY(Run(A().stop));
     QCOMPARE(Controller().State(), RunState::Idle);
@@ -1149,14 +1136,15 @@ void MainWindowTest::screenshots()
                                    std::pair{A().totalTimeOther, "dialog_time.png"}}) {
         QString shotName = QString::fromLatin1(name);
         WhenModal([shotName](QWidget* modal) {
-            QTest::qWait(50);
-            SaveTestImage(modal->grab().toImage(), shotName);
+            // Closed whatever happens: the command waits on it.
+            if (QTest::qWaitForWindowExposed(modal))
+                SaveTestImage(modal->grab().toImage(), shotName);
             QTest::keyClick(modal, Qt::Key_Escape);
         });
         QVERIFY(Run(id));
     }
     QVERIFY(Run(A().helpContents));
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitForWindowExposed(HelpOf(m_window)));
     SaveTestImage(HelpOf(m_window)->grab().toImage(), QStringLiteral("help.png"));
     HelpOf(m_window)->close();
 

@@ -4,10 +4,8 @@
 // they should: the scene image of a frame and the plots up to it. For the
 // window test suites; the checks report through QtTest.
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QtTest>
-#include <functional>
 
 #include "core/system_table.h"
 #include "gl/playback_state.h"
@@ -19,32 +17,9 @@
 #include "shell/grid_splitter.h"
 #include "shell/main_window.h"
 #include "shell/tests/window_parts.h"
+#include "tests/support/test_images.h"
 
 namespace resotron {
-
-inline void SaveTestImage(const QImage& image, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
-    if (!dir.isEmpty() && QDir().mkpath(dir))
-        image.save(QDir(dir).filePath(name));
-}
-
-inline bool IsBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 80 && qGreen(c) < 80; }
-inline bool IsBrown(QRgb c)
-{
-    return std::abs(qRed(c) - 150) < 30 && std::abs(qGreen(c) - 100) < 30 && std::abs(qBlue(c) - 20) < 30;
-}
-inline bool IsWhite(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; }
-
-inline int CountPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRect area = {})
-{
-    area = (area.isNull() ? image.rect() : area).intersected(image.rect());
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += test(image.pixel(x, y));
-    return n;
-}
 
 inline QImage OnScreen(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -111,7 +86,8 @@ inline void CheckPlotsEndAtFrame(Application& app, int frame)
     if (Describe(run.system).diagrams.empty()) {
         tip = diagramPane->GetPlot().ToPixel(run.diagram[i].first, run.diagram[i].second);
         QVERIFY2(CountPixels(diagram, IsBlue, plotFrame) > 50, "no phase portrait");
-        QVERIFY2(CountPixels(diagram, IsBlue, QRect(tip - QPoint(3, 3), QSize(7, 7))) > 0,
+        // During a playback the current state's dot covers the tip itself.
+        QVERIFY2(CountPixels(diagram, IsBlue, QRect(tip - QPoint(7, 7), QSize(15, 15))) > 0,
                  "the phase portrait does not reach the frame's point");
     } else {
         QVERIFY2(CountPixels(diagram, IsBrown, plotFrame) > 50, "no frequency characteristic");

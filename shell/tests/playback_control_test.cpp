@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QtTest>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -27,8 +28,12 @@
 #include "shell/tests/pane_checks.h"
 #include "shell/tests/window_parts.h"
 #include "shell/time_bar.h"
+#include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
 
 using namespace resotron;
+
+using namespace std::chrono_literals;
 
 // A check made in a helper: the test ends at its first failure, as it would
 // at a QVERIFY of its own.
@@ -57,6 +62,8 @@ private:
     std::unique_ptr<Application> m_app;
     QPointer<MainWindow> m_window;
     QStringList m_messages;
+    // Held: a playback moves only as far as the test lets it.
+    std::shared_ptr<TestPace> m_pace;
     // Pictures of the 3D pane taken while a worker held the renderer.
     std::vector<std::pair<int, QImage>> m_scenes;
 
@@ -99,7 +106,7 @@ private:
     }
 
     // A run of 5 s in steps of 0.1 s (51 frames, the load's curve still apart
-    // from the forced motion's) played at a quarter of the pace: about 2 s.
+    // from the forced motion's) played at a quarter of the pace: 40 ms a frame.
     void StartRun(int systemType)
     {
         QVERIFY(Run(A().system[systemType - 1]));
@@ -110,6 +117,8 @@ private:
         QCOMPARE(Controller().State(), RunState::Playing);
     }
 
+    // Every frame up to `frame` shown, and the worker standing on the next.
+    void PlayTo(int frame) { QVERIFY(PlayHeldToFrame(Controller(), *m_pace, frame, 10ms)); }
     // Until the frame asked for has reached the panes.
     void WaitForFrame(int frame)
     {
@@ -181,6 +190,8 @@ void PlaybackControlTest::init()
     m_scenes.clear();
     m_window = StartFreshWindow(m_app, m_messages);
     QVERIFY(m_window);
+    m_pace = std::make_shared<TestPace>(TestPace::Mode::Held);
+    Controller().SetPace(m_pace);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
@@ -189,6 +200,7 @@ void PlaybackControlTest::init()
 void PlaybackControlTest::cleanup()
 {
     m_app.reset();
+    m_pace.reset();
     SetMessageBoxObserver(nullptr);
 }
 
@@ -211,7 +223,7 @@ void PlaybackControlTest::pauseStepScrubAndResume()
     const std::shared_ptr<const RunResult> run = Controller().Result();
     const int last = LastFrame();
     // Following the playback, but not to be dragged while it runs.
-    QTRY_VERIFY_WITH_TIMEOUT(Controller().FrameIndex() >= last / 3, kTimeoutMs);
+    CHECKED(PlayTo(last / 3));
     QVERIFY2(PromptOf(m_window)->text().startsWith(QStringLiteral("t = ")), qPrintable(PromptOf(m_window)->text()));
     QVERIFY(!Slider()->isEnabled());
     QCOMPARE(Slider()->maximum(), last);
@@ -225,10 +237,12 @@ void PlaybackControlTest::pauseStepScrubAndResume()
     QTRY_COMPARE(QApplication::focusWidget(), target);
     Press(Qt::Key_Space);
     QCOMPARE(Controller().State(), RunState::Paused);
-    QTest::qWait(30); // whatever the worker had on its way arrives
+    // Nothing was on its way: the worker stood on the next frame, not yet due.
     const int paused = Controller().FrameIndex();
-    QVERIFY(paused < last);
+    QCOMPARE(paused, last / 3);
     QSignalSpy frames(&Controller(), &RunController::frameChanged);
+    // Frames long due by the clock: a paused playback still shows none.
+    m_pace->Advance(10s);
     QTest::qWait(120);
     QCOMPARE(Controller().FrameIndex(), paused);
     QCOMPARE(frames.count(), 0);
@@ -277,6 +291,7 @@ void PlaybackControlTest::pauseStepScrubAndResume()
     }
 
     // Space again: on from there to the end.
+    m_pace->SetMode(TestPace::Mode::Instant);
     Press(Qt::Key_Space);
     QCOMPARE(Controller().State(), RunState::Playing);
     QTRY_COMPARE_WITH_TIMEOUT(Controller().State(), RunState::Idle, kTimeoutMs);
@@ -309,11 +324,11 @@ void PlaybackControlTest::pauseStepScrubAndResume()
 void PlaybackControlTest::quickPressesStepAFrameEach()
 {
     CHECKED(StartRun(4));
-    QTRY_VERIFY_WITH_TIMEOUT(Controller().FrameIndex() >= 15, kTimeoutMs);
+    CHECKED(PlayTo(15));
     SceneOf(m_window)->setFocus();
     Press(Qt::Key_Space);
-    QTest::qWait(30);
     const int paused = Controller().FrameIndex();
+    QCOMPARE(paused, 15);
     for (int i = 0; i < 3; ++i)
         Press(Qt::Key_Right);
     Press(Qt::Key_Left);
@@ -338,10 +353,10 @@ void PlaybackControlTest::stopWhilePaused()
     QFETCH(int, systemType);
     QFETCH(bool, steppedFirst);
     CHECKED(StartRun(systemType));
-    QTRY_VERIFY_WITH_TIMEOUT(Controller().FrameIndex() >= 15, kTimeoutMs);
+    CHECKED(PlayTo(15));
     QVERIFY(Run(A().pause));
-    QTest::qWait(30);
     int frame = Controller().FrameIndex();
+    QCOMPARE(frame, 15);
     if (steppedFirst) {
         QVERIFY(Run(A().frameBack));
         CHECKED(WaitForFrame(--frame));
@@ -354,7 +369,8 @@ void PlaybackControlTest::stopWhilePaused()
     QVERIFY(!(A().pause)->isChecked());
     QVERIFY(!(A().pause)->isEnabled());
     QVERIFY((A().start)->isEnabled());
-    // Nothing of the paused playback comes back.
+    // Nothing of the paused playback comes back, however long overdue.
+    m_pace->Advance(10s);
     QTest::qWait(100);
     QCOMPARE(Controller().FrameIndex(), frame);
     CHECKED(CheckPanesShowFrame(*m_app, frame));
@@ -392,6 +408,7 @@ void PlaybackControlTest::speedIsKeptBetweenRuns()
     QVERIFY(Run(A().speed[4]));
     QVERIFY(Run(A().totalTime[0]));
     QVERIFY(Run(A().step[2]));
+    m_pace->SetMode(TestPace::Mode::Instant);
     for (int round = 0; round < 2; ++round) {
         QVERIFY(Run(A().start));
         QTRY_COMPARE_WITH_TIMEOUT(Controller().State(), RunState::Idle, kTimeoutMs);

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QThread>
@@ -14,7 +13,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "core/system_table.h"
@@ -32,13 +30,14 @@
 #include "shell/tests/fresh_window.h"
 #include "shell/tests/pane_checks.h"
 #include "shell/tests/window_parts.h"
+#include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
 
 using namespace resotron;
 
-namespace {
+using namespace std::chrono_literals;
 
-// Generous: a playback here lasts about half a second.
-constexpr int kPlaybackTimeoutMs = 20000;
+namespace {
 
 // Hands the controller the calls the worker has queued, and nothing else:
 // no painting, no other event, so the frames move on as fast as they come.
@@ -127,6 +126,8 @@ private:
     QPointer<MainWindow> m_window;
     std::unique_ptr<SignalLog> m_log;
     QStringList m_messages;
+    // Held until a test lets the playback go on or run out.
+    std::shared_ptr<TestPace> m_pace;
 
     RunController& Controller() const { return m_app->Controller(); }
     bool Run(QAction* action) { return Trigger(action); }
@@ -161,10 +162,14 @@ private:
         m_log = std::make_unique<SignalLog>(Controller());
     }
 
-    // Until the playback's end has reached the panes.
+    // Every frame up to `frame` shown, the worker standing on the next; at
+    // the program's own pace, 10 ms a frame.
+    bool PlayTo(int frame) { return PlayHeldToFrame(Controller(), *m_pace, frame, 5ms); }
+    // The playback runs out at once, and its end reaches the panes.
     void WaitForEnd()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(Controller().State(), RunState::Idle, kPlaybackTimeoutMs);
+        m_pace->SetMode(TestPace::Mode::Instant);
+        QVERIFY(WaitForRunEnd(Controller()));
         QVERIFY(m_log->EndsWithTheEnd());
     }
 
@@ -190,12 +195,15 @@ void PlaybackWindowTest::init()
     m_window = StartFreshWindow(m_app, m_messages);
     QVERIFY(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_pace = std::make_shared<TestPace>(TestPace::Mode::Held);
+    Controller().SetPace(m_pace);
 }
 
 void PlaybackWindowTest::cleanup()
 {
     m_log.reset();
     m_app.reset();
+    m_pace.reset();
     SetMessageBoxObserver(nullptr);
 }
 
@@ -228,7 +236,7 @@ void PlaybackWindowTest::playsEachSystemToTheEnd()
     const int last = LastFrame();
     QVERIFY2(last >= 40 && last <= 60, qPrintable(QString::number(last)));
 
-    QTRY_VERIFY_WITH_TIMEOUT(Controller().FrameIndex() >= last / 2, kPlaybackTimeoutMs);
+    QVERIFY(PlayTo(last / 2));
     SaveTestImage(m_window->grab().toImage(), QStringLiteral("playback_type%1_mid.png").arg(systemType));
     WaitForEnd();
 
@@ -284,18 +292,13 @@ void PlaybackWindowTest::stopWithFramesOnTheirWayEndsAtTheShownFrame()
     Choose(systemType);
     QVERIFY(Run(A().start));
     const std::shared_ptr<const RunResult> run = Controller().Result();
-    // Not painting meanwhile, which can take longer than the frames left.
-    QElapsedTimer timer;
-    timer.start();
-    while (Controller().FrameIndex() < stopFrom && Controller().IsPlaying() && timer.elapsed() < kPlaybackTimeoutMs) {
-        DeliverWorkerCalls(Controller());
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    // This thread busy: the worker's next frames queue up undelivered, and
-    // the stop must drop them.
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    QVERIFY(PlayTo(stopFrom));
+    // This thread busy: the worker's next five frames queue up undelivered,
+    // and the stop must drop them.
+    m_pace->Advance(50ms);
+    QVERIFY(m_pace->WaitUntilWorkerWaits());
     const int stopFrame = Controller().FrameIndex();
-    QVERIFY(stopFrame >= stopFrom);
+    QCOMPARE(stopFrame, stopFrom);
     QCOMPARE(Controller().State(), RunState::Playing);
     QVERIFY(Run(A().stop));
     // Ended once the command returns; a second stop finds nothing to stop.
@@ -306,7 +309,7 @@ void PlaybackWindowTest::stopWithFramesOnTheirWayEndsAtTheShownFrame()
     QCOMPARE(Controller().FrameIndex(), stopFrame);
 
     // Whatever the worker had queued arrives and changes nothing.
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     QCOMPARE(Controller().FrameIndex(), stopFrame);
     QVERIFY(Controller().Result() == run);
     QCOMPARE(m_log->Count(SignalLog::Kind::Ended), 1);
@@ -322,6 +325,7 @@ void PlaybackWindowTest::stopWithFramesOnTheirWayEndsAtTheShownFrame()
 
     // The next run plays every frame.
     m_log->Clear();
+    m_pace->SetMode(TestPace::Mode::Instant);
     QVERIFY(Run(A().start));
     WaitForEnd();
     QCOMPARE(Controller().FrameIndex(), LastFrame());
@@ -340,6 +344,7 @@ void PlaybackWindowTest::invalidFieldStartsNothing()
 {
     QFETCH(int, systemType);
     Choose(systemType);
+    m_pace->SetMode(TestPace::Mode::Instant);
     // A finished run first, so that there is something to clear.
     QVERIFY(Run(A().start));
     WaitForEnd();
@@ -367,8 +372,10 @@ void PlaybackWindowTest::invalidFieldStartsNothing()
     QVERIFY(!Available(A().stop));
     QCOMPARE(EnabledFields(), FieldCount());
 
-    // No playback follows: only the run's release, and every pane clears.
-    QTest::qWait(100);
+    // No playback follows (no worker holds the pace): only the run's
+    // release, and every pane clears.
+    QCOMPARE(m_pace.use_count(), 2L);
+    QCoreApplication::processEvents();
     QCOMPARE(Controller().State(), RunState::Idle);
     QCOMPARE(m_log->Count(SignalLog::Kind::Started), 0);
     QCOMPARE(m_log->Count(SignalLog::Kind::Frame), 0);
@@ -403,14 +410,16 @@ void PlaybackWindowTest::closingDuringPlayback()
         QVERIFY(Run(A().totalTime[9]));
         QVERIFY(Run(A().step[0]));
     }
+    if (atTheEnd)
+        m_pace->SetMode(TestPace::Mode::Instant);
     QVERIFY(Run(A().start));
     const int last = LastFrame();
     if (atTheEnd) {
-        // This thread busy for longer than the whole playback: the worker has
-        // drawn every frame and ended, its calls not yet delivered.
-        std::this_thread::sleep_for(std::chrono::milliseconds(10 * (last + 1) + 1000));
+        // This thread busy: the worker has drawn every frame and ended, its
+        // calls not yet delivered.
+        QVERIFY(WaitUntilWorkerGone(m_pace));
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(Controller().FrameIndex() > 3, kPlaybackTimeoutMs);
+        QVERIFY(PlayTo(4));
     }
     QCOMPARE(Controller().State(), RunState::Playing);
     QPointer<MainWindow> window = m_window;
@@ -430,8 +439,8 @@ void PlaybackWindowTest::closingDuringPlayback()
     QCOMPARE(m_log->Entries().back().state, RunState::Idle);
     if (!atTheEnd)
         QVERIFY(m_log->Entries().back().frameIndex < last);
-    // Whatever the worker left queued finds no pane to touch.
-    QTest::qWait(50);
+    // Whatever the worker left queued (it is gone) finds no pane to touch.
+    QCoreApplication::processEvents();
     QCOMPARE(m_log->Count(SignalLog::Kind::Ended), 1);
     QVERIFY(m_log->EndsWithTheEnd());
     QVERIFY(m_messages.isEmpty());
@@ -440,26 +449,28 @@ void PlaybackWindowTest::closingDuringPlayback()
 void PlaybackWindowTest::startRightAfterTheEndKeepsTheFieldsInStep()
 {
     Choose(2);
+    // Locked throughout the playback: looked at with every frame.
+    int unlockedFrames = 0;
+    QObject guard;
+    connect(&Controller(), &RunController::frameChanged, &guard, [&] {
+        if (Controller().IsPlaying() && EnabledFields() != 0)
+            ++unlockedFrames;
+    });
     QVERIFY(Run(A().start));
     for (int round = 0; round < 3; ++round) {
-        // Locked throughout the playback, whatever arrives meanwhile.
-        while (Controller().FrameIndex() < LastFrame() - 10 && Controller().IsPlaying()) {
-            QTest::qWait(5);
-            if (Controller().IsPlaying())
-                QCOMPARE(EnabledFields(), 0);
-        }
-        // The click lands on the very end: nothing but the worker's calls
-        // delivered before it.
-        QElapsedTimer timer;
-        timer.start();
-        while (Controller().IsPlaying() && timer.elapsed() < kPlaybackTimeoutMs) {
-            DeliverWorkerCalls(Controller());
-            if (Controller().IsPlaying())
-                QCOMPARE(EnabledFields(), 0);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        // Whatever arrives meanwhile, every event delivered.
+        QVERIFY(PlayTo(LastFrame() - 10));
+        QCOMPARE(EnabledFields(), 0);
+        // The click lands on the very end: the worker has ended, and nothing
+        // but its calls is delivered before the click.
+        m_pace->SetMode(TestPace::Mode::Instant);
+        QVERIFY(WaitUntilWorkerGone(m_pace));
+        QCOMPARE(Controller().State(), RunState::Playing);
+        DeliverWorkerCalls(Controller());
+        QCOMPARE(unlockedFrames, 0);
         QCOMPARE(Controller().State(), RunState::Idle);
         QCOMPARE(EnabledFields(), FieldCount());
+        m_pace->SetMode(TestPace::Mode::Held);
         QVERIFY(Run(A().start));
         QCOMPARE(Controller().State(), RunState::Playing);
         QCOMPARE(Controller().FrameIndex(), 0);
@@ -471,14 +482,17 @@ void PlaybackWindowTest::startRightAfterTheEndKeepsTheFieldsInStep()
             QCOMPARE(EnabledFields(), 0);
     }
     WaitForEnd();
+    QCOMPARE(unlockedFrames, 0);
     QCOMPARE(Controller().FrameIndex(), LastFrame());
     QCOMPARE(m_log->Count(SignalLog::Kind::Started), 4);
     QCOMPARE(m_log->Count(SignalLog::Kind::Ended), 4);
     QVERIFY(m_log->FramesOfTheLastRun() == FramesUpTo(LastFrame()));
     QCOMPARE(EnabledFields(), FieldCount());
     QVERIFY(Available(A().start));
-    // Nothing left over to lock them again.
-    QTest::qWait(50);
+    // Nothing left over to lock them again: the worker is gone, and all it
+    // sent is delivered.
+    QVERIFY(WaitUntilWorkerGone(m_pace));
+    QCoreApplication::processEvents();
     QCOMPARE(EnabledFields(), FieldCount());
 }
 

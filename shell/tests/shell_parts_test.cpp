@@ -34,6 +34,7 @@
 #include "shell/interface_style.h"
 #include "shell/tests/controller_strings.h"
 #include "shell/total_time_dialog.h"
+#include "tests/support/test_images.h"
 #include "translations/interface_language.h"
 
 using namespace resotron;
@@ -51,13 +52,6 @@ QList<QAction*> Items(const QList<QAction*>& actions)
             items << action;
     }
     return items;
-}
-
-void SaveTestImage(const QImage& image, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("RESOTRON_TEST_IMAGES");
-    if (!dir.isEmpty() && QDir().mkpath(dir))
-        image.save(QDir(dir).filePath(name));
 }
 
 // Share of the image's pixels that differ from its corner pixel.
@@ -450,7 +444,7 @@ void ShellPartsTest::promptAndTooltipSplitAtTheLastBreak()
     } cases[] = {
         {actions.style[2], "Интерфейс в стиле Microsoft Office XP", "Стиль Office XP"},
         {actions.system[4], "Линейный резонансный динамический демпфер", "Линейный резонансный динамический демпфер"},
-        {actions.totalTime[7], "Общее время расчета: 150 сек", "150 сек"},
+        {actions.totalTime[7], "Общее время расчета: 150 с", "150 с"},
         {actions.totalTimeOther, "Выбрать другое общее время расчета", "Другое"},
         {actions.showStyleBar, "Отображать панель стилей интерфейса?", "Отображать панель стилей интерфейса"},
         {actions.exit, "Выход из программы", "Выход"},

@@ -1,7 +1,11 @@
 #include "tests/support/test_runs.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QtTest/QTest>
+#include <thread>
+
+#include "tests/support/test_pace.h"
 
 namespace resotron {
 
@@ -23,6 +27,37 @@ bool PlayShortRun(RunController& controller)
     controller.SetTotalTime(5);
     controller.SetStep(0.1);
     return controller.Start() && WaitForRunEnd(controller);
+}
+
+bool WaitWithoutEvents(const std::function<bool()>& done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool PlayHeldToFrame(RunController& controller, TestPace& pace, int frame, std::chrono::milliseconds tick)
+{
+    // The first frame needs no time: it is shown the moment the worker starts.
+    if (controller.FrameIndex() < frame && !pace.Settle())
+        return false;
+    while (controller.FrameIndex() < frame) {
+        if (!controller.IsPlaying())
+            return false;
+        pace.Advance(tick);
+        if (!pace.Settle())
+            return false;
+    }
+    return controller.FrameIndex() == frame;
+}
+
+bool WaitUntilWorkerGone(const std::shared_ptr<TestPace>& pace, long holders, int timeoutMs)
+{
+    return WaitWithoutEvents([&] { return pace.use_count() <= holders; }, timeoutMs);
 }
 
 } // namespace resotron

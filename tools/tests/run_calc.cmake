@@ -4,10 +4,17 @@
 #   RC        the expected exit status
 #   STDOUT    regular expressions that stdout must match, separated by '|'
 #   STDERR    the exact expected stderr (optional)
-#   USAGE     when set, stderr must show the usage
+#   USAGE     when set, stderr must show the usage, the message before it in
+#             the usage's language: Russian with RUSSIAN set, English without
 #   LINES     the expected number of stdout lines (optional)
+#   SINK      stdout goes there instead (a file such as /dev/full)
 string(REPLACE "|" ";" args "${ARGS}")
-execute_process(COMMAND "${CALC}" ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(DEFINED SINK)
+    execute_process(COMMAND "${CALC}" ${args} RESULT_VARIABLE rc OUTPUT_FILE "${SINK}" ERROR_VARIABLE err)
+    set(out "")
+else()
+    execute_process(COMMAND "${CALC}" ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
 
 set(failures "")
 if(NOT rc STREQUAL RC)
@@ -24,8 +31,20 @@ endif()
 if(DEFINED STDERR AND NOT err STREQUAL "${STDERR}\n")
     string(APPEND failures "stderr is '${err}', expected '${STDERR}'\n")
 endif()
-if(USAGE AND NOT err MATCHES "^resotron-calc: [^\n]+\nusage: resotron-calc ")
-    string(APPEND failures "stderr shows no usage: '${err}'\n")
+if(USAGE)
+    if(RUSSIAN)
+        # Every message of the tool says something in words, so a Russian
+        # one has Cyrillic in it.
+        set(usage_pattern "^resotron-calc: [^\n]*[А-яЁё][^\n]*\nиспользование: resotron-calc ")
+    else()
+        set(usage_pattern "^resotron-calc: [^\n]+\nusage: resotron-calc ")
+    endif()
+    if(NOT err MATCHES "${usage_pattern}")
+        string(APPEND failures "stderr shows no usage in one language: '${err}'\n")
+    endif()
+    if(NOT RUSSIAN AND err MATCHES "[А-яЁё]")
+        string(APPEND failures "Russian in an English usage: '${err}'\n")
+    endif()
 endif()
 if(NOT USAGE AND NOT DEFINED STDERR AND NOT err STREQUAL "")
     string(APPEND failures "unexpected stderr '${err}'\n")

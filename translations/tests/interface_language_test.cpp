@@ -40,7 +40,7 @@ TEST(InterfaceLanguage, CodesReadBackAndUnknownOnesAreRefused)
 // and the translation's removal bring the source back.
 TEST(InterfaceLanguage, EnglishTranslatesAndRussianRestoresTheSource)
 {
-    const char* context = "Actions";
+    const char* context = "resotron::Actions";
     const char* source = "&Открыть...";
     const QString russian = QString::fromUtf8(source);
     {
