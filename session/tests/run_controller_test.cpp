@@ -48,7 +48,21 @@ public:
         return image;
     }
     void EndPlayback() override { ++ended; }
+    void Forget()
+    {
+        begun = 0;
+        ended = 0;
+        rendered = 0;
+    }
 };
+
+// A chosen system draws its first instant before any run: joined here and
+// left out of the counts of the playback that follows.
+void ForgetPreview(RunController& c, CountingRenderer& renderer)
+{
+    c.Stop();
+    renderer.Forget();
+}
 
 // Events in the order the controller emitted them.
 struct Recorder {
@@ -119,6 +133,7 @@ private slots:
         c.SetRenderer(&renderer);
         PaceOf(c, TestPace::Mode::Instant);
         ChooseShortRun(c, SystemType::Free);
+        ForgetPreview(c, renderer);
         Recorder r(c);
         QVERIFY(c.Start());
         QCOMPARE(c.FrameIndex(), 0);
@@ -147,6 +162,7 @@ private slots:
         c.SetRenderer(&renderer);
         const auto pace = PaceOf(c, TestPace::Mode::Held);
         c.ChooseSystem(SystemType::Free);
+        ForgetPreview(c, renderer);
         Recorder r(c);
         QVERIFY(c.Start());
         // Frame 0 comes at once, and the clock counts from it: whenever a
@@ -214,6 +230,8 @@ private slots:
         renderer.failBegin = true;
         c.SetRenderer(&renderer);
         c.ChooseSystem(SystemType::Damped);
+        // A preview that cannot be drawn says nothing: the pane stays white.
+        ForgetPreview(c, renderer);
         Recorder r(c);
         QVERIFY(c.Start());
         QVERIFY(WaitForRunEnd(c));
@@ -295,6 +313,38 @@ private slots:
         c.ClearResult();
         QVERIFY(!c.Result());
         QCOMPARE(c.State(), RunState::Idle);
+    }
+
+    void ChosenSystemDrawsItsFirstInstantOnce()
+    {
+        RunController c;
+        CountingRenderer renderer;
+        c.SetRenderer(&renderer);
+        QCOMPARE(renderer.begun.load(), 0); // no system, nothing to draw
+        Recorder r(c);
+        QSignalSpy drawn(&c, &RunController::frameRendered);
+        c.ChooseSystem(SystemType::Damped);
+        QVERIFY(drawn.count() > 0 || drawn.wait(kEventTimeoutMs));
+        // A picture, not a frame of a run: no frame is announced, none is shown.
+        QVERIFY(r.frames.empty());
+        QCOMPARE(c.FrameIndex(), -1);
+        QCOMPARE(c.State(), RunState::Idle);
+        c.Stop(); // joins the worker
+        QCOMPARE(renderer.begun.load(), 1);
+        QCOMPARE(renderer.rendered.load(), 1);
+        QCOMPARE(renderer.ended.load(), 1);
+        // A new value draws it again; with a run shown, nothing is drawn.
+        Parameters values = c.CurrentParameters();
+        values.initialPosition = -2;
+        c.SetParameters(values);
+        QVERIFY(drawn.count() > 1 || drawn.wait(kEventTimeoutMs));
+        QVERIFY(c.Start());
+        c.Stop();
+        renderer.Forget();
+        values.initialPosition = -3;
+        c.SetParameters(values);
+        c.Stop();
+        QCOMPARE(renderer.begun.load(), 0);
     }
 
     void ChangedValuesMarkTheRunWithoutDroppingIt()
