@@ -261,9 +261,10 @@ void DiagramView::OnDiagramChanged()
 
 void DiagramView::OnParametersChanged()
 {
-    // The characteristic follows the form; a phase portrait only veils itself.
-    if (!ShowsPhasePortrait() && (Controller().Preview() != m_theory ||
-                                  Controller().CurrentParameters().driveFrequency != m_markedFrequency))
+    // The characteristic follows the form (which a playback locks); a phase
+    // portrait only veils itself.
+    if (!Controller().IsPlaying() && !ShowsPhasePortrait() &&
+        (Controller().Preview() != m_theory || Controller().CurrentParameters().driveFrequency != m_markedFrequency))
         Redraw();
 }
 
