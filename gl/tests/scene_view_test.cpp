@@ -91,9 +91,12 @@ TEST(SceneViewSignals, ChangedValuesVeilTheFrameAReleasedRunGivesWayToTheFirstIn
     };
     for (const ControllerChange& change : table) {
         SCOPED_TRACE(change.what);
-        // No worker holds the renderer while the test draws with it.
+        // No worker holds the renderer while the test draws with it, and
+        // no veil lies over the frame drawn.
         controller.Stop();
-        const QImage frame = RenderSingleMass(view, SystemType::Free, 0, 4, Parameters());
+        if (controller.Result())
+            controller.SetParameters(controller.RunParameters());
+        const QImage frame = RenderSingleMass(view, SystemType::Free, 0, 0, Parameters());
         ASSERT_GT(Measure(frame, IsBlue).count, 100);
         QSignalSpy rendered(&controller, &RunController::frameRendered);
         change.apply(controller);
@@ -103,11 +106,13 @@ TEST(SceneViewSignals, ChangedValuesVeilTheFrameAReleasedRunGivesWayToTheFirstIn
             EXPECT_EQ(PaneImage(view), frame);
             break;
         case VeilsTheFrame:
+            // The frame still shows through the veil, paler.
             EXPECT_GT(Measure(PaneImage(view), IsNoteYellow).count, 50);
-            EXPECT_GT(Measure(PaneImage(view), IsBlue).count, 100);
+            EXPECT_GT(Measure(PaneImage(view), [](QRgb c) { return !IsWhite(c); }).count, 1000);
+            EXPECT_NE(PaneImage(view), frame);
             break;
         case ShowsTheFirstInstant:
-            // The form's x₀ = 5 m, not the frame drawn at 4 m.
+            // The form's x₀ = 5 m, not the frame drawn at 0 m.
             ASSERT_TRUE(rendered.count() > 0 || rendered.wait(30000));
             QCoreApplication::processEvents();
             EXPECT_NE(PaneImage(view), frame);
