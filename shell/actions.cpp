@@ -266,7 +266,7 @@ void Actions::Retranslate()
     };
     for (std::size_t i = 0; i < system.size(); ++i)
         set(system[i], systemTexts[i].first, systemTexts[i].second, systemTexts[i].second);
-    set(defaults, tr("&Значения по умолчанию"),
+    set(defaults, tr("Значения по &умолчанию"),
         tr("Вернуть полям выбранной системы значения, с которыми программа начинает работу"));
 
     const std::pair<QString, QString> stepTexts[] = {

@@ -1231,7 +1231,7 @@
         <translation>Total simulation time</translation>
     </message>
     <message>
-        <source>&amp;Значения по умолчанию</source>
+        <source>Значения по &amp;умолчанию</source>
         <translation>&amp;Default Values</translation>
     </message>
     <message>
