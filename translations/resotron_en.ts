@@ -1232,7 +1232,7 @@
     </message>
     <message>
         <source>Значения по &amp;умолчанию</source>
-        <translation>&amp;Default Values</translation>
+        <translation>Default &amp;Values</translation>
     </message>
     <message>
         <source>Вернуть полям выбранной системы значения, с которыми программа начинает работу</source>

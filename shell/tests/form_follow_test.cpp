@@ -41,7 +41,7 @@ class FormFollowTest : public QObject {
     QStringList m_messages;
 
     RunController& Controller() const { return m_app->Controller(); }
-    Actions& CommandsOf() const { return *m_window->findChild<Actions*>(); }
+    Actions& CommandsOf() const { return m_app->Commands(); }
     QWidget* Pane(int row, int column) const { return SplitterOf(m_window)->Pane(row, column); }
     ResultsPanel* Results() const { return m_window->findChild<ResultsPanel*>(); }
     QString TheoryCell(int row) const { return Results()->Table()->item(row, 1)->text(); }
@@ -109,7 +109,7 @@ private slots:
         ChooseSystem(4);
         QTableWidget* table = Results()->Table();
         // ω₀ = √(k/m): k = 1, then m typed as 2.
-        const auto near = [](const QString& shown, double exact) { return std::abs(shown.toDouble() / exact - 1) < 1e-4; };
+        const auto near = [](const QString& shown, double exact) { return std::abs(shown.toDouble() / exact - 1) < 5e-4; }; // four digits shown
         QVERIFY(near(TheoryCell(0), std::sqrt(1.0 / 0.5)));
         Retype(&Parameters::mass, QStringLiteral("2"));
         QCOMPARE(Controller().CurrentParameters().mass, 2.0);
