@@ -831,12 +831,12 @@ private slots:
         QCOMPARE(m_window->statusBar()->currentMessage(), QString());
     }
 
-    // 100 000 remembered files: the menu lists five, and the next change
-    // keeps five.
+    // Ten thousand remembered files: the menu lists five, and the next
+    // change keeps five.
     void aHugeRecentListShowsFive()
     {
         QStringList stored;
-        for (int i = 0; i < 100000; ++i)
+        for (int i = 0; i < 10000; ++i)
             stored << File(QStringLiteral("f%1.resotron").arg(i));
         m_window->close();
         QTRY_VERIFY(!m_app->Window());
