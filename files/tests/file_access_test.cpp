@@ -18,7 +18,7 @@
 #include "files/recent_files.h"
 #include "files/settings_store.h"
 #include "tests/support/file_size_limit.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 #include "tests/support/watchdog.h"
 #include "translations/interface_language.h"
 

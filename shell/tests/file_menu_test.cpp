@@ -44,7 +44,7 @@
 #include "shell/tests/window_parts.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/keep_gl_driver_loaded.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 #include "tests/support/test_pace.h"
 #include "tests/support/test_runs.h"
 #include "tests/support/watchdog.h"
