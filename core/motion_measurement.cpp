@@ -77,6 +77,19 @@ double Median(const Series& motion, int begin, int end)
 
 // Solves the symmetric n×n system by elimination with partial pivoting;
 // false when it is singular.
+// Adds one sample to the normal equations of a least-squares fit on the
+// first `n` functions of `basis`.
+template <std::size_t N>
+void AddSample(std::array<std::array<double, N + 1>, N>& rows, const std::array<double, N>& basis, std::size_t n,
+               double value)
+{
+    for (std::size_t r = 0; r < n; ++r) {
+        for (std::size_t c = 0; c < n; ++c)
+            rows[r][c] += basis[r] * basis[c];
+        rows[r][n] += basis[r] * value;
+    }
+}
+
 template <std::size_t N>
 bool Solve(std::array<std::array<double, N + 1>, N>& rows, std::size_t n, std::array<double, N>& x)
 {
@@ -192,11 +205,7 @@ std::optional<SinusoidFit> FitSinusoid(const Series& motion, double w, double fr
             if (mode.frequency != 0.0)
                 basis[k++] = envelope * std::sin(mode.frequency * t);
         }
-        for (std::size_t r = 0; r < n; ++r) {
-            for (std::size_t c = 0; c < n; ++c)
-                rows[r][c] += basis[r] * basis[c];
-            rows[r][n] += basis[r] * motion[i].second;
-        }
+        AddSample(rows, basis, n, motion[i].second);
         ++used;
     }
     std::array<double, kMost> coefficients{};
@@ -266,11 +275,7 @@ double MeasureGrowthRate(const Series& motion, double w)
         const double c = std::cos(w * t);
         const double s = std::sin(w * t);
         const std::array<double, kTerms> basis{c, t * c, s, t * s};
-        for (std::size_t r = 0; r < kTerms; ++r) {
-            for (std::size_t k = 0; k < kTerms; ++k)
-                rows[r][k] += basis[r] * basis[k];
-            rows[r][kTerms] += basis[r] * motion[i].second;
-        }
+        AddSample(rows, basis, kTerms, motion[i].second);
         ++used;
     }
     std::array<double, kTerms> coefficients{};

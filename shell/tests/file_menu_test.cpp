@@ -44,7 +44,7 @@
 #include "shell/tests/window_parts.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/keep_gl_driver_loaded.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 #include "tests/support/test_pace.h"
 #include "tests/support/test_runs.h"
 #include "tests/support/watchdog.h"
@@ -831,12 +831,12 @@ private slots:
         QCOMPARE(m_window->statusBar()->currentMessage(), QString());
     }
 
-    // 100 000 remembered files: the menu lists five, and the next change
-    // keeps five.
+    // Ten thousand remembered files: the menu lists five, and the next
+    // change keeps five.
     void aHugeRecentListShowsFive()
     {
         QStringList stored;
-        for (int i = 0; i < 100000; ++i)
+        for (int i = 0; i < 10000; ++i)
             stored << File(QStringLiteral("f%1.resotron").arg(i));
         m_window->close();
         QTRY_VERIFY(!m_app->Window());

@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -32,6 +33,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "core/frequency_response.h"
 #include "core/frequency_sweep.h"
 #include "core/parameter_table.h"
 #include "core/system_table.h"
@@ -602,6 +604,19 @@ private:
         if (!readout || readout->lines.empty())
             return QStringLiteral("the diagram shows no characteristic");
         const NearestPoint& point = readout->lines[0].point;
+        // A curve against ω may be drawn on more frequencies than the run
+        // keeps (spanned to the amplitude response's range, continued to the
+        // drive): its points lie on the run's characteristic all the same.
+        const DiagramKind kind = c.Settings().diagram;
+        if (plot.Style() == PlotStyle::Characteristic) {
+            const SeriesPoint expected = CharacteristicAt(run->oscillator, kind, point.value.first);
+            if (!(std::abs(point.value.second - expected.second) <= 1e-9 * std::max(1.0, std::abs(expected.second))))
+                return QStringLiteral("the diagram's characteristic is not this run's: %1 at ω = %2, the run's %3")
+                    .arg(point.value.second)
+                    .arg(point.value.first)
+                    .arg(expected.second);
+            return {};
+        }
         if (point.index < series->Count() && !SamePoint(point.value, (*series)[static_cast<std::size_t>(point.index)]))
             return QStringLiteral("the diagram's characteristic is not this run's");
         return {};
