@@ -101,7 +101,7 @@ void SceneView::paintEvent(QPaintEvent* event)
     if (m_controller.Result()) {
         const QString stale = StaleRunNote(m_controller);
         if (!stale.isEmpty())
-            PaintStaleVeil(painter, rect(), stale);
+            PaintStaleVeil(painter, rect(), rect(), stale);
     }
 }
 

@@ -167,7 +167,7 @@ void PlotView::paintEvent(QPaintEvent* event)
     if (ShowsRunMotion()) {
         const QString stale = StaleRunNote(m_controller);
         if (!stale.isEmpty())
-            PaintStaleVeil(painter, rect(), stale);
+            PaintStaleVeil(painter, rect(), m_plot.Frame().isEmpty() ? QRectF(rect()) : QRectF(m_plot.Frame()), stale);
     }
     if (m_readout)
         DrawReadout(painter, *m_readout, m_plot.Frame(), rect());

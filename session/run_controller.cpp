@@ -243,6 +243,14 @@ void RunController::StartWorker(std::shared_ptr<PlaybackControl> control, std::s
     });
 }
 
+bool RunController::ReleaseRenderer()
+{
+    if (IsPlaying())
+        return false;
+    StopWorker();
+    return true;
+}
+
 void RunController::StopWorker()
 {
     m_control.reset();

@@ -113,6 +113,10 @@ public:
     // Draws the first instant of the form's values in the scene, where no
     // run is shown (a pane that changed its size asks again).
     void ShowInitialState();
+    // Joins a worker that only waits on seeks or draws the first instant, so
+    // that this thread may use the renderer (the report's picture); false,
+    // and nothing changes, while a playback is under way.
+    bool ReleaseRenderer();
 
 signals:
     void systemChanged(SystemType system);

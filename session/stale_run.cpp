@@ -21,15 +21,15 @@ QString StaleRunNote(const RunController& controller)
     return QCoreApplication::translate("StaleRun", "результаты для %1").arg(QString::fromStdString(difference));
 }
 
-void PaintStaleVeil(QPainter& painter, const QRectF& area, const QString& note)
+void PaintStaleVeil(QPainter& painter, const QRectF& area, const QRectF& noteArea, const QString& note)
 {
     painter.save();
     painter.fillRect(area, QColor(255, 255, 255, 150));
     const QFontMetricsF metrics(painter.font());
     const qreal pad = metrics.height() / 3;
-    const QString shown = metrics.elidedText(note, Qt::ElideRight, area.width() - 4 * pad);
+    const QString shown = metrics.elidedText(note, Qt::ElideRight, noteArea.width() - 4 * pad);
     QRectF box(0, 0, metrics.horizontalAdvance(shown) + 2 * pad, metrics.height() + pad);
-    box.moveCenter(QPointF(area.center().x(), area.top() + pad + box.height() / 2));
+    box.moveCenter(QPointF(noteArea.center().x(), noteArea.top() + pad + box.height() / 2));
     painter.setPen(QColor(150, 110, 0));
     painter.setBrush(QColor(255, 244, 200));
     painter.drawRoundedRect(box, pad, pad);

@@ -14,8 +14,9 @@ class RunController;
 // shown is current (or there is none).
 QString StaleRunNote(const RunController& controller);
 
-// Dims `area` and writes `note` across its top, so that the old picture
-// stays readable but no longer looks current.
-void PaintStaleVeil(QPainter& painter, const QRectF& area, const QString& note);
+// Dims `area` and writes `note` across the top of `noteArea` (a plot's frame,
+// so that the note leaves its title readable), so that the old picture stays
+// readable but no longer looks current.
+void PaintStaleVeil(QPainter& painter, const QRectF& area, const QRectF& noteArea, const QString& note);
 
 } // namespace resotron

@@ -320,10 +320,10 @@ namespace {
 // The scene of the frame shown, drawn anew at three device pixels a logical
 // one: sharp on paper. A playback holds the renderer, and then the screen's
 // picture has to do.
-QImage SceneForPaper(SceneView& scene, const RunController& controller)
+QImage SceneForPaper(SceneView& scene, RunController& controller)
 {
     const std::shared_ptr<const RunResult>& run = controller.Result();
-    if (controller.IsPlaying() || !run || run->load.Empty() || controller.FrameIndex() < 0)
+    if (!run || run->load.Empty() || controller.FrameIndex() < 0 || !controller.ReleaseRenderer())
         return scene.grab().toImage();
     constexpr qreal kPaperRatio = 3;
     SceneRenderer& renderer = scene.Renderer();
@@ -362,7 +362,7 @@ LabReport FileCommands::AssembleReport() const
     }
 
     if (SceneView* scene = m_host.scene())
-        report.panes.push_back({tr("Модель"), {}, SceneForPaper(*scene, controller), QSizeF(scene->size())});
+        report.panes.push_back({tr("Модель"), {}, SceneForPaper(*scene, *m_host.controller), QSizeF(scene->size())});
     GridSplitter* splitter = m_host.panes();
     const std::pair<QString, QWidget*> plots[] = {
         {tr("Осциллограмма"), splitter->Pane(1, 1)},
