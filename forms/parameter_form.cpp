@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/number_format.h"
 #include "core/number_syntax.h"
 #include "core/parameter_catalogue.h"
 #include "core/parameter_table.h"
@@ -110,6 +112,9 @@ ParameterForm::ParameterForm(SystemType system, RunController& controller, QWidg
         QLineEdit* field = Field(rule.member);
         m_fields.push_back(field);
         connect(field, &QLineEdit::returnPressed, this, &ParameterForm::startRequested);
+        // The theory follows every text the form can read; a shown run is
+        // marked as no longer describing the form.
+        connect(field, &QLineEdit::textEdited, this, &ParameterForm::PushTexts);
         if (rule.member == &Parameters::driveFrequency)
             m_frequencyField = field;
     }
@@ -126,9 +131,25 @@ ParameterForm::ParameterForm(SystemType system, RunController& controller, QWidg
         m_frequencySlider->setFocusPolicy(Qt::ClickFocus);
         m_sliderLabel = new QLabel(Canvas());
         m_sliderLabel->setBuddy(m_frequencySlider);
-        auto* slide = new QHBoxLayout;
-        slide->addWidget(m_sliderLabel);
-        slide->addWidget(m_frequencySlider, 1);
+        // The value beside the knob, and the scale's ends under it: the
+        // slider is logarithmic, so its middle is no midpoint to guess.
+        m_sliderValue = new QLabel(Canvas());
+        m_sliderValue->setObjectName(QStringLiteral("driveFrequencyValue"));
+        m_sliderValue->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("00.0 rad/s__")));
+        auto* slide = new QGridLayout;
+        slide->setVerticalSpacing(0);
+        slide->addWidget(m_sliderLabel, 0, 0);
+        slide->addWidget(m_frequencySlider, 0, 1, 1, 2);
+        slide->addWidget(m_sliderValue, 0, 3);
+        const FieldRule* rule = DriveFrequencyRule(system);
+        QFont small = Canvas()->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        for (const auto& [value, alignment] : {std::pair{rule->minimum, Qt::AlignLeft}, {rule->maximum, Qt::AlignRight}}) {
+            auto* end = new QLabel(FormatDouble(value), Canvas());
+            end->setFont(small);
+            end->setAlignment(alignment);
+            slide->addWidget(end, 1, alignment == Qt::AlignLeft ? 1 : 2);
+        }
         page->addLayout(slide);
         connect(m_frequencySlider, &QSlider::valueChanged, this, &ParameterForm::OnFrequencySlid);
     }
@@ -183,6 +204,7 @@ void ParameterForm::RetranslateUi()
     if (m_frequencySlider) {
         m_frequencySlider->setToolTip(tr("Частота воздействия ω: маркер на характеристике следует за ней"));
         m_sliderLabel->setText(tr("ω:"));
+        ShowSliderValue(m_controller.CurrentParameters().driveFrequency);
     }
 }
 
@@ -193,7 +215,15 @@ void ParameterForm::LoadParameters(const Parameters& parameters)
     if (const FieldRule* rule = DriveFrequencyRule(m_system)) {
         const QSignalBlocker quiet(m_frequencySlider);
         m_frequencySlider->setValue(SliderPosition(parameters.driveFrequency, rule->minimum, rule->maximum));
+        ShowSliderValue(parameters.driveFrequency);
     }
+}
+
+void ParameterForm::ShowSliderValue(double w)
+{
+    if (!m_sliderValue)
+        return;
+    m_sliderValue->setText(tr("%1 рад/с").arg(QString::fromStdString(ShownNumber(w, "."))));
 }
 
 void ParameterForm::FollowRunState()
@@ -205,15 +235,17 @@ void ParameterForm::FollowRunState()
         m_frequencySlider->setEnabled(!m_inputsLocked);
 }
 
-void ParameterForm::MoveDriveFrequency(double w)
+void ParameterForm::PushTexts()
 {
-    if (m_controller.IsPlaying() || w == m_controller.CurrentParameters().driveFrequency)
+    if (m_controller.IsPlaying())
         return;
+    const QScopedValueRollback<bool> busy(m_exchanging, true);
     Parameters parameters = m_controller.CurrentParameters();
-    parameters.driveFrequency = w;
-    m_controller.SetParameters(parameters);
-    // The motion was computed for the old drive; the characteristics stay.
-    m_controller.DiscardMotion();
+    // Quietly: a text half typed is told about when it is used.
+    if (ValidateAndStore(m_system, [this](double Parameters::*member) { return TextOf(Field(member)); }, parameters).ok)
+        m_controller.SetParameters(parameters);
+    else
+        m_controller.RefuseFormTexts();
 }
 
 void ParameterForm::OnFrequencyEdited(const QString& text)
@@ -229,7 +261,7 @@ void ParameterForm::OnFrequencyEdited(const QString& text)
         return;
     const QSignalBlocker quiet(m_frequencySlider);
     m_frequencySlider->setValue(SliderPosition(w, rule->minimum, rule->maximum));
-    MoveDriveFrequency(w);
+    ShowSliderValue(w);
 }
 
 void ParameterForm::OnFrequencySlid(int position)
@@ -240,7 +272,8 @@ void ParameterForm::OnFrequencySlid(int position)
     // Three significant digits: a value to read off, as a student would set it.
     const double w = std::stod(QString::number(SliderFrequency(position, rule->minimum, rule->maximum), 'g', 3).toStdString());
     m_frequencyField->setText(FormatDouble(w));
-    MoveDriveFrequency(w);
+    ShowSliderValue(w);
+    PushTexts();
 }
 
 bool ParameterForm::TextsDifferFrom(const Parameters& parameters) const
@@ -259,12 +292,12 @@ void ParameterForm::OnFrequencyFocusLost()
     // elsewhere changes nothing: neither may throw the last motion away.
     if (m_exchanging || m_controller.IsPlaying() || !TextsDifferFrom(m_controller.CurrentParameters()))
         return;
-    // A refused text has been told about and stored nothing; the motion goes
-    // all the same, as the texts no longer describe it.
+    // A refused text is told about and stores nothing; a shown run stays,
+    // marked as no longer describing the form.
     if (const std::optional<Parameters> parameters = ReadParameters())
         m_controller.SetParameters(*parameters);
-    // The motion was computed for the old drive; the characteristics stay.
-    m_controller.DiscardMotion();
+    else
+        m_controller.RefuseFormTexts();
 }
 
 bool ParameterForm::eventFilter(QObject* watched, QEvent* event)

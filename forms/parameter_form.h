@@ -64,7 +64,11 @@ private:
     void OnFrequencySlid(int position);
     // A new drive frequency while nothing plays: the marker moves, the old
     // motion goes, nothing starts.
-    void MoveDriveFrequency(double w);
+    // Hands the texts to the controller when they read as values, and
+    // tells it they do not otherwise.
+    void PushTexts();
+    // The drive frequency the knob stands at, beside it.
+    void ShowSliderValue(double w);
     bool TextsDifferFrom(const Parameters& parameters) const;
 
     const SystemType m_system;
@@ -78,6 +82,7 @@ private:
     QLabel* m_sliderLabel = nullptr;
     QLineEdit* m_frequencyField = nullptr;
     QSlider* m_frequencySlider = nullptr;
+    QLabel* m_sliderValue = nullptr;
     bool m_inputsLocked = false;
     // True while the texts are being read: a message box takes the focus away
     // from the field, and that loss must not start another reading.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "core/number_format.h"
 #include "core/run_quantities.h"
 #include "session/run_controller.h"
+#include "session/stale_run.h"
 
 namespace resotron {
 
@@ -234,7 +236,7 @@ private:
 
 ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
     : QWidget(parent), m_controller(controller), m_table(new QTableWidget(0, kColumns, this)),
-      m_pointsButton(new QPushButton(this))
+      m_pointsButton(new QPushButton(this)), m_staleNote(new QLabel(this))
 {
     RetranslateHeadings();
     m_table->verticalHeader()->hide();
@@ -254,11 +256,17 @@ ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
     m_table->setItemDelegateForColumn(kQuantity, new RichNameDelegate(m_table));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_staleNote->setObjectName(QStringLiteral("staleNote"));
+    m_staleNote->setWordWrap(true);
+    m_staleNote->setStyleSheet(QStringLiteral("QLabel { background: #fff4c8; color: #3c2d00; padding: 2px; }"));
+    m_staleNote->hide();
+    layout->addWidget(m_staleNote);
     layout->addWidget(m_table);
     m_pointsButton->setEnabled(false);
     layout->addWidget(m_pointsButton);
 
     connect(&m_controller, &RunController::resultChanged, this, &ResultsPanel::Measure);
+    connect(&m_controller, &RunController::systemChanged, this, &ResultsPanel::Refresh);
     connect(&m_controller, &RunController::parametersChanged, this, &ResultsPanel::Refresh);
     connect(&m_controller.Sweep(), &SweepRunner::resultChanged, this, &ResultsPanel::Refresh);
     connect(m_pointsButton, &QPushButton::clicked, this, &ResultsPanel::ShowSweepPoints);
@@ -283,15 +291,15 @@ void ResultsPanel::changeEvent(QEvent* event)
 void ResultsPanel::Measure()
 {
     const std::shared_ptr<const RunResult>& run = m_controller.Result();
-    m_measured = run ? MeasureRun(m_controller.CurrentParameters(), *run) : MeasuredQuantities{};
+    // The motion is measured against the values it was computed with.
+    m_measured = run ? MeasureRun(m_controller.RunParameters(), *run) : MeasuredQuantities{};
     Refresh();
 }
 
 std::shared_ptr<const FrequencySweep> ResultsPanel::ShownSweep() const
 {
     const std::shared_ptr<const FrequencySweep>& sweep = m_controller.Sweep().Result();
-    const std::shared_ptr<const RunResult>& run = m_controller.Result();
-    if (!sweep || !run || !sweep->Describes(run->system, m_controller.CurrentParameters()))
+    if (!sweep || !sweep->Describes(m_controller.Settings().system, m_controller.CurrentParameters()))
         return nullptr;
     return sweep;
 }
@@ -314,22 +322,41 @@ void ResultsPanel::ShowSweepPoints()
 void ResultsPanel::Refresh()
 {
     m_pointsButton->setEnabled(ShownSweep() != nullptr);
+    // The theory follows the form from the moment a system is chosen; the
+    // measured column belongs to the run shown, and says so once the form
+    // has moved on.
+    const SystemType system = m_controller.Settings().system;
     const std::shared_ptr<const RunResult>& run = m_controller.Result();
-    if (!run) {
+    const QString stale = StaleRunNote(m_controller);
+    m_staleNote->setText(tr("Измерено: %1").arg(stale));
+    m_staleNote->setVisible(!stale.isEmpty());
+    if (system == SystemType::None) {
         m_table->setRowCount(0);
         return;
     }
-    const TheoryQuantities theory = ComputeTheory(m_controller.CurrentParameters(), run->system);
-    const std::vector<Row> rows = RowsOf(run->system, theory);
+    const TheoryQuantities theory = ComputeTheory(m_controller.CurrentParameters(), system);
+    // Why a value was not measured follows from the values the run had.
+    const bool measuredShown = run && run->system == system;
+    const TheoryQuantities runTheory = measuredShown ? ComputeTheory(m_controller.RunParameters(), system) : theory;
+    const std::optional<double> sweepQuality = SweepQuality();
+    const std::vector<Row> rows = RowsOf(system, theory);
     m_table->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const Row& row = rows[static_cast<std::size_t>(i)];
         m_table->setItem(i, kQuantity, NameCell(tr(row.label)));
         m_table->setItem(i, kTheory, Cell(Shown(theory.*row.theory), Qt::AlignRight));
-        const QString reason = row.measurement == None ? QString() : NotApplicableReason(row, run->system, theory);
-        QTableWidgetItem* measured =
-            Cell(reason.isEmpty() ? MeasuredText(row, m_measured, SweepQuality()) : reason, Qt::AlignRight);
+        QString reason;
+        QString text;
+        if (row.measurement == Sweep) {
+            text = MeasuredText(row, m_measured, sweepQuality);
+        } else if (measuredShown) {
+            reason = row.measurement == None ? QString() : NotApplicableReason(row, system, runTheory);
+            text = reason.isEmpty() ? MeasuredText(row, m_measured, sweepQuality) : reason;
+        }
+        QTableWidgetItem* measured = Cell(text, Qt::AlignRight);
         measured->setToolTip(reason);
+        if (!stale.isEmpty() && row.measurement != Sweep)
+            measured->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
         m_table->setItem(i, kMeasured, measured);
     }
 }

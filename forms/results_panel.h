@@ -7,6 +7,7 @@
 #include "core/frequency_sweep.h"
 #include "core/run_quantities.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -14,11 +15,12 @@ namespace resotron {
 
 class RunController;
 
-// The results of the current run: one row per quantity that applies to the
-// chosen system, the theory from the parameters beside what was measured on
-// the computed motion. «—» marks a quantity that does not apply or could not
-// be measured. Q is also measured from the half-power width of a sweep taken
-// for the run's values, whose points a button under the table asks to show.
+// The results of the chosen system: one row per quantity that applies to it,
+// the theory of the form's values beside what was measured on the motion of
+// the run shown (dimmed, with a note, once the form has moved on). A measured
+// cell says why a quantity does not apply, or «—» when it could not be
+// measured. Q is also measured from the half-power width of a sweep taken
+// for the form's values, whose points a button under the table asks to show.
 // The panel must not outlive the controller.
 class ResultsPanel : public QWidget {
     Q_OBJECT
@@ -48,6 +50,8 @@ private:
     RunController& m_controller;
     QTableWidget* m_table;
     QPushButton* m_pointsButton;
+    // Over the table while the run measured no longer describes the form.
+    QLabel* m_staleNote;
     MeasuredQuantities m_measured;
 };
 

@@ -6,6 +6,7 @@
 
 #include "forms/message_box.h"
 #include "session/run_controller.h"
+#include "session/stale_run.h"
 
 namespace resotron {
 
@@ -18,6 +19,8 @@ SceneView::SceneView(RunController& controller, QWidget* parent)
     connect(&controller, &RunController::resultChanged, this, &SceneView::OnResultChanged);
     connect(&controller, &RunController::runEnded, this, &SceneView::OnRunEnded);
     connect(&controller, &RunController::renderFailed, this, &SceneView::OnRenderFailed);
+    // The veil over a run the form has moved away from.
+    connect(&controller, &RunController::parametersChanged, this, qOverload<>(&QWidget::update));
     controller.SetRenderer(m_renderer.get());
 }
 
@@ -37,9 +40,8 @@ void SceneView::ShowFrame(const QImage& image)
 
 void SceneView::OnResultChanged()
 {
-    // A run released, refused or without its motion (a new drive frequency)
-    // whitens the pane, as the oscillogram clears; a run replaced keeps the
-    // last frame until the next one arrives.
+    // A run released whitens the pane until the form's first instant is
+    // drawn; a run replaced keeps the last frame until the next one arrives.
     const std::shared_ptr<const RunResult>& result = m_controller.Result();
     if (result && !result->load.Empty())
         return;
@@ -75,8 +77,11 @@ void SceneView::UpdatePaneSize()
     m_paneRatio = devicePixelRatioF();
     m_renderer->SetPaneSize(size(), m_paneRatio);
     const RunResult* result = m_controller.Result().get();
-    if (result && result->FrameCount() > 0 && m_controller.FrameIndex() >= 0 && !m_frame.isNull() &&
-        FrameRect(m_frame) != rect())
+    if (m_frame.isNull() || FrameRect(m_frame) == rect())
+        return;
+    if (!result)
+        m_controller.ShowInitialState();
+    else if (result->FrameCount() > 0 && m_controller.FrameIndex() >= 0)
         m_controller.Seek(m_controller.FrameIndex());
 }
 
@@ -90,8 +95,14 @@ void SceneView::paintEvent(QPaintEvent* event)
     const QRect frame = m_frame.isNull() ? QRect() : FrameRect(m_frame);
     for (const QRect& blank : event->region().subtracted(frame))
         painter.fillRect(blank, Qt::white);
-    if (!frame.isEmpty())
-        painter.drawImage(frame.topLeft(), m_frame);
+    if (frame.isEmpty())
+        return;
+    painter.drawImage(frame.topLeft(), m_frame);
+    if (m_controller.Result()) {
+        const QString stale = StaleRunNote(m_controller);
+        if (!stale.isEmpty())
+            PaintStaleVeil(painter, rect(), rect(), stale);
+    }
 }
 
 void SceneView::changeEvent(QEvent* event)

@@ -67,6 +67,7 @@ DiagramView::DiagramView(RunController& controller, QWidget* parent)
 {
     connect(&controller, &RunController::resultChanged, this, &DiagramView::Redraw);
     connect(&controller, &RunController::diagramChanged, this, &DiagramView::OnDiagramChanged);
+    connect(&controller, &RunController::systemChanged, this, &DiagramView::Redraw);
     connect(&controller, &RunController::parametersChanged, this, &DiagramView::OnParametersChanged);
     connect(&controller, &RunController::frameChanged, this, &DiagramView::OnFrameChanged);
     connect(&controller.Sweep(), &SweepRunner::resultChanged, this, &DiagramView::Redraw);
@@ -144,12 +145,14 @@ void DiagramView::SetTexts(const SystemDescription& system, DiagramKind kind)
 
 // Only while they were taken for this run's parameters (the drive frequency
 // aside), and where the sweep measures what the plot shows.
-std::vector<MeasuredPoint> DiagramView::MeasuredPointsOf(const RunResult& run, DiagramKind kind) const
+// Only while they were taken for the form's values (the drive frequency
+// aside), and where the sweep measures what the plot shows.
+std::vector<MeasuredPoint> DiagramView::MeasuredPointsOf(SystemType system, DiagramKind kind) const
 {
     std::vector<MeasuredPoint> points;
     const std::shared_ptr<const FrequencySweep>& sweep = Controller().Sweep().Result();
-    const bool phase = kind == DiagramKind::Phase && run.system == SystemType::DrivenDamped;
-    if (!sweep || !sweep->Describes(run.system, Controller().RunParameters()) ||
+    const bool phase = kind == DiagramKind::Phase && system == SystemType::DrivenDamped;
+    if (!sweep || !sweep->Describes(system, Controller().CurrentParameters()) ||
         !(kind == DiagramKind::Amplitude || phase))
         return points;
     for (const SweepPoint& p : sweep->points) {
@@ -164,18 +167,23 @@ std::vector<MeasuredPoint> DiagramView::MeasuredPointsOf(const RunResult& run, D
 void DiagramView::RedrawSurface()
 {
     Plot& plot = EditPlot();
-    const RunResult* result = TakeRun();
+    const RunResult* run = TakeRun();
     m_markedFrequency = Controller().CurrentParameters().driveFrequency;
     const DiagramKind kind = Controller().Settings().diagram;
-    const Series* series = result ? &result->Diagram(kind) : nullptr;
+    const SystemDescription& system = Describe(Controller().Settings().system);
+    const bool portrait = system.diagrams.empty();
+    // A phase portrait is the run's motion; a characteristic is the theory of
+    // the form's values, with or without a run.
+    m_theory = portrait ? nullptr : Controller().Preview();
+    const RunResult* source = portrait ? run : m_theory.get();
+    const Series* series = source && source->system == system.type ? &source->Diagram(kind) : nullptr;
     if (!series || series->Count() < 2) {
         SetDrawn(false, -1);
         plot.Clear(Surface());
+        UpdateCurrentState();
         return;
     }
-    const SystemDescription& system = Describe(result->system);
     SetTexts(system, kind);
-    const bool portrait = system.diagrams.empty();
     const QColor colour = portrait ? Plot::kBlue : Plot::kBrown;
     std::vector<MeasuredPoint> measured;
     if (portrait) {
@@ -185,32 +193,32 @@ void DiagramView::RedrawSurface()
     } else {
         const double w = m_markedFrequency;
         plot.SetStyle(kind == DiagramKind::Nyquist ? PlotStyle::ComplexPlane : PlotStyle::Characteristic);
-        plot.SetCapsPeak(result->system == SystemType::Driven && kind == DiagramKind::Amplitude);
-        plot.SetMarker(DriveMarker{CharacteristicAt(result->oscillator, kind, w)});
+        plot.SetCapsPeak(system.type == SystemType::Driven && kind == DiagramKind::Amplitude);
+        plot.SetMarker(DriveMarker{CharacteristicAt(source->oscillator, kind, w)});
         // The phase over the amplitude response's frequencies: a heavy
         // damping turns it far beyond them.
-        if (kind == DiagramKind::Phase && !result->amplitudeResponse.Empty() &&
-            SpanCharacteristic(result->oscillator, kind, *series,
-                               result->amplitudeResponse[result->amplitudeResponse.Count() - 1].first, m_spanned))
+        if (kind == DiagramKind::Phase && !source->amplitudeResponse.Empty() &&
+            SpanCharacteristic(source->oscillator, kind, *series,
+                               source->amplitudeResponse[source->amplitudeResponse.Count() - 1].first, m_spanned))
             series = &m_spanned;
         // The frequency axis reaches the dot.
-        if (kind != DiagramKind::Nyquist && ContinueCharacteristic(result->oscillator, kind, *series, w, m_continued))
+        if (kind != DiagramKind::Nyquist && ContinueCharacteristic(source->oscillator, kind, *series, w, m_continued))
             series = &m_continued;
-        measured = MeasuredPointsOf(*result, kind);
+        measured = MeasuredPointsOf(system.type, kind);
     }
     plot.SetCurves({{series, colour}});
 
-    const SystemType shown = result->system;
+    const SystemType shown = system.type;
     // A pinned characteristic that stops short of the frequency axis's end
     // goes on to it.
     const double axisEnd = !portrait && kind != DiagramKind::Nyquist ? (*series)[series->Count() - 1].first : 0.0;
     std::size_t spans = 0;
-    PinnedSeries pins = TakePins([&](const RunResult& run) -> const Series* {
-        if (run.system != shown)
+    PinnedSeries pins = TakePins([&](const RunResult& pinned) -> const Series* {
+        if (pinned.system != shown)
             return nullptr;
-        const Series& own = run.Diagram(kind);
+        const Series& own = pinned.Diagram(kind);
         if (axisEnd > 0.0 && spans < m_pinSpans.size() && !own.Empty() && own[own.Count() - 1].first < axisEnd &&
-            SpanCharacteristic(run.oscillator, kind, own, axisEnd, m_pinSpans[spans]))
+            SpanCharacteristic(pinned.oscillator, kind, own, axisEnd, m_pinSpans[spans]))
             return &m_pinSpans[spans++];
         return &own;
     });
@@ -253,7 +261,10 @@ void DiagramView::OnDiagramChanged()
 
 void DiagramView::OnParametersChanged()
 {
-    if (!Controller().IsPlaying() && Controller().CurrentParameters().driveFrequency != m_markedFrequency)
+    // The characteristic follows the form (which a playback locks); a phase
+    // portrait only veils itself.
+    if (!Controller().IsPlaying() && !ShowsPhasePortrait() &&
+        (Controller().Preview() != m_theory || Controller().CurrentParameters().driveFrequency != m_markedFrequency))
         Redraw();
 }
 

@@ -10,16 +10,16 @@ namespace resotron {
 
 struct SystemDescription;
 
-// The pane beside the oscillogram: the phase portrait of a free oscillator,
-// growing with the playback, or the chosen frequency characteristic of a
-// driven one, drawn whole with a dot on it at the drive frequency. The dot
-// follows the drive frequency as it is edited while nothing plays, and the
-// frequency axis always reaches it. The points of a resonance curve taken
-// for this run's parameters stand over the theory, and pinned runs show
-// their characteristic faintly behind. During a playback a dot marks the
-// state of the frame shown on the phase portrait, and on a characteristic a
-// ring marks the load's amplitude and phase of the moment, which settles
-// onto the drive frequency's dot as the transient dies away.
+// The pane beside the oscillogram: the phase portrait of a free oscillator's
+// run, growing with the playback, or the chosen frequency characteristic of
+// a driven one: the theory of the form's values, shown as soon as a system is
+// chosen and following every change of them, with a dot at the drive
+// frequency that the frequency axis always reaches. The points of a
+// resonance curve taken for these values stand over the theory, and pinned
+// runs show their characteristic faintly behind. During a playback a dot
+// marks the state of the frame shown on the phase portrait, and on a
+// characteristic a ring marks the load's amplitude and phase of the moment,
+// which settles onto the drive frequency's dot as the transient dies away.
 class DiagramView : public PlotView {
     Q_OBJECT
 public:
@@ -27,6 +27,7 @@ public:
 
 protected:
     void RedrawSurface() override;
+    bool ShowsRunMotion() const override { return ShowsPhasePortrait(); }
 
 private:
     void OnFrameChanged(int frame);
@@ -34,7 +35,7 @@ private:
     void OnParametersChanged();
     void SetTexts(const SystemDescription& system, DiagramKind kind);
     bool ShowsPhasePortrait() const { return ShowsCurves() && GetPlot().Style() == PlotStyle::PhasePortrait; }
-    std::vector<MeasuredPoint> MeasuredPointsOf(const RunResult& run, DiagramKind kind) const;
+    std::vector<MeasuredPoint> MeasuredPointsOf(SystemType system, DiagramKind kind) const;
     // The state of the frame shown while a playback runs or waits, none
     // otherwise: see Plot::SetCurrentState.
     void UpdateCurrentState();
@@ -47,6 +48,8 @@ private:
     Series m_spanned;
     // Pinned characteristics continued to the end of the frequency axis.
     std::array<Series, PinnedRuns::kMostPins> m_pinSpans;
+    // The form's theory the curve points into, kept while it does.
+    std::shared_ptr<const RunResult> m_theory;
 };
 
 } // namespace resotron

@@ -9,6 +9,7 @@
 #include "core/parameter_difference.h"
 #include "session/pinned_runs.h"
 #include "session/run_controller.h"
+#include "session/stale_run.h"
 
 namespace resotron {
 
@@ -27,6 +28,8 @@ PlotView::PlotView(RunController& controller, const Plot& plot, QWidget* parent)
 {
     setMouseTracking(true);
     connect(&controller.Pins(), &PinnedRuns::changed, this, &PlotView::Redraw);
+    // Whether the run shown still describes the form changes with the form.
+    connect(&controller, &RunController::parametersChanged, this, qOverload<>(&QWidget::update));
 }
 
 PlotView::PinnedSeries PlotView::TakePins(const std::function<const Series*(const RunResult&)>& pick)
@@ -157,10 +160,15 @@ void PlotView::paintEvent(QPaintEvent* event)
     RetainedSurface::paintEvent(event);
     if (!m_showsCurves)
         return;
-    // Over the retained picture, which neither the playback's state nor the
-    // hover touches.
+    // Over the retained picture, which neither the playback's state, the
+    // veil nor the hover touches.
     QPainter painter(this);
     m_plot.DrawCurrentState(painter);
+    if (ShowsRunMotion()) {
+        const QString stale = StaleRunNote(m_controller);
+        if (!stale.isEmpty())
+            PaintStaleVeil(painter, rect(), m_plot.Frame().isEmpty() ? QRectF(rect()) : QRectF(m_plot.Frame()), stale);
+    }
     if (m_readout)
         DrawReadout(painter, *m_readout, m_plot.Frame(), rect());
 }

@@ -64,6 +64,9 @@ protected:
     void SetReadoutNames(const ReadoutNames& names) { m_names = names; }
     // The whole picture anew, and on the screen.
     void Redraw();
+    // Whether the picture is the run's motion, veiled once the form has moved
+    // on; a characteristic follows the form instead.
+    virtual bool ShowsRunMotion() const { return true; }
 
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

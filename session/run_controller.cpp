@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/compute_run.h"
+#include "core/parameter_difference.h"
 #include "core/system_table.h"
 #include "session/frame_renderer.h"
 #include "session/playback_control.h"
@@ -19,7 +20,9 @@ RunController::~RunController() { StopWorker(); }
 void RunController::SetRenderer(FrameRenderer* renderer)
 {
     Stop();
+    StopWorker();
     m_renderer = renderer;
+    ShowInitialState();
 }
 
 void RunController::SetPace(std::shared_ptr<PlaybackPace> pace)
@@ -40,6 +43,8 @@ void RunController::ChooseSystem(SystemType system)
     m_state = system == SystemType::None ? RunState::NoSystem : RunState::Idle;
     m_sweep.Clear();
     m_pins.Clear();
+    m_formRefused = false;
+    UpdatePreview();
     emit systemChanged(system);
     emit settingsChanged();
     ClearResult();
@@ -47,10 +52,52 @@ void RunController::ChooseSystem(SystemType system)
 
 void RunController::SetParameters(const Parameters& parameters)
 {
-    if (parameters == m_parameters)
+    if (parameters == m_parameters && !m_formRefused)
         return;
-    m_parameters = parameters;
+    m_formRefused = false;
+    if (parameters != m_parameters) {
+        m_parameters = parameters;
+        UpdatePreview();
+        if (!m_result && !IsPlaying())
+            ShowInitialState();
+    }
     emit parametersChanged();
+}
+
+void RunController::RefuseFormTexts()
+{
+    if (m_formRefused)
+        return;
+    m_formRefused = true;
+    emit parametersChanged();
+}
+
+bool RunController::ShownRunIsStale() const
+{
+    if (!m_result)
+        return false;
+    return m_formRefused || !DescribeDifference(m_result->system, m_runParameters, m_parameters).empty();
+}
+
+void RunController::UpdatePreview()
+{
+    if (m_settings.system == SystemType::None) {
+        m_preview.reset();
+        return;
+    }
+    // The characteristics do not depend on the time; one step of motion
+    // gives the first instant.
+    RunSettings instant = m_settings;
+    instant.totalTime = m_settings.step;
+    m_preview = std::make_shared<const RunResult>(ComputeRun(m_parameters, instant));
+}
+
+void RunController::ShowInitialState()
+{
+    if (m_result || IsPlaying() || !m_preview || !m_renderer || m_preview->FrameCount() == 0)
+        return;
+    StopWorker();
+    StartWorker(std::make_shared<PlaybackControl>(), m_preview, m_parameters, true);
 }
 
 void RunController::SetStep(double step)
@@ -58,6 +105,7 @@ void RunController::SetStep(double step)
     if (IsPlaying() || step == m_settings.step)
         return;
     m_settings.step = step;
+    UpdatePreview();
     emit settingsChanged();
 }
 
@@ -74,6 +122,7 @@ void RunController::SetDiagram(DiagramKind kind)
     if (IsPlaying() || kind == m_settings.diagram || !Describe(m_settings.system).Offers(kind))
         return;
     m_settings.diagram = kind;
+    UpdatePreview();
     emit settingsChanged();
     emit diagramChanged(kind);
 }
@@ -87,8 +136,9 @@ bool RunController::Start()
     m_runParameters = m_parameters;
     m_frame = 0;
     m_state = RunState::Playing;
+    m_formRefused = false;
     // The worker's frames are queued: none reaches the panes before these.
-    StartWorker(std::make_shared<PlaybackControl>());
+    StartWorker(std::make_shared<PlaybackControl>(), m_result, m_runParameters);
     emit resultChanged();
     emit runStarted();
     return true;
@@ -129,16 +179,18 @@ void RunController::Seek(int frame)
     if (frames == 0)
         return;
     frame = std::clamp(frame, 0, frames - 1);
-    m_seekTarget = frame;
-    if (m_state == RunState::Idle && !m_worker.joinable()) {
+    if (m_state == RunState::Idle && (!m_worker.joinable() || m_previewWorker)) {
         // After the end no worker is left: one is started that waits on the
         // frame asked for, and serves the seeks that follow until the run goes.
+        StopWorker();
+        m_seekTarget = frame;
         auto control = std::make_shared<PlaybackControl>();
         control->paused = true;
         control->seekTo = frame;
-        StartWorker(std::move(control));
+        StartWorker(std::move(control), m_result, m_runParameters);
         return;
     }
+    m_seekTarget = frame;
     m_control->Tell([frame](PlaybackControl& c) { c.seekTo = frame; });
 }
 
@@ -169,36 +221,34 @@ bool RunController::PinCurrentRun() { return m_pins.Pin(m_result, m_runParameter
 void RunController::ClearResult()
 {
     Stop();
+    StopWorker();
     m_result.reset();
     m_frame = -1;
     emit resultChanged();
+    ShowInitialState();
 }
 
-void RunController::DiscardMotion()
-{
-    if (IsPlaying() || !m_result)
-        return;
-    StopWorker();
-    auto trimmed = std::make_shared<RunResult>(*m_result);
-    trimmed->load = Series();
-    trimmed->natural = Series();
-    trimmed->damper = Series();
-    trimmed->forced = Series();
-    m_result = std::move(trimmed);
-    emit resultChanged();
-}
-
-void RunController::StartWorker(std::shared_ptr<PlaybackControl> control)
+void RunController::StartWorker(std::shared_ptr<PlaybackControl> control, std::shared_ptr<const RunResult> run,
+                                const Parameters& parameters, bool preview)
 {
     control->speed = m_speed;
     m_control = control;
     ++m_generation;
+    m_previewWorker = preview;
     if (m_renderer)
         m_renderer->PrepareHandOver();
-    m_worker = std::jthread([this, result = m_result, parameters = m_runParameters, renderer = m_renderer,
-                             pace = m_pace, generation = m_generation, control](std::stop_token stop) {
-        PlaybackLoop(stop, result, parameters, renderer, *pace, generation, control);
+    m_worker = std::jthread([this, result = std::move(run), parameters, renderer = m_renderer, pace = m_pace,
+                             generation = m_generation, control, preview](std::stop_token stop) {
+        PlaybackLoop(stop, result, parameters, renderer, *pace, generation, control, preview);
     });
+}
+
+bool RunController::ReleaseRenderer()
+{
+    if (IsPlaying())
+        return false;
+    StopWorker();
+    return true;
 }
 
 void RunController::StopWorker()
@@ -214,10 +264,13 @@ void RunController::StopWorker()
 
 void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const RunResult> result, Parameters parameters,
                                  FrameRenderer* renderer, PlaybackPace& pace, int generation,
-                                 std::shared_ptr<PlaybackControl> control)
+                                 std::shared_ptr<PlaybackControl> control, bool preview)
 {
     if (renderer && !renderer->BeginPlayback()) {
         renderer->EndPlayback();
+        // A preview that cannot be drawn leaves the pane white; a start tells.
+        if (preview)
+            return;
         QMetaObject::invokeMethod(
             this, [this, generation] { OnWorkerEnded(generation, true); }, Qt::QueuedConnection);
         return;
@@ -226,9 +279,19 @@ void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const Run
     auto show = [&](int frame) {
         QImage image = renderer ? renderer->RenderFrame(*result, parameters, frame) : QImage();
         QMetaObject::invokeMethod(
-            this, [this, generation, frame, image] { OnWorkerFrame(generation, frame, image); },
+            this, [this, generation, frame, image, preview] { OnWorkerFrame(generation, frame, image, preview); },
             Qt::QueuedConnection);
     };
+
+    // The preview's one picture; the context goes home at once, free for
+    // whoever draws next.
+    if (preview) {
+        if (frames > 0)
+            show(0);
+        if (renderer)
+            renderer->EndPlayback();
+        return;
+    }
 
     std::unique_lock lock(control->mutex);
     PlaybackSchedule schedule(result->load, frames, control->speed);
@@ -280,10 +343,16 @@ void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const Run
             this, [this, generation] { OnWorkerEnded(generation, false); }, Qt::QueuedConnection);
 }
 
-void RunController::OnWorkerFrame(int generation, int frame, const QImage& image)
+void RunController::OnWorkerFrame(int generation, int frame, const QImage& image, bool preview)
 {
     if (generation != m_generation)
         return;
+    // The preview's instant is no frame of a run.
+    if (preview) {
+        if (!image.isNull())
+            emit frameRendered(image);
+        return;
+    }
     m_frame = frame;
     if (frame == m_seekTarget)
         m_seekTarget = -1;

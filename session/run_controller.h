@@ -52,6 +52,13 @@ public:
     int FrameIndex() const { return m_frame; }
     // The parameters the current run was computed with.
     const Parameters& RunParameters() const { return m_runParameters; }
+    // What the form's values give before any run: their characteristics and
+    // oscillator, and the first instant of their motion. Follows every change
+    // of the system or the values; null without a system.
+    const std::shared_ptr<const RunResult>& Preview() const { return m_preview; }
+    // The run shown no longer describes the form: a value was changed since
+    // it was computed, or a text the form holds was refused.
+    bool ShownRunIsStale() const;
 
     // The resonance curve taken point by point, and the runs kept for
     // comparison: both belong to the chosen system and go with it.
@@ -77,6 +84,9 @@ public:
     // the diagram the system offers, and leaves the controller Idle.
     void ChooseSystem(SystemType system);
     void SetParameters(const Parameters& parameters);
+    // The form holds a text it cannot read: the run shown stops describing
+    // it until the next values are set.
+    void RefuseFormTexts();
     // Ignored while playing.
     void SetStep(double step);
     void SetTotalTime(double seconds);
@@ -100,12 +110,18 @@ public:
     void SetSpeed(PlaybackSpeed speed);
     // Drops the run: every pane clears.
     void ClearResult();
-    // Drops the motion of the run and keeps its characteristics (a new drive
-    // frequency leaves the old motion meaningless but not the curve).
-    void DiscardMotion();
+    // Draws the first instant of the form's values in the scene, where no
+    // run is shown (a pane that changed its size asks again).
+    void ShowInitialState();
+    // Joins a worker that only waits on seeks or draws the first instant, so
+    // that this thread may use the renderer (the report's picture); false,
+    // and nothing changes, while a playback is under way.
+    bool ReleaseRenderer();
 
 signals:
     void systemChanged(SystemType system);
+    // The values changed, or the form's texts were refused; the preview
+    // follows before this is emitted.
     void parametersChanged();
     void settingsChanged();
     void diagramChanged(DiagramKind kind);
@@ -125,13 +141,16 @@ signals:
     void renderFailed();
 
 private:
-    // Starts the worker on the current run; `control` says where it begins.
-    void StartWorker(std::shared_ptr<PlaybackControl> control);
+    // Starts the worker on `run`; `control` says where it begins. A preview's
+    // worker only hands over its scene image.
+    void StartWorker(std::shared_ptr<PlaybackControl> control, std::shared_ptr<const RunResult> run,
+                     const Parameters& parameters, bool preview = false);
+    void UpdatePreview();
     void StopWorker();
     void PlaybackLoop(std::stop_token stop, std::shared_ptr<const RunResult> result, Parameters parameters,
                       FrameRenderer* renderer, PlaybackPace& pace, int generation,
-                      std::shared_ptr<PlaybackControl> control);
-    void OnWorkerFrame(int generation, int frame, const QImage& image);
+                      std::shared_ptr<PlaybackControl> control, bool preview);
+    void OnWorkerFrame(int generation, int frame, const QImage& image, bool preview);
     void OnWorkerEnded(int generation, bool renderFailed);
     void FinishPlayback();
 
@@ -142,6 +161,8 @@ private:
     std::shared_ptr<const RunResult> m_result;
     // The parameters the current run was computed with: its scene shows them.
     Parameters m_runParameters;
+    std::shared_ptr<const RunResult> m_preview;
+    bool m_formRefused = false;
     int m_frame = -1;
     // The frame last asked for by a seek and not yet shown, -1 for none: quick
     // steps count from it, not from the frame still on screen.
@@ -151,6 +172,8 @@ private:
     // Counts workers; a worker's queued calls carry the count it started with,
     // so that nothing from a worker that has been stopped is taken.
     int m_generation = 0;
+    // The worker under way shows the preview, not the run.
+    bool m_previewWorker = false;
     // Shared with the worker: pause, seeks and pace.
     std::shared_ptr<PlaybackControl> m_control;
     SweepRunner m_sweep;

@@ -102,6 +102,8 @@ Actions::Actions(QObject* parent) : QObject(parent)
         checkable(system[i], systems, QVariant::fromValue(static_cast<int>(kSystems[i].second)));
     }
 
+    defaults = make("defaults");
+
     steps = MarkGroup(this);
     const struct {
         const char* name;
@@ -264,6 +266,8 @@ void Actions::Retranslate()
     };
     for (std::size_t i = 0; i < system.size(); ++i)
         set(system[i], systemTexts[i].first, systemTexts[i].second, systemTexts[i].second);
+    set(defaults, tr("Значения по &умолчанию"),
+        tr("Вернуть полям выбранной системы значения, с которыми программа начинает работу"));
 
     const std::pair<QString, QString> stepTexts[] = {
         {tr("0.0&1 с"), tr("Шаг интегрирования: 0.01 с")},
@@ -377,11 +381,13 @@ void Actions::Refresh(const RunController& controller, const WindowFacts& window
     copy->setEnabled(window.hasPicturePane);
     const std::shared_ptr<const FrequencySweep>& swept = controller.Sweep().Result();
     exportData->setEnabled(controller.Result() != nullptr || (swept && !swept->points.empty()));
-    report->setEnabled(settings.system != SystemType::None);
-    print->setEnabled(settings.system != SystemType::None);
+    // A report describes a run: none of empty panes.
+    report->setEnabled(controller.Result() != nullptr);
+    print->setEnabled(controller.Result() != nullptr);
     for (QAction* file : recent)
         file->setEnabled(!playing && file->isVisible());
 
+    defaults->setEnabled(window.hasForm && !playing);
     for (QAction* action : system) {
         action->setEnabled(!playing);
         action->setChecked(action->data().toInt() == static_cast<int>(settings.system));

@@ -57,6 +57,8 @@ public:
     // «Тип системы»: data() is the SystemType.
     QActionGroup* systems;
     std::array<QAction*, 5> system;
+    // The chosen system's values as the program starts with them.
+    QAction* defaults;
     // «Шаг интегрирования»: data() is the step in seconds.
     QActionGroup* steps;
     std::array<QAction*, 3> step;

@@ -72,6 +72,8 @@ void FillMainMenu(QMenuBar* bar, const Actions& actions)
 
     QMenu* systems = AddMenu(bar, "systemMenu");
     systems->addActions(actions.systems->actions());
+    systems->addSeparator();
+    systems->addAction(actions.defaults);
     QMenu* steps = AddMenu(bar, "stepMenu");
     steps->addActions(actions.steps->actions());
     QMenu* times = AddMenu(bar, "timeMenu");

@@ -29,6 +29,7 @@
 #include "gl/scene_view.h"
 #include "plot/plot_view.h"
 #include "session/run_controller.h"
+#include "session/stale_run.h"
 #include "shell/actions.h"
 #include "shell/file_command_host.h"
 #include "shell/grid_splitter.h"
@@ -319,10 +320,10 @@ namespace {
 // The scene of the frame shown, drawn anew at three device pixels a logical
 // one: sharp on paper. A playback holds the renderer, and then the screen's
 // picture has to do.
-QImage SceneForPaper(SceneView& scene, const RunController& controller)
+QImage SceneForPaper(SceneView& scene, RunController& controller)
 {
     const std::shared_ptr<const RunResult>& run = controller.Result();
-    if (controller.IsPlaying() || !run || run->load.Empty() || controller.FrameIndex() < 0)
+    if (!run || run->load.Empty() || controller.FrameIndex() < 0 || !controller.ReleaseRenderer())
         return scene.grab().toImage();
     constexpr qreal kPaperRatio = 3;
     SceneRenderer& renderer = scene.Renderer();
@@ -361,7 +362,7 @@ LabReport FileCommands::AssembleReport() const
     }
 
     if (SceneView* scene = m_host.scene())
-        report.panes.push_back({tr("Модель"), {}, SceneForPaper(*scene, controller), QSizeF(scene->size())});
+        report.panes.push_back({tr("Модель"), {}, SceneForPaper(*scene, *m_host.controller), QSizeF(scene->size())});
     GridSplitter* splitter = m_host.panes();
     const std::pair<QString, QWidget*> plots[] = {
         {tr("Осциллограмма"), splitter->Pane(1, 1)},
@@ -378,8 +379,23 @@ LabReport FileCommands::AssembleReport() const
     return report;
 }
 
+bool FileCommands::ReportMatchesForm()
+{
+    // The report's results and diagram follow the form, its run does not: a
+    // report of both would mix two sets of values.
+    const QString stale = StaleRunNote(*m_host.controller);
+    if (stale.isEmpty())
+        return true;
+    ShowProblem(tr("Показанный расчёт не соответствует введённым значениям (%1). Запустите модель заново (F5), "
+                   "чтобы отчёт описывал введённые значения.")
+                    .arg(stale));
+    return false;
+}
+
 void FileCommands::OnReport()
 {
+    if (!ReportMatchesForm())
+        return;
     const FileChoice choice = m_chooser({true, tr("Сохранить отчёт"), {PdfFilter()}});
     if (choice.path.isEmpty())
         return;
@@ -389,6 +405,8 @@ void FileCommands::OnReport()
 
 void FileCommands::OnPrint()
 {
+    if (!ReportMatchesForm())
+        return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, &(*m_host.window));
     if (dialog.exec() != QDialog::Accepted)

@@ -67,6 +67,9 @@ private:
     void OnSaveImage();
     void OnCopy();
     void OnExport();
+    // False, with a message asking for a new run, while the run shown no
+    // longer describes the form.
+    bool ReportMatchesForm();
     void OnReport();
     void OnPrint();
     void OnRecent(int index);

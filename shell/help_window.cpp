@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -12,9 +14,14 @@ namespace resotron {
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    setWindowTitle(tr("Содержание лабораторной работы и руководство пользователя"));
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);
+    // The title names the page read, also after a link is followed.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::ShowTitle);
+    ShowTitle();
+    // A viewer a student glances into: Esc puts it away, as it does a dialog.
+    auto* close = new QShortcut(QKeySequence::Cancel, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
@@ -42,8 +49,14 @@ QString HelpWindow::Page() const
 void HelpWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        setWindowTitle(tr("Содержание лабораторной работы и руководство пользователя"));
+        ShowTitle();
     QWidget::changeEvent(event);
+}
+
+void HelpWindow::ShowTitle()
+{
+    const QString page = m_browser->documentTitle().simplified();
+    setWindowTitle(page.isEmpty() ? tr("Содержание лабораторной работы и руководство пользователя") : page);
 }
 
 QString HelpPageIn(const QString& page, InterfaceLanguage language)

@@ -10,7 +10,7 @@ class QTextBrowser;
 namespace resotron {
 
 // The program's own help viewer: a window showing the help pages built into
-// the resources.
+// the resources, titled by the page shown; Esc closes it.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +28,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The page's own title; the guide's name before a page.
+    void ShowTitle();
+
     QTextBrowser* m_browser;
 };
 

@@ -89,6 +89,7 @@ private:
     void OnModelPause();
     void ShowSpeed();
     void OnSystemType(SystemType type);
+    void OnDefaults();
     void OnTotalTimeOther();
     void OnHelpContents();
     void OnDriveForce();

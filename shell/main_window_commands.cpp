@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/parameter_table.h"
 #include "core/sampling_check.h"
 #include "core/system_table.h"
 #include "forms/form_factory.h"
@@ -47,6 +48,7 @@ void MainWindow::ConnectCommands()
     };
     for (QAction* action : a.system)
         command(action, [this, action] { OnSystemType(static_cast<SystemType>(action->data().toInt())); });
+    command(a.defaults, [this] { OnDefaults(); });
     for (QAction* action : a.step)
         command(action, [this, action] { m_controller.SetStep(action->data().toDouble()); });
     for (QAction* action : a.totalTime)
@@ -129,10 +131,10 @@ void MainWindow::OnModelStart()
 {
     if (!m_form || m_controller.State() != RunState::Idle)
         return;
-    // A refused start leaves no run behind: every pane clears.
+    // A refused start keeps the run shown, marked as not describing the form.
     const std::optional<Parameters> parameters = m_form->ReadParameters();
     if (!parameters) {
-        m_controller.ClearResult();
+        m_controller.RefuseFormTexts();
         return;
     }
     m_controller.SetParameters(*parameters);
@@ -157,6 +159,19 @@ void MainWindow::OnSystemType(SystemType type)
         connect(m_form, &ParameterForm::startRequested, m_actions.start, &QAction::trigger);
     }
     RefreshCommands();
+}
+
+void MainWindow::OnDefaults()
+{
+    if (!m_form || m_controller.IsPlaying())
+        return;
+    // Only the chosen system's fields: the values the other forms keep stay.
+    const Parameters defaults;
+    Parameters parameters = m_controller.CurrentParameters();
+    for (const FieldRule& rule : FormFields(m_controller.Settings().system))
+        parameters.*rule.member = defaults.*rule.member;
+    m_controller.SetParameters(parameters);
+    m_form->LoadParameters(parameters);
 }
 
 void MainWindow::OnTotalTimeOther()

@@ -598,6 +598,17 @@
     </message>
 </context>
 <context>
+    <name>StaleRun</name>
+    <message>
+        <source>результаты для прежних значений</source>
+        <translation>results for the earlier values</translation>
+    </message>
+    <message>
+        <source>результаты для %1</source>
+        <translation>results for %1</translation>
+    </message>
+</context>
+<context>
     <name>Sweep</name>
     <message>
         <source>Частоты должны быть в диапазоне 0.1 ... 50</source>
@@ -1219,6 +1230,14 @@
         <source>Общее время расчета</source>
         <translation>Total simulation time</translation>
     </message>
+    <message>
+        <source>Значения по &amp;умолчанию</source>
+        <translation>Default &amp;Values</translation>
+    </message>
+    <message>
+        <source>Вернуть полям выбранной системы значения, с которыми программа начинает работу</source>
+        <translation>Give the chosen system's fields the values the program starts with</translation>
+    </message>
 </context>
 <context>
     <name>resotron::DiagramView</name>
@@ -1381,6 +1400,10 @@
         <source>Не удалось напечатать отчёт: принтер недоступен.</source>
         <translation>Could not print the report: the printer is not available.</translation>
     </message>
+    <message>
+        <source>Показанный расчёт не соответствует введённым значениям (%1). Запустите модель заново (F5), чтобы отчёт описывал введённые значения.</source>
+        <translation>The run shown does not match the values entered (%1). Run the model again (F5) so that the report describes the values entered.</translation>
+    </message>
 </context>
 <context>
     <name>resotron::HelpWindow</name>
@@ -1500,6 +1523,10 @@
     <message>
         <source>ω:</source>
         <translation>ω:</translation>
+    </message>
+    <message>
+        <source>%1 рад/с</source>
+        <translation>%1 rad/s</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1652,10 @@
     <message>
         <source>Измерено</source>
         <translation>Measured</translation>
+    </message>
+    <message>
+        <source>Измерено: %1</source>
+        <translation>Measured: %1</translation>
     </message>
 </context>
 <context>

@@ -75,10 +75,6 @@ struct KillFocusScene : FormScene {
     void LeaveFrequency() { other->setFocus(); }
 
     bool MotionKept() const { return motion.load > 0 && CountsOf(controller) == motion; }
-    bool MotionDiscarded() const
-    {
-        return motion.diagram > 0 && CountsOf(controller) == SeriesCounts{0, 0, 0, motion.diagram};
-    }
 
     SeriesCounts motion; // of the finished run
     QLineEdit* frequency;
@@ -123,9 +119,9 @@ private slots:
     void killFocusWithoutChangeDoesNothing_data();
     void killFocusWithoutChangeDoesNothing();
     void killFocusWhileRunningDoesNothing();
-    void killFocusAfterChangeStoresAndDiscards_data();
-    void killFocusAfterChangeStoresAndDiscards();
-    void killFocusWithBadFieldReportsAndDiscards();
+    void killFocusAfterChangeStoresAndMarksTheRun_data();
+    void killFocusAfterChangeStoresAndMarksTheRun();
+    void killFocusWithBadFieldReportsAndMarksTheRun();
     void runDisablingFocusedFieldKeepsMotion();
     void messageBoxTakingFocusGivesOneMessage();
     void realMessageBoxAppearsOnce_data();
@@ -300,7 +296,7 @@ void BehaviourTest::killFocusWhileRunningDoesNothing()
     scene.controller.Stop();
 }
 
-void BehaviourTest::killFocusAfterChangeStoresAndDiscards_data()
+void BehaviourTest::killFocusAfterChangeStoresAndMarksTheRun_data()
 {
     QTest::addColumn<SystemType>("system");
     QTest::addColumn<QString>("changed"); // the file key of the value
@@ -309,7 +305,7 @@ void BehaviourTest::killFocusAfterChangeStoresAndDiscards_data()
     QTest::newRow("damper, damper friction changed") << SystemType::DynamicDamper << "damperFriction";
 }
 
-void BehaviourTest::killFocusAfterChangeStoresAndDiscards()
+void BehaviourTest::killFocusAfterChangeStoresAndMarksTheRun()
 {
     QFETCH(SystemType, system);
     QFETCH(QString, changed);
@@ -325,9 +321,10 @@ void BehaviourTest::killFocusAfterChangeStoresAndDiscards()
     QVERIFY(capture.messages.empty());
     QCOMPARE(scene.controller.CurrentParameters(), expected);
     QCOMPARE(scene.parameterChanges.count(), 1);
-    // The motion goes, the characteristic stays.
-    QVERIFY(scene.MotionDiscarded());
-    QCOMPARE(scene.resultChanges.count(), 1);
+    // The motion stays, marked as the earlier values'.
+    QVERIFY(scene.MotionKept());
+    QVERIFY(scene.controller.ShownRunIsStale());
+    QCOMPARE(scene.resultChanges.count(), 0);
 
     // Now texts and parameters agree: the next loss of focus does nothing.
     QVERIFY(scene.Start());
@@ -340,7 +337,7 @@ void BehaviourTest::killFocusAfterChangeStoresAndDiscards()
     QCOMPARE(scene.resultChanges.count(), 0);
 }
 
-void BehaviourTest::killFocusWithBadFieldReportsAndDiscards()
+void BehaviourTest::killFocusWithBadFieldReportsAndMarksTheRun()
 {
     KillFocusScene scene(SystemType::Driven);
     QVERIFY(scene.FocusFrequency());
@@ -351,9 +348,10 @@ void BehaviourTest::killFocusWithBadFieldReportsAndDiscards()
     scene.LeaveFrequency();
     QCOMPARE(capture.messages.size(), std::size_t(1));
     QCOMPARE(capture.messages[0].text, QString("Неверно задана масса груза"));
-    // Nothing is stored, but the motion no longer matches the texts.
+    // Nothing is stored, but the motion no longer matches the texts: kept, marked.
     QCOMPARE(scene.controller.CurrentParameters(), before);
-    QVERIFY(scene.MotionDiscarded());
+    QVERIFY(scene.MotionKept());
+    QVERIFY(scene.controller.ShownRunIsStale());
 }
 
 void BehaviourTest::runDisablingFocusedFieldKeepsMotion()
@@ -426,8 +424,10 @@ void BehaviourTest::realMessageBoxAppearsOnce()
     QTest::qWait(100);
     QCOMPARE(boxes, 1);
     QCOMPARE(scene.controller.CurrentParameters(), before);
-    // Reading for a start keeps the run; leaving the drive field drops its motion.
-    QCOMPARE(scene.MotionKept(), byStart);
+    // Either way the run stays; leaving the drive field marks it as no
+    // longer describing the form.
+    QVERIFY(scene.MotionKept());
+    QCOMPARE(scene.controller.ShownRunIsStale(), !byStart);
 }
 
 void BehaviourTest::replacingFormDropsTypedText()
@@ -479,8 +479,9 @@ void BehaviourTest::popupKeepsFocus()
     QCOMPARE(scene.controller.CurrentParameters().driveFrequency, 1.0);
     QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(scene.frequency, &tab);
-    QCOMPARE(scene.resultChanges.count(), 1);
-    QVERIFY(scene.MotionDiscarded());
+    QCOMPARE(scene.resultChanges.count(), 0);
+    QVERIFY(scene.MotionKept());
+    QVERIFY(scene.controller.ShownRunIsStale());
     QCOMPARE(scene.controller.CurrentParameters().driveFrequency, 2.0);
 }
 

@@ -227,16 +227,23 @@ void ResultsPanelTest::transientNotFinished()
 void ResultsPanelTest::clearedWithoutARun()
 {
     PanelScene scene(SystemType::Damped, Parameters{}, 20);
-    QVERIFY(scene.panel.Table()->rowCount() > 0);
+    QVERIFY(scene.Measured("Период") != kDash && !scene.Measured("Период").isEmpty());
+    // Without a run the theory stays and the measured column empties.
     scene.controller.ClearResult();
-    QCOMPARE(scene.panel.Table()->rowCount(), 0);
-    // A new run fills it again, and a system change empties it.
+    QCOMPARE(scene.panel.Table()->rowCount(), 7);
+    QVERIFY(scene.Theory("Период") != kDash);
+    QVERIFY(scene.Measured("Период").isEmpty());
+    // A new run fills it again; a system change keeps only the new system's theory.
     QVERIFY(scene.controller.Start());
     scene.controller.Stop();
-    QCOMPARE(scene.panel.Table()->rowCount(), 7);
+    QVERIFY(!scene.Measured("Период").isEmpty());
     scene.controller.ChooseSystem(SystemType::Free);
+    QCOMPARE(scene.panel.Table()->rowCount(), 7);
+    QVERIFY(scene.Measured("Период").isEmpty());
+    scene.controller.ChooseSystem(SystemType::None);
     QCOMPARE(scene.panel.Table()->rowCount(), 0);
-    // New parameters after a run change the theory column at once.
+    // New parameters change the theory column at once.
+    scene.controller.ChooseSystem(SystemType::Free);
     QVERIFY(scene.controller.Start());
     scene.controller.Stop();
     const QString before = scene.Theory("Собственная частота");

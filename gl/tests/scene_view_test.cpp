@@ -1,4 +1,5 @@
 #include <QOpenGLContext>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -58,10 +59,13 @@ TEST_F(ViewInFrameTest, RunEndGivesItTheFocusBack)
 struct ControllerChange {
     const char* what;
     std::function<void(RunController&)> apply;
-    bool keepsTheFrame;
+    enum class Pane { KeepsTheFrame, VeilsTheFrame, ShowsTheFirstInstant } pane;
 };
 
-TEST(SceneViewSignals, ReleasedRunOrDiscardedMotionWhitensThePaneOtherChangesKeepTheFrame)
+// The veil's note box (session/stale_run.cpp), a colour the scene never has.
+bool IsNoteYellow(QRgb c) { return qRed(c) == 255 && qGreen(c) == 244 && qBlue(c) == 200; }
+
+TEST(SceneViewSignals, ChangedValuesVeilTheFrameAReleasedRunGivesWayToTheFirstInstant)
 {
     ShownView shown;
     SceneView& view = *shown.view;
@@ -71,31 +75,51 @@ TEST(SceneViewSignals, ReleasedRunOrDiscardedMotionWhitensThePaneOtherChangesKee
     controller.Stop();
     ASSERT_TRUE(controller.Result());
 
+    using enum ControllerChange::Pane;
     // In this order: the run still exists for the changes that keep the frame.
     const ControllerChange table[] = {
+        {"total time", [](RunController& c) { c.SetTotalTime(40); }, KeepsTheFrame},
         {"parameters",
          [](RunController& c) {
              Parameters changed = c.CurrentParameters();
              changed.mass = 2;
              c.SetParameters(changed);
          },
-         true},
-        {"total time", [](RunController& c) { c.SetTotalTime(40); }, true},
-        // The oscillogram clears with it: no pane may go on showing the old drive.
-        {"motion discarded", [](RunController& c) { c.DiscardMotion(); }, false},
-        {"run released", [](RunController& c) { c.ClearResult(); }, false},
-        {"system chosen", [](RunController& c) { c.ChooseSystem(SystemType::Damped); }, false},
+         VeilsTheFrame},
+        {"run released", [](RunController& c) { c.ClearResult(); }, ShowsTheFirstInstant},
+        {"system chosen", [](RunController& c) { c.ChooseSystem(SystemType::Damped); }, ShowsTheFirstInstant},
     };
     for (const ControllerChange& change : table) {
         SCOPED_TRACE(change.what);
+        // No worker holds the renderer while the test draws with it, and
+        // no veil lies over the frame drawn.
+        controller.Stop();
+        if (controller.Result())
+            controller.SetParameters(controller.RunParameters());
         const QImage frame = RenderSingleMass(view, SystemType::Free, 0, 0, Parameters());
         ASSERT_GT(Measure(frame, IsBlue).count, 100);
+        QSignalSpy rendered(&controller, &RunController::frameRendered);
         change.apply(controller);
         QCoreApplication::processEvents();
-        if (change.keepsTheFrame)
+        switch (change.pane) {
+        case KeepsTheFrame:
             EXPECT_EQ(PaneImage(view), frame);
-        else
-            EXPECT_EQ(Measure(PaneImage(view), IsWhite).count, 400 * 400);
+            break;
+        case VeilsTheFrame:
+            // The frame still shows through the veil, paler.
+            EXPECT_GT(Measure(PaneImage(view), IsNoteYellow).count, 50);
+            EXPECT_GT(Measure(PaneImage(view), [](QRgb c) { return !IsWhite(c); }).count, 1000);
+            EXPECT_NE(PaneImage(view), frame);
+            break;
+        case ShowsTheFirstInstant:
+            // The form's x₀ = 5 m, not the frame drawn at 0 m.
+            ASSERT_TRUE(rendered.count() > 0 || rendered.wait(30000));
+            QCoreApplication::processEvents();
+            EXPECT_NE(PaneImage(view), frame);
+            EXPECT_GT(Measure(PaneImage(view), IsBlue).count, 100);
+            EXPECT_EQ(Measure(PaneImage(view), IsNoteYellow).count, 0);
+            break;
+        }
     }
 }
 

@@ -151,9 +151,11 @@ TEST_F(OscillogramViewTest, ClearsWithoutTwoPoints)
 
     ShowFirstFrame(SystemType::Free);
     EXPECT_FALSE(IsBlank(m_view.Snapshot()));
-    // A new drive frequency leaves no motion to show.
-    m_controller.DiscardMotion();
-    EXPECT_TRUE(IsBlank(m_view.Snapshot()));
+    // A changed value keeps the motion, veiled; only the run's going clears it.
+    Parameters changed = m_controller.CurrentParameters();
+    changed.mass = 2;
+    m_controller.SetParameters(changed);
+    EXPECT_FALSE(IsBlank(m_view.Snapshot()));
 
     ShowFirstFrame(SystemType::Damped);
     EXPECT_FALSE(IsBlank(m_view.Snapshot()));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -47,7 +48,21 @@ public:
         return image;
     }
     void EndPlayback() override { ++ended; }
+    void Forget()
+    {
+        begun = 0;
+        ended = 0;
+        rendered = 0;
+    }
 };
+
+// A chosen system draws its first instant before any run: joined here and
+// left out of the counts of the playback that follows.
+void ForgetPreview(RunController& c, CountingRenderer& renderer)
+{
+    c.Stop();
+    renderer.Forget();
+}
 
 // Events in the order the controller emitted them.
 struct Recorder {
@@ -118,6 +133,7 @@ private slots:
         c.SetRenderer(&renderer);
         PaceOf(c, TestPace::Mode::Instant);
         ChooseShortRun(c, SystemType::Free);
+        ForgetPreview(c, renderer);
         Recorder r(c);
         QVERIFY(c.Start());
         QCOMPARE(c.FrameIndex(), 0);
@@ -146,6 +162,7 @@ private slots:
         c.SetRenderer(&renderer);
         const auto pace = PaceOf(c, TestPace::Mode::Held);
         c.ChooseSystem(SystemType::Free);
+        ForgetPreview(c, renderer);
         Recorder r(c);
         QVERIFY(c.Start());
         // Frame 0 comes at once, and the clock counts from it: whenever a
@@ -213,6 +230,8 @@ private slots:
         renderer.failBegin = true;
         c.SetRenderer(&renderer);
         c.ChooseSystem(SystemType::Damped);
+        // A preview that cannot be drawn says nothing: the pane stays white.
+        ForgetPreview(c, renderer);
         Recorder r(c);
         QVERIFY(c.Start());
         QVERIFY(WaitForRunEnd(c));
@@ -296,25 +315,97 @@ private slots:
         QCOMPARE(c.State(), RunState::Idle);
     }
 
-    void DiscardMotionKeepsTheCharacteristics()
+    void ChosenSystemDrawsItsFirstInstantOnce()
+    {
+        RunController c;
+        CountingRenderer renderer;
+        c.SetRenderer(&renderer);
+        QCOMPARE(renderer.begun.load(), 0); // no system, nothing to draw
+        Recorder r(c);
+        QSignalSpy drawn(&c, &RunController::frameRendered);
+        c.ChooseSystem(SystemType::Damped);
+        QVERIFY(drawn.count() > 0 || drawn.wait(kEventTimeoutMs));
+        // A picture, not a frame of a run: no frame is announced, none is shown.
+        QVERIFY(r.frames.empty());
+        QCOMPARE(c.FrameIndex(), -1);
+        QCOMPARE(c.State(), RunState::Idle);
+        c.Stop(); // joins the worker
+        QCOMPARE(renderer.begun.load(), 1);
+        QCOMPARE(renderer.rendered.load(), 1);
+        QCOMPARE(renderer.ended.load(), 1);
+        // A new value draws it again; with a run shown, nothing is drawn.
+        Parameters values = c.CurrentParameters();
+        values.initialPosition = -2;
+        c.SetParameters(values);
+        QVERIFY(drawn.count() > 1 || drawn.wait(kEventTimeoutMs));
+        QVERIFY(c.Start());
+        c.Stop();
+        renderer.Forget();
+        values.initialPosition = -3;
+        c.SetParameters(values);
+        c.Stop();
+        QCOMPARE(renderer.begun.load(), 0);
+    }
+
+    void ChangedValuesMarkTheRunWithoutDroppingIt()
     {
         RunController c;
         c.ChooseSystem(SystemType::DrivenDamped);
         QVERIFY(c.Start());
-        c.DiscardMotion(); // not while playing
-        QVERIFY(!c.Result()->load.Empty());
         c.Stop();
-        const auto before = c.Result();
-        QSignalSpy changed(&c, &RunController::resultChanged);
-        c.DiscardMotion();
+        const auto run = c.Result();
+        QVERIFY(!c.ShownRunIsStale());
+        QSignalSpy resultChanged(&c, &RunController::resultChanged);
+
+        // A value the system's form does not take leaves the run current.
+        Parameters values = c.CurrentParameters();
+        values.damperMass = 9;
+        c.SetParameters(values);
+        QVERIFY(!c.ShownRunIsStale());
+        // One it takes does not; the run stays whole all the same.
+        values.friction = 0.7;
+        c.SetParameters(values);
+        QVERIFY(c.ShownRunIsStale());
+        QCOMPARE(c.Result(), run);
+        QVERIFY(!c.Result()->load.Empty());
+        QCOMPARE(resultChanged.count(), 0);
+        // Back to the run's values: current again; a refused text: not.
+        c.SetParameters(c.RunParameters());
+        QVERIFY(!c.ShownRunIsStale());
+        c.RefuseFormTexts();
+        QVERIFY(c.ShownRunIsStale());
+        c.SetParameters(c.RunParameters());
+        QVERIFY(!c.ShownRunIsStale());
+        // A new run describes the form.
+        values.friction = 0.7;
+        c.SetParameters(values);
+        QVERIFY(c.Start());
+        c.Stop();
+        QVERIFY(!c.ShownRunIsStale());
+    }
+
+    void PreviewFollowsTheSystemAndTheValues()
+    {
+        RunController c;
+        QVERIFY(!c.Preview());
+        c.ChooseSystem(SystemType::DrivenDamped);
+        QVERIFY(c.Preview());
+        // The characteristics are whole; the motion is its first instant.
+        const Parameters start = c.CurrentParameters();
+        QCOMPARE(c.Preview()->load[0].second, start.initialPosition);
+        QVERIFY(c.Preview()->amplitudeResponse.Count() > 10);
+        QCOMPARE(c.Preview()->oscillator.naturalFrequency, std::sqrt(start.stiffness / start.mass));
+        Parameters values = start;
+        values.mass = 2;
+        QSignalSpy changed(&c, &RunController::parametersChanged);
+        c.SetParameters(values);
         QCOMPARE(changed.count(), 1);
-        QVERIFY(c.Result()->load.Empty());
-        QVERIFY(c.Result()->natural.Empty());
-        QVERIFY(c.Result()->forced.Empty());
-        QCOMPARE(c.Result()->amplitudeResponse.Count(), before->amplitudeResponse.Count());
-        QCOMPARE(c.Result()->nyquist.Count(), before->nyquist.Count());
-        // The earlier result is untouched: whoever still holds it sees the whole run.
-        QVERIFY(!before->load.Empty());
+        QCOMPARE(c.Preview()->oscillator.naturalFrequency, std::sqrt(start.stiffness / 2));
+        c.ChooseSystem(SystemType::DynamicDamper);
+        QCOMPARE(c.Preview()->system, SystemType::DynamicDamper);
+        QCOMPARE(c.Preview()->damper[0].second, values.damperInitialPosition);
+        c.ChooseSystem(SystemType::None);
+        QVERIFY(!c.Preview());
     }
 
     void PauseHoldsTheFrameAndResumePlaysToTheEnd()

@@ -148,9 +148,10 @@ private slots:
         QCOMPARE(FormOf(m_window)->Fields().back()->text().toDouble(), w);
         QApplication::processEvents();
         QVERIFY(diagram->grab().toImage() != before);
-        // The motion of the old drive is gone from every pane; the curve stays.
+        // The motion of the old drive stays, marked as the earlier values'.
         QVERIFY(Controller().Result());
-        QVERIFY(Controller().Result()->load.Empty());
+        QVERIFY(!Controller().Result()->load.Empty());
+        QVERIFY(Controller().ShownRunIsStale());
 
         // Typing: each accepted text moves it at once, a bad one waits.
         QLineEdit* frequency = FormOf(m_window)->Fields().back();

@@ -585,6 +585,13 @@ private slots:
         QCOMPARE(report.results.front().label, table->item(0, 0)->text());
         QCOMPARE(report.results.front().theory, table->item(0, 1)->text());
         QVERIFY(report.sweep.empty());
+        // A seek after the end leaves a worker waiting on the next one; the
+        // scene is drawn for paper on this thread all the same.
+        Controller().Seek(2);
+        QTRY_COMPARE(Controller().FrameIndex(), 2);
+        QCOMPARE(Files().AssembleReport().panes[0].image.size(), SceneOf(m_window)->size() * 3);
+        Controller().Seek(3);
+        QTRY_COMPARE(Controller().FrameIndex(), 3);
 
         const QString plain = File(QStringLiteral("report"));
         Answer(plain);

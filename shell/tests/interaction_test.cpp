@@ -142,8 +142,8 @@ private slots:
     void oneNameForEachSystem();
     void drivenSystemsStartFromRest_data();
     void drivenSystemsStartFromRest();
-    void refusedStartClearsEveryPane_data();
-    void refusedStartClearsEveryPane();
+    void refusedStartKeepsTheRunMarked_data();
+    void refusedStartKeepsTheRunMarked();
     void decimalCommaStartsARun();
     void windowResizesDownToItsMinimum();
     void qtTextsAreRussian();
@@ -220,14 +220,16 @@ void InteractionTest::enterInAFieldStarts()
     QVERIFY(m_messages.isEmpty());
     QVERIFY(Run(A().stop));
 
-    // A bad value: one message, no run.
+    // A bad value: one message, no new run; the last one stays, marked.
     QVERIFY(mass->isEnabled());
+    const RunResult* last = Controller().Result().get();
     mass->setFocus();
     mass->setText(QStringLiteral("abc"));
     QTest::keyClick(mass, Qt::Key(key));
     QCOMPARE(m_messages, QStringList{QStringLiteral("Неверно задана масса груза")});
     QCOMPARE(Controller().State(), RunState::Idle);
-    QVERIFY(!Controller().Result());
+    QCOMPARE(Controller().Result().get(), last);
+    QVERIFY(Controller().ShownRunIsStale());
 }
 
 void InteractionTest::f1OpensTheHelp()
@@ -377,7 +379,7 @@ void InteractionTest::drivenSystemsStartFromRest()
         QVERIFY(ShowsSomething(pane));
 }
 
-void InteractionTest::refusedStartClearsEveryPane_data()
+void InteractionTest::refusedStartKeepsTheRunMarked_data()
 {
     // How the refused text came: typed elsewhere after a new drive frequency
     // was taken by leaving its field, or typed with it and started at once.
@@ -388,7 +390,7 @@ void InteractionTest::refusedStartClearsEveryPane_data()
     QTest::newRow("typed together, then F5") << false << false;
 }
 
-void InteractionTest::refusedStartClearsEveryPane()
+void InteractionTest::refusedStartKeepsTheRunMarked()
 {
     QFETCH(bool, frequencyLeftFirst);
     QFETCH(bool, byEnter);
@@ -418,13 +420,13 @@ void InteractionTest::refusedStartClearsEveryPane()
     QVERIFY(m_messages.contains(QStringLiteral("Масса груза должна быть в диапазоне 0.1 ... 50")));
     QCOMPARE(Controller().State(), RunState::Idle);
 
-    // No pane shows a run that is not there: the scene, the oscillogram and
-    // the diagram are all white, the scrubber and the results empty.
-    QVERIFY(!Controller().Result());
-    QVERIFY2(!ShowsSomething(scene), "the scene still shows the old run");
-    QVERIFY2(!ShowsSomething(oscillogram), "the oscillogram still shows the old run");
-    QVERIFY2(!ShowsSomething(diagram), "the diagram still shows a characteristic");
-    QVERIFY(!ScrubberOf(m_window)->Slider()->isEnabled());
+    // The old run stays in every pane, marked as not describing the form;
+    // the characteristic is the theory of the values the form can read.
+    QVERIFY(Controller().Result());
+    QVERIFY(Controller().ShownRunIsStale());
+    QVERIFY2(ShowsSomething(scene), "the scene lost the old run");
+    QVERIFY2(ShowsSomething(oscillogram), "the oscillogram lost the old run");
+    QVERIFY2(ShowsSomething(diagram), "the diagram lost the characteristic");
     // Leaving the field afterwards brings no second message and no pane back.
     const qsizetype messages = m_messages.size();
     frequency->setFocus();
@@ -432,7 +434,8 @@ void InteractionTest::refusedStartClearsEveryPane()
     mass->setFocus();
     QTRY_VERIFY(mass->hasFocus());
     QVERIFY(m_messages.size() <= messages + 1);
-    QVERIFY(!ShowsSomething(scene) && !ShowsSomething(oscillogram) && !ShowsSomething(diagram));
+    QVERIFY(ShowsSomething(scene) && ShowsSomething(oscillogram) && ShowsSomething(diagram));
+    QVERIFY(Controller().ShownRunIsStale());
 }
 
 void InteractionTest::decimalCommaStartsARun()

@@ -426,8 +426,9 @@ void LanguageTest::theHelpOpensInTheInterfaceLanguage()
     // The open guide turns to the same page in Russian.
     QVERIFY(Choose(InterfaceLanguage::Russian));
     QCOMPARE(HelpOf(m_window)->Page(), QStringLiteral(":/help/system3.html"));
-    QCOMPARE(HelpOf(m_window)->windowTitle(),
-             QStringLiteral("Содержание лабораторной работы и руководство пользователя"));
+    // Titled by the page, now the Russian one.
+    QCOMPARE(HelpOf(m_window)->windowTitle(), HelpOf(m_window)->Browser()->documentTitle());
+    QVERIFY(HelpOf(m_window)->windowTitle().startsWith(QStringLiteral("Система 3")));
     QVERIFY(HelpOf(m_window)->Browser()->toPlainText().contains(QRegularExpression(QStringLiteral("[а-я]{4}"))));
     QVERIFY(Trigger(A().system[4]));
     QVERIFY(Trigger(A().helpContents));

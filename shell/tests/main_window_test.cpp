@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "core/parameter_table.h"
+#include "core/system_table.h"
 #include "forms/form_pane.h"
 #include "forms/message_box.h"
 #include "forms/parameter_form.h"
@@ -406,7 +407,11 @@ void MainWindowTest::commandStatesAcrossRunStates()
     // No file was opened or saved yet: no recent file to open.
     add({A().recent[0], A().recent[1], A().recent[2], A().recent[3], A().recent[4]}, false, false,
         false, false);
-    add({A().saveParameters, A().report, A().print}, false, true, true, true);
+    add({A().saveParameters}, false, true, true, true);
+    // The chosen system's defaults go into the form, locked while a run plays.
+    add({A().defaults}, false, true, false, false);
+    // A report describes a run: none of empty panes.
+    add({A().report, A().print}, false, false, true, true);
     // The scene is the active pane throughout.
     add({A().saveImage, A().copy}, true, true, true, true);
     add({A().exportData}, false, false, true, true); // idle with a run: see the end
@@ -448,7 +453,7 @@ void MainWindowTest::commandStatesAcrossRunStates()
     QCOMPARE(Controller().State(), RunState::Idle);
     QVERIFY(Controller().Result());
     for (Row& row : table)
-        if (row.id == A().pin || row.id == A().exportData)
+        if (row.id == A().pin || row.id == A().exportData || row.id == A().report || row.id == A().print)
             row.enabled[1] = true;
     check(1);
     QVERIFY(!Run(A().stop));
@@ -599,7 +604,7 @@ void MainWindowTest::commandStatesFollowChangesAtOnce()
     QVERIFY(A().open->isEnabled());
     QVERIFY(A().system[3]->isChecked() && !A().system[0]->isChecked());
     QVERIFY(A().start->isEnabled() && A().sweep->isEnabled() && A().diagram[1]->isEnabled());
-    QVERIFY(A().report->isEnabled());
+    QVERIFY(!A().report->isEnabled()); // until a run
     Controller().SetStep(0.1);
     QVERIFY(A().step[2]->isChecked() && !A().step[1]->isChecked());
     Controller().SetTotalTime(37);
@@ -715,11 +720,13 @@ void MainWindowTest::systemTypeChange()
     for (const FieldRule& rule : rules)
         QCOMPARE(form->Field(rule.member)->text(), FormatDouble(Controller().CurrentParameters().*rule.member));
     QCOMPARE(form->Field(FieldOf(system, &Parameters::mass))->text(), QStringLiteral("2"));
-    // Plots empty, 3D pane white, marks follow.
+    // No motion yet: the oscillogram is empty, a free system's phase portrait
+    // too; a driven system's characteristic and the 3D pane's first instant
+    // show at once; marks follow.
     QApplication::processEvents();
-    QVERIFY(AllWhite(PaneImage(diagramView)));
+    QCOMPARE(AllWhite(PaneImage(diagramView)), Describe(system).diagrams.empty());
     QVERIFY(AllWhite(PaneImage(oscillogram)));
-    QVERIFY(AllWhite(PaneImage(SceneOf(m_window))));
+    QTRY_VERIFY(!AllWhite(PaneImage(SceneOf(m_window))));
     for (QAction* other : A().system)
         QCOMPARE(other->isChecked(), other == id);
     QVERIFY(A().start->isEnabled());

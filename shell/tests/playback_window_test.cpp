@@ -361,31 +361,31 @@ void PlaybackWindowTest::invalidFieldStartsNothing()
     QCOMPARE(mass->text(), QStringLiteral("abc"));
     const Parameters before = Controller().CurrentParameters();
 
+    const RunResult* finished = Controller().Result().get();
+    const int shownFrame = Controller().FrameIndex();
     QVERIFY(Run(A().start));
     QCOMPARE(m_messages, QStringList{QStringLiteral("Неверно задана масса груза")});
     QCOMPARE(Controller().State(), RunState::Idle);
     QVERIFY(Controller().CurrentParameters() == before);
-    QVERIFY(!Controller().Result());
-    QCOMPARE(Controller().FrameIndex(), -1);
+    // The finished run stays where it was, marked as not describing the form.
+    QCOMPARE(Controller().Result().get(), finished);
+    QCOMPARE(Controller().FrameIndex(), shownFrame);
+    QVERIFY(Controller().ShownRunIsStale());
     QVERIFY(Available(A().start));
     QVERIFY((A().start)->isEnabled());
     QVERIFY(!Available(A().stop));
     QCOMPARE(EnabledFields(), FieldCount());
 
-    // No playback follows (no worker holds the pace): only the run's
-    // release, and every pane clears.
+    // No playback follows (no worker holds the pace) and the run is not
+    // replaced: the panes keep it, veiled, with nothing new in them.
     QCOMPARE(m_pace.use_count(), 2L);
     QCoreApplication::processEvents();
     QCOMPARE(Controller().State(), RunState::Idle);
     QCOMPARE(m_log->Count(SignalLog::Kind::Started), 0);
     QCOMPARE(m_log->Count(SignalLog::Kind::Frame), 0);
-    QCOMPARE(m_log->Count(SignalLog::Kind::Result), 1);
-    const QImage oscillogram = OnScreen(Oscillogram());
-    const QImage diagram = OnScreen(Diagram());
-    const QImage scene = OnScreen(Scene());
-    QCOMPARE(CountPixels(oscillogram, IsWhite), oscillogram.width() * oscillogram.height());
-    QCOMPARE(CountPixels(diagram, IsWhite), diagram.width() * diagram.height());
-    QCOMPARE(CountPixels(scene, IsWhite), scene.width() * scene.height());
+    QCOMPARE(m_log->Count(SignalLog::Kind::Result), 0);
+    QVERIFY(CountPixels(OnScreen(Oscillogram()), [](QRgb c) { return !IsWhite(c); }) > 100);
+    QVERIFY(CountPixels(OnScreen(Scene()), [](QRgb c) { return !IsWhite(c); }) > 100);
     QCOMPARE(m_messages.size(), 1);
 }
 

@@ -35,6 +35,8 @@ enum class StressKind {
     DriveFrequencyText,
     DriveFrequencySlider,
     Enter,
+    Report,
+    Defaults,
     Count,
 };
 
@@ -68,6 +70,8 @@ inline constexpr std::array<StressKindInfo, static_cast<int>(StressKind::Count)>
     {"drive-frequency-text", 3},
     {"drive-frequency-slider", 3},
     {"enter", 4},
+    {"report", 2},
+    {"defaults", 2},
 }};
 
 inline const char* StressKindName(StressKind kind) { return kStressKinds[static_cast<std::size_t>(kind)].name; }
@@ -183,6 +187,13 @@ public:
             break;
         case StressKind::Enter:
             c.number = Between(0, 99);
+            break;
+        case StressKind::Report:
+            c.action = "report";
+            c.accept = Chance(80);
+            break;
+        case StressKind::Defaults:
+            c.action = "defaults";
             break;
         case StressKind::Count:
             break;

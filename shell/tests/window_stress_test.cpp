@@ -10,12 +10,14 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -39,6 +41,7 @@
 #include "core/system_table.h"
 #include "forms/parameter_form.h"
 #include "forms/sweep_dialog.h"
+#include "session/stale_run.h"
 #include "shell/sweep_commands.h"
 #include "shell/tests/fresh_window.h"
 #include "shell/tests/pane_checks.h"
@@ -220,10 +223,13 @@ private:
     // run, or white. Not current while a new run's first frame is on its way.
     QImage m_pendingImage;
     QImage m_sceneImage;
+    // The form's first instant, drawn while no run with motion is shown.
+    QImage m_previewImage;
     int m_sceneFrame = -1;
     bool m_sceneCurrent = true;
     // A problem found while a dialog was being answered.
     QString m_dialogProblem;
+    QTemporaryDir m_reports;
 
     // The figures of the summary.
     std::uint64_t m_seed = kDefaultSeed;
@@ -246,11 +252,17 @@ private:
         m_window = StartFreshWindow(m_app, m_messages);
         if (!m_window)
             return false;
-        m_pendingImage = m_sceneImage = QImage();
+        m_pendingImage = m_sceneImage = m_previewImage = QImage();
         m_sceneFrame = -1;
         m_sceneCurrent = true;
         RunController& c = Controller();
-        connect(&c, &RunController::frameRendered, m_window, [this](const QImage& image) { m_pendingImage = image; });
+        connect(&c, &RunController::frameRendered, m_window, [this](const QImage& image) {
+            const std::shared_ptr<const RunResult>& run = Controller().Result();
+            if (run && !run->load.Empty())
+                m_pendingImage = image;
+            else
+                m_previewImage = image;
+        });
         connect(&c, &RunController::frameChanged, m_window, [this](int frame) {
             m_sceneImage = std::exchange(m_pendingImage, QImage());
             m_sceneFrame = frame;
@@ -261,7 +273,7 @@ private:
             // A run without motion whitens the pane; a new one keeps the old
             // image until its own first frame comes.
             if (!run || run->load.Empty()) {
-                m_sceneImage = QImage();
+                m_sceneImage = m_previewImage = QImage();
                 m_sceneFrame = -1;
                 m_sceneCurrent = true;
             } else {
@@ -381,9 +393,41 @@ private:
         });
     }
 
+    // The report's file is chosen only for a run that matches the form; a
+    // run the form has moved away from asks for a new one; no run, no report.
+    void ReportWith(const StressCommand& c)
+    {
+        const bool enabled = A().report->isEnabled();
+        const bool stale = !StaleRunNote(Controller()).isEmpty();
+        const QString path = m_reports.filePath(QStringLiteral("report.pdf"));
+        QFile::remove(path);
+        bool asked = false;
+        FilesOf(m_window)->SetFileChooser([&](const FileRequest&) {
+            asked = true;
+            return FileChoice{c.accept ? path : QString(), {}};
+        });
+        const qsizetype messages = m_messages.size();
+        Trigger(c.action);
+        const qsizetype said = m_messages.size() - messages;
+        const qint64 written = QFileInfo(path).size();
+        if (!enabled && (asked || said != 0))
+            m_dialogProblem = QStringLiteral("a disabled report asked for a file or said something");
+        else if (enabled && stale && (asked || said != 1))
+            m_dialogProblem = QStringLiteral("a report of a run the form has left asked for a file or said %1 things")
+                                  .arg(said);
+        else if (enabled && !stale && (!asked || said != 0 || (c.accept ? written <= 0 : QFile::exists(path))))
+            m_dialogProblem = QStringLiteral("a report of a current run: asked=%1, messages=%2, %3 bytes written")
+                                  .arg(asked)
+                                  .arg(said)
+                                  .arg(written);
+    }
+
     void Apply(const StressCommand& c)
     {
         switch (c.kind) {
+        case StressKind::Report:
+            ReportWith(c);
+            break;
         case StressKind::TotalTimeOther:
             AnswerTotalTime(c);
             Trigger(c.action);
@@ -471,6 +515,9 @@ private:
                               .arg(*checked);
         };
         expect(A().start, idle);
+        expect(A().report, c.Result() != nullptr);
+        expect(A().print, c.Result() != nullptr);
+        expect(A().defaults, c.Settings().system != SystemType::None && !playing);
         expect(A().stop, playing);
         expect(A().pause, playing, c.IsPaused());
         expect(A().frameBack, c.IsPaused());
@@ -536,12 +583,20 @@ private:
         QImage expected(scene->size() * scene->devicePixelRatio(), QImage::Format_RGB32);
         expected.setDevicePixelRatio(scene->devicePixelRatio());
         expected.fill(Qt::white);
-        if (frames > 0 && !m_sceneImage.isNull()) {
-            const QSize size = m_sceneImage.deviceIndependentSize().toSize();
-            QPainter painter(&expected);
+        const QImage& shown = frames > 0 ? m_sceneImage : m_previewImage;
+        QPainter painter(&expected);
+        if (!shown.isNull()) {
+            const QSize size = shown.deviceIndependentSize().toSize();
             painter.drawImage(QPoint((scene->width() - size.width()) / 2, (scene->height() - size.height()) / 2),
-                              m_sceneImage);
+                              shown);
         }
+        // A run the form has moved away from stays, veiled.
+        if (run) {
+            const QString stale = StaleRunNote(c);
+            if (!stale.isEmpty())
+                PaintStaleVeil(painter, scene->rect(), scene->rect(), stale);
+        }
+        painter.end();
         if (OnScreen(scene) != expected)
             return QStringLiteral("the 3D pane does not show the image of frame %1").arg(frame);
 
@@ -576,13 +631,17 @@ private:
                     .arg(run->load[i].second);
         }
 
-        // The diagram: the phase portrait up to the frame, or this run's characteristic.
+        // The diagram: the phase portrait up to the frame, or the
+        // characteristic of the form's values, with or without a run.
         const DiagramView* diagram = DiagramPane(*m_window);
         const Plot& plot = diagram->GetPlot();
-        const Series* series = run ? &run->Diagram(c.Settings().diagram) : nullptr;
+        const SystemDescription& system = Describe(c.Settings().system);
+        const RunResult* source = system.diagrams.empty() ? run.get() : c.Preview().get();
+        const Series* series =
+            source && source->system == system.type ? &source->Diagram(c.Settings().diagram) : nullptr;
         if (!series || series->Count() < 2) {
             if (diagram->ReadoutAt(plot.Frame().center()))
-                return QStringLiteral("the diagram shows curves without a run");
+                return QStringLiteral("the diagram shows curves without a run or a system");
             return {};
         }
         if (plot.Style() == PlotStyle::PhasePortrait) {
@@ -609,16 +668,16 @@ private:
         // drive): its points lie on the run's characteristic all the same.
         const DiagramKind kind = c.Settings().diagram;
         if (plot.Style() == PlotStyle::Characteristic) {
-            const SeriesPoint expected = CharacteristicAt(run->oscillator, kind, point.value.first);
+            const SeriesPoint expected = CharacteristicAt(source->oscillator, kind, point.value.first);
             if (!(std::abs(point.value.second - expected.second) <= 1e-9 * std::max(1.0, std::abs(expected.second))))
-                return QStringLiteral("the diagram's characteristic is not this run's: %1 at ω = %2, the run's %3")
+                return QStringLiteral("the diagram's characteristic is not the form's: %1 at ω = %2, the form's %3")
                     .arg(point.value.second)
                     .arg(point.value.first)
                     .arg(expected.second);
             return {};
         }
         if (point.index < series->Count() && !SamePoint(point.value, (*series)[static_cast<std::size_t>(point.index)]))
-            return QStringLiteral("the diagram's characteristic is not this run's");
+            return QStringLiteral("the diagram's characteristic is not the form's");
         return {};
     }
 
