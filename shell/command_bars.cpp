@@ -22,7 +22,6 @@ constexpr std::pair<const char*, const char*> kMenuTitles[] = {
     {"runMenu", QT_TRANSLATE_NOOP("resotron::Actions", "&Старт/Стоп")},
     {"speedMenu", QT_TRANSLATE_NOOP("resotron::Actions", "С&корость")},
     {"settingsMenu", QT_TRANSLATE_NOOP("resotron::Actions", "&Настройки")},
-    {"styleMenu", QT_TRANSLATE_NOOP("resotron::Actions", "&Стиль интерфейса")},
     {"helpMenu", QT_TRANSLATE_NOOP("resotron::Actions", "С&правка")},
     {"totalTimeDropDown", QT_TRANSLATE_NOOP("resotron::Actions", "Общее время расчета")},
     {"speedDropDown", QT_TRANSLATE_NOOP("resotron::Actions", "Скорость")},
@@ -97,7 +96,9 @@ void FillMainMenu(QMenuBar* bar, const Actions& actions)
     AddMenu(run, "speedMenu")->addActions(actions.speeds->actions());
 
     QMenu* settings = AddMenu(bar, "settingsMenu");
-    AddMenu(settings, "styleMenu")->addActions(actions.styles->actions());
+    // The styles one click from the menu, now that their bar starts hidden.
+    settings->addActions(actions.styles->actions());
+    settings->addSeparator();
     // Named the same in both languages, so it is found in either.
     QMenu* languages = settings->addMenu(QStringLiteral("Язык / &Language"));
     languages->setObjectName(QStringLiteral("languageMenu"));

@@ -181,6 +181,9 @@ bool MainWindow::CreateBars()
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     addToolBar(Qt::TopToolBarArea, m_styleBar);
+    // The plots need the row's room more than the styles, which «Настройки»
+    // lists; a student who wants the buttons shows the bar again.
+    m_styleBar->hide();
     addToolBar(Qt::BottomToolBarArea, m_timeBar);
     // The keyed commands answer wherever the focus is in the window.
     for (QAction* action : m_actions.All())

@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>MS Office &amp;XP</source>
-        <translation>MS Office &amp;XP</translation>
+        <translation>MS Office X&amp;P</translation>
     </message>
     <message>
         <source>Интерфейс в стиле Microsoft Office XP</source>
@@ -1219,10 +1219,6 @@
         <translation>S&amp;ettings</translation>
     </message>
     <message>
-        <source>&amp;Стиль интерфейса</source>
-        <translation>Interface &amp;Style</translation>
-    </message>
-    <message>
         <source>С&amp;правка</source>
         <translation>&amp;Help</translation>
     </message>
@@ -1236,7 +1232,7 @@
     </message>
     <message>
         <source>Вернуть полям выбранной системы значения, с которыми программа начинает работу</source>
-        <translation>Give the chosen system's fields the values the program starts with</translation>
+        <translation>Give the chosen system&apos;s fields the values the program starts with</translation>
     </message>
 </context>
 <context>

@@ -649,7 +649,8 @@ private slots:
         QCOMPARE(FormOf(m_window)->System(), SystemType::DynamicDamper);
         QCOMPARE(Controller().Speed(), PlaybackSpeed::Times2);
         QCOMPARE(m_window->Style(), InterfaceStyle::kOfficeXP);
-        QVERIFY(!StyleBarOf(m_window)->isVisible());
+        // Shown before the close, though it starts hidden.
+        QVERIFY(StyleBarOf(m_window)->isVisible());
         QVERIFY(ToolBarOf(m_window)->isVisible());
         QTRY_COMPARE(m_window->size(), QSize(1100, 800));
         QVERIFY(!m_window->isMaximized());

@@ -473,6 +473,7 @@ void InteractionTest::windowResizesDownToItsMinimum()
     // At the minimum, with the largest form and a run, nothing in the bars,
     // the form or the results is cut off.
     QVERIFY(Run(A().system[4]));
+    QVERIFY(Run(A().showStyleBar)); // hidden at start; shown, it fits all the same
     QVERIFY(PlayShortRun());
     QApplication::processEvents();
     for (QToolBar* bar : {MenuBarBarOf(m_window), ToolBarOf(m_window), StyleBarOf(m_window),

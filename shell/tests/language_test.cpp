@@ -440,6 +440,7 @@ void LanguageTest::theEnglishWindowFitsItsTexts()
 {
     QVERIFY(Start(QStringLiteral("en")));
     QVERIFY(Trigger(A().system[3]));
+    QVERIFY(Trigger(A().showStyleBar)); // hidden at start; shown, it fits all the same
     QVERIFY(PlayShortRun(Controller()));
     for (const QSize size : {QSize(1600, 1000), QSize(1024, 700)}) {
         m_window->showNormal();

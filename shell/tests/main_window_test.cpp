@@ -249,6 +249,10 @@ void MainWindowTest::barsAndTheirPlaces()
     QCOMPARE(menuBar->windowTitle(), QStringLiteral("Menu Bar"));
     QCOMPARE(toolBar->windowTitle(), QStringLiteral("Standart"));
     QCOMPARE(styleBar->windowTitle(), QStringLiteral("Standart"));
+    // The style bar starts hidden, leaving its room to the plots.
+    QVERIFY(styleBar->isHidden());
+    QVERIFY(!A().showStyleBar->isChecked());
+    QVERIFY(Run(A().showStyleBar));
     for (QToolBar* bar : {menuBar, toolBar, styleBar}) {
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->allowedAreas(), Qt::AllToolBarAreas);
@@ -471,9 +475,9 @@ void MainWindowTest::marksStayDuringPlayback()
         QCOMPARE(id->isChecked(), id == A().step[1]);
     for (QAction* id : A().diagram)
         QVERIFY(!id->isChecked());
-    for (QAction* id : {A().showMenuBar, A().showToolBar, A().showStyleBar, A().showStatusBar, A().showTimeBar,
-                         A().showResults})
+    for (QAction* id : {A().showMenuBar, A().showToolBar, A().showStatusBar, A().showTimeBar, A().showResults})
         QVERIFY(id->isChecked());
+    QVERIFY(!A().showStyleBar->isChecked());
     // One speed marked, ×1 at start.
     for (QAction* id : {A().speed[0], A().speed[1], A().speed[2], A().speed[3], A().speed[4],
                          A().speed[5]})
@@ -509,7 +513,7 @@ void MainWindowTest::marksStayDuringPlayback()
     QVERIFY(A().style[2]->isChecked());
     QCOMPARE(m_window->Style(), InterfaceStyle::kOfficeXP);
     QVERIFY(Run(A().showStyleBar));
-    QVERIFY(StyleBarOf(m_window)->isHidden());
+    QVERIFY(!StyleBarOf(m_window)->isHidden());
     // The speed changes during a playback, and its mark and the button follow.
     QVERIFY(Run(A().speed[4]));
     QCOMPARE(Controller().Speed(), PlaybackSpeed::Times4);
@@ -860,9 +864,9 @@ void MainWindowTest::diagramKindSettlesWithHiddenBars()
     // its own; the system change itself settles the kind for the next run.
     QVERIFY(Run(A().system[3]));
     QVERIFY(Run(A().diagram[2]));
-    for (QAction* id : {A().showMenuBar, A().showToolBar, A().showStyleBar})
+    for (QAction* id : {A().showMenuBar, A().showToolBar})
         QVERIFY(Run(id));
-    QVERIFY(MenuBarBarOf(m_window)->isHidden() && ToolBarOf(m_window)->isHidden());
+    QVERIFY(MenuBarBarOf(m_window)->isHidden() && ToolBarOf(m_window)->isHidden() && StyleBarOf(m_window)->isHidden());
     QVERIFY(Run(A().system[4]));
     QCOMPARE(Controller().Settings().diagram, DiagramKind::Amplitude);
 }
@@ -965,6 +969,7 @@ void MainWindowTest::barTogglesAndTheBarsMenu()
                               {A().showStatusBar, m_window->statusBar()},
                               {A().showTimeBar, ScrubberOf(m_window)},
                               {A().showResults, ResultsDockOf(m_window)}};
+    QVERIFY(Run(A().showStyleBar)); // hidden at start
     for (const Toggle& t : toggles) {
         QVERIFY(Run(t.id));
         QVERIFY(t.bar->isHidden());
@@ -1165,17 +1170,15 @@ void MainWindowTest::screenshots()
             time = action->menu();
     }
     QVERIFY(settings && time);
-    QMenu* styles = settings->actions().front()->menu();
-    QVERIFY(styles);
+    // The styles head the settings menu itself.
+    QCOMPARE(settings->actions().mid(0, 4), (QList<QAction*>{A().style[0], A().style[1], A().style[2], A().style[3]}));
     const char* names[] = {"2005", "2003", "xp", "2000"};
     for (int i = 0; i < 4; ++i) {
         QVERIFY(Run(A().style[(i + 1) % 4]));
         const QPoint origin = m_window->mapToGlobal(QPoint(0, 0));
         time->popup(origin + QPoint(900, 120));
         settings->popup(origin + QPoint(400, 120));
-        styles->popup(origin + QPoint(400 + settings->sizeHint().width(), 120));
         shoot(QStringLiteral("window_style_%1.png").arg(names[(i + 1) % 4]));
-        styles->close();
         settings->close();
         time->close();
     }
