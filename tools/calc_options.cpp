@@ -57,6 +57,8 @@ constexpr const char* kUsageTail = QT_TRANSLATE_NOOP(
     "                    (только поля формы системы; по умолчанию — как в программе)\n"
     "  --step S          0.01, 0.05 или 0.1 (по умолчанию 0.05)\n"
     "  --time T          целое 5 ... 400 (по умолчанию 20)\n"
+    "  --change T:ИМЯ=З  значение параметра ИМЯ (friction, force, frequency, damper-friction)\n"
+    "                    меняется на З в момент T, 0 < T < --time; ключ повторяется\n"
     "  --diagram K       1 АЧХ, 2 ФЧХ, 3 АФЧХ (по умолчанию 1)\n"
     "  --series ИМЯ      load, natural, forced, diagram, amplitude, phase, nyquist или damper:\n"
     "                    по точке в строке, первое,второе\n"
@@ -134,6 +136,7 @@ const std::string* CalcRequest::TextOf(double Parameters::*member) const
 ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& request, std::string& error)
 {
     std::set<std::string> seen;
+    std::vector<std::string> changes;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h")
@@ -150,7 +153,8 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
             name.erase(eq);
             hasValue = true;
         }
-        if (!seen.insert(name).second) {
+        // --change alone may be given again and again.
+        if (name != "change" && !seen.insert(name).second) {
             error = CalcText(QT_TRANSLATE_NOOP("Calc", "--%1 задан дважды"), {name});
             return ParseOutcome::UsageError;
         }
@@ -201,6 +205,8 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
                 error = CalcText(QT_TRANSLATE_NOOP("Calc", "--sweep должен быть целым числом от 2 до 200"));
                 return ParseOutcome::UsageError;
             }
+        } else if (name == "change") {
+            changes.push_back(value);
         } else if (name == "from" || name == "to") {
             (name == "from" ? request.sweepFrom : request.sweepTo) = value;
         } else if (name == "lang") {
@@ -243,6 +249,13 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
                          {std::to_string(static_cast<int>(request.settings.system))});
         return ParseOutcome::UsageError;
     }
+    if (request.sweepPoints > 0 && !changes.empty()) {
+        error = CalcText(QT_TRANSLATE_NOOP("Calc", "--change не задаётся вместе с --sweep"));
+        return ParseOutcome::UsageError;
+    }
+    for (const std::string& text : changes)
+        if (!ParseChangeText(text, request.settings.system, request.changes.emplace_back(), error))
+            return ParseOutcome::UsageError;
     // Only the fields of the chosen system's form can be set.
     const std::vector<FieldRule> fields = FormFields(request.settings.system);
     for (const ParameterEntry& option : ParameterCatalogue()) {
