@@ -86,7 +86,8 @@ bool ResolveChanges(const std::vector<ChangeText>& texts, const RunSettings& set
             },
             current);
         if (!validation.ok) {
-            error = "--change «" + t.text->given + "»: " + validation.problem.Text(TranslatedText);
+            error = CalcText(QT_TRANSLATE_NOOP("Calc", "--change «%1»: %2"),
+                             {t.text->given, validation.problem.Text(TranslatedText)});
             return false;
         }
         changes.push_back({t.time, current});

@@ -57,8 +57,6 @@ constexpr const char* kUsageTail = QT_TRANSLATE_NOOP(
     "                    (только поля формы системы; по умолчанию — как в программе)\n"
     "  --step S          0.01, 0.05 или 0.1 (по умолчанию 0.05)\n"
     "  --time T          целое 5 ... 400 (по умолчанию 20)\n"
-    "  --change T:ИМЯ=З  значение параметра ИМЯ (friction, force, frequency, damper-friction)\n"
-    "                    меняется на З в момент T, 0 < T < --time; ключ повторяется\n"
     "  --diagram K       1 АЧХ, 2 ФЧХ, 3 АФЧХ (по умолчанию 1)\n"
     "  --series ИМЯ      load, natural, forced, diagram, amplitude, phase, nyquist или damper:\n"
     "                    по точке в строке, первое,второе\n"
@@ -71,6 +69,12 @@ constexpr const char* kUsageTail = QT_TRANSLATE_NOOP(
     "                    измеренные ключи начинаются с 'measured.', nan там, где величина не определена\n"
     "  --lang ru|en      язык сообщений (по умолчанию — язык системы)\n");
 
+// Its own text, so that the usage's other texts and their translations stay.
+constexpr const char* kUsageChange = QT_TRANSLATE_NOOP(
+    "Calc",
+    "  --change T:ИМЯ=З  параметр ИМЯ (friction, force, frequency или damper-friction)\n"
+    "                    принимает значение З в момент T, 0 < T < --time; ключ повторяется\n");
+
 } // namespace
 
 std::string CalcText(const char* source, const std::vector<std::string>& arguments)
@@ -78,7 +82,10 @@ std::string CalcText(const char* source, const std::vector<std::string>& argumen
     return FillTemplate(QCoreApplication::translate(kCalcTextContext, source).toStdString(), arguments);
 }
 
-std::string CalcUsage() { return CalcText(kUsageHead) + ParameterOptionLines() + CalcText(kUsageTail); }
+std::string CalcUsage()
+{
+    return CalcText(kUsageHead) + ParameterOptionLines() + CalcText(kUsageTail) + CalcText(kUsageChange);
+}
 
 std::optional<InterfaceLanguage> LanguageOption(int argc, const char* const* argv)
 {
