@@ -3,6 +3,7 @@
 #include <array>
 #include <complex>
 #include <span>
+#include <vector>
 
 #include "core/free_motion.h"
 #include "core/oscillator.h"

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "core/compute_run.h"
@@ -317,6 +318,45 @@ TEST(PiecewiseMotion, WithoutFrictionNothingSettles)
             EXPECT_GT(s.time, s.changeTime);
             EXPECT_TRUE(std::isfinite(s.time));
         }
+    }
+}
+
+// The envelope bounds the natural part from the change on, and equals 1 % of
+// the steady amplitude at the settling time: the damper's by its four modes.
+TEST(PiecewiseMotion, TheEnvelopeBoundsTheNaturalPart)
+{
+    const PiecewiseCase cases[] = {
+        {"damped", Damped, {{4.0, &Parameters::friction, 0.8}}},
+        {"driven damped, over-damped", DrivenDamped, {{6.0, &Parameters::friction, 4.0}}},
+        {"driven damped, frequency", DrivenDamped, {{6.0, &Parameters::driveFrequency, 1.7}}},
+        {"damper, frequency", DynamicDamper, {{5.0, &Parameters::driveFrequency, 1.2}}},
+        {"damper, its friction", DynamicDamper, {{5.0, &Parameters::damperFriction, 2.0}}},
+    };
+    for (const PiecewiseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Parameters start = Defaults(c.system);
+        PiecewiseMotion motion(c.system, start, 0.01);
+        const ParameterChange change = ChangesOf(start, c.turns).front();
+        motion.AdvanceTo(change.time);
+        motion.Change(change.parameters);
+        const Settling settling = motion.settling();
+        ASSERT_EQ(settling.outcome, Settling::Outcome::Settles);
+        const bool driven = c.system != Damped;
+        const double steady = driven ? std::abs(motion.oscillator().LoadResponse(change.parameters.driveFrequency))
+                                     : motion.TransientEnvelope(change.time);
+        EXPECT_NEAR(motion.TransientEnvelope(settling.time), 0.01 * steady, 1e-6 * steady);
+        // The damper's natural part carries the integration's error.
+        const double slack = c.system == DynamicDamper ? 5e-4 : 1e-9;
+        double closest = 0.0;
+        for (double t = change.time; t < settling.time + 20.0; t += 0.01) {
+            motion.AdvanceTo(t);
+            const double natural = std::fabs(motion.State().natural);
+            const double envelope = motion.TransientEnvelope(motion.Time());
+            ASSERT_LE(natural, envelope * (1 + 1e-9) + slack) << "t " << t;
+            closest = std::max(closest, natural / envelope);
+        }
+        // A bound that is no bound at all would pass the loop too.
+        EXPECT_GT(closest, 0.5);
     }
 }
 
