@@ -11,6 +11,7 @@
 #include "core/damper_response.h"
 #include "core/damper_run.h"
 #include "core/merson.h"
+#include "core/motion_measurement.h"
 #include "core/sample_times.h"
 
 namespace resotron {
@@ -422,6 +423,48 @@ std::vector<Settling> SettlingsOfRun(const Parameters& parameters, const RunSett
         settlings.push_back(motion.settling());
     }
     return settlings;
+}
+
+double DrivePhaseAt(const Parameters& parameters, std::span<const ParameterChange> changes, double t)
+{
+    double phase = 0.0;
+    double from = 0.0;
+    double w = parameters.driveFrequency;
+    for (const ParameterChange& change : InTimeOrder(changes)) {
+        if (change.time > t)
+            break;
+        phase += w * (change.time - from);
+        from = change.time;
+        w = change.parameters.driveFrequency;
+    }
+    return std::fmod(phase + w * (t - from), kTwoPi);
+}
+
+RunQuantities ComputeRunQuantitiesWithChanges(const Parameters& parameters, const RunResult& run,
+                                              std::span<const ParameterChange> changes)
+{
+    if (changes.empty())
+        return ComputeRunQuantities(parameters, run);
+    const std::vector<ParameterChange> sorted = InTimeOrder(changes);
+    const double last = sorted.back().time;
+    // The run from the last change on, its times counted from there.
+    RunResult segment;
+    segment.system = run.system;
+    segment.oscillator = run.oscillator;
+    for (const auto& [whole, part] : {std::pair{&run.load, &segment.load}, {&run.loadVelocity, &segment.loadVelocity},
+                                      {&run.natural, &segment.natural}, {&run.forced, &segment.forced},
+                                      {&run.damper, &segment.damper}})
+        for (int i = 0; i < whole->Count(); ++i)
+            if ((*whole)[i].first >= last)
+                part->Append((*whole)[i].first - last, (*whole)[i].second);
+    RunQuantities quantities = ComputeRunQuantities(sorted.back().parameters, segment);
+    // The fit's lag is against cos ωτ of the segment's own time; the
+    // generator stood at θ when it began.
+    double& lag = quantities.measured.phaseLag;
+    if (std::isfinite(lag))
+        lag = LagInRange(lag + DrivePhaseAt(parameters, sorted, last));
+    quantities.measured.settlingTime += last;
+    return quantities;
 }
 
 } // namespace resotron

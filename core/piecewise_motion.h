@@ -8,6 +8,7 @@
 #include "core/free_motion.h"
 #include "core/oscillator.h"
 #include "core/parameters.h"
+#include "core/run_quantities.h"
 #include "core/run_result.h"
 #include "core/run_settings.h"
 
@@ -165,5 +166,14 @@ RunResult ComputeRunWithChanges(const Parameters& parameters, const RunSettings&
 // entry is the start's, then one per change in order of time.
 std::vector<Settling> SettlingsOfRun(const Parameters& parameters, const RunSettings& settings,
                                      std::span<const ParameterChange> changes);
+
+// The phase θ of the generator at t ≥ 0, the changes taking effect by then.
+double DrivePhaseAt(const Parameters& parameters, std::span<const ParameterChange> changes, double t);
+
+// The theory of the parameters the last change leaves, and the measurements
+// taken on the motion from that change on, as on a run of its own that
+// started there: the phase lag against the drive in force.
+RunQuantities ComputeRunQuantitiesWithChanges(const Parameters& parameters, const RunResult& run,
+                                              std::span<const ParameterChange> changes);
 
 } // namespace resotron

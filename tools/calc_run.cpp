@@ -140,12 +140,13 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
         std::fprintf(err, "%s\n", problem.c_str());
         return kExitInvalidInput;
     }
-    // After changes the theory is that of the system as the last one leaves it.
+    // After changes the system is the one the last leaves.
     const Parameters& described = changes.empty() ? parameters : changes.back().parameters;
     const RunResult run = changes.empty() ? ComputeRun(parameters, request.settings)
                                           : ComputeRunWithChanges(parameters, request.settings, changes);
     // Computed before the printing: its errno must be the writes' alone.
-    const RunQuantities quantities = request.results ? ComputeRunQuantities(described, run) : RunQuantities{};
+    const RunQuantities quantities =
+        request.results ? ComputeRunQuantitiesWithChanges(parameters, run, changes) : RunQuantities{};
     const double sweepQuality = request.results ? DefaultSweepQuality(described, request.settings)
                                                 : std::numeric_limits<double>::quiet_NaN();
     return WriteOutput(out, err, [&] {

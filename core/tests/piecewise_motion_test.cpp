@@ -387,4 +387,34 @@ TEST(PiecewiseMotion, SettledAmplitudeIsTheSteadyResponse)
     }
 }
 
+// The results panel's measurements of a run with changes are those of the
+// motion after the last: amplitude and lag behind the generator in force,
+// which a drive taken as cos ωt of the whole run's time would get wrong.
+TEST(PiecewiseMotion, MeasurementsReadTheMotionAfterTheLastChange)
+{
+    struct Case {
+        SystemType system;
+        double time, frequency;
+    };
+    for (const Case& c : {Case{DrivenDamped, 10.3, 1.5}, Case{DrivenDamped, 31.0, 0.7}, Case{DynamicDamper, 20.0, 0.9}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.system) << " w " << c.frequency);
+        Parameters start = Defaults(c.system);
+        start.friction = 1.0;
+        Parameters after = start;
+        after.driveFrequency = c.frequency;
+        const std::vector<ParameterChange> changes{{c.time, after}};
+        const RunSettings settings{c.system, 0.01, 150.0, DiagramKind::Amplitude};
+        const RunResult run = ComputeRunWithChanges(start, settings, changes);
+        const RunQuantities q = ComputeRunQuantitiesWithChanges(start, run, changes);
+        ASSERT_EQ(q.measured.steadyState, SteadyStateFit::Fitted);
+        EXPECT_GT(q.measured.settlingTime, c.time);
+        EXPECT_NEAR(q.measured.steadyAmplitude, q.theory.steadyAmplitude, 2e-3 * q.theory.steadyAmplitude);
+        EXPECT_NEAR(q.measured.phaseLag, q.theory.phaseLag, 2e-3);
+        if (c.system == DrivenDamped) {
+            Parameters p = after;
+            EXPECT_NEAR(q.theory.phaseLag, std::atan2(-Textbook(p).im, Textbook(p).re), 1e-12);
+        }
+    }
+}
+
 } // namespace
