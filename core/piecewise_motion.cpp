@@ -12,6 +12,7 @@
 #include "core/damper_run.h"
 #include "core/merson.h"
 #include "core/motion_measurement.h"
+#include "core/parameter_catalogue.h"
 #include "core/sample_times.h"
 
 namespace resotron {
@@ -28,8 +29,6 @@ constexpr double kDamperSampleSpacing = 0.01;
 // Settled: the transient's envelope below this share of the steady amplitude.
 constexpr double kSettledShare = 0.01;
 
-constexpr double Parameters::*kLiveMembers[] = {&Parameters::driveFrequency, &Parameters::forceAmplitude,
-                                                &Parameters::friction, &Parameters::damperFriction};
 
 // Solves Σⱼ c_j·columns[j] = rhs for n ≤ 4 unknowns by elimination with
 // partial pivoting; false when the columns are (nearly) dependent, as at a
@@ -67,11 +66,6 @@ bool SolveModes(std::array<std::array<Complex, 4>, 4> a, std::array<Complex, 4> 
 }
 
 } // namespace
-
-bool IsLiveParameter(double Parameters::*member)
-{
-    return std::find(std::begin(kLiveMembers), std::end(kLiveMembers), member) != std::end(kLiveMembers);
-}
 
 PiecewiseMotion::PiecewiseMotion(SystemType system, const Parameters& p, double maxStep)
     : m_system(system), m_maxStep(maxStep), m_parameters(p), m_natural(Oscillator{}, 0.0, 0.0)
@@ -285,7 +279,8 @@ double PiecewiseMotion::AdvanceStep(double limit)
     if (!(limit > m_time))
         return m_time;
     if (m_system != SystemType::DynamicDamper) {
-        m_time = limit;
+        if (std::isfinite(limit))
+            m_time = limit;
         return m_time;
     }
     if (m_time < kDamperStart) {
@@ -309,6 +304,8 @@ double PiecewiseMotion::AdvanceStep(double limit)
 
 void PiecewiseMotion::AdvanceTo(double t)
 {
+    if (!std::isfinite(t))
+        return;
     while (m_time < t)
         AdvanceStep(t);
 }
@@ -318,8 +315,9 @@ void PiecewiseMotion::Change(const Parameters& p)
     // The generator's phase runs on from where the old frequency took it.
     const double phase = DrivePhase();
     const MotionState now = State();
-    for (double Parameters::*member : kLiveMembers)
-        m_parameters.*member = p.*member;
+    for (const ParameterEntry& entry : ParameterCatalogue())
+        if (IsLiveParameter(entry.member))
+            m_parameters.*entry.member = p.*entry.member;
     m_start = m_time;
     m_startPhase = phase;
     StartSegment(now.position, now.velocity);

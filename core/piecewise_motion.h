@@ -23,7 +23,8 @@ namespace resotron {
 // as the run started: they are not knobs of the apparatus, and a mass that
 // changed under a moving load would have to say whether momentum or velocity
 // is kept, which no student's experiment decides. A change takes only the
-// four live values from the parameters it is given.
+// four live values (IsLiveParameter, core/parameter_catalogue.h) from the
+// parameters it is given.
 //
 // The drive is a generator: F(t) = F₀·cos θ(t) with θ continuous and θ′ = ω
 // in each segment. Turning its knob changes how fast the phase runs, never
@@ -38,10 +39,6 @@ namespace resotron {
 //
 // The motion keeps only the segment in force: memory does not grow with the
 // model time or the number of changes.
-
-// The live values, as resotron-calc's --change and the experiment's knobs
-// name them.
-bool IsLiveParameter(double Parameters::*member);
 
 // The state at an instant. The natural and forced parts are those of the
 // segment in force: forced is the steady response to its drive, with the
@@ -84,13 +81,15 @@ public:
     // The drive's phase θ now.
     double DrivePhase() const;
 
-    // Moves on to t; a t not after Time() leaves the motion as it is.
+    // Moves on to t; a t not after Time(), or not finite, leaves the motion
+    // as it is.
     void AdvanceTo(double t);
     // The damper: one Merson step from Time(), never past `limit`, with the
-    // step the integration chose; the closed forms: straight to `limit`.
+    // step the integration chose; the closed forms: straight to a finite `limit`.
     // Returns the new Time().
     double AdvanceStep(double limit);
-    // The four live values of `p` take effect now.
+    // The four live values of `p` take effect now; they lie in the ranges
+    // the system's form accepts.
     void Change(const Parameters& p);
 
     // The transient's envelope at t ≥ the segment's start: a bound the load's
