@@ -147,11 +147,6 @@ void PiecewiseMotion::StartSegment(double x, double v)
     std::array<Complex, 4> natural{};
     std::array<Complex, 4> roots{};
     int n = 0;
-    for (const NaturalMode& mode : m_oscillator.NaturalModes()) {
-        roots[static_cast<std::size_t>(n++)] = {-mode.decay, mode.frequency};
-        if (mode.frequency > 0.0 && m_system != SystemType::DynamicDamper)
-            roots[static_cast<std::size_t>(n++)] = {-mode.decay, -mode.frequency};
-    }
     if (m_system == SystemType::DynamicDamper) {
         const auto all = DamperNaturalRoots(p);
         n = 4;
@@ -164,10 +159,16 @@ void PiecewiseMotion::StartSegment(double x, double v)
         for (std::size_t i = 0; i < 4; ++i)
             natural[i] = m_y[i] - forced[i];
     } else {
+        // A conjugate pair for an oscillating mode, one real root otherwise.
+        for (const NaturalMode& mode : m_oscillator.NaturalModes()) {
+            roots[static_cast<std::size_t>(n++)] = {-mode.decay, mode.frequency};
+            if (mode.frequency > 0.0)
+                roots[static_cast<std::size_t>(n++)] = {-mode.decay, -mode.frequency};
+        }
         m_resonant = false;
         m_forcedCos = m_forcedSin = 0.0;
         if (h != 0.0) {
-            if (m_oscillator.dampingFactor == 0.0 && !(std::fabs(m_oscillator.naturalFrequency - w) > 1e-8)) {
+            if (m_oscillator.dampingFactor == 0.0 && !(std::fabs(m_oscillator.naturalFrequency - w) > kResonanceTolerance)) {
                 m_resonant = true;
             } else {
                 // Re(K(iω)·e^{iθ}) = a·cos θ + b·sin θ.

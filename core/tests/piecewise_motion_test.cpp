@@ -329,6 +329,8 @@ TEST(PiecewiseMotion, TheEnvelopeBoundsTheNaturalPart)
         {"damped", Damped, {{4.0, &Parameters::friction, 0.8}}},
         {"driven damped, over-damped", DrivenDamped, {{6.0, &Parameters::friction, 4.0}}},
         {"driven damped, frequency", DrivenDamped, {{6.0, &Parameters::driveFrequency, 1.7}}},
+        // δ = ω₀: one double root, (|a| + |b|·τ)·e^{−δτ}.
+        {"driven damped, critical", DrivenDamped, {{6.0, &Parameters::friction, 2.0 * std::sqrt(0.5)}}},
         {"damper, frequency", DynamicDamper, {{5.0, &Parameters::driveFrequency, 1.2}}},
         {"damper, its friction", DynamicDamper, {{5.0, &Parameters::damperFriction, 2.0}}},
     };
