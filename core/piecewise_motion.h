@@ -152,8 +152,9 @@ struct ParameterChange {
 };
 
 // ComputeRun with changes: the same series at the same sample times as the
-// run without them, and the frequency characteristics of the parameters in
-// force at the end. Changes take effect in order of time (those of one time
+// run without them (the damper's at the starts of its integration steps, as
+// there, with a step cut at each change), and the frequency characteristics
+// of the parameters in force at the end. Changes take effect in order of time (those of one time
 // in their order); a change at a sample's time is in force at that sample.
 // The oscillator is the one at the end.
 void ComputeRunWithChanges(const Parameters& parameters, const RunSettings& settings,
