@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 build=${RESOTRON_BENCH_BUILD:-$root/build-bench}
 python=${PYTHON:-python3}
-targets=(core_bench sweep_bench plot_bench gl_bench playback_bench startup_bench)
+targets=(core_bench live_bench sweep_bench plot_bench gl_bench playback_bench startup_bench)
 
 if ! grep -qs '^RESOTRON_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRESOTRON_BENCH=ON
@@ -37,6 +37,7 @@ run_benchmark() {
         echo "$name failed" >"$figures/$name.failed"
 }
 run_benchmark core_bench
+run_benchmark live_bench
 run_benchmark sweep_bench
 run_benchmark plot_bench "${display[@]}"
 run_benchmark gl_bench "${display[@]}"
@@ -133,6 +134,25 @@ for system in range(1, 6):
     if b:
         row("core", f"largest run, system {system} (T = 400 s, step 0.01), {int(b.get('samples', 0))} samples",
             fmt(ms(b)), "no peer: part of the start latency below", "—")
+
+# The live experiment: a change and the next frame within the frame pace; an
+# hour of model time that leaves the heap as it found it.
+live = benchmarks("live_bench")
+for system in range(2, 6):
+    b = live.get(f"BM_ChangeAndNextFrame/{system}")
+    what = f"live change and the next frame's 10 samples, system {system}"
+    if b:
+        row("core", what, fmt(ms(b)), "frame pace 10 ms", at_most(ms(b), 10.0))
+    else:
+        missing("core", what, "live_bench gave no figure")
+    b = live.get(f"BM_HourIncremental/{system}")
+    what = f"live run of an hour at step 0.05, a change a minute, system {system}"
+    if b:
+        grown = b.get("heap_growth_bytes", float("nan"))
+        row("core", what + f": heap grew {grown:.0f} bytes, motion {b.get('motion_bytes', 0):.0f} bytes",
+            fmt(ms(b)), "no growing state: heap growth 0", "yes" if grown == 0 else "**no**")
+    else:
+        missing("core", what, "live_bench gave no figure")
 
 # The sweep.
 sweep = benchmarks("sweep_bench")

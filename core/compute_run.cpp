@@ -6,9 +6,7 @@
 
 namespace resotron {
 
-namespace {
-
-void Clear(RunResult& result)
+void ClearRun(RunResult& result)
 {
     for (Series* s : {&result.load, &result.loadVelocity, &result.natural, &result.forced, &result.damper, &result.diagram,
                       &result.amplitudeResponse, &result.phaseResponse, &result.nyquist})
@@ -17,11 +15,32 @@ void Clear(RunResult& result)
     result.endTime = 0.0;
 }
 
-} // namespace
+void ComputeCharacteristics(const RunSettings& settings, RunResult& result)
+{
+    const Oscillator& oscillator = result.oscillator;
+    switch (settings.system) {
+    case SystemType::Driven:
+        if (settings.diagram == DiagramKind::Amplitude)
+            ComputeUndampedAmplitudeResponse(oscillator, result.diagram);
+        break;
+    case SystemType::DrivenDamped:
+        // All three, whatever the diagram: the diagram pane picks one later.
+        ComputeAmplitudeResponse(oscillator, result.amplitudeResponse);
+        ComputePhaseResponse(oscillator, result.phaseResponse);
+        ComputeNyquist(oscillator, result.nyquist);
+        break;
+    case SystemType::DynamicDamper:
+        if (settings.diagram == DiagramKind::Amplitude)
+            ComputeDamperAmplitudeResponse(oscillator, result.diagram);
+        break;
+    default:
+        break;
+    }
+}
 
 void ComputeRun(const Parameters& p, const RunSettings& settings, RunResult& result)
 {
-    Clear(result);
+    ClearRun(result);
     result.system = settings.system;
     const double step = settings.step;
     const double total = settings.totalTime;
@@ -36,25 +55,16 @@ void ComputeRun(const Parameters& p, const RunSettings& settings, RunResult& res
         break;
     case SystemType::Driven:
         result.endTime = ComputeDrivenMotion(p, step, total, result);
-        if (settings.diagram == DiagramKind::Amplitude)
-            ComputeUndampedAmplitudeResponse(result.oscillator, result.diagram);
         break;
-    case SystemType::DrivenDamped: {
-        // All three, whatever the diagram: the diagram pane picks one later.
+    case SystemType::DrivenDamped:
         result.endTime = ComputeDrivenDampedMotion(p, step, total, result);
-        const Oscillator& oscillator = result.oscillator;
-        ComputeAmplitudeResponse(oscillator, result.amplitudeResponse);
-        ComputePhaseResponse(oscillator, result.phaseResponse);
-        ComputeNyquist(oscillator, result.nyquist);
         break;
-    }
     case SystemType::DynamicDamper:
         result.oscillator = DescribeOscillator(p, SystemType::DynamicDamper);
         ComputeDamperRun(p, step, total, result);
-        if (settings.diagram == DiagramKind::Amplitude)
-            ComputeDamperAmplitudeResponse(result.oscillator, result.diagram);
         break;
     }
+    ComputeCharacteristics(settings, result);
 }
 
 RunResult ComputeRun(const Parameters& parameters, const RunSettings& settings)

@@ -15,4 +15,10 @@ RunResult ComputeRun(const Parameters& parameters, const RunSettings& settings);
 // The same into `result`, whose series' storage is reused between runs.
 void ComputeRun(const Parameters& parameters, const RunSettings& settings, RunResult& result);
 
+// Empties every series of `result`, keeping their storage.
+void ClearRun(RunResult& result);
+// The frequency characteristics of result.oscillator that a run of
+// `settings` shows beside its motion.
+void ComputeCharacteristics(const RunSettings& settings, RunResult& result);
+
 } // namespace resotron

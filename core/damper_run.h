@@ -10,16 +10,21 @@ namespace resotron {
 
 // The load and the damper as y′ = f(t, y) over (x₁, v₁, x₂, v₂), for one
 // run: it keeps the drive force of the last time it was evaluated at, since
-// two stages of every Merson step share their time.
+// two stages of every Merson step share their time. The drive is
+// F₀·cos(θ₀ + ω·(t − t₀)): a generator turned to ω at t₀ with its phase θ₀
+// then; the whole run's drive F₀·cos ωt is the one from t₀ = θ₀ = 0.
 class DamperEquations {
 public:
-    explicit DamperEquations(const Parameters& p) : m_p(p) {}
+    explicit DamperEquations(const Parameters& p, double driveStart = 0.0, double drivePhase = 0.0)
+        : m_p(p), m_driveStart(driveStart), m_drivePhase(drivePhase)
+    {
+    }
 
     void operator()(double t, const double* y, double* dydt)
     {
         if (t != m_driveTime) {
             m_driveTime = t;
-            m_drive = m_p.forceAmplitude * std::cos(m_p.driveFrequency * t);
+            m_drive = m_p.forceAmplitude * std::cos(m_drivePhase + m_p.driveFrequency * (t - m_driveStart));
         }
         dydt[0] = y[1];
         dydt[1] = (m_drive - m_p.friction * y[1] - (m_p.stiffness + m_p.damperStiffness) * y[0] +
@@ -33,6 +38,8 @@ public:
 
 private:
     const Parameters& m_p;
+    double m_driveStart;
+    double m_drivePhase;
     double m_driveTime = std::numeric_limits<double>::quiet_NaN();  // none yet
     double m_drive = 0.0;
 };

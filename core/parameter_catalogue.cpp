@@ -141,6 +141,12 @@ const ParameterEntry* ParameterByOption(std::string_view option)
     return nullptr;
 }
 
+bool IsLiveParameter(double Parameters::*member)
+{
+    return member == &Parameters::driveFrequency || member == &Parameters::forceAmplitude ||
+           member == &Parameters::friction || member == &Parameters::damperFriction;
+}
+
 std::span<const SystemRow> SystemRows(SystemType system)
 {
     switch (system) {

@@ -62,6 +62,10 @@ const ParameterEntry* FindParameter(double Parameters::*member);
 // The entry whose fileKey or option is `key`; null when none is.
 const ParameterEntry* ParameterByFileKey(std::string_view key);
 const ParameterEntry* ParameterByOption(std::string_view option);
+// The values the experiment's knobs turn while the motion runs: the drive
+// frequency, the force amplitude and the two frictions (resotron-calc's
+// --change sets them too).
+bool IsLiveParameter(double Parameters::*member);
 
 // A system's rows in its form's order of checks; empty for SystemType::None.
 std::span<const SystemRow> SystemRows(SystemType system);

@@ -69,6 +69,12 @@ constexpr const char* kUsageTail = QT_TRANSLATE_NOOP(
     "                    измеренные ключи начинаются с 'measured.', nan там, где величина не определена\n"
     "  --lang ru|en      язык сообщений (по умолчанию — язык системы)\n");
 
+// Its own text, so that the usage's other texts and their translations stay.
+constexpr const char* kUsageChange = QT_TRANSLATE_NOOP(
+    "Calc",
+    "  --change T:ИМЯ=З  параметр ИМЯ (friction, force, frequency или damper-friction)\n"
+    "                    принимает значение З в момент T, 0 < T < --time; ключ повторяется\n");
+
 } // namespace
 
 std::string CalcText(const char* source, const std::vector<std::string>& arguments)
@@ -76,7 +82,10 @@ std::string CalcText(const char* source, const std::vector<std::string>& argumen
     return FillTemplate(QCoreApplication::translate(kCalcTextContext, source).toStdString(), arguments);
 }
 
-std::string CalcUsage() { return CalcText(kUsageHead) + ParameterOptionLines() + CalcText(kUsageTail); }
+std::string CalcUsage()
+{
+    return CalcText(kUsageHead) + ParameterOptionLines() + CalcText(kUsageTail) + CalcText(kUsageChange);
+}
 
 std::optional<InterfaceLanguage> LanguageOption(int argc, const char* const* argv)
 {
@@ -134,6 +143,7 @@ const std::string* CalcRequest::TextOf(double Parameters::*member) const
 ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& request, std::string& error)
 {
     std::set<std::string> seen;
+    std::vector<std::string> changes;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h")
@@ -150,7 +160,8 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
             name.erase(eq);
             hasValue = true;
         }
-        if (!seen.insert(name).second) {
+        // --change alone may be given again and again.
+        if (name != "change" && !seen.insert(name).second) {
             error = CalcText(QT_TRANSLATE_NOOP("Calc", "--%1 задан дважды"), {name});
             return ParseOutcome::UsageError;
         }
@@ -201,6 +212,8 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
                 error = CalcText(QT_TRANSLATE_NOOP("Calc", "--sweep должен быть целым числом от 2 до 200"));
                 return ParseOutcome::UsageError;
             }
+        } else if (name == "change") {
+            changes.push_back(value);
         } else if (name == "from" || name == "to") {
             (name == "from" ? request.sweepFrom : request.sweepTo) = value;
         } else if (name == "lang") {
@@ -243,6 +256,13 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
                          {std::to_string(static_cast<int>(request.settings.system))});
         return ParseOutcome::UsageError;
     }
+    if (request.sweepPoints > 0 && !changes.empty()) {
+        error = CalcText(QT_TRANSLATE_NOOP("Calc", "--change не задаётся вместе с --sweep"));
+        return ParseOutcome::UsageError;
+    }
+    for (const std::string& text : changes)
+        if (!ParseChangeText(text, request.settings.system, request.changes.emplace_back(), error))
+            return ParseOutcome::UsageError;
     // Only the fields of the chosen system's form can be set.
     const std::vector<FieldRule> fields = FormFields(request.settings.system);
     for (const ParameterEntry& option : ParameterCatalogue()) {

@@ -7,6 +7,7 @@
 
 #include "core/parameters.h"
 #include "core/run_settings.h"
+#include "tools/calc_changes.h"
 #include "translations/interface_language.h"
 
 namespace resotron {
@@ -26,6 +27,8 @@ struct CalcRequest {
     int sweepPoints = 0;
     std::string sweepFrom;
     std::string sweepTo;
+    // Every --change, in the order given.
+    std::vector<ChangeText> changes;
 
     // The text given for a parameter, nullptr when its option was not given.
     const std::string* TextOf(double Parameters::*member) const;

@@ -12,6 +12,7 @@
 #include "core/frequency_sweep.h"
 #include "core/number_format.h"
 #include "core/number_syntax.h"
+#include "core/piecewise_motion.h"
 #include "core/parameter_table.h"
 #include "files/file_access.h"
 #include "tools/calc_options.h"
@@ -134,10 +135,19 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     if (request.sweepPoints > 0)
         return RunSweep(request, parameters, out, err);
 
-    const RunResult run = ComputeRun(parameters, request.settings);
+    std::vector<ParameterChange> changes;
+    if (std::string problem; !ResolveChanges(request.changes, request.settings, parameters, changes, problem)) {
+        std::fprintf(err, "%s\n", problem.c_str());
+        return kExitInvalidInput;
+    }
+    // After changes the system is the one the last leaves.
+    const Parameters& described = changes.empty() ? parameters : changes.back().parameters;
+    const RunResult run = changes.empty() ? ComputeRun(parameters, request.settings)
+                                          : ComputeRunWithChanges(parameters, request.settings, changes);
     // Computed before the printing: its errno must be the writes' alone.
-    const RunQuantities quantities = request.results ? ComputeRunQuantities(parameters, run) : RunQuantities{};
-    const double sweepQuality = request.results ? DefaultSweepQuality(parameters, request.settings)
+    const RunQuantities quantities =
+        request.results ? ComputeRunQuantitiesWithChanges(parameters, run, changes) : RunQuantities{};
+    const double sweepQuality = request.results ? DefaultSweepQuality(described, request.settings)
                                                 : std::numeric_limits<double>::quiet_NaN();
     return WriteOutput(out, err, [&] {
         if (request.summary)

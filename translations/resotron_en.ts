@@ -123,6 +123,38 @@
         <source>resotron-calc: вывод не записан: %1</source>
         <translation>resotron-calc: the output was not written: %1</translation>
     </message>
+    <message>
+        <source>--change «%1»: нужен вид T:ИМЯ=ЗНАЧЕНИЕ, например 20:frequency=1.4</source>
+        <translation>--change &apos;%1&apos;: expected T:NAME=VALUE, for example 20:frequency=1.4</translation>
+    </message>
+    <message>
+        <source>--change «%1»: по ходу движения меняются только %2</source>
+        <translation>--change &apos;%1&apos;: only %2 can change during the run</translation>
+    </message>
+    <message>
+        <source>--change «%1»: у системы %2 нет ключа --%3</source>
+        <translation>--change &apos;%1&apos;: system %2 has no option --%3</translation>
+    </message>
+    <message>
+        <source>--change «%1»: время изменения должно быть больше 0 и меньше %2</source>
+        <translation>--change &apos;%1&apos;: the time of the change must be greater than 0 and less than %2</translation>
+    </message>
+    <message>
+        <source>  --change T:ИМЯ=З  параметр ИМЯ (friction, force, frequency или damper-friction)
+                    принимает значение З в момент T, 0 &lt; T &lt; --time; ключ повторяется
+</source>
+        <translation>  --change T:NAME=V  parameter NAME (friction, force, frequency or damper-friction)
+                    takes the value V at time T, 0 &lt; T &lt; --time; may be repeated
+</translation>
+    </message>
+    <message>
+        <source>--change не задаётся вместе с --sweep</source>
+        <translation>--change cannot be used with --sweep</translation>
+    </message>
+    <message>
+        <source>--change «%1»: %2</source>
+        <translation>--change &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>FileAccess</name>

@@ -4,6 +4,8 @@
 #   RC        the expected exit status
 #   STDOUT    regular expressions that stdout must match, separated by '|'
 #   STDERR    the exact expected stderr (optional)
+#   MESSAGE   text stderr's first line must contain (optional), the only line
+#             unless USAGE is set
 #   USAGE     when set, stderr must show the usage, the message before it in
 #             the usage's language: Russian with RUSSIAN set, English without
 #   LINES     the expected number of stdout lines (optional)
@@ -31,6 +33,17 @@ endif()
 if(DEFINED STDERR AND NOT err STREQUAL "${STDERR}\n")
     string(APPEND failures "stderr is '${err}', expected '${STDERR}'\n")
 endif()
+if(DEFINED MESSAGE)
+    string(FIND "${err}" "\n" end)
+    string(SUBSTRING "${err}" 0 ${end} first)
+    string(FIND "${first}" "${MESSAGE}" at)
+    if(at EQUAL -1)
+        string(APPEND failures "stderr's first line '${first}' does not say '${MESSAGE}'\n")
+    endif()
+    if(NOT USAGE AND NOT err STREQUAL "${first}\n")
+        string(APPEND failures "more than one line on stderr: '${err}'\n")
+    endif()
+endif()
 if(USAGE)
     if(RUSSIAN)
         # Every message of the tool says something in words, so a Russian
@@ -46,7 +59,7 @@ if(USAGE)
         string(APPEND failures "Russian in an English usage: '${err}'\n")
     endif()
 endif()
-if(NOT USAGE AND NOT DEFINED STDERR AND NOT err STREQUAL "")
+if(NOT USAGE AND NOT DEFINED STDERR AND NOT DEFINED MESSAGE AND NOT err STREQUAL "")
     string(APPEND failures "unexpected stderr '${err}'\n")
 endif()
 if(DEFINED LINES)
