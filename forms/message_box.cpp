@@ -1,6 +1,9 @@
 #include "forms/message_box.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace resotron {
 
@@ -43,6 +46,13 @@ void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text,
         return;
     }
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    // A window manager cuts a title wider than its box (a short message under
+    // «Ошибка входных данных»): the box is made wide enough for it and the
+    // frame's buttons. QMessageBox minds no minimum width, only its layout.
+    const int titleRoom = QFontMetrics(QApplication::font("QWorkspaceTitleBar")).horizontalAdvance(caption) * 5 / 4 + 120;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     box.exec();
 }
 

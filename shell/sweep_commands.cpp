@@ -28,7 +28,6 @@ SweepCommands::SweepCommands(RunController& controller, QMainWindow& window, Act
 {
     m_progress->setObjectName(QStringLiteral("sweepProgress"));
     m_cancel->setObjectName(QStringLiteral("sweepCancel"));
-    m_progress->setMaximumWidth(220);
     Retranslate();
     m_window.statusBar()->addPermanentWidget(m_progress);
     m_window.statusBar()->addPermanentWidget(m_cancel);
@@ -50,6 +49,7 @@ void SweepCommands::Retranslate()
 {
     m_cancel->setText(tr("Отменить снятие АЧХ"));
     m_progress->setFormat(tr("АЧХ: %v из %m"));
+    FitProgressText();
 }
 
 void SweepCommands::OnTakeSweep()
@@ -86,9 +86,21 @@ void SweepCommands::ShowPoints(std::shared_ptr<const FrequencySweep> sweep)
     table->show();
 }
 
+void SweepCommands::FitProgressText()
+{
+    // As wide as its text with the largest count, so that it never wraps or
+    // cuts, and no wider: the status bar's prompt keeps the rest.
+    const int total = m_progress->maximum();
+    const QString widest =
+        m_progress->format().replace(QStringLiteral("%v"), QString::number(total)).replace(QStringLiteral("%m"),
+                                                                                          QString::number(total));
+    m_progress->setFixedWidth(m_progress->fontMetrics().horizontalAdvance(widest) + 6 * m_progress->fontMetrics().averageCharWidth());
+}
+
 void SweepCommands::OnStarted()
 {
     m_progress->setRange(0, m_controller.Sweep().Total());
+    FitProgressText();
     m_progress->setValue(0);
     m_progress->show();
     m_cancel->show();

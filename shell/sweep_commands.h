@@ -34,6 +34,7 @@ public:
 
 private:
     void OnTakeSweep();
+    void FitProgressText();
     void OnStarted();
     void OnProgress(int done, int total);
     void OnEnded(bool completed);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +36,7 @@ void MessageBoxTest::observerCapturesMessages()
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QWidget* parent = nullptr;
     qsizetype buttons = 0;
+    int width = 0;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
@@ -42,6 +44,7 @@ void MessageBoxTest::observerCapturesMessages()
                 icon = box->icon();
                 parent = box->parentWidget();
                 buttons = box->buttons().size();
+                width = box->width();
                 box->done(0);
             }
         }
@@ -51,6 +54,10 @@ void MessageBoxTest::observerCapturesMessages()
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(parent, &owner);
     QCOMPARE(buttons, qsizetype(1));
+    // Wide enough for the whole title beside the frame's buttons, however
+    // short the message.
+    const int titleWidth = QFontMetrics(QApplication::font("QWorkspaceTitleBar")).horizontalAdvance(title);
+    QVERIFY2(width >= titleWidth + 100, qPrintable(QStringLiteral("%1 for a title of %2").arg(width).arg(titleWidth)));
 }
 
 QTEST_MAIN(MessageBoxTest)

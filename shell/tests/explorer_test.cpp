@@ -87,6 +87,11 @@ private slots:
         QVERIFY(Run(A().sweep));
         QVERIFY(Controller().Sweep().IsRunning());
         QVERIFY(SweepCancelOf(m_window)->isVisible());
+        // Its count on one line, whole, with the largest number it reaches.
+        const QProgressBar* progress = SweepProgressOf(m_window);
+        const QString widest = progress->format().replace("%v", "200").replace("%m", "200");
+        QVERIFY2(progress->fontMetrics().horizontalAdvance(widest) < progress->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 in %2 px").arg(widest).arg(progress->contentsRect().width())));
         // One at a time.
         QVERIFY(!(A().sweep)->isEnabled());
         SweepCancelOf(m_window)->click();
