@@ -10,7 +10,8 @@ namespace {
 
 void Clear(RunResult& result)
 {
-    for (Series* s : {&result.load, &result.loadVelocity, &result.natural, &result.forced, &result.damper, &result.diagram,
+    for (Series* s : {&result.load, &result.loadVelocity, &result.natural, &result.forced, &result.damper, &result.damperVelocity,
+                      &result.driveWork, &result.dissipated, &result.diagram,
                       &result.amplitudeResponse, &result.phaseResponse, &result.nyquist})
         s->Clear();
     result.oscillator = {};

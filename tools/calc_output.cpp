@@ -1,5 +1,6 @@
 #include "tools/calc_output.h"
 
+#include <iterator>
 #include <sstream>
 
 #include "core/number_format.h"
@@ -52,6 +53,33 @@ void PrintSeries(std::FILE* out, const Series& series)
         PrintNumber(out, series[i].first);
         std::fputc(',', out);
         PrintNumber(out, series[i].second);
+        std::fputc('\n', out);
+    }
+}
+
+bool IsEnergySeriesName(std::string_view name) { return name == "energy" || name == "power"; }
+
+void PrintEnergy(std::FILE* out, const RunEnergy& energy)
+{
+    std::fputs("t,kinetic,potential,total,drive_work,dissipated\n", out);
+    for (const EnergySample& s : energy.samples) {
+        const double values[] = {s.time, s.kinetic, s.potential, s.Total(), s.driveWork, s.dissipated};
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            if (i > 0)
+                std::fputc(',', out);
+            PrintNumber(out, values[i]);
+        }
+        std::fputc('\n', out);
+    }
+}
+
+void PrintPower(std::FILE* out, const PowerResponse& power)
+{
+    std::fputs("omega,power\n", out);
+    for (const PowerPoint& point : power.points) {
+        PrintNumber(out, point.frequency);
+        std::fputc(',', out);
+        PrintNumber(out, point.drive);
         std::fputc('\n', out);
     }
 }

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "core/frequency_sweep.h"
+#include "core/mean_power.h"
+#include "core/run_energy.h"
 #include "core/run_quantities.h"
 #include "core/run_result.h"
 
@@ -15,6 +17,16 @@ const Series* SeriesByName(const RunResult& run, std::string_view name);
 // One point a line, "first,second", each the shortest text that reads back
 // as the same double.
 void PrintSeries(std::FILE* out, const Series& series);
+
+// The series that are computed from a run rather than kept in it: "energy"
+// and "power".
+bool IsEnergySeriesName(std::string_view name);
+
+// CSV with the header t,kinetic,potential,total,drive_work,dissipated.
+void PrintEnergy(std::FILE* out, const RunEnergy& energy);
+
+// CSV with the header omega,power: the drive's mean power.
+void PrintPower(std::FILE* out, const PowerResponse& power);
 
 // key=value lines: ω₀, δ, ν and h of the run's oscillator, then the count
 // of every series.
