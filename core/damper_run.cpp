@@ -11,10 +11,12 @@ namespace resotron {
 namespace {
 constexpr double kSampleSpacing = 0.01;
 
-// The motion's four values, then the drive's work and the friction's loss:
-// integrals of the motion, so they never steer the step.
-constexpr int kWithEnergy = merson::kSize + 2;
-
+// The motion's equations, noting at each of a Merson step's five stages the
+// drive's power F·v₁ and the friction's c·v₁² + c₂·v₂² there. The step
+// combines its stages as (k₁ + 4k₄ + k₅)/2 with k = (h/3)·f, so the accepted
+// step's work and loss are (h/6)·(g₁ + 4g₄ + g₅) of the same stages: what
+// carrying them as two more values would give, at the cost of a few
+// products, and without a say in the step.
 class EnergyEquations {
 public:
     explicit EnergyEquations(const Parameters& p) : m_p(p), m_motion(p) {}
@@ -22,13 +24,23 @@ public:
     void operator()(double t, const double* y, double* dydt)
     {
         m_motion(t, y, dydt);
-        dydt[4] = m_motion.Drive() * y[1];
-        dydt[5] = m_p.friction * y[1] * y[1] + m_p.damperFriction * y[3] * y[3];
+        m_power[m_stage] = m_motion.Drive() * y[1];
+        m_loss[m_stage] = m_p.friction * y[1] * y[1] + m_p.damperFriction * y[3] * y[3];
+        m_stage = m_stage + 1 == kStages ? 0 : m_stage + 1;
     }
 
+    // The work and the loss over the step just accepted, of length h.
+    double Work(double h) const { return h / 6.0 * (m_power[0] + 4.0 * m_power[3] + m_power[4]); }
+    double Loss(double h) const { return h / 6.0 * (m_loss[0] + 4.0 * m_loss[3] + m_loss[4]); }
+
 private:
+    // Every attempt of a step evaluates f five times, in order.
+    static constexpr int kStages = 5;
     const Parameters& m_p;
     DamperEquations m_motion;
+    int m_stage = 0;
+    double m_power[kStages] = {};
+    double m_loss[kStages] = {};
 };
 } // namespace
 
@@ -49,8 +61,9 @@ void ComputeDamperRun(const Parameters& p, double maxStep, double totalTime, Run
         s->Reserve(most);
 
     EnergyEquations equations(p);
-    double y[kWithEnergy] = {p.initialPosition, p.initialVelocity, p.damperInitialPosition, p.damperInitialVelocity,
-                             0.0, 0.0};
+    double y[4] = {p.initialPosition, p.initialVelocity, p.damperInitialPosition, p.damperInitialVelocity};
+    double driveWork = 0.0;
+    double dissipated = 0.0;
     load.Append(0.0, y[0]);
     velocity.Append(0.0, y[1]);
     damper.Append(0.0, y[2]);
@@ -69,9 +82,11 @@ void ComputeDamperRun(const Parameters& p, double maxStep, double totalTime, Run
         const double v1 = y[1];
         const double x2 = y[2];
         const double v2 = y[3];
-        const double w = y[4];
-        const double d = y[5];
-        const double taken = MersonStep<kWithEnergy>(equations, y, h, tau);
+        const double w = driveWork;
+        const double d = dissipated;
+        const double taken = MersonStep(equations, y, h, tau);
+        driveWork += equations.Work(taken);
+        dissipated += equations.Loss(taken);
         h = std::min(h, maxStep);
         if (recorded + kSampleSpacing < tau) {
             load.Append(tau, x1);

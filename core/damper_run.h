@@ -42,8 +42,8 @@ private:
 // Integrates the dynamic damper from the entered state up to totalTime and
 // records (t, x₁) into result.load, (t, v₁) into result.loadVelocity, (t, x₂)
 // into result.damper and (t, v₂) into result.damperVelocity, samples more
-// than 0.01 apart; alongside, on the same steps, the drive's work ∫F·v₁ dt
-// into result.driveWork and the loss ∫(c·v₁² + c₂·v₂²) dt into
+// than 0.01 apart; alongside, on the same steps and stages, the drive's work
+// ∫F·v₁ dt into result.driveWork and the loss ∫(c·v₁² + c₂·v₂²) dt into
 // result.dissipated. The step handed from one Merson step to the next never
 // exceeds maxStep, and the motion is the same as without the two integrals.
 // The series must be empty.

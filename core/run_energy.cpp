@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstddef>
 
 #include "core/free_motion.h"
@@ -364,6 +365,93 @@ void SingleMassEnergy(const RunResult& run, const SingleMassMotion& motion, RunE
     }
 }
 
+using Complex = std::complex<double>;
+
+// ∫₀^L e^{z·τ} dτ = (e^{zL} − 1)/z, by its series where zL is small and the
+// difference would cancel.
+Complex IntervalIntegral(Complex z, double length)
+{
+    const Complex u = z * length;
+    if (std::abs(u) < 0.1) {
+        // Σ u^k/(k+1)!: the 14th term is below 1e-24.
+        Complex sum = 0.0;
+        Complex term = 1.0;
+        for (int k = 0; k < 14; ++k) {
+            sum += term;
+            term *= u / static_cast<double>(k + 2);
+        }
+        return sum * length;
+    }
+    return (std::exp(u) - 1.0) / z;
+}
+
+// The under-damped load, free or with the damped load's steady state:
+// v = Re(N·e^{st}) + Re(M·e^{iωt}) and F = F₀·Re e^{iωt}, so v² and F·v are
+// sums of exponentials whose integrals over a sample interval are exact.
+// With P = e^{st} and Q = e^{iωt} at the interval's start, each integral is
+// a few products of P and Q with constants: cheaper than quadrature nodes,
+// and exact to rounding however fast the motion.
+template <Drive kDrive>
+void ExactUnderDampedEnergy(const RunResult& run, const SingleMassMotion& motion, RunEnergy& out)
+{
+    const FreeMotion& n = motion.natural;
+    const int count = run.load.Count();
+    const double step = count > 1 ? run.load[1].first - run.load[0].first : 0.0;
+    const Complex s(-n.delta(), n.dampedFrequency());
+    const Complex nat = Complex(n.a(), -n.b()) * s;  // N
+    const double w = motion.drive;
+    const Complex forced = kDrive == Drive::Steady ? Complex(w * motion.bp, w * motion.ap) : Complex(0.0);  // M
+    const Complex iw(0.0, w);
+    const double half = 0.5;
+    // ∫v²: ½Re(N²P²·Φ(2s)) + ½|N|²|P|²·Φ(2σ) + Re(NM·PQ·Φ(s+iω)) + Re(NM̄·PQ̄·Φ(s−iω))
+    //      + ½Re(M²Q²·Φ(2iω)) + ½|M|²·L.
+    const Complex lossPP = half * nat * nat * IntervalIntegral(2.0 * s, step);
+    const double lossNorm = half * std::norm(nat) * IntervalIntegral(2.0 * s.real(), step).real();
+    const Complex lossPQ = nat * forced * IntervalIntegral(s + iw, step);
+    const Complex lossPQbar = nat * std::conj(forced) * IntervalIntegral(s - iw, step);
+    const Complex lossQQ = half * forced * forced * IntervalIntegral(2.0 * iw, step);
+    const double lossConstant = half * std::norm(forced) * step;
+    // ∫F·v: ½F₀·(Re(N·PQ·Φ(s+iω)) + Re(N·PQ̄·Φ(s−iω)) + Re(M·Q²·Φ(2iω)) + Re M·L).
+    const double f = half * motion.force;
+    const Complex workPQ = f * nat * IntervalIntegral(s + iw, step);
+    const Complex workPQbar = f * nat * IntervalIntegral(s - iw, step);
+    const Complex workQQ = f * forced * IntervalIntegral(2.0 * iw, step);
+    const double workConstant = f * forced.real() * step;
+    const auto re = [](Complex c, double zRe, double zIm) { return c.real() * zRe - c.imag() * zIm; };
+
+    const Exponents exponents(motion);
+    SamplePhasors phasors(exponents);
+    const bool flows = motion.friction > 0.0 || motion.force != 0.0;
+    CompensatedSum work;
+    CompensatedSum loss;
+    out.samples.resize(static_cast<std::size_t>(count));
+    Phasors previous;
+    double x = 0.0, v = 0.0, force = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double t = run.load[i].first;
+        if (i > 0 && flows) {
+            const double pr = previous.firstRe, pi = previous.firstIm;
+            const double ppRe = pr * pr - pi * pi, ppIm = 2.0 * pr * pi;
+            double intervalLoss = re(lossPP, ppRe, ppIm) + lossNorm * (pr * pr + pi * pi);
+            if constexpr (kDrive == Drive::Steady) {
+                const double qr = previous.driveRe, qi = previous.driveIm;
+                const double pqRe = pr * qr - pi * qi, pqIm = pr * qi + pi * qr;
+                const double pqbRe = pr * qr + pi * qi, pqbIm = pi * qr - pr * qi;
+                const double qqRe = qr * qr - qi * qi, qqIm = 2.0 * qr * qi;
+                intervalLoss += re(lossPQ, pqRe, pqIm) + re(lossPQbar, pqbRe, pqbIm) + re(lossQQ, qqRe, qqIm) +
+                                lossConstant;
+                work.Add(re(workPQ, pqRe, pqIm) + re(workPQbar, pqbRe, pqbIm) + re(workQQ, qqRe, qqIm) +
+                         workConstant);
+            }
+            loss.Add(motion.friction * intervalLoss);
+        }
+        previous = phasors.At<kDrive>(t, step, false);
+        Evaluate<kDrive>(motion, previous, t, x, v, force);
+        out.samples[static_cast<std::size_t>(i)] = {t, 0.5 * motion.mass * v * v, 0.5 * motion.stiffness * x * x,
+                                                    work.Value(), loss.Value()};
+    }
+}
+
 void DamperEnergy(const RunResult& run, RunEnergy& out)
 {
     const Parameters& p = run.oscillator.parameters;
@@ -418,7 +506,12 @@ void ComputeRunEnergy(const RunResult& run, RunEnergy& out)
     case SystemType::Driven:
     case SystemType::DrivenDamped: {
         const SingleMassMotion motion = DescribeMotion(run);
-        if (motion.steady)
+        const bool underDamped = motion.natural.regime() == Regime::UnderDamped;
+        if (underDamped && motion.steady)
+            ExactUnderDampedEnergy<Drive::Steady>(run, motion, out);
+        else if (underDamped && !motion.beat)
+            ExactUnderDampedEnergy<Drive::None>(run, motion, out);
+        else if (motion.steady)
             SingleMassEnergy<Drive::Steady>(run, motion, out);
         else if (motion.beat)
             SingleMassEnergy<Drive::Beat>(run, motion, out);
