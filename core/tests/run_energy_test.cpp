@@ -206,6 +206,27 @@ TEST(RunEnergy, DamperMotionIsThatOfTheMotionAlone)
     }
 }
 
+// The damper's balance closes as finer steps make its integration more
+// accurate: E − E₀ − (W − D) follows the error of the motion.
+TEST(RunEnergy, DamperBalanceTightensWithTheStep)
+{
+    struct StepCase {
+        double step;
+        double bound;  // of the largest energy, over 400 s
+    };
+    for (const StepCase& c : {StepCase{0.01, 1e-8}, StepCase{0.05, 1e-5}, StepCase{0.1, 1e-4}}) {
+        for (const double damperFriction : {0.0, 0.5}) {
+            SCOPED_TRACE(testing::Message() << "step " << c.step << " c2 " << damperFriction);
+            Parameters p;
+            p.damperFriction = damperFriction;
+            const RunEnergy energy = ComputeRunEnergy(ComputeRun(p, {DynamicDamper, c.step, 400.0, DiagramKind::Amplitude}));
+            EXPECT_LE(energy.LargestResidual(), c.bound * energy.LargestEnergy());
+            // Far more went through than the balance misses.
+            EXPECT_GT(energy.samples.back().dissipated, 10.0 * energy.LargestEnergy());
+        }
+    }
+}
+
 TEST(RunEnergy, FollowsEverySampleAndIsEmptyWithoutASystem)
 {
     EXPECT_TRUE(ComputeRunEnergy(RunResult{}).samples.empty());
@@ -213,7 +234,8 @@ TEST(RunEnergy, FollowsEverySampleAndIsEmptyWithoutASystem)
     for (const SystemType system : {Free, DrivenDamped, DynamicDamper}) {
         const RunResult run = ComputeRun(Parameters{}, {system, 0.05, 10.0, DiagramKind::Amplitude});
         ComputeRunEnergy(run, energy);  // into storage an earlier system filled
-        ASSERT_EQ(static_cast<int>(energy.samples.size()), run.load.Count());
+        // One sample a playback frame, at the frame's time.
+        ASSERT_EQ(static_cast<int>(energy.samples.size()), run.FrameCount());
         for (int i = 0; i < run.load.Count(); ++i)
             ASSERT_EQ(energy.samples[static_cast<std::size_t>(i)].time, run.load[i].first);
         // At the start: the entered state's energy, nothing done yet.
