@@ -337,6 +337,7 @@ void CheckRun(SystemType system, const RunCase& c, const RunResult& run, const R
     const SystemDescription& description = Describe(system);
     for (const auto& [series, what] :
          {std::pair{&run.load, "load"}, {&run.loadVelocity, "load velocity"}, {&run.natural, "natural"}, {&run.damper, "damper"},
+          {&run.damperVelocity, "damper velocity"}, {&run.driveWork, "drive work"}, {&run.dissipated, "dissipated"},
           {&run.forced, "forced"}, {&run.diagram, "diagram"}, {&run.amplitudeResponse, "amplitude response"},
           {&run.phaseResponse, "phase response"}, {&run.nyquist, "nyquist"}})
         CheckFinite(*series, what);
