@@ -1,6 +1,7 @@
 #include "core/mean_power.h"
 
 #include <cmath>
+#include <complex>
 #include <cstddef>
 
 #include "core/damper_response.h"
@@ -75,6 +76,34 @@ PowerPoint MeanPowerAt(const Oscillator& oscillator, double w)
     point.drive = -0.5 * force * w * k.im + 0.0;  // no −0 at rest
     point.loadFriction = 0.5 * friction * w * w * (k.re * k.re + k.im * k.im);
     return point;
+}
+
+SteadyEnergy SteadyEnergyAt(const Oscillator& oscillator, double w)
+{
+    SteadyEnergy steady;
+    if (!(oscillator.forcePerMass > 0.0))
+        return steady;
+    const Parameters& p = oscillator.parameters;
+    // The mean of cos² and of sin² over a period is ½: each of T and U holds
+    // on average half its peak, ¼·m·ω²·|X|² and ¼·k·|X|².
+    const auto spring = [](double stiffness, std::complex<double> stretch) { return 0.25 * stiffness * std::norm(stretch); };
+    if (oscillator.system == SystemType::DynamicDamper) {
+        const DamperSteadyState s = DamperSteadyStateAt(p, w);
+        steady.stored = spring(p.mass * w * w, s.load) + spring(p.damperMass * w * w, s.damper) + spring(p.stiffness, s.load) +
+                        spring(p.damperStiffness, s.damper - s.load);
+    } else {
+        const Oscillator::Complex k = oscillator.TransferFunction(w);
+        const std::complex<double> x(k.re, k.im);
+        steady.stored = spring(p.mass * w * w, x) + spring(p.stiffness, x);
+    }
+    steady.meanPower = MeanPowerAt(oscillator, w).drive;
+    if (!std::isfinite(steady.stored) || !std::isfinite(steady.meanPower)) {
+        steady = {};
+        return steady;
+    }
+    if (steady.meanPower > 0.0)
+        steady.quality = w * steady.stored / steady.meanPower;
+    return steady;
 }
 
 PowerResponse ComputePowerResponse(const Oscillator& oscillator)

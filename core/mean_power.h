@@ -47,6 +47,18 @@ struct PowerResponse {
     double dampingQuality = kNone;
 };
 
+// The steady state under the drive at w: the energy it holds on average over
+// a period (T + U of every mass and spring), the drive's mean power, and the
+// quality 2π·stored / (lost per period) = w·stored / power, which is ω₀/(2δ)
+// at w = ω₀. NaN without a drive; for a frictionless load the power is 0 and
+// the quality NaN (unbounded), and at its resonance all three are NaN.
+struct SteadyEnergy {
+    double stored = PowerResponse::kNone;
+    double meanPower = PowerResponse::kNone;
+    double quality = PowerResponse::kNone;
+};
+SteadyEnergy SteadyEnergyAt(const Oscillator& oscillator, double w);
+
 // ½·F₀·ω·A·sin φ for the load's steady amplitude A and lag φ: −½·F₀·ω·Im X(iω).
 PowerPoint MeanPowerAt(const Oscillator& oscillator, double w);
 

@@ -103,7 +103,7 @@ void PrintSummary(std::FILE* out, const RunResult& run)
         std::fprintf(out, "count.%.*s=%d\n", static_cast<int>(s.name.size()), s.name.data(), (run.*s.series).Count());
 }
 
-void PrintResults(std::FILE* out, const RunQuantities& quantities, double sweepQuality)
+void PrintResults(std::FILE* out, const RunQuantities& quantities, double sweepQuality, const SteadyEnergy& steady)
 {
     const TheoryQuantities& t = quantities.theory;
     const MeasuredQuantities& m = quantities.measured;
@@ -127,6 +127,9 @@ void PrintResults(std::FILE* out, const RunQuantities& quantities, double sweepQ
     };
     for (const auto& q : theory)
         PrintKeyValue(out, q.key, q.value);
+    PrintKeyValue(out, "theory.storedEnergy", steady.stored);
+    PrintKeyValue(out, "theory.meanPower", steady.meanPower);
+    PrintKeyValue(out, "theory.energyQualityFactor", steady.quality);
     PrintKeyValue(out, "measured.period", m.period);
     PrintKeyValue(out, "measured.logDecrement", m.logDecrement);
     std::fprintf(out, "measured.steadyState=%s\n", SteadyStateName(m.steadyState));

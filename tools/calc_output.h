@@ -32,10 +32,12 @@ void PrintPower(std::FILE* out, const PowerResponse& power);
 // of every series.
 void PrintSummary(std::FILE* out, const RunResult& run);
 
-// key=value lines: the theory's quantities under their own names, then the
-// measurements prefixed "measured." (the last, Q from the half-power width
-// of a sweep); a quantity that does not apply is nan.
-void PrintResults(std::FILE* out, const RunQuantities& quantities, double sweepQuality);
+// key=value lines: the theory's quantities under their own names, the steady
+// state's energy prefixed "theory.", then the measurements prefixed
+// "measured." (the last, Q from the half-power width of a sweep); a quantity
+// that does not apply is nan.
+void PrintResults(std::FILE* out, const RunQuantities& quantities, double sweepQuality,
+                  const SteadyEnergy& steady = {});
 
 // The points of a sweep as CSV, the program's export of them.
 void PrintSweep(std::FILE* out, const FrequencySweep& sweep);

@@ -172,7 +172,7 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
         if (request.summary)
             PrintSummary(out, run);
         else if (request.results)
-            PrintResults(out, quantities, sweepQuality);
+            PrintResults(out, quantities, sweepQuality, SteadyEnergyAt(run.oscillator, parameters.driveFrequency));
         else
             // "diagram" is the characteristic chosen with --diagram, as the pane shows it.
             PrintSeries(out, request.series == "diagram" ? run.Diagram(request.settings.diagram)

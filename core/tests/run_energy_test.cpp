@@ -328,4 +328,60 @@ TEST(MeanPower, WithoutFrictionOrDriveThereIsNoFinitePeak)
     }
 }
 
+// The steady state's energy and power against the run's own, long after the
+// transient: the mean of E over whole drive periods, and the work they took
+// per unit time.
+TEST(SteadyEnergy, AgreesWithTheRunOnceTheTransientHasDied)
+{
+    struct SteadyCase {
+        const char* name;
+        SystemType system;
+        double drive;
+        double damperFriction;
+        double tolerance;
+    };
+    // A drive period of 6.28 s holds 628 samples of 0.01 exactly.
+    const double w = 2.0 * M_PI / 6.28;
+    for (const SteadyCase& c : {SteadyCase{"below resonance", DrivenDamped, w, 0.0, 1e-6},
+                                SteadyCase{"at resonance", DrivenDamped, std::sqrt(2.0), 0.0, 1e-5},
+                                SteadyCase{"damper", DynamicDamper, w, 0.8, 2e-3}}) {
+        SCOPED_TRACE(c.name);
+        Parameters p;
+        p.friction = 1.0;
+        p.driveFrequency = c.drive;
+        p.damperFriction = c.damperFriction;
+        const RunResult run = ComputeRun(p, {c.system, 0.01, 200.0, DiagramKind::Amplitude});
+        const RunEnergy energy = ComputeRunEnergy(run);
+        const double period = 2.0 * M_PI / c.drive;
+        const double from = 200.0 - 10.0 * period - 0.5;
+        const double to = from + 10.0 * period;
+        // Trapezoid mean of E over [from, to], and W at both ends, between samples.
+        double integral = 0.0;
+        double workFrom = 0.0, workTo = 0.0;
+        for (std::size_t i = 1; i < energy.samples.size(); ++i) {
+            const EnergySample& a = energy.samples[i - 1];
+            const EnergySample& b = energy.samples[i];
+            const auto at = [&](double t, double ea, double eb) { return ea + (eb - ea) * (t - a.time) / (b.time - a.time); };
+            const double lo = std::max(a.time, from);
+            const double hi = std::min(b.time, to);
+            if (hi > lo)
+                integral += (hi - lo) * (at(lo, a.Total(), b.Total()) + at(hi, a.Total(), b.Total())) / 2.0;
+            if (a.time <= from && from < b.time)
+                workFrom = at(from, a.driveWork, b.driveWork);
+            if (a.time <= to && to < b.time)
+                workTo = at(to, a.driveWork, b.driveWork);
+        }
+        const SteadyEnergy steady = SteadyEnergyAt(run.oscillator, c.drive);
+        EXPECT_NEAR(integral / (to - from), steady.stored, c.tolerance * steady.stored);
+        EXPECT_NEAR((workTo - workFrom) / (to - from), steady.meanPower, 2e-3 * steady.meanPower);
+        EXPECT_NEAR(steady.quality, c.drive * steady.stored / steady.meanPower, 1e-12 * steady.quality);
+    }
+    // At resonance the energy's quality is the damping's.
+    const Oscillator o = DescribeOscillator(With(1.0, 4.0, 0.5), DrivenDamped);
+    EXPECT_NEAR(SteadyEnergyAt(o, 2.0).quality, 2.0 / (2.0 * 0.25), 1e-12);
+    EXPECT_TRUE(std::isnan(SteadyEnergyAt(DescribeOscillator(Parameters{}, Damped), 1.0).quality));
+    const SteadyEnergy undamped = SteadyEnergyAt(DescribeOscillator(With(1.0, 1.0, 0.0), Driven), 1.0);
+    EXPECT_TRUE(std::isnan(undamped.stored) && std::isnan(undamped.meanPower) && std::isnan(undamped.quality));
+}
+
 } // namespace
