@@ -104,7 +104,8 @@ struct SingleMassMotion {
     double force = 0.0;  // F₀; 0 without a drive
     double drive = 0.0;  // ω
     FreeMotion natural;
-    // The damped load's steady state Ap·cos ωt + Bp·sin ωt.
+    // The steady state Ap·cos ωt + Bp·sin ωt: the damped load's, and the
+    // undamped load's away from resonance.
     bool steady = false;
     double ap = 0.0;
     double bp = 0.0;
