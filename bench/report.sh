@@ -153,6 +153,27 @@ for system in range(2, 6):
             fmt(ms(b)), "no growing state: heap growth 0", "yes" if grown == 0 else "**no**")
     else:
         missing("core", what, "live_bench gave no figure")
+# The energy of a run: at most 20 % on top of the largest run, the damper's
+# (the slowest); the damper's integrals against its motion alone.
+largest = core_runs.get("BM_LargestRun/5")
+for system in range(1, 6):
+    b = core_runs.get(f"BM_LargestRunEnergy/{system}")
+    run = core_runs.get(f"BM_LargestRun/{system}")
+    if not b or not largest:
+        missing("core", f"energy of the largest run, system {system}", "core_bench gave no figure")
+        continue
+    own = f", {100 * ms(b) / ms(run):.0f} % of its own run" if run else ""
+    row("core", f"energy of the largest run on demand, system {system}", fmt(ms(b)),
+        f"20 % of the largest run (system 5, {fmt(ms(largest))}): {100 * ms(b) / ms(largest):.1f} %{own}",
+        at_most(ms(b), 0.2 * ms(largest)))
+alone = core_runs.get("BM_LargestDamperMotionAlone")
+integrated = core_runs.get("BM_LargestDamperMotionWithEnergy")
+if alone and integrated:
+    extra = ms(integrated) - ms(alone)
+    row("core", "the damper's drive work and friction loss integrated with its largest run", fmt(extra),
+        f"20 % of the motion alone ({fmt(ms(alone))}): {100 * extra / ms(alone):.1f} %", at_most(extra, 0.2 * ms(alone)))
+else:
+    missing("core", "the damper's integrals within its largest run", "core_bench gave no figure")
 
 # The sweep.
 sweep = benchmarks("sweep_bench")

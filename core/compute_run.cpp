@@ -8,7 +8,8 @@ namespace resotron {
 
 void ClearRun(RunResult& result)
 {
-    for (Series* s : {&result.load, &result.loadVelocity, &result.natural, &result.forced, &result.damper, &result.diagram,
+    for (Series* s : {&result.load, &result.loadVelocity, &result.natural, &result.forced, &result.damper, &result.damperVelocity,
+                      &result.driveWork, &result.dissipated, &result.diagram,
                       &result.amplitudeResponse, &result.phaseResponse, &result.nyquist})
         s->Clear();
     result.oscillator = {};

@@ -35,6 +35,8 @@ public:
         // amplitude response of the load.
         dydt[3] = (m_p.damperStiffness * (y[0] - y[2]) - m_p.damperFriction * y[3]) / m_p.damperMass;
     }
+    // The drive force at the time of the last evaluation.
+    double Drive() const { return m_drive; }
 
 private:
     const Parameters& m_p;
@@ -45,10 +47,13 @@ private:
 };
 
 // Integrates the dynamic damper from the entered state up to totalTime and
-// records (t, x₁) into result.load, (t, v₁) into result.loadVelocity and
-// (t, x₂) into result.damper, samples more than 0.01 apart. The step handed
-// from one Merson step to the next never exceeds maxStep. The three series
-// must be empty.
+// records (t, x₁) into result.load, (t, v₁) into result.loadVelocity, (t, x₂)
+// into result.damper and (t, v₂) into result.damperVelocity, samples more
+// than 0.01 apart; alongside, on the same steps and stages, the drive's work
+// ∫F·v₁ dt into result.driveWork and the loss ∫(c·v₁² + c₂·v₂²) dt into
+// result.dissipated. The step handed from one Merson step to the next never
+// exceeds maxStep, and the motion is the same as without the two integrals.
+// The series must be empty.
 void ComputeDamperRun(const Parameters& p, double maxStep, double totalTime, RunResult& result);
 
 } // namespace resotron

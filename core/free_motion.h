@@ -24,6 +24,15 @@ public:
     // Position and velocity at t, sharing the transcendental calls.
     void Evaluate(double t, double& x, double& v) const;
 
+    // The constants of the regime's closed form: e^{−δt}·(A·cos νt + B·sin νt),
+    // A·e^{λ₁t} + B·e^{λ₂t} or e^{−δt}·(A + B·t); for whoever evaluates it
+    // at times of its own.
+    double a() const { return m_a; }
+    double b() const { return m_b; }
+    double delta() const { return m_delta; }
+    double lambda1() const { return m_lambda1; }
+    double lambda2() const { return m_lambda2; }
+
 private:
     friend class FreeMotionSequence;
 

@@ -23,6 +23,15 @@ struct RunResult {
     Series forced;
     // (t, y) of the damper's own mass.
     Series damper;
+    // The damper's part of the run's energy, at the samples of `load`: what
+    // only its integration knows (core/run_energy.h assembles the rest).
+    // (t, v₂) of the damper mass, (t, ∫F·v₁ dt) the drive's work and
+    // (t, ∫(c·v₁² + c₂·v₂²) dt) the friction's loss since the start. The
+    // single-mass systems leave them empty: their closed forms give these
+    // on demand.
+    Series damperVelocity;
+    Series driveWork;
+    Series dissipated;
     // The phase portrait (x, v) of a free load; the amplitude response
     // (ω, |K|) of systems 3 and 5.
     Series diagram;

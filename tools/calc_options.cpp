@@ -59,7 +59,9 @@ constexpr const char* kUsageTail = QT_TRANSLATE_NOOP(
     "  --time T          целое 5 ... 400 (по умолчанию 20)\n"
     "  --diagram K       1 АЧХ, 2 ФЧХ, 3 АФЧХ (по умолчанию 1)\n"
     "  --series ИМЯ      load, natural, forced, diagram, amplitude, phase, nyquist или damper:\n"
-    "                    по точке в строке, первое,второе\n"
+    "                    по точке в строке, первое,второе;\n"
+    "                    energy — CSV t,kinetic,potential,total,drive_work,dissipated (энергия и работа);\n"
+    "                    power — CSV omega,power, средняя мощность силы (системы 3, 4, 5)\n"
     "  --summary         производные величины и число точек каждой кривой, ключ=значение\n"
     "  --sweep N         АЧХ, снятая по точкам на N частотах (2 ... 200),\n"
     "                    каждая измерена на движении после затухания переходного процесса:\n"
@@ -223,7 +225,7 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
                 return ParseOutcome::UsageError;
             }
         } else if (name == "series") {
-            if (!SeriesByName(RunResult{}, value)) {
+            if (!SeriesByName(RunResult{}, value) && !IsEnergySeriesName(value)) {
                 error = CalcText(QT_TRANSLATE_NOOP("Calc", "неизвестная кривая «%1»"), {value});
                 return ParseOutcome::UsageError;
             }
@@ -258,6 +260,11 @@ ParseOutcome ParseCalcArguments(int argc, const char* const* argv, CalcRequest& 
     }
     if (request.sweepPoints > 0 && !changes.empty()) {
         error = CalcText(QT_TRANSLATE_NOOP("Calc", "--change не задаётся вместе с --sweep"));
+        return ParseOutcome::UsageError;
+    }
+    // The energy and power follow one set of values over the whole run.
+    if ((request.series == "energy" || request.series == "power") && !changes.empty()) {
+        error = CalcText(QT_TRANSLATE_NOOP("Calc", "--change не задаётся вместе с --series energy и --series power"));
         return ParseOutcome::UsageError;
     }
     for (const std::string& text : changes)

@@ -1,5 +1,6 @@
 #include "tools/calc_output.h"
 
+#include <iterator>
 #include <sstream>
 
 #include "core/number_format.h"
@@ -56,6 +57,33 @@ void PrintSeries(std::FILE* out, const Series& series)
     }
 }
 
+bool IsEnergySeriesName(std::string_view name) { return name == "energy" || name == "power"; }
+
+void PrintEnergy(std::FILE* out, const RunEnergy& energy)
+{
+    std::fputs("t,kinetic,potential,total,drive_work,dissipated\n", out);
+    for (const EnergySample& s : energy.samples) {
+        const double values[] = {s.time, s.kinetic, s.potential, s.Total(), s.driveWork, s.dissipated};
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            if (i > 0)
+                std::fputc(',', out);
+            PrintNumber(out, values[i]);
+        }
+        std::fputc('\n', out);
+    }
+}
+
+void PrintPower(std::FILE* out, const PowerResponse& power)
+{
+    std::fputs("omega,power\n", out);
+    for (const PowerPoint& point : power.points) {
+        PrintNumber(out, point.frequency);
+        std::fputc(',', out);
+        PrintNumber(out, point.drive);
+        std::fputc('\n', out);
+    }
+}
+
 void PrintSummary(std::FILE* out, const RunResult& run)
 {
     const Oscillator& d = run.oscillator;
@@ -75,7 +103,7 @@ void PrintSummary(std::FILE* out, const RunResult& run)
         std::fprintf(out, "count.%.*s=%d\n", static_cast<int>(s.name.size()), s.name.data(), (run.*s.series).Count());
 }
 
-void PrintResults(std::FILE* out, const RunQuantities& quantities, double sweepQuality)
+void PrintResults(std::FILE* out, const RunQuantities& quantities, double sweepQuality, const SteadyEnergy& steady)
 {
     const TheoryQuantities& t = quantities.theory;
     const MeasuredQuantities& m = quantities.measured;
@@ -99,6 +127,9 @@ void PrintResults(std::FILE* out, const RunQuantities& quantities, double sweepQ
     };
     for (const auto& q : theory)
         PrintKeyValue(out, q.key, q.value);
+    PrintKeyValue(out, "theory.storedEnergy", steady.stored);
+    PrintKeyValue(out, "theory.meanPower", steady.meanPower);
+    PrintKeyValue(out, "theory.energyQualityFactor", steady.quality);
     PrintKeyValue(out, "measured.period", m.period);
     PrintKeyValue(out, "measured.logDecrement", m.logDecrement);
     std::fprintf(out, "measured.steadyState=%s\n", SteadyStateName(m.steadyState));

@@ -10,10 +10,12 @@
 
 #include "core/compute_run.h"
 #include "core/frequency_sweep.h"
+#include "core/mean_power.h"
 #include "core/number_format.h"
 #include "core/number_syntax.h"
 #include "core/piecewise_motion.h"
 #include "core/parameter_table.h"
+#include "core/run_energy.h"
 #include "files/file_access.h"
 #include "tools/calc_options.h"
 #include "tools/calc_output.h"
@@ -102,6 +104,30 @@ int RunSweep(const CalcRequest& request, const Parameters& parameters, std::FILE
     return WriteOutput(out, err, [&] { PrintSweep(out, sweep); });
 }
 
+// --series energy and --series power: computed from the run, not kept in it.
+int RunEnergySeries(const CalcRequest& request, const Parameters& parameters, std::FILE* out, std::FILE* err)
+{
+    const SystemType system = request.settings.system;
+    if (request.series == "energy") {
+        const RunEnergy energy = ComputeRunEnergy(ComputeRun(parameters, request.settings));
+        return WriteOutput(out, err, [&] { PrintEnergy(out, energy); });
+    }
+    const PowerResponse power = ComputePowerResponse(DescribeOscillator(parameters, system));
+    if (power.kind == PowerKind::None) {
+        std::fprintf(err, "%s\n",
+                     CalcText(QT_TRANSLATE_NOOP("Calc", "у системы %1 нет внешней силы: нет и её мощности"),
+                              {std::to_string(static_cast<int>(system))})
+                         .c_str());
+        return kExitInvalidInput;
+    }
+    if (power.kind == PowerKind::UnboundedAtResonance)
+        std::fprintf(err, "%s\n",
+                     CalcText(QT_TRANSLATE_NOOP("Calc", "без трения средняя мощность равна нулю при ω ≠ ω₀, а при ω = ω₀ "
+                                                        "установившегося движения нет и мощность не ограничена"))
+                         .c_str());
+    return WriteOutput(out, err, [&] { PrintPower(out, power); });
+}
+
 } // namespace
 
 int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
@@ -135,6 +161,9 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     if (request.sweepPoints > 0)
         return RunSweep(request, parameters, out, err);
 
+    if (request.series == "power" || request.series == "energy")
+        return RunEnergySeries(request, parameters, out, err);
+
     std::vector<ParameterChange> changes;
     if (std::string problem; !ResolveChanges(request.changes, request.settings, parameters, changes, problem)) {
         std::fprintf(err, "%s\n", problem.c_str());
@@ -153,7 +182,7 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
         if (request.summary)
             PrintSummary(out, run);
         else if (request.results)
-            PrintResults(out, quantities, sweepQuality);
+            PrintResults(out, quantities, sweepQuality, SteadyEnergyAt(run.oscillator, parameters.driveFrequency));
         else
             // "diagram" is the characteristic chosen with --diagram, as the pane shows it.
             PrintSeries(out, request.series == "diagram" ? run.Diagram(request.settings.diagram)

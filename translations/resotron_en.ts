@@ -20,38 +20,6 @@
 </translation>
     </message>
     <message>
-        <source>                    (только поля формы системы; по умолчанию — как в программе)
-  --step S          0.01, 0.05 или 0.1 (по умолчанию 0.05)
-  --time T          целое 5 ... 400 (по умолчанию 20)
-  --diagram K       1 АЧХ, 2 ФЧХ, 3 АФЧХ (по умолчанию 1)
-  --series ИМЯ      load, natural, forced, diagram, amplitude, phase, nyquist или damper:
-                    по точке в строке, первое,второе
-  --summary         производные величины и число точек каждой кривой, ключ=значение
-  --sweep N         АЧХ, снятая по точкам на N частотах (2 ... 200),
-                    каждая измерена на движении после затухания переходного процесса:
-                    CSV omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state
-  --from W1 --to W2 её частоты (по умолчанию 0.2*w0 ... 3*w0; у демпфера — отрезок его АЧХ)
-  --results         теория рядом с измерениями на движении, ключ=значение;
-                    измеренные ключи начинаются с &apos;measured.&apos;, nan там, где величина не определена
-  --lang ru|en      язык сообщений (по умолчанию — язык системы)
-</source>
-        <translation>                    (only those on the system&apos;s form; defaults as in the program)
-  --step S          0.01, 0.05 or 0.1 (default 0.05)
-  --time T          whole number 5 ... 400 (default 20)
-  --diagram K       1 amplitude, 2 phase, 3 amplitude-phase (default 1)
-  --series NAME     load, natural, forced, diagram, amplitude, phase, nyquist or damper:
-                    one point a line, first,second
-  --summary         derived quantities and the count of every series, key=value
-  --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),
-                    each measured on the motion once its transient has died away:
-                    CSV omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state
-  --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper&apos;s response range)
-  --results         theory beside measurements on the motion, key=value;
-                    measured keys start with &apos;measured.&apos;, nan where nothing applies
-  --lang ru|en      the language of the messages (default: the system&apos;s locale)
-</translation>
-    </message>
-    <message>
         <source>лишний аргумент «%1»</source>
         <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
@@ -154,6 +122,54 @@
     <message>
         <source>--change «%1»: %2</source>
         <translation>--change &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>                    (только поля формы системы; по умолчанию — как в программе)
+  --step S          0.01, 0.05 или 0.1 (по умолчанию 0.05)
+  --time T          целое 5 ... 400 (по умолчанию 20)
+  --diagram K       1 АЧХ, 2 ФЧХ, 3 АФЧХ (по умолчанию 1)
+  --series ИМЯ      load, natural, forced, diagram, amplitude, phase, nyquist или damper:
+                    по точке в строке, первое,второе;
+                    energy — CSV t,kinetic,potential,total,drive_work,dissipated (энергия и работа);
+                    power — CSV omega,power, средняя мощность силы (системы 3, 4, 5)
+  --summary         производные величины и число точек каждой кривой, ключ=значение
+  --sweep N         АЧХ, снятая по точкам на N частотах (2 ... 200),
+                    каждая измерена на движении после затухания переходного процесса:
+                    CSV omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state
+  --from W1 --to W2 её частоты (по умолчанию 0.2*w0 ... 3*w0; у демпфера — отрезок его АЧХ)
+  --results         теория рядом с измерениями на движении, ключ=значение;
+                    измеренные ключи начинаются с &apos;measured.&apos;, nan там, где величина не определена
+  --lang ru|en      язык сообщений (по умолчанию — язык системы)
+</source>
+        <translation>                    (only those on the system&apos;s form; defaults as in the program)
+  --step S          0.01, 0.05 or 0.1 (default 0.05)
+  --time T          whole number 5 ... 400 (default 20)
+  --diagram K       1 amplitude, 2 phase, 3 amplitude-phase (default 1)
+  --series NAME     load, natural, forced, diagram, amplitude, phase, nyquist or damper:
+                    one point a line, first,second;
+                    energy: CSV t,kinetic,potential,total,drive_work,dissipated (energy and work);
+                    power: CSV omega,power, the drive&apos;s mean power (systems 3, 4, 5)
+  --summary         derived quantities and the count of every series, key=value
+  --sweep N         the amplitude response taken at N drive frequencies (2 ... 200),
+                    each measured on the motion once its transient has died away:
+                    CSV omega_rad_per_s,amplitude_m,theory_amplitude_m,phase_lag_rad,theory_phase_lag_rad,state
+  --from W1 --to W2 its frequencies (default 0.2*w0 ... 3*w0; the damper&apos;s response range)
+  --results         theory beside measurements on the motion, key=value;
+                    measured keys start with &apos;measured.&apos;, nan where nothing applies
+  --lang ru|en      the language of the messages (default: the system&apos;s locale)
+</translation>
+    </message>
+    <message>
+        <source>у системы %1 нет внешней силы: нет и её мощности</source>
+        <translation>system %1 has no external force, so no power of one</translation>
+    </message>
+    <message>
+        <source>без трения средняя мощность равна нулю при ω ≠ ω₀, а при ω = ω₀ установившегося движения нет и мощность не ограничена</source>
+        <translation>without friction the mean power is zero for ω ≠ ω₀, and at ω = ω₀ there is no steady state and the power is unbounded</translation>
+    </message>
+    <message>
+        <source>--change не задаётся вместе с --series energy и --series power</source>
+        <translation>--change cannot be used with --series energy or --series power</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/tests/model_fixture.h"
 
@@ -96,23 +97,30 @@ TEST_F(DamperRunTest, ClearsWhatAnEarlierRunIntoTheSameResultLeft)
     EXPECT_EQ(result.damper[0].second, params.damperInitialPosition);
 }
 
-// The load's velocity is the damper's own: a run of any other system into a
-// result that held a damper run leaves none of it, and a second damper run
-// does not add to the first one's.
-TEST_F(DamperRunTest, LoadVelocityBelongsToTheLatestDamperRunOnly)
+// The load's velocity, the damper mass's, the drive's work and the friction's
+// loss are the damper's own: a run of any other system into a result that
+// held a damper run leaves none of them, and a second damper run does not
+// add to the first one's.
+TEST_F(DamperRunTest, IntegratedSeriesBelongToTheLatestDamperRunOnly)
 {
+    const std::pair<Series RunResult::*, const char*> kOwn[] = {{&RunResult::loadVelocity, "load velocity"},
+                                                               {&RunResult::damperVelocity, "damper velocity"},
+                                                               {&RunResult::driveWork, "drive work"},
+                                                               {&RunResult::dissipated, "dissipated"}};
     settings.system = SystemType::DynamicDamper;
     ComputeRun(params, settings, result);
-    const int samples = result.loadVelocity.Count();
+    const int samples = result.load.Count();
     ASSERT_GT(samples, 2);
     ComputeRun(params, settings, result);
-    EXPECT_EQ(result.loadVelocity.Count(), samples);
+    for (const auto& [series, what] : kOwn)
+        EXPECT_EQ((result.*series).Count(), samples) << what;
     for (const SystemType other : {None, Free, Damped, Driven, DrivenDamped}) {
         settings.system = SystemType::DynamicDamper;
         ComputeRun(params, settings, result);
         settings.system = other;
         ComputeRun(params, settings, result);
-        EXPECT_TRUE(result.loadVelocity.Empty()) << static_cast<int>(other);
+        for (const auto& [series, what] : kOwn)
+            EXPECT_TRUE((result.*series).Empty()) << what << " after system " << static_cast<int>(other);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "core/frequency_sweep.h"
 #include "core/parameter_difference.h"
 #include "core/parameter_table.h"
+#include "core/run_energy.h"
 #include "core/run_quantities.h"
 #include "core/sampling_check.h"
 #include "core/system_table.h"
@@ -90,6 +91,13 @@ const std::vector<CornerRecipe>& ExtremeRecipes()
 }
 
 // A corner's values as the form would store them, and what it is called.
+// The damper's balance, of the largest energy. The Merson step holds each
+// value's local error below an absolute merson::kRejectBound / 5, not a
+// relative one: where the drive at ω = 50 makes it halve its steps over 400 s
+// the balance drifts by up to a fifth of the energy (most corners stay
+// below 1e-3 of it, the defaults near 1e-10 at the finest step).
+constexpr double kDamperBalance = 0.2;
+
 struct Corner {
     std::string name;
     Parameters parameters;
@@ -298,6 +306,19 @@ void CheckEnergyBound(SystemType system, const Parameters& p, const RunResult& r
     }
 }
 
+// E(t) − E(0) = W(t) − D(t) at every sample: to rounding for the closed
+// forms, whose W and D are exact integrals; within the Merson tolerance for
+// the damper, which integrates W and D on its own steps.
+void CheckEnergyBalance(SystemType system, const RunResult& run)
+{
+    const RunEnergy energy = ComputeRunEnergy(run);
+    ASSERT_EQ(static_cast<int>(energy.samples.size()), run.load.Count());
+    const double largest = energy.LargestEnergy();
+    ASSERT_TRUE(std::isfinite(largest) && largest > 0.0);
+    const double bound = system == DynamicDamper ? kDamperBalance : 1e-9;
+    EXPECT_LE(energy.LargestResidual(), bound * largest) << "largest energy " << largest;
+}
+
 struct RunCase {
     const Corner* corner;
     double step;
@@ -316,6 +337,7 @@ void CheckRun(SystemType system, const RunCase& c, const RunResult& run, const R
     const SystemDescription& description = Describe(system);
     for (const auto& [series, what] :
          {std::pair{&run.load, "load"}, {&run.loadVelocity, "load velocity"}, {&run.natural, "natural"}, {&run.damper, "damper"},
+          {&run.damperVelocity, "damper velocity"}, {&run.driveWork, "drive work"}, {&run.dissipated, "dissipated"},
           {&run.forced, "forced"}, {&run.diagram, "diagram"}, {&run.amplitudeResponse, "amplitude response"},
           {&run.phaseResponse, "phase response"}, {&run.nyquist, "nyquist"}})
         CheckFinite(*series, what);
@@ -343,6 +365,7 @@ void CheckRun(SystemType system, const RunCase& c, const RunResult& run, const R
         EXPECT_GT(run.diagram.Count(), 1);
     }
     CheckEnergyBound(system, p, run);
+    CheckEnergyBalance(system, run);
 
     const Oscillator& d = run.oscillator;
     for (const double value : {d.naturalFrequency, d.dampingFactor, d.dampingRatio, d.forcePerMass, d.fastestOwnFrequency})
