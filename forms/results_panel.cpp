@@ -162,12 +162,30 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment)
 // the plain "ω_d" for whatever reads the table as text.
 constexpr int kRichTextRole = Qt::UserRole + 1;
 
+// A name's symbols (|K|max, F₀/(2mω₀)) wrap only as a whole: the layout may
+// break after a bar or a slash, so a word joiner follows each one that a
+// symbol goes on after. The tags' own slashes stay as they are.
+QString WithWholeSymbols(const QString& richText)
+{
+    QString joined;
+    bool inTag = false;
+    for (qsizetype i = 0; i < richText.size(); ++i) {
+        const QChar c = richText[i];
+        joined += c;
+        inTag = c == QLatin1Char('<') || (inTag && c != QLatin1Char('>'));
+        const bool symbolGoesOn = i + 1 < richText.size() && !richText[i + 1].isSpace();
+        if (!inTag && symbolGoesOn && (c == QLatin1Char('|') || c == QLatin1Char('/')))
+            joined += QChar(0x2060);
+    }
+    return joined;
+}
+
 QTableWidgetItem* NameCell(const QString& richText)
 {
     QString plain = richText;
     plain.replace(QStringLiteral("<sub>"), QStringLiteral("_")).remove(QStringLiteral("</sub>"));
     QTableWidgetItem* item = Cell(plain, Qt::AlignLeft);
-    item->setData(kRichTextRole, richText);
+    item->setData(kRichTextRole, WithWholeSymbols(richText));
     item->setToolTip(richText);
     return item;
 }

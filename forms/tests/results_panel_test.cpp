@@ -5,6 +5,9 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -13,6 +16,7 @@
 #include "forms/results_panel.h"
 #include "session/run_controller.h"
 #include "tests/support/test_images.h"
+#include "translations/interface_language.h"
 
 using namespace resotron;
 
@@ -266,7 +270,10 @@ void ResultsPanelTest::namesWholeAtTheSmallestWindow()
         {SystemType::Driven, resonant},            {SystemType::DrivenDamped, With(1, 1)},
         {SystemType::DynamicDamper, With(3, 0.6)},
     };
+    for (const InterfaceLanguage language : {InterfaceLanguage::Russian, InterfaceLanguage::English})
     for (const auto& [system, parameters] : runs) {
+        InstalledTranslation translation;
+        QVERIFY(translation.Install(language));
         PanelScene scene(system, parameters, 40);
         scene.panel.resize(316, 560);
         scene.panel.show();
@@ -293,8 +300,27 @@ void ResultsPanelTest::namesWholeAtTheSmallestWindow()
             }
             QVERIFY2(table->rowHeight(row) >= lines * metrics.height(),
                      qPrintable(QStringLiteral("%1: %2 lines in %3 px").arg(name).arg(lines).arg(table->rowHeight(row))));
+            // Laid out as drawn, with its subscripts: every line ends at a
+            // space, never inside a symbol such as |K|max.
+            QTextDocument document;
+            document.setDefaultFont(table->font());
+            document.setDocumentMargin(0);
+            document.setHtml(table->item(row, 0)->data(Qt::UserRole + 1).toString());
+            document.setTextWidth(room);
+            QVERIFY(document.size().height() > 0); // laid out
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                const QTextLayout* layout = block.layout();
+                for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    const int end = line.textStart() + line.textLength();
+                    QVERIFY2(end > 0 && block.text().at(end - 1) == QLatin1Char(' '),
+                             qPrintable(QStringLiteral("%1: a line ends at «%2»").arg(name, block.text().left(end))));
+                }
+            }
         }
-        SaveTestImage(scene.panel.grab().toImage(), QStringLiteral("results_1024x700_type%1").arg(static_cast<int>(system)));
+        SaveTestImage(scene.panel.grab().toImage(), QStringLiteral("results_1024x700_%1_type%2")
+                                                        .arg(language == InterfaceLanguage::English ? "en" : "ru")
+                                                        .arg(static_cast<int>(system)));
     }
 }
 
