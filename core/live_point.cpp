@@ -30,12 +30,19 @@ LivePointResult MeasureLivePoint(const LiveHistory& history, const Oscillator& o
     }
     const double period = 2.0 * std::numbers::pi / w;
     const double end = history.Newest().time;
-    double from = std::max(segment.start, history[0].time);
-    if (segment.settled)
-        from = std::max(from, segment.settlingTime);
     // Whole periods ending at the newest sample; the tolerance keeps a
     // period that the sample grid ends a rounding short of.
-    const int periods = static_cast<int>(std::floor((end - from) / period + 1e-9));
+    const auto periodsFrom = [&](double from) { return static_cast<int>(std::floor((end - from) / period + 1e-9)); };
+    double from = std::max(segment.start, history[0].time);
+    // After settling the transient's modes have all but vanished and would
+    // leave the fit singular: the periods since then are fitted alone when
+    // there are enough of them, else the whole segment with its modes.
+    bool withModes = true;
+    if (segment.settled && periodsFrom(std::max(from, segment.settlingTime)) >= kSteadyFitPeriods) {
+        from = std::max(from, segment.settlingTime);
+        withModes = false;
+    }
+    const int periods = periodsFrom(from);
     if (periods < kSteadyFitPeriods) {
         result.refusal = LivePointRefusal::TooFewPeriods;
         return result;
@@ -55,9 +62,7 @@ LivePointResult MeasureLivePoint(const LiveHistory& history, const Oscillator& o
     if (oscillator.system == SystemType::Driven) {
         fit = FitSinusoid(load, w, a, b, oscillator.naturalFrequency);
     } else {
-        // Before settling the transient is fitted alongside; after it, its
-        // modes have all but vanished and would leave the fit singular.
-        if (!segment.settled && oscillator.modeCount <= 2)
+        if (withModes && oscillator.modeCount <= 2)
             fit = FitSinusoid(load, w, a, b, oscillator.NaturalModes());
         if (!fit)
             fit = FitSinusoid(load, w, a, b);
