@@ -67,6 +67,15 @@ private slots:
             QVERIFY(!run.Changes().empty() && run.Changes().size() <= 2);
         }
         QVERIFY(run.Time() >= 3600.0 - 1e-6);
+        // The ring, wrapped many times over, still reads oldest to newest on the grid.
+        const LiveHistory& h = run.History();
+        const auto first = static_cast<long long>(std::llround(h[0].time / 0.05));
+        for (std::size_t i = 0; i < h.Size(); ++i)
+            QCOMPARE(h[i].time, static_cast<double>(first + static_cast<long long>(i)) * 0.05);
+        QCOMPARE(h.Newest().time, 3600.0);
+        QCOMPARE(h.FirstAtOrAfter(3590.01), h.Size() - 200);
+        QCOMPARE(h.FirstAtOrAfter(0.0), std::size_t(0));
+        QCOMPARE(h.FirstAtOrAfter(4000.0), h.Size());
         QCOMPARE(size, std::size_t(1201));
     }
 
