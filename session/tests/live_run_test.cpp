@@ -325,6 +325,16 @@ private slots:
             const Textbook oracle = SingleMass(undamped);
             QVERIFY(std::fabs(result.point->amplitude - oracle.amplitude) <= 0.01 * oracle.amplitude);
         }
+        // Driven at its own frequency the swing grows without a steady state:
+        // no amplitude to record, and nothing kept.
+        Parameters atResonance;
+        atResonance.driveFrequency = std::sqrt(atResonance.stiffness / atResonance.mass);
+        LiveRun run(SystemType::Driven, atResonance, 0.05);
+        AdvanceInFrames(run, 60.0);
+        const LivePointResult result = run.RecordPoint();
+        QVERIFY(!result.point);
+        QVERIFY(result.refusal == LivePointRefusal::NoFit);
+        QVERIFY(run.Points().empty());
     }
 };
 
