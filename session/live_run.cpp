@@ -51,6 +51,9 @@ void LiveRun::AdvanceTo(double modelTime)
 Message LiveRun::Change(const Parameters& p)
 {
     const Parameters& now = m_motion.parameters();
+    // Only the knobs of this system's form: a value its form does not show
+    // would change the motion unmarked.
+    Parameters applied = now;
     std::vector<LiveChangeMark> marks;
     for (const SystemRow& row : SystemRows(System())) {
         if (row.IsZeroCheck() || !IsLiveParameter(row.member) || p.*row.member == now.*row.member)
@@ -61,11 +64,12 @@ Message LiveRun::Change(const Parameters& p)
             return SyntaxProblem(resolved);
         if (value < resolved.range.minimum || value > resolved.range.maximum)
             return RangeProblem(resolved);
+        applied.*row.member = value;
         marks.push_back({m_motion.Time(), resolved.entry, value});
     }
     if (marks.empty())
         return {};
-    m_motion.Change(p);
+    m_motion.Change(applied);
     m_segmentStartPhase = m_motion.DrivePhase();
     m_marks.insert(m_marks.end(), marks.begin(), marks.end());
     m_settledSignalled = false;

@@ -156,7 +156,8 @@ private slots:
 
         knob.driveFrequency = 1.5;
         knob.forceAmplitude = 2.0;
-        knob.mass = 7.0; // not a knob: stays as the run started
+        knob.mass = 7.0;           // not a knob: stays as the run started
+        knob.damperFriction = 0.9; // not on this system's form
         QVERIFY(run.Change(knob).Empty());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(run.Changes().size(), std::size_t(2));
@@ -168,6 +169,7 @@ private slots:
         QVERIFY2(texts == (std::vector<std::string>{"F₀ = 2,000", "ω = 1,500"}), (texts[0] + " " + texts[1]).c_str());
         QCOMPARE(run.CurrentParameters().driveFrequency, 1.5);
         QCOMPARE(run.CurrentParameters().mass, Parameters{}.mass);
+        QCOMPARE(run.CurrentParameters().damperFriction, Parameters{}.damperFriction);
 
         struct Bad {
             double Parameters::*member;
