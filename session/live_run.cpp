@@ -32,6 +32,11 @@ void LiveRun::AdvanceTo(double modelTime)
     if (!std::isfinite(modelTime) || modelTime <= m_motion.Time())
         return;
     bool sampled = false;
+    // A step that is no step would never reach modelTime.
+    if (!(m_step > 0.0) || !std::isfinite(m_step)) {
+        m_motion.AdvanceTo(modelTime);
+        return;
+    }
     // t = i·step, never a sum of steps: an hour of additions would drift off
     // the grid the whole runs sample on.
     for (double t = m_nextSample * m_step; t <= modelTime; t = ++m_nextSample * m_step) {

@@ -45,7 +45,8 @@ public:
     const Oscillator& CurrentOscillator() const { return m_motion.oscillator(); }
 
     // Samples every t = i·step up to `modelTime` and moves the motion there;
-    // a time not after Time(), or not finite, does nothing.
+    // a time not after Time(), or not finite, does nothing. A step not
+    // positive and finite samples nothing after the start.
     void AdvanceTo(double modelTime);
     const LiveHistory& History() const { return m_history; }
 

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/piecewise_motion.h"
@@ -118,6 +119,16 @@ private slots:
             QCOMPARE(whole.load[i].first, h[i].time);
             QVERIFY2(std::fabs(whole.load[i].second - h[i].position) < 1e-9, qPrintable(QString::number(h[i].time)));
             QVERIFY(std::fabs(h[i].natural + h[i].forced - h[i].position) < 1e-9);
+        }
+    }
+
+    void AStepThatIsNoStepSamplesOnlyTheStart()
+    {
+        for (const double step : {0.0, -0.05, std::nan(""), std::numeric_limits<double>::infinity()}) {
+            LiveRun run(SystemType::DrivenDamped, Parameters{}, step);
+            run.AdvanceTo(10.0);
+            QCOMPARE(run.History().Size(), std::size_t(1));
+            QCOMPARE(run.History()[0].time, 0.0);
         }
     }
 
