@@ -162,7 +162,7 @@ for system in range(2, 6):
         grown = b.get("heap_growth_after_minute_bytes", float("nan"))
         row("core", what + f": heap grew {grown:.0f} bytes after the first minute, history {b.get('history_bytes', 0):.0f} bytes",
             fmt(ms(b)), "memory flat within 5 MB after the first minute", "yes" if abs(grown) <= 5e6 else "**no**")
-        row("core", f"the same, mean frame, system {system}", fmt(ms(b) / 22500), "frame of 40 ms at 25 frames/s",
+        row("core", f"the same, mean frame, system {system}", fmt(1000 * ms(b) / 22500, "µs"), "frame of 40 ms at 25 frames/s",
             at_most(ms(b) / 22500, 40.0))
     else:
         missing("core", what, "live_run_bench gave no figure")
