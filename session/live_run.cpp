@@ -16,6 +16,7 @@ LiveRun::LiveRun(SystemType system, const Parameters& p, double step, double his
     : QObject(parent), m_step(step), m_motion(system, p, step), m_history(HistoryCapacity(historySeconds, step))
 {
     m_segmentStartPhase = m_motion.DrivePhase();
+    m_settlings.push_back(m_motion.settling());
     Sample(0.0);
     m_nextSample = 1;
 }
@@ -76,6 +77,7 @@ Message LiveRun::Change(const Parameters& p)
         return {};
     m_motion.Change(applied);
     m_segmentStartPhase = m_motion.DrivePhase();
+    m_settlings.push_back(m_motion.settling());
     m_marks.insert(m_marks.end(), marks.begin(), marks.end());
     m_settledSignalled = false;
     emit changed();
@@ -91,6 +93,9 @@ void LiveRun::DropOldMarks()
     const double oldest = m_history[0].time;
     while (!m_marks.empty() && m_marks.front().time < oldest)
         m_marks.pop_front();
+    // A segment whose successor began before the oldest sample is out of view.
+    while (m_settlings.size() > 1 && m_settlings[1].changeTime <= oldest)
+        m_settlings.pop_front();
 }
 
 bool LiveRun::Settled() const

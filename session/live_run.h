@@ -61,6 +61,9 @@ public:
     // The settling of the segment in force, and whether the motion has reached it.
     const Settling& CurrentSettling() const { return m_motion.settling(); }
     bool Settled() const;
+    // The settling of every segment the history still shows, oldest first;
+    // the last is the one in force.
+    const std::deque<Settling>& Settlings() const { return m_settlings; }
     // How long the transient took: from the change to its settling; NaN for
     // one that never settles.
     double SettlingDuration() const;
@@ -91,6 +94,7 @@ private:
     LiveHistory m_history;
     long long m_nextSample = 0; // the index i of the next sample t = i·step
     std::deque<LiveChangeMark> m_marks;
+    std::deque<Settling> m_settlings;
     double m_segmentStartPhase = 0.0;
     bool m_settledSignalled = false;
     std::vector<LivePoint> m_points;

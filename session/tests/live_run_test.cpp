@@ -66,6 +66,8 @@ private slots:
             QCOMPARE(h.Bytes(), bytes);
             // Only the changes the history still shows are kept.
             QVERIFY(!run.Changes().empty() && run.Changes().size() <= 2);
+            QVERIFY(run.Settlings().size() >= 1 && run.Settlings().size() <= 3);
+            QCOMPARE(run.Settlings().back().changeTime, run.CurrentSettling().changeTime);
         }
         QVERIFY(run.Time() >= 3600.0 - 1e-6);
         // The ring, wrapped many times over, still reads oldest to newest on the grid.
@@ -179,6 +181,10 @@ private slots:
         }
         QVERIFY2(texts == (std::vector<std::string>{"F₀ = 2,000", "ω = 1,500"}), (texts[0] + " " + texts[1]).c_str());
         QCOMPARE(run.CurrentParameters().driveFrequency, 1.5);
+        QCOMPARE(run.Settlings().size(), std::size_t(2));
+        QCOMPARE(run.Settlings()[0].changeTime, 0.0);
+        QCOMPARE(run.Settlings()[1].changeTime, 12.34);
+        QVERIFY(run.Settlings()[1].time > 12.34);
         QCOMPARE(run.CurrentParameters().mass, Parameters{}.mass);
         QCOMPARE(run.CurrentParameters().damperFriction, Parameters{}.damperFriction);
 
