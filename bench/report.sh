@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 build=${RESOTRON_BENCH_BUILD:-$root/build-bench}
 python=${PYTHON:-python3}
-targets=(core_bench live_bench sweep_bench plot_bench gl_bench playback_bench startup_bench)
+targets=(core_bench live_bench live_run_bench sweep_bench plot_bench gl_bench playback_bench startup_bench)
 
 if ! grep -qs '^RESOTRON_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRESOTRON_BENCH=ON
@@ -38,6 +38,7 @@ run_benchmark() {
 }
 run_benchmark core_bench
 run_benchmark live_bench
+run_benchmark live_run_bench
 run_benchmark sweep_bench
 run_benchmark plot_bench "${display[@]}"
 run_benchmark gl_bench "${display[@]}"
@@ -153,6 +154,18 @@ for system in range(2, 6):
             fmt(ms(b)), "no growing state: heap growth 0", "yes" if grown == 0 else "**no**")
     else:
         missing("core", what, "live_bench gave no figure")
+live_run = benchmarks("live_run_bench")
+for system in range(2, 6):
+    b = live_run.get(f"BM_LiveRunHourAtX4/{system}")
+    what = f"live run, an hour at ×4 (25 frames/s, 22 500 frames), step 0.05, a change and a point a minute, system {system}"
+    if b:
+        grown = b.get("heap_growth_after_minute_bytes", float("nan"))
+        row("core", what + f": heap grew {grown:.0f} bytes after the first minute, history {b.get('history_bytes', 0):.0f} bytes",
+            fmt(ms(b)), "memory flat within 5 MB after the first minute", "yes" if abs(grown) <= 5e6 else "**no**")
+        row("core", f"the same, mean frame, system {system}", fmt(1000 * ms(b) / 22500, "µs"), "frame of 40 ms at 25 frames/s",
+            at_most(ms(b) / 22500, 40.0))
+    else:
+        missing("core", what, "live_run_bench gave no figure")
 # The energy of a run: at most 20 % on top of the largest run, the damper's
 # (the slowest); the damper's integrals against its motion alone.
 largest = core_runs.get("BM_LargestRun/5")

@@ -1,0 +1,57 @@
+// The live experiment as the window will drive it: an hour of model time at
+// ×4, 25 frames a second of wall time (0.16 s of model time a frame, so
+// 22 500 frames), the run's step 0.05, a knob turned and a point recorded
+// every minute. The heap in use is taken after the first minute and at the
+// end: the goal is memory flat within 5 MB after that minute.
+#include <malloc.h>
+
+#include <benchmark/benchmark.h>
+
+#include "session/live_run.h"
+
+using namespace resotron;
+
+namespace {
+
+constexpr double kFrame = 4.0 / 25.0;
+constexpr int kFrames = static_cast<int>(3600.0 / kFrame + 0.5);
+constexpr int kFramesAMinute = static_cast<int>(60.0 / kFrame + 0.5);
+
+void BM_LiveRunHourAtX4(benchmark::State& state)
+{
+    const auto system = static_cast<SystemType>(state.range(0));
+    Parameters p;
+    if (system == SystemType::DynamicDamper)
+        p.damperFriction = 0.5;
+    double growth = 0.0;
+    double historyBytes = 0.0;
+    double points = 0.0;
+    for (auto _ : state) {
+        LiveRun run(system, p, 0.05);
+        Parameters knob = p;
+        std::size_t afterMinute = 0;
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            run.AdvanceTo(frame * kFrame);
+            if (frame % kFramesAMinute == 0) {
+                run.RecordPoint();
+                knob.driveFrequency = 0.5 + (frame / kFramesAMinute % 7) * 0.25;
+                run.Change(knob);
+                if (frame == kFramesAMinute)
+                    afterMinute = mallinfo2().uordblks;
+            }
+        }
+        growth = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(afterMinute);
+        historyBytes = static_cast<double>(run.History().Bytes());
+        points = static_cast<double>(run.Points().size());
+        benchmark::DoNotOptimize(run.History().Newest().position);
+    }
+    state.counters["heap_growth_after_minute_bytes"] = growth;
+    state.counters["history_bytes"] = historyBytes;
+    state.counters["points"] = points;
+    state.counters["frames"] = kFrames;
+}
+BENCHMARK(BM_LiveRunHourAtX4)->DenseRange(2, 5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
