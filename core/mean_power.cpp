@@ -72,7 +72,7 @@ PowerPoint MeanPowerAt(const Oscillator& oscillator, double w)
         return point;
     }
     const Oscillator::Complex k = oscillator.TransferFunction(w);
-    const double friction = 2.0 * p.mass * oscillator.dampingFactor;
+    const double friction = oscillator.LoadFriction();
     point.drive = -0.5 * force * w * k.im + 0.0;  // no −0 at rest
     point.loadFriction = 0.5 * friction * w * w * (k.re * k.re + k.im * k.im);
     return point;

@@ -51,6 +51,9 @@ struct Oscillator {
     std::span<const NaturalMode> NaturalModes() const { return {modes.data(), static_cast<std::size_t>(modeCount)}; }
     // The natural part dies away as e^{−rate·t} at the slowest.
     double SlowestDecayRate() const;
+    // The friction coefficient acting on the load, c = 2mδ: 0 for the systems
+    // whose form has no friction, whatever the shared parameters hold.
+    double LoadFriction() const { return 2.0 * parameters.mass * dampingFactor; }
 
     // K(iω) = h / (ω₀² − ω² + 2iδω) of a single mass: the steady amplitude
     // of the load per unit of drive.

@@ -132,7 +132,7 @@ SingleMassMotion DescribeMotion(const RunResult& run)
         SingleMassMotion m{.natural = FreeMotion(o, x0, v0)};
         m.mass = p.mass;
         m.stiffness = p.stiffness;
-        m.friction = 2.0 * p.mass * o.dampingFactor;
+        m.friction = o.LoadFriction();
         m.force = h * p.mass;
         m.drive = w;
         return m;
