@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -111,6 +112,9 @@ int CommandCountFromEnvironment()
 // The resident set of this process.
 long RssKiB()
 {
+    // The memory still in use, not freed blocks the allocator keeps: a
+    // report's page-sized images come and go and would read as growth.
+    malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
