@@ -11,7 +11,8 @@ RESOTRON_PACKAGES=(
     xvfb xauth
     fonts-liberation2 fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
-    python3-numpy
+    python3-numpy python3-scipy
+    libgsl-dev
     clang libclang-rt-dev
     poppler-utils
     desktop-file-utils appstream dpkg-dev
