@@ -37,7 +37,7 @@
 #include "session/run_controller.h"
 #include "shell/actions.h"
 #include "shell/application.h"
-#include "shell/grid_splitter.h"
+#include "shell/pane_columns.h"
 #include "shell/main_window.h"
 
 using namespace resotron;
@@ -173,7 +173,7 @@ void ScrubCost(Application& program, QJsonObject& figures)
         return;
     QCoreApplication::processEvents();
     const int frames = controller.Result()->FrameCount();
-    auto* splitter = window.findChild<GridSplitter*>(QStringLiteral("panes"));
+    auto* splitter = window.findChild<PaneColumns*>(QStringLiteral("panes"));
     QWidget* panes[] = {splitter->Pane(0, 1), splitter->Pane(1, 0), splitter->Pane(1, 1)};
     std::mt19937 random(7);
     std::uniform_int_distribution<int> anyFrame(0, frames - 1);

@@ -6,7 +6,7 @@ class QMainWindow;
 
 namespace resotron {
 
-class GridSplitter;
+class PaneColumns;
 class ParameterForm;
 class ResultsPanel;
 class RunController;
@@ -25,7 +25,7 @@ struct FileCommandHost {
     std::function<ParameterForm*()> form;
     std::function<ResultsPanel*()> results;
     std::function<SceneView*()> scene;
-    std::function<GridSplitter*()> panes;
+    std::function<PaneColumns*()> panes;
     // Takes a system, its values and settings as the commands would; false
     // when they cannot be taken (nothing then changes).
     std::function<bool(const Parameters&, const RunSettings&)> applyParameterSet;

@@ -32,7 +32,7 @@
 #include "session/stale_run.h"
 #include "shell/actions.h"
 #include "shell/file_command_host.h"
-#include "shell/grid_splitter.h"
+#include "shell/pane_columns.h"
 
 namespace resotron {
 
@@ -363,7 +363,7 @@ LabReport FileCommands::AssembleReport() const
 
     if (SceneView* scene = m_host.scene())
         report.panes.push_back({tr("Модель"), {}, SceneForPaper(*scene, *m_host.controller), QSizeF(scene->size())});
-    GridSplitter* splitter = m_host.panes();
+    PaneColumns* splitter = m_host.panes();
     const std::pair<QString, QWidget*> plots[] = {
         {tr("Осциллограмма"), splitter->Pane(1, 1)},
         {tr("Диаграмма"), splitter->Pane(1, 0)},

@@ -23,7 +23,8 @@
 #include "shell/actions.h"
 #include "shell/command_bars.h"
 #include "shell/file_commands.h"
-#include "shell/grid_splitter.h"
+#include "shell/pane_columns.h"
+#include "shell/results_placement.h"
 #include "shell/help_window.h"
 #include "shell/lock_key_indicator.h"
 #include "shell/lock_keys.h"
@@ -155,7 +156,7 @@ void MainWindow::CreatePanels()
     host.form = [this] { return m_form.data(); };
     host.results = [this] { return m_results; };
     host.scene = [this] { return m_scene; };
-    host.panes = [this] { return m_splitter; };
+    host.panes = [this] { return m_panes; };
     host.applyParameterSet = [this](const Parameters& parameters, const RunSettings& settings) {
         return ApplyParameterSet(parameters, settings);
     };
@@ -194,21 +195,23 @@ bool MainWindow::CreateBars()
 
 bool MainWindow::CreateClient()
 {
-    m_splitter = new GridSplitter(this);
-    m_splitter->setObjectName(QStringLiteral("panes"));
-    setCentralWidget(m_splitter);
+    m_panes = new PaneColumns(this);
+    m_panes->setObjectName(QStringLiteral("panes"));
+    setCentralWidget(m_panes);
 
-    QWidget* prompt = CreateParameterForm(SystemType::None, m_controller, m_splitter);
-    m_splitter->SetPane(0, 0, prompt, FormPaneSize(prompt));
-    m_splitter->SetPane(1, 0, new DiagramView(m_controller, m_splitter), QSize(360, 300));
-    m_scene = new SceneView(m_controller, m_splitter);
-    m_splitter->SetPane(0, 1, m_scene, QSize(400, 350));
-    m_splitter->SetPane(1, 1, new OscillogramView(m_controller, m_splitter), QSize(400, 300));
+    m_panes->SetForm(CreateParameterForm(SystemType::None, m_controller, m_panes));
+    m_panes->SetPane(1, 0, new DiagramView(m_controller, m_panes));
+    m_scene = new SceneView(m_controller, m_panes);
+    m_panes->SetPane(0, 1, m_scene);
+    m_panes->SetPane(1, 1, new OscillogramView(m_controller, m_panes));
+    m_resultsPlacement = new ResultsPlacement(m_resultsDock, m_panes->SceneTabs(), m_results, this);
+    m_resultsPlacement->FitWidth(width());
+    connect(m_resultsPlacement, &ResultsPlacement::shownChanged, m_panes, &PaneColumns::Arrange);
     // Without its rendering context the program has no 3D pane to run in.
     if (!m_scene->HasRenderingContext())
         return false;
     for (const auto& [row, column] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}})
-        m_fileCommands->WatchPane(m_splitter->Pane(row, column));
+        m_fileCommands->WatchPane(m_panes->Pane(row, column));
     return true;
 }
 
@@ -216,7 +219,7 @@ void MainWindow::InitialUpdateFrame()
 {
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column)
-            if (QWidget* pane = m_splitter->Pane(row, column))
+            if (QWidget* pane = m_panes->Pane(row, column))
                 pane->update();
     RefreshCommands();
 }
@@ -239,7 +242,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
     // their own clicks.
     for (QWidget* w = childAt(event->pos()); w && w != this; w = w->parentWidget()) {
         for (const auto& [row, column] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}})
-            if (w == m_splitter->Pane(row, column))
+            if (w == m_panes->Pane(row, column))
                 return;
     }
     QMenu* menu = createPopupMenu();
@@ -274,6 +277,13 @@ void MainWindow::showEvent(QShowEvent* event)
         connect(window, &QWindow::screenChanged, this, &MainWindow::ApplySizeLimits, Qt::UniqueConnection);
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_resultsPlacement)
+        m_resultsPlacement->FitWidth(width());
+}
+
 void MainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
@@ -302,6 +312,7 @@ void MainWindow::Retranslate()
     m_toolBar->setWindowTitle(tr("Standart"));
     m_styleBar->setWindowTitle(tr("Standart"));
     m_resultsDock->setWindowTitle(tr("Результаты"));
+    m_resultsPlacement->Retranslate();
     m_actions.Retranslate();
     RetranslateMenus(this);
     // The column of menu buttons the menu bar becomes on a side.

@@ -21,12 +21,13 @@ class SweepCommands;
 class ParameterForm;
 class ResultsPanel;
 class SceneView;
-class GridSplitter;
+class PaneColumns;
+class ResultsPlacement;
 class TimeBar;
 
 // The program's only top-level window: the fixed title, the menu bar, the
-// main and style toolbars, the time scrubber, the status bar, the 2 × 2
-// panes and the results dock, laid out with the commands of `actions`,
+// main and style toolbars, the time scrubber, the status bar, the panes in
+// two columns and the results (docked, or tabbed with the form when narrow), laid out with the commands of `actions`,
 // which it connects to the run controller.
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -72,6 +73,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool CreateBars();
@@ -106,7 +108,8 @@ private:
     QToolBar* m_styleBar = nullptr;
     TimeBar* m_timeBar = nullptr;
     QDockWidget* m_resultsDock = nullptr;
-    GridSplitter* m_splitter = nullptr;
+    PaneColumns* m_panes = nullptr;
+    ResultsPlacement* m_resultsPlacement = nullptr;
     QPointer<HelpWindow> m_help;
     SweepCommands* m_sweepCommands = nullptr;
     ResultsPanel* m_results = nullptr;
@@ -117,9 +120,6 @@ private:
     bool m_built = false;
 };
 
-// The ideal size of the form pane for a form: 360 × 350, or more where the
-// form needs it.
-QSize FormPaneSize(const QWidget* form);
 // The smallest client size at which everything in the window shows whole; a
 // smaller work area lowers it.
 QSize MainWindowMinimumSize();

@@ -16,25 +16,19 @@
 #include "core/sampling_check.h"
 #include "core/system_table.h"
 #include "forms/form_factory.h"
-#include "forms/form_pane.h"
 #include "forms/message_box.h"
 #include "forms/parameter_form.h"
 #include "plot/oscillogram_view.h"
 #include "shell/actions.h"
 #include "shell/file_commands.h"
-#include "shell/grid_splitter.h"
+#include "shell/pane_columns.h"
+#include "shell/results_placement.h"
 #include "shell/help_window.h"
 #include "shell/time_bar.h"
 #include "shell/total_time_dialog.h"
 #include "translations/interface_language.h"
 
 namespace resotron {
-
-QSize FormPaneSize(const QWidget* form)
-{
-    const auto* formView = qobject_cast<const FormPane*>(form);
-    return QSize(360, 350).expandedTo(formView ? formView->FormSize() : QSize());
-}
 
 void MainWindow::ConnectCommands()
 {
@@ -68,7 +62,9 @@ void MainWindow::ConnectCommands()
         command(action, [this, action] { OnStyle(static_cast<InterfaceStyle>(action->data().toInt())); });
     for (QAction* toggle : a.BarToggles())
         command(toggle, [this, toggle] {
-            if (QWidget* bar = BarOf(toggle))
+            if (toggle == m_actions.showResults)
+                m_resultsPlacement->SetShown(!m_resultsPlacement->IsShown());
+            else if (QWidget* bar = BarOf(toggle))
                 bar->setVisible(bar->isHidden());
         });
     command(a.helpContents, [this] { OnHelpContents(); });
@@ -88,7 +84,7 @@ void MainWindow::ConnectCommands()
     // A bar can also go by its own close button or the bars' context menu.
     for (QToolBar* bar : {m_menuBarBar, m_toolBar, m_styleBar, static_cast<QToolBar*>(m_timeBar)})
         connect(bar, &QToolBar::visibilityChanged, this, refresh);
-    connect(m_resultsDock, &QDockWidget::visibilityChanged, this, refresh);
+    connect(m_resultsPlacement, &ResultsPlacement::shownChanged, this, refresh);
 
     connect(&m_controller, &RunController::speedChanged, this, &MainWindow::ShowSpeed);
     connect(&m_controller, &RunController::resultChanged, this, &MainWindow::ShowSamplingWarning);
@@ -102,13 +98,13 @@ void MainWindow::RefreshCommands()
     WindowFacts state;
     state.hasForm = m_form != nullptr;
     state.hasPicturePane = m_fileCommands && m_fileCommands->ActivePane() != nullptr;
-    if (const auto* oscillogram = qobject_cast<OscillogramView*>(m_splitter ? m_splitter->Pane(1, 1) : nullptr))
+    if (const auto* oscillogram = qobject_cast<OscillogramView*>(m_panes ? m_panes->Pane(1, 1) : nullptr))
         state.drawsDriveForce = oscillogram->ShowsDriveForce();
     state.style = m_style;
     const std::array<QAction*, 6> toggles = m_actions.BarToggles();
     for (std::size_t i = 0; i < toggles.size(); ++i) {
         const QWidget* bar = BarOf(toggles[i]);
-        state.barsShown[i] = bar && !bar->isHidden();
+        state.barsShown[i] = toggles[i] == m_actions.showResults ? m_resultsPlacement->IsShown() : bar && !bar->isHidden();
     }
     m_actions.Refresh(m_controller, state);
 }
@@ -145,12 +141,10 @@ void MainWindow::OnSystemType(SystemType type)
 {
     m_controller.ChooseSystem(type);
 
-    // The old form goes; its ideal size undoes any dragging, and a form
-    // taller than the pane gets the height it needs.
-    m_splitter->DeletePane(0, 0);
-    QWidget* form = CreateParameterForm(type, m_controller, m_splitter);
-    m_splitter->SetPane(0, 0, form, FormPaneSize(form));
-    m_splitter->RecalcLayout();
+    // The old form goes; the new one undoes any dragging, and a form taller
+    // than the pane gets the height it needs.
+    QWidget* form = CreateParameterForm(type, m_controller, m_panes);
+    m_panes->SetForm(form);
     m_form = qobject_cast<ParameterForm*>(form);
     if (m_form) {
         m_form->LoadParameters(m_controller.CurrentParameters());
@@ -186,7 +180,7 @@ void MainWindow::OnHelpContents() { ShowHelp(HelpPageOf(m_controller.Settings().
 
 void MainWindow::OnDriveForce()
 {
-    if (auto* oscillogram = qobject_cast<OscillogramView*>(m_splitter->Pane(1, 1)))
+    if (auto* oscillogram = qobject_cast<OscillogramView*>(m_panes->Pane(1, 1)))
         oscillogram->SetShowsDriveForce(!oscillogram->ShowsDriveForce());
 }
 

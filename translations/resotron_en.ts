@@ -1551,6 +1551,13 @@
     </message>
 </context>
 <context>
+    <name>resotron::PaneColumns</name>
+    <message>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+</context>
+<context>
     <name>resotron::ParameterForm</name>
     <message>
         <source>Параметры груза</source>
@@ -1700,6 +1707,13 @@
     <message>
         <source>Измерено: %1</source>
         <translation>Measured: %1</translation>
+    </message>
+</context>
+<context>
+    <name>resotron::ResultsPlacement</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@
 #include "forms/sweep_dialog.h"
 #include "plot/diagram_view.h"
 #include "plot/oscillogram_view.h"
-#include "shell/grid_splitter.h"
+#include "shell/pane_columns.h"
 #include "shell/sweep_commands.h"
 #include "shell/tests/fresh_window.h"
 #include "shell/tests/window_parts.h"

@@ -38,7 +38,7 @@
 #include "plot/oscillogram_view.h"
 #include "plot/plot_view.h"
 #include "shell/file_commands.h"
-#include "shell/grid_splitter.h"
+#include "shell/pane_columns.h"
 #include "shell/tests/fresh_window.h"
 #include "shell/tests/pane_checks.h"
 #include "shell/tests/window_parts.h"
@@ -580,7 +580,7 @@ private slots:
             }
         QVERIFY2(blue > 100, qPrintable(QString::number(blue)));
         QVERIFY(report.panes[1].paint && report.panes[2].paint);
-        const QTableWidget* table = qobject_cast<ResultsPanel*>(ResultsDockOf(m_window)->widget())->Table();
+        const QTableWidget* table = ResultsOf(m_window)->Table();
         QVERIFY(!report.results.empty());
         QCOMPARE(report.results.front().label, table->item(0, 0)->text());
         QCOMPARE(report.results.front().theory, table->item(0, 1)->text());

@@ -31,7 +31,7 @@
 #include "forms/parameter_form.h"
 #include "forms/results_panel.h"
 #include "shell/application.h"
-#include "shell/grid_splitter.h"
+#include "shell/pane_columns.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/tests/fresh_window.h"
@@ -494,9 +494,12 @@ void InteractionTest::windowResizesDownToItsMinimum()
         QVERIFY(!bar->isVisible());
     QVERIFY(ClippedWidgets(form).isEmpty());
 
-    QDockWidget* results = ResultsDockOf(m_window);
-    QVERIFY(results->isVisible());
-    QVERIFY(m_window->rect().contains(results->geometry()));
+    // The results, a tab beside the scene at this width, in front.
+    QVERIFY(!ResultsDockOf(m_window)->isVisible());
+    SceneTabsOf(m_window)->setCurrentWidget(ResultsOf(m_window));
+    QWidget* results = ResultsOf(m_window);
+    QTRY_VERIFY(results->isVisible());
+    QVERIFY(m_window->rect().contains(QRect(results->mapTo(m_window, QPoint()), results->size())));
     for (QScrollBar* bar : results->findChildren<QScrollBar*>())
         QVERIFY2(!bar->isVisible() || bar->orientation() == Qt::Vertical, "the results need a horizontal scroll");
     const QStringList clipped = ClippedWidgets(results);

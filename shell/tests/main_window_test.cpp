@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDockWidget>
+#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,7 +38,9 @@
 #include "resotron_version.h"
 #include "session/run_controller.h"
 #include "shell/application.h"
-#include "shell/grid_splitter.h"
+#include "shell/pane_columns.h"
+#include "shell/results_placement.h"
+#include "shell/tests/splitter_drag.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/prompt_pane.h"
@@ -331,17 +334,26 @@ void MainWindowTest::barsAndTheirPlaces()
     QVERIFY(ScrubberOf(m_window)->isVisible());
     QVERIFY(!ScrubberOf(m_window)->Slider()->isEnabled());
 
-    // The results dock, open on the right, with the results panel.
+    // The results: in a window too narrow for them beside the plots, a tab
+    // beside the scene; in a wide one, a dock open on the right.
+    QVERIFY(m_window->width() < ResultsPlacement::kDockedFromWidth);
     QDockWidget* results = ResultsDockOf(m_window);
+    QVERIFY(!results->isVisible());
+    QCOMPARE(SceneTabsOf(m_window)->tabText(1), QStringLiteral("Результаты"));
+    QCOMPARE(SceneTabsOf(m_window)->widget(1), static_cast<QWidget*>(ResultsOf(m_window)));
+    QCOMPARE(SceneTabsOf(m_window)->currentIndex(), 0);
+    m_window->resize(ResultsPlacement::kDockedFromWidth, 900);
+    QTRY_VERIFY(results->isVisible());
     QCOMPARE(results->windowTitle(), QStringLiteral("Результаты"));
-    QVERIFY(results->isVisible());
     QCOMPARE(m_window->dockWidgetArea(results), Qt::RightDockWidgetArea);
     QVERIFY(qobject_cast<ResultsPanel*>(results->widget()));
+    QCOMPARE(SceneTabsOf(m_window)->count(), 1);
+    QVERIFY(SceneTabsOf(m_window)->tabBar()->isHidden());
 }
 
 void MainWindowTest::paneTableAndViewOrder()
 {
-    GridSplitter* splitter = SplitterOf(m_window);
+    PaneColumns* splitter = SplitterOf(m_window);
     QVERIFY(qobject_cast<StartPrompt*>(Pane(0, 0)));
     QVERIFY(qobject_cast<DiagramView*>(Pane(1, 0)));
     QVERIFY(qobject_cast<SceneView*>(Pane(0, 1)));
@@ -349,12 +361,15 @@ void MainWindowTest::paneTableAndViewOrder()
     QCOMPARE(static_cast<QWidget*>(SceneOf(m_window)), Pane(0, 1));
     QVERIFY(!FormOf(m_window));
     const std::vector<QWidget*> atStart{Pane(0, 0), Pane(1, 0), Pane(0, 1), Pane(1, 1)};
-    for (QWidget* pane : atStart)
-        QCOMPARE(pane->parentWidget(), static_cast<QWidget*>(splitter));
+    for (QWidget* pane : {atStart[0], atStart[1]})
+        QCOMPARE(pane->parentWidget(), static_cast<QWidget*>(splitter->Column(0)));
+    QVERIFY(SceneTabsOf(m_window)->isAncestorOf(atStart[2]));
+    QCOMPARE(atStart[3]->parentWidget(), static_cast<QWidget*>(splitter->Column(1)));
     QCOMPARE(FilesOf(m_window)->ActivePane(), static_cast<QWidget*>(atStart[2]));
+    // The left column as wide as the form; the oscillogram readable.
     QCOMPARE(Pane(0, 0)->size(), QSize(360, 350));
     QCOMPARE(Pane(1, 0)->width(), 360);
-    QCOMPARE(Pane(0, 1)->height(), 350);
+    QVERIFY(Pane(1, 1)->height() >= PaneColumns::kReadablePlotHeight);
 
     for (QAction* id : {A().system[1], A().system[4]}) {
         QVERIFY(Run(id));
@@ -365,7 +380,7 @@ void MainWindowTest::paneTableAndViewOrder()
         // the form replaced is gone.
         const std::vector<QWidget*> afterChange{form, atStart[1], atStart[2], atStart[3]};
         QCOMPARE((std::vector<QWidget*>{Pane(0, 0), Pane(1, 0), Pane(0, 1), Pane(1, 1)}), afterChange);
-        QCOMPARE(splitter->findChildren<FormPane*>(Qt::FindDirectChildrenOnly).size(), qsizetype(1));
+        QCOMPARE(splitter->Column(0)->findChildren<FormPane*>().size(), qsizetype(1));
         QCOMPARE(FilesOf(m_window)->ActivePane(), static_cast<QWidget*>(atStart[2]));
     }
 }
@@ -665,7 +680,7 @@ void MainWindowTest::promptsAndTooltipsReachTheBars()
     QToolButton* button = ButtonOf(ToolBarOf(m_window), A().system[4]);
     QTest::mouseMove(button, button->rect().center());
     QTRY_COMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Линейный резонансный динамический демпфер"));
-    QTest::mouseMove(SplitterOf(m_window), SplitterOf(m_window)->ColumnBar().center());
+    QTest::mouseMove(SplitterOf(m_window)->handle(1), SplitterOf(m_window)->handle(1)->rect().center());
     QTRY_COMPARE(m_window->statusBar()->currentMessage(), QString());
 }
 
@@ -681,7 +696,7 @@ void MainWindowTest::systemTypeChange()
     QFETCH(int, index);
     QAction* id = A().system[index];
     const SystemType system = kSystems[index];
-    GridSplitter* splitter = SplitterOf(m_window);
+    PaneColumns* splitter = SplitterOf(m_window);
     // A previous run of another driven system with values entered for it,
     // panes dragged.
     const SystemType previous = system == SystemType::DrivenDamped ? SystemType::Driven : SystemType::DrivenDamped;
@@ -698,10 +713,10 @@ void MainWindowTest::systemTypeChange()
     QVERIFY(!AllWhite(PaneImage(oscillogram)));
     QVERIFY(!AllWhite(PaneImage(diagramView)));
     QVERIFY(!AllWhite(PaneImage(SceneOf(m_window))));
-    const QPoint crossing(splitter->ColumnBar().left() + 1, splitter->RowBar().top() + 1);
-    QTest::mousePress(splitter, Qt::LeftButton, {}, crossing);
-    QTest::mouseRelease(splitter, Qt::LeftButton, {}, crossing + QPoint(150, -100));
-    QCOMPARE(Pane(0, 0)->size(), QSize(510, 250));
+    const QSize arranged = Pane(0, 0)->size();
+    DragBar(splitter, 150);
+    DragBar(splitter->Column(0), -100);
+    QCOMPARE(Pane(0, 0)->size(), arranged + QSize(150, -100));
 
     QVERIFY(Run(id));
 
@@ -714,11 +729,10 @@ void MainWindowTest::systemTypeChange()
     QVERIFY(form);
     QCOMPARE(FormOf(m_window), form);
     QCOMPARE(form->System(), system);
-    QCOMPARE(form->parentWidget(), static_cast<QWidget*>(SplitterOf(m_window)));
-    // The damper's form is taller: its pane grows to show it whole.
+    QCOMPARE(form->parentWidget(), static_cast<QWidget*>(SplitterOf(m_window)->Column(0)));
+    // The dragging is undone, and the damper's taller form gets the height
+    // it needs to show whole.
     QCOMPARE(Pane(0, 0)->size(), QSize(360, 350).expandedTo(form->FormSize()));
-    QCOMPARE(Pane(1, 1)->geometry().top(),
-             Pane(0, 1)->geometry().bottom() + 1 + 2 * GridSplitter::kBorder + GridSplitter::kGap);
     const std::vector<FieldRule> rules = FormFields(system);
     QCOMPARE(form->Fields().size(), rules.size());
     for (const FieldRule& rule : rules)
@@ -969,6 +983,8 @@ void MainWindowTest::barTogglesAndTheBarsMenu()
                               {A().showStatusBar, m_window->statusBar()},
                               {A().showTimeBar, ScrubberOf(m_window)},
                               {A().showResults, ResultsDockOf(m_window)}};
+    m_window->resize(ResultsPlacement::kDockedFromWidth, 900); // the results in their dock
+    QTRY_VERIFY(ResultsDockOf(m_window)->isVisible());
     QVERIFY(Run(A().showStyleBar)); // hidden at start
     for (const Toggle& t : toggles) {
         QVERIFY(Run(t.id));
@@ -1007,7 +1023,7 @@ void MainWindowTest::barTogglesAndTheBarsMenu()
         return shown != nullptr;
     };
     QVERIFY(menuAt(m_window->statusBar(), QPoint(5, 5)));
-    QVERIFY(menuAt(SplitterOf(m_window), SplitterOf(m_window)->ColumnBar().center()));
+    QVERIFY(menuAt(SplitterOf(m_window)->handle(1), SplitterOf(m_window)->handle(1)->rect().center()));
     QVERIFY(!menuAt(SplitterOf(m_window)->Pane(1, 1), QPoint(20, 20)));
 }
 

@@ -14,7 +14,7 @@
 #include "plot/oscillogram_view.h"
 #include "session/run_controller.h"
 #include "shell/application.h"
-#include "shell/grid_splitter.h"
+#include "shell/pane_columns.h"
 #include "shell/main_window.h"
 #include "shell/tests/window_parts.h"
 #include "tests/support/test_images.h"

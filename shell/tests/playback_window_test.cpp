@@ -24,7 +24,7 @@
 #include "plot/oscillogram_view.h"
 #include "session/run_controller.h"
 #include "shell/application.h"
-#include "shell/grid_splitter.h"
+#include "shell/pane_columns.h"
 #include "shell/main_window.h"
 #include "shell/tests/controller_strings.h"
 #include "shell/tests/fresh_window.h"

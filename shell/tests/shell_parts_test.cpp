@@ -4,6 +4,11 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSplitterHandle>
+#include <QTabWidget>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -29,10 +34,12 @@
 #include "shell/actions.h"
 #include "shell/command_bars.h"
 #include "shell/frame_readout.h"
-#include "shell/grid_splitter.h"
+#include "shell/pane_columns.h"
+#include "shell/results_placement.h"
 #include "shell/help_window.h"
 #include "shell/interface_style.h"
 #include "shell/tests/controller_strings.h"
+#include "shell/tests/splitter_drag.h"
 #include "shell/total_time_dialog.h"
 #include "tests/support/test_images.h"
 #include "translations/interface_language.h"
@@ -65,21 +72,21 @@ double InkShare(const QImage& image)
     return double(ink) / (image.width() * image.height());
 }
 
-struct SplitterFixture {
-    GridSplitter splitter;
+struct ColumnsFixture {
+    PaneColumns columns;
     QWidget* panes[2][2];
 
-    explicit SplitterFixture(QSize size = QSize(1000, 800))
+    explicit ColumnsFixture(QSize size = QSize(1000, 800))
     {
-        splitter.resize(size);
-        for (int row = 0; row < 2; ++row)
-            for (int column = 0; column < 2; ++column) {
-                panes[row][column] = new QWidget;
-                splitter.SetPane(row, column, panes[row][column],
-                                 QSize(column == 0 ? 360 : 400, row == 0 ? 350 : 300));
-            }
-        splitter.show();
-        splitter.RecalcLayout();
+        panes[0][0] = new QWidget;
+        columns.SetForm(panes[0][0]);
+        for (const auto& [row, column] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+            panes[row][column] = new QWidget;
+            columns.SetPane(row, column, panes[row][column]);
+        }
+        columns.resize(size);
+        columns.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&columns));
     }
 };
 
@@ -91,12 +98,10 @@ class ShellPartsTest : public QObject {
 private slots:
     void initTestCase() { InitResources(); }
 
-    void splitterGivesTheFirstColumnAndRowTheirIdealSizes();
-    void splitterDragSetsTheIdealSizeOnRelease_data();
-    void splitterDragSetsTheIdealSizeOnRelease();
-    void splitterEscapeCancelsTheDrag();
-    void splitterReplacedPaneRestoresIdealSizes();
-    void splitterTooSmallForTheIdealSizes();
+    void columnsKeepTheFormWholeAndTheOscillogramReadable_data();
+    void columnsKeepTheFormWholeAndTheOscillogramReadable();
+    void columnsKeepADraggedBarUntilTheNextForm();
+    void resultsFollowTheWindowsWidthAndTheStudentsChoice();
 
     void timeDialogOpensAtTheTotalTime_data();
     void timeDialogOpensAtTheTotalTime();
@@ -119,104 +124,126 @@ private slots:
     void frameReadoutText();
 };
 
-void ShellPartsTest::splitterGivesTheFirstColumnAndRowTheirIdealSizes()
+void ShellPartsTest::columnsKeepTheFormWholeAndTheOscillogramReadable_data()
 {
-    SplitterFixture f;
-    const int b = GridSplitter::kBorder;
-    const int gap = GridSplitter::kGap;
-    QCOMPARE(f.panes[0][0]->geometry(), QRect(b, b, 360, 350));
-    QCOMPARE(f.panes[1][0]->geometry().width(), 360);
-    QCOMPARE(f.panes[0][1]->geometry().height(), 350);
-    // The second column and row take everything that remains.
-    const int x1 = 360 + 2 * b + gap + b;
-    const int y1 = 350 + 2 * b + gap + b;
-    QCOMPARE(f.panes[1][1]->geometry(), QRect(x1, y1, 1000 - x1 - b, 800 - y1 - b));
-    // One bar across both rows, one across both columns.
-    QCOMPARE(f.splitter.ColumnBar(), QRect(360 + 2 * b, 0, gap, 800));
-    QCOMPARE(f.splitter.RowBar(), QRect(0, 350 + 2 * b, 1000, gap));
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("wide and tall") << QSize(1500, 1000);
+    QTest::newRow("the smallest window's panes") << QSize(1024, 590);
+    QTest::newRow("shorter than two readable plots") << QSize(900, 480);
+    QTest::newRow("tiny") << QSize(420, 320);
 }
 
-void ShellPartsTest::splitterDragSetsTheIdealSizeOnRelease_data()
+void ShellPartsTest::columnsKeepTheFormWholeAndTheOscillogramReadable()
 {
-    QTest::addColumn<QPoint>("grab");  // relative to the crossing of the bars
-    QTest::addColumn<QPoint>("move");
-    QTest::addColumn<QSize>("pane");   // of pane (0, 0) afterwards
-    QTest::newRow("column bar") << QPoint(1, 100) << QPoint(140, 70) << QSize(500, 350);
-    QTest::newRow("row bar") << QPoint(100, 1) << QPoint(-60, -150) << QSize(360, 200);
-    QTest::newRow("crossing") << QPoint(1, 1) << QPoint(-60, 50) << QSize(300, 400);
-    QTest::newRow("column bar beyond the edge") << QPoint(1, 100) << QPoint(5000, 0)
-                                                << QSize(1000 - GridSplitter::kGap - 4 * GridSplitter::kBorder, 350);
+    QFETCH(QSize, size);
+    ColumnsFixture f(size);
+    const QWidget* form = f.panes[0][0];
+    const QWidget* diagram = f.panes[1][0];
+    const QWidget* scene = f.panes[0][1];
+    const QWidget* oscillogram = f.panes[1][1];
+    const QString shown = QStringLiteral("form %1×%2, scene %3, oscillogram %4")
+                              .arg(form->width())
+                              .arg(form->height())
+                              .arg(scene->height())
+                              .arg(oscillogram->height());
+    // Every pane keeps its least size; nothing is collapsed away.
+    for (const QWidget* pane : {diagram, scene, oscillogram})
+        QVERIFY2(pane->width() >= 200 && pane->height() >= 150, qPrintable(shown));
+    const int column = f.columns.Column(1)->height();
+    if (size.width() >= 360 + 200 + f.columns.handleWidth())
+        QCOMPARE(f.columns.Column(0)->width(), 360);
+    if (column >= 350 + 150 + f.columns.Column(0)->handleWidth())
+        QVERIFY2(form->height() >= 350, qPrintable(shown));
+    // The oscillogram is readable wherever the scene can spare the room, and
+    // the scene gets the larger half of a tall column.
+    QVERIFY2(oscillogram->height() >= std::min(PaneColumns::kReadablePlotHeight, column - 150 - 8), qPrintable(shown));
+    if (column >= 2 * PaneColumns::kReadablePlotHeight + 10)
+        QVERIFY2(scene->height() >= oscillogram->height() - 1, qPrintable(shown));
+    // The window's extra width goes to the right column.
+    f.columns.resize(size + QSize(300, 0));
+    if (size.width() >= 360 + 200 + f.columns.handleWidth())
+        QCOMPARE(f.columns.Column(0)->width(), 360);
 }
 
-void ShellPartsTest::splitterDragSetsTheIdealSizeOnRelease()
+void ShellPartsTest::columnsKeepADraggedBarUntilTheNextForm()
 {
-    QFETCH(QPoint, grab);
-    QFETCH(QPoint, move);
-    QFETCH(QSize, pane);
-    SplitterFixture f;
-    const QPoint crossing(f.splitter.ColumnBar().left(), f.splitter.RowBar().top());
-    const QPoint start = crossing + grab;
-    QTest::mousePress(&f.splitter, Qt::LeftButton, {}, start);
-    QMouseEvent moveEvent(QEvent::MouseMove, start + move, f.splitter.mapToGlobal(start + move), Qt::NoButton,
-                          Qt::LeftButton, {});
-    QApplication::sendEvent(&f.splitter, &moveEvent);
-    // Only a tracker moves while dragging.
-    QCOMPARE(f.panes[0][0]->size(), QSize(360, 350));
-    QTest::mouseRelease(&f.splitter, Qt::LeftButton, {}, start + move);
-    QCOMPARE(f.panes[0][0]->size(), pane);
-    QCOMPARE(f.splitter.IdealColumnWidth(), pane.width());
-    QCOMPARE(f.splitter.IdealRowHeight(), pane.height());
-}
+    ColumnsFixture f;
+    DragBar(&f.columns, 150);
+    DragBar(f.columns.Column(1), -100);
+    const int left = f.columns.Column(0)->width();
+    const int scene = f.panes[0][1]->height();
+    QCOMPARE(left, 510);
+    f.columns.resize(1100, 800);
+    QCOMPARE(f.columns.Column(0)->width(), left);
+    QCOMPARE(f.panes[0][1]->height(), scene);
 
-void ShellPartsTest::splitterEscapeCancelsTheDrag()
-{
-    SplitterFixture f;
-    const QPoint start = f.splitter.ColumnBar().center();
-    QTest::mousePress(&f.splitter, Qt::LeftButton, {}, start);
-    QMouseEvent moveEvent(QEvent::MouseMove, start + QPoint(100, 0), f.splitter.mapToGlobal(start + QPoint(100, 0)),
-                          Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(&f.splitter, &moveEvent);
-    QTest::keyClick(&f.splitter, Qt::Key_Escape);
-    QTest::mouseRelease(&f.splitter, Qt::LeftButton, {}, start + QPoint(100, 0));
-    QCOMPARE(f.panes[0][0]->size(), QSize(360, 350));
-}
-
-void ShellPartsTest::splitterReplacedPaneRestoresIdealSizes()
-{
-    SplitterFixture f;
+    // A new form replaces the old one at once and undoes the dragging.
     QPointer<QWidget> old = f.panes[0][0];
-    const QPoint start = f.splitter.ColumnBar().topLeft() + QPoint(1, 1);
-    QTest::mousePress(&f.splitter, Qt::LeftButton, {}, start);
-    QTest::mouseRelease(&f.splitter, Qt::LeftButton, {}, start + QPoint(200, 200));
-    QVERIFY(f.panes[0][0]->width() > 500);
-
-    f.splitter.DeletePane(0, 0);
-    QVERIFY(old.isNull()); // destroyed at once
-    QVERIFY(!f.splitter.Pane(0, 0));
     auto* fresh = new QWidget;
-    f.splitter.SetPane(0, 0, fresh, QSize(360, 350));
-    f.splitter.RecalcLayout();
-    QCOMPARE(fresh->size(), QSize(360, 350));
-    QCOMPARE(f.panes[1][0]->width(), 360);
-    QCOMPARE(f.panes[0][1]->height(), 350);
+    f.columns.SetForm(fresh);
+    QVERIFY(old.isNull());
+    QCOMPARE(f.columns.Pane(0, 0), fresh);
     QVERIFY(fresh->isVisible());
+    QCOMPARE(f.columns.Column(0)->width(), 360);
+        // The other panes are the same widgets.
+    QCOMPARE(f.columns.Pane(1, 0), f.panes[1][0]);
+    QCOMPARE(f.columns.Pane(0, 1), f.panes[0][1]);
+    QCOMPARE(f.columns.Pane(1, 1), f.panes[1][1]);
 }
 
-void ShellPartsTest::splitterTooSmallForTheIdealSizes()
+void ShellPartsTest::resultsFollowTheWindowsWidthAndTheStudentsChoice()
 {
-    SplitterFixture f(QSize(200, 150));
-    for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 2; ++column) {
-            const QRect r = f.panes[row][column]->geometry();
-            QVERIFY2(r.width() >= 0 && r.height() >= 0, qPrintable(QString("%1,%2").arg(row).arg(column)));
-            QVERIFY(QRect(0, 0, 200, 150).contains(r.topLeft()));
-        }
-    QCOMPARE(f.panes[0][0]->geometry().right() + 1 + GridSplitter::kBorder + GridSplitter::kGap + 2 * GridSplitter::kBorder
-                 + f.panes[0][1]->width(),
-             200);
-    // Growing again brings the ideal sizes back.
-    f.splitter.resize(1000, 800);
-    QCOMPARE(f.panes[0][0]->size(), QSize(360, 350));
+    QMainWindow window;
+    auto* columns = new PaneColumns;
+    window.setCentralWidget(columns);
+    columns->SetForm(new QWidget);
+    columns->SetPane(0, 1, new QWidget);
+    auto* dock = new QDockWidget(QStringLiteral("Результаты"), &window);
+    auto* results = new QWidget;
+    dock->setWidget(results);
+    window.addDockWidget(Qt::RightDockWidgetArea, dock);
+    ResultsPlacement placement(dock, columns->SceneTabs(), results);
+    window.resize(1600, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTabWidget* tabs = columns->SceneTabs();
+    const auto inTab = [&] { return tabs->indexOf(results) >= 0; };
+
+    struct Step {
+        const char* what;
+        int width;           // 0: the width stays
+        int show;            // -1: the choice stays; 0/1 the command
+        bool docked, shown, tabbed;
+    };
+    const Step steps[] = {
+        {"wide: in the dock", 1600, -1, true, true, false},
+        {"narrow: a tab beside the form", 1024, -1, false, true, true},
+        {"hidden in a narrow window", 0, 0, false, false, false},
+        {"wide again: still hidden", 1500, -1, true, false, false},
+        {"shown in a wide window", 0, 1, true, true, false},
+        {"narrow again: tabbed", 1100, -1, false, true, true},
+        {"shown again: no second tab", 0, 1, false, true, true},
+    };
+    for (const Step& step : steps) {
+        if (step.width)
+            placement.FitWidth(step.width);
+        if (step.show >= 0)
+            placement.SetShown(step.show == 1);
+        QApplication::processEvents();
+        QVERIFY2(placement.IsDocked() == step.docked, step.what);
+        QVERIFY2(placement.IsShown() == step.shown, step.what);
+        QVERIFY2(inTab() == step.tabbed, step.what);
+        QVERIFY2(dock->isVisible() == (step.docked && step.shown), step.what);
+        QVERIFY2(!step.docked || !step.shown || dock->widget() == results, step.what);
+        QVERIFY2(tabs->count() == (step.tabbed ? 2 : 1), step.what);
+        if (step.tabbed && step.show == 1)
+            QVERIFY2(tabs->currentWidget() == results, step.what);
+    }
+    // The dock's own close button hides the results as the command does.
+    placement.FitWidth(1600);
+    placement.SetShown(true);
+    dock->close();
+    QVERIFY(!placement.IsShown());
 }
 
 void ShellPartsTest::timeDialogOpensAtTheTotalTime_data()

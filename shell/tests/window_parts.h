@@ -8,14 +8,16 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "forms/parameter_form.h"
+#include "forms/results_panel.h"
 #include "gl/scene_view.h"
 #include "shell/actions.h"
 #include "shell/file_commands.h"
-#include "shell/grid_splitter.h"
+#include "shell/pane_columns.h"
 #include "shell/help_window.h"
 #include "shell/prompt_pane.h"
 #include "shell/sweep_commands.h"
@@ -32,7 +34,7 @@ T* PartOf(const QWidget* window, const char* name)
 // The chosen system's form; null before one is chosen.
 inline ParameterForm* FormOf(const QWidget* w) { return PartOf<ParameterForm>(w, "parameterForm"); }
 inline SceneView* SceneOf(const QWidget* w) { return w->findChild<SceneView*>(); }
-inline GridSplitter* SplitterOf(const QWidget* w) { return PartOf<GridSplitter>(w, "panes"); }
+inline PaneColumns* SplitterOf(const QWidget* w) { return PartOf<PaneColumns>(w, "panes"); }
 // The bar that holds the menu bar.
 inline QToolBar* MenuBarBarOf(const QWidget* w) { return PartOf<QToolBar>(w, "menuBar"); }
 inline QMenuBar* MainMenuOf(const QWidget* w) { return PartOf<QMenuBar>(w, "mainMenu"); }
@@ -44,6 +46,9 @@ inline QToolButton* SpeedButtonOf(const QWidget* w) { return PartOf<QToolButton>
 inline TimeBar* ScrubberOf(const QWidget* w) { return PartOf<TimeBar>(w, "timeBar"); }
 inline PromptPane* PromptOf(const QWidget* w) { return PartOf<PromptPane>(w, "prompt"); }
 inline QDockWidget* ResultsDockOf(const QWidget* w) { return PartOf<QDockWidget>(w, "resultsDock"); }
+// In its dock or, in a narrow window, in a tab beside the scene.
+inline ResultsPanel* ResultsOf(const QWidget* w) { return w->findChild<ResultsPanel*>(); }
+inline QTabWidget* SceneTabsOf(const QWidget* w) { return PartOf<QTabWidget>(w, "sceneTabs"); }
 // Null until help was asked for.
 inline HelpWindow* HelpOf(const QWidget* w) { return w->findChild<HelpWindow*>(); }
 inline FileCommands* FilesOf(const QWidget* w) { return PartOf<FileCommands>(w, "fileCommands"); }

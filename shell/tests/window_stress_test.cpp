@@ -562,9 +562,15 @@ private:
         const std::pair<QAction*, const QWidget*> bars[] = {
             {A().showMenuBar, MenuBarBarOf(m_window)}, {A().showToolBar, ToolBarOf(m_window)},
             {A().showStyleBar, StyleBarOf(m_window)},  {A().showStatusBar, m_window->statusBar()},
-            {A().showTimeBar, ScrubberOf(m_window)},   {A().showResults, ResultsDockOf(m_window)}};
+            {A().showTimeBar, ScrubberOf(m_window)}};
         for (const auto& [id, bar] : bars)
             expect(id, true, !bar->isHidden());
+        // The results: in their dock or in a tab beside the scene, never both.
+        const bool docked = !ResultsDockOf(m_window)->isHidden();
+        const bool tabbed = SceneTabsOf(m_window)->indexOf(ResultsOf(m_window)) >= 0;
+        if (docked && tabbed && problem.isEmpty())
+            problem = QStringLiteral("the results are both in their dock and in a tab");
+        expect(A().showResults, true, docked || tabbed);
         return problem;
     }
 

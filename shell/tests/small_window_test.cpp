@@ -1,0 +1,109 @@
+// The smallest window a lab computer gives, 1024 × 700, with the results
+// open: the oscillogram keeps room to read, its legend one row, and the
+// toolbar's commands all on screen, in either language.
+#include <QAction>
+#include <QDockWidget>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QtTest>
+#include <memory>
+#include <set>
+
+#include "plot/oscillogram_view.h"
+#include "shell/tests/fresh_window.h"
+#include "shell/tests/pane_checks.h"
+#include "shell/tests/window_parts.h"
+#include "tests/support/test_images.h"
+#include "tests/support/test_pace.h"
+#include "tests/support/test_runs.h"
+
+using namespace resotron;
+
+class SmallWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Application> m_app;
+    MainWindow* m_window = nullptr;
+    QStringList m_messages;
+    std::shared_ptr<TestPace> m_pace;
+
+    RunController& Controller() const { return m_app->Controller(); }
+    Actions& CommandsOf() const { return m_app->Commands(); }
+
+    void StartAt(const QString& language, QSize size)
+    {
+        m_window = StartFreshWindow(m_app, m_messages, language);
+        QVERIFY(m_window);
+        m_window->showNormal();
+        m_window->resize(size);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_COMPARE(m_window->size(), size);
+        m_pace = std::make_shared<TestPace>(TestPace::Mode::Held);
+        Controller().SetPace(m_pace);
+    }
+
+private slots:
+    void cleanup() { m_app.reset(); }
+
+    void theOscillogramKeepsRoomMidRun_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("system");
+        for (const char* language : {"ru", "en"})
+            for (int system : {3, 4, 5})
+                QTest::addRow("%s system %d", language, system) << QString::fromLatin1(language) << system;
+    }
+    void theOscillogramKeepsRoomMidRun()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, system);
+        StartAt(language, QSize(1024, 700));
+        QVERIFY(Trigger(CommandsOf().system[static_cast<std::size_t>(system - 1)]));
+        // The results are one click away, as a tab beside the scene.
+        const QTabWidget* tabs = SceneTabsOf(m_window);
+        const int resultsTab = tabs->indexOf(ResultsOf(m_window));
+        QVERIFY(resultsTab > 0);
+        QCOMPARE(tabs->tabText(resultsTab), language == "ru" ? QStringLiteral("Результаты") : QStringLiteral("Results"));
+        QVERIFY(!ResultsDockOf(m_window)->isVisible());
+        QVERIFY(CommandsOf().showResults->isChecked());
+        QVERIFY(Controller().Start());
+        QVERIFY(PlayHeldToFrame(Controller(), *m_pace, 60, std::chrono::milliseconds(20)));
+        QCoreApplication::processEvents();
+
+        QVERIFY(SaveTestImage(m_window->grab().toImage(),
+                              QStringLiteral("small_%1_system%2_1024x700").arg(language).arg(system)));
+        const OscillogramView* oscillogram = OscillogramPane(*m_window);
+        const PlotLayout& layout = oscillogram->GetPlot().Layout();
+        const QString shown = QStringLiteral("frame %1 × %2 in a pane %3 × %4")
+                                  .arg(layout.frame.width())
+                                  .arg(layout.frame.height())
+                                  .arg(oscillogram->width())
+                                  .arg(oscillogram->height());
+        QVERIFY2(layout.frame.width() >= 600 && layout.frame.height() >= 250, qPrintable(shown));
+        std::set<int> rows;
+        for (const QPoint& place : layout.legendPlaces)
+            rows.insert(place.y());
+        QVERIFY2(rows.size() == 1, qPrintable(QStringLiteral("%1 legend rows").arg(rows.size())));
+        QVERIFY(layout.titleLines.size() == 1);
+        // Every command of the main toolbar on screen, none in the overflow.
+        const QToolBar* bar = ToolBarOf(m_window);
+        for (QAction* action : bar->actions())
+            if (const QWidget* button = bar->widgetForAction(action); button && !action->isSeparator())
+                QVERIFY2(button->isVisible() && bar->rect().contains(button->geometry()),
+                         qPrintable(action->objectName()));
+        // In front, the results read whole beside the oscillogram they measure.
+        SceneTabsOf(m_window)->setCurrentWidget(ResultsOf(m_window));
+        QTRY_VERIFY(ResultsOf(m_window)->isVisible());
+        QVERIFY(oscillogram->isVisible());
+        for (const QScrollBar* scroll : ResultsOf(m_window)->findChildren<QScrollBar*>())
+            QVERIFY(!scroll->isVisible() || scroll->orientation() == Qt::Vertical);
+        QVERIFY(SaveTestImage(m_window->grab().toImage(),
+                              QStringLiteral("small_%1_system%2_results_1024x700").arg(language).arg(system)));
+        Controller().Stop();
+    }
+};
+
+QTEST_MAIN(SmallWindowTest)
+#include "small_window_test.moc"
