@@ -17,6 +17,7 @@ namespace {
 
 struct Texts {
     QString title;
+    QString shortTitle;
     QString xName;
     QString yName;
 };
@@ -120,24 +121,26 @@ void DiagramView::UpdateCurrentState()
 // ratio.
 void DiagramView::SetTexts(const SystemDescription& system, DiagramKind kind)
 {
-    Texts t{tr("Фазовый портрет"), tr("x, м"), tr("v, м/с")};
+    Texts t{tr("Фазовый портрет"), {}, tr("x, м"), tr("v, м/с")};
     if (!system.diagrams.empty()) {
         switch (kind) {
         case DiagramKind::Amplitude:
             t = {system.scene == SceneKind::Damper ? tr("АЧХ: установившаяся амплитуда груза A(ω)")
                                                    : tr("АЧХ: установившаяся амплитуда груза A(ω) = |K(iω)|"),
-                 tr("ω, рад/с"), tr("A, м")};
+                 system.scene == SceneKind::Damper ? tr("АЧХ груза A(ω)") : tr("АЧХ A(ω) = |K(iω)|"), tr("ω, рад/с"),
+                 tr("A, м")};
             break;
         case DiagramKind::Phase:
-            t = {tr("ФЧХ: фаза груза относительно силы arg K(iω)"), tr("ω, рад/с"), tr("arg K, рад")};
+            t = {tr("ФЧХ: фаза груза относительно силы arg K(iω)"), tr("ФЧХ arg K(iω)"), tr("ω, рад/с"),
+                 tr("arg K, рад")};
             break;
         case DiagramKind::Nyquist:
-            t = {tr("АФЧХ: K(iω) на комплексной плоскости"), tr("Re K, м"), tr("Im K, м")};
+            t = {tr("АФЧХ: K(iω) на комплексной плоскости"), tr("АФЧХ K(iω)"), tr("Re K, м"), tr("Im K, м")};
             break;
         }
     }
     Plot& plot = EditPlot();
-    plot.SetTitle(t.title);
+    plot.SetTitle(t.title, t.shortTitle);
     plot.SetXName(t.xName);
     plot.SetYName(t.yName);
     SetReadoutNames(NamesOf(system, kind));

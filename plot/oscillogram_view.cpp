@@ -75,13 +75,14 @@ void OscillogramView::RedrawSurface()
     std::vector<PlotCurve> curves;
     std::vector<LegendItem> legend;
     if (system.scene == SceneKind::Damper) {
-        plot.SetTitle(tr("Осциллограммы движения груза и демпфера"));
+        plot.SetTitle(tr("Осциллограммы движения груза и демпфера"), tr("Осциллограммы груза и демпфера"));
         plot.SetYName(tr("x, y, м"));
         names.y[1] = QStringLiteral("y");
         curves = {{&result->load, Plot::kBlue}, {&result->damper, Plot::kRed}};
         legend = {{Plot::kBlue, tr("Колебания груза")}, {Plot::kRed, tr("Колебания демпфера")}};
     } else if (system.driven) {
-        plot.SetTitle(tr("Осциллограмма движения груза, собственные и вынужденные колебания"));
+        plot.SetTitle(tr("Осциллограмма движения груза, собственные и вынужденные колебания"),
+                      tr("Осциллограмма движения груза"));
         plot.SetYName(tr("x, м"));
         curves = {{&result->load, Plot::kBlue}, {&result->natural, Plot::kRed}, {&result->forced, Plot::kGreen}};
         legend = {{Plot::kRed, tr("Собственные колебания")},

@@ -95,9 +95,10 @@ QColor Plot::PinColour(int index)
     return kPalette[static_cast<std::size_t>(std::clamp(index, 0, kMaxPins - 1))];
 }
 
-void Plot::SetTitle(const QString& title)
+void Plot::SetTitle(const QString& title, const QString& shortTitle)
 {
     m_title = title;
+    m_shortTitle = shortTitle;
     m_stale = true;
 }
 
@@ -405,7 +406,7 @@ void Plot::UpdateScales(QSize pane, bool frameStep)
 
 void Plot::LayOut(QSize pane)
 {
-    LayoutTexts texts{m_title, m_warning, m_xName, m_yName,
+    LayoutTexts texts{m_title, m_shortTitle, m_warning, m_xName, m_yName,
                       WidestLabel(m_y, QFontMetrics(m_fonts.label)) + kYLabelGap, m_legend};
     const bool equal = m_style == PlotStyle::PhasePortrait || m_style == PlotStyle::ComplexPlane;
     m_layout = LayOutPlot(pane, m_fonts, texts, m_style == PlotStyle::PhasePortrait, equal);

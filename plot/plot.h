@@ -80,7 +80,8 @@ class Plot {
 public:
     Plot(PlotStyle style, const QString& title, const QString& xName, const QString& yName);
 
-    void SetTitle(const QString& title);
+    // The short title stands in where the whole one would wrap.
+    void SetTitle(const QString& title, const QString& shortTitle = {});
     void SetXName(const QString& name);
     void SetYName(const QString& name);
     // A line in red under the title; empty for none.
@@ -230,6 +231,7 @@ private:
     // The curves' points on the screen where they are not sorted by x.
     std::array<ScreenPointIndex, kMaxCurves> m_screenPoints;
     QString m_title;
+    QString m_shortTitle;
     QString m_xName;
     QString m_yName;
     QString m_warning;

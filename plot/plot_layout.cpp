@@ -65,12 +65,18 @@ PlotLayout LayOutPlot(QSize pane, const PlotFonts& fonts, const LayoutTexts& tex
     const QFontMetrics labels(fonts.label);
     const int lh = fonts.labelHeight;
 
-    // The title in at most two lines, in a smaller face where it needs to.
+    // The title on one line, shortened where it would wrap; else in at most
+    // two lines, in a smaller face where it needs to.
     layout.titleFont = fonts.title;
-    layout.titleLines = WrapText(texts.title, layout.titleFont, textWidth);
+    QString shownTitle = texts.title;
+    layout.titleLines = WrapText(shownTitle, layout.titleFont, textWidth);
+    if (layout.titleLines.size() > 1 && !texts.shortTitle.isEmpty()) {
+        shownTitle = texts.shortTitle;
+        layout.titleLines = WrapText(shownTitle, layout.titleFont, textWidth);
+    }
     while (layout.titleLines.size() > kTitleLines && layout.titleFont.pixelSize() > kSmallestTitle) {
         layout.titleFont.setPixelSize(layout.titleFont.pixelSize() - 1);
-        layout.titleLines = WrapText(texts.title, layout.titleFont, textWidth);
+        layout.titleLines = WrapText(shownTitle, layout.titleFont, textWidth);
     }
     const QFontMetrics title(layout.titleFont);
     layout.titleLineHeight = title.height();

@@ -37,6 +37,9 @@ PlotFonts FontsForPane(QSize pane);
 // What is around the frame, for the layout to make room for.
 struct LayoutTexts {
     QString title;
+    // Said instead of a title that would wrap, before the plot gives up
+    // height to a second line; empty for none.
+    QString shortTitle;
     // A red line under the title; empty for none.
     QString warning;
     QString xName;

@@ -1361,6 +1361,22 @@
         <source>измерено</source>
         <translation>measured</translation>
     </message>
+    <message>
+        <source>АЧХ груза A(ω)</source>
+        <translation>Amplitude response A(ω)</translation>
+    </message>
+    <message>
+        <source>АЧХ A(ω) = |K(iω)|</source>
+        <translation>Amplitude response A(ω) = |K(iω)|</translation>
+    </message>
+    <message>
+        <source>ФЧХ arg K(iω)</source>
+        <translation>Phase response arg K(iω)</translation>
+    </message>
+    <message>
+        <source>АФЧХ K(iω)</source>
+        <translation>Nyquist plot K(iω)</translation>
+    </message>
 </context>
 <context>
     <name>resotron::FileCommands</name>
@@ -1548,6 +1564,10 @@
     <message>
         <source>Осциллограмма движения груза</source>
         <translation>Oscillogram of the load</translation>
+    </message>
+    <message>
+        <source>Осциллограммы груза и демпфера</source>
+        <translation>Load and damper oscillograms</translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,43 @@ TEST_F(PlotTest, LongTitleIsShownWhole)
     }
 }
 
+// A title with a short form says it on one line where the whole one would
+// wrap, and keeps the plot's height; a short form too long wraps in turn.
+TEST_F(PlotTest, ShortTitleStandsInBeforeTheTitleWraps)
+{
+    ShowOscillogram(SystemType::Free);
+    FillSine(m_load, 101, 3.0);
+    const QString title = QStringLiteral("Осциллограмма движения груза, собственные и вынужденные колебания");
+    const QString shortTitle = QStringLiteral("Осциллограмма движения груза");
+    struct Case {
+        int width;
+        QString shortTitle;
+        QString shown; // the title lines joined
+        int lines;
+    };
+    const Case cases[] = {
+        {1400, shortTitle, title, 1},
+        {350, shortTitle, shortTitle, 1},
+        {350, QString(), title, 2},
+        {160, shortTitle, shortTitle, 2},
+    };
+    for (const Case& c : cases) {
+        m_oscillogram.SetTitle(title, c.shortTitle);
+        Oscillogram(50, BlankImage(c.width, 400));
+        const PlotLayout& layout = m_oscillogram.Layout();
+        EXPECT_EQ(layout.titleLines.join(QLatin1Char(' ')), c.shown) << c.width;
+        EXPECT_EQ(layout.titleLines.size(), c.lines) << c.width;
+        EXPECT_EQ(m_oscillogram.Title(), title);
+    }
+    // The short title buys the frame a line's height.
+    m_oscillogram.SetTitle(title);
+    Oscillogram(50, BlankImage(350, 400));
+    const int wrappedTop = m_oscillogram.Layout().frame.top();
+    m_oscillogram.SetTitle(title, shortTitle);
+    Oscillogram(50, BlankImage(350, 400));
+    EXPECT_EQ(m_oscillogram.Layout().frame.top(), wrappedTop - m_oscillogram.Layout().titleLineHeight);
+}
+
 TEST_F(PlotTest, WarningStandsInRedUnderTheTitle)
 {
     ShowOscillogram(SystemType::DrivenDamped);
