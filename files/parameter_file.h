@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <optional>
 
@@ -50,5 +51,12 @@ ParameterFileLoad DecodeParameterFile(const QByteArray& bytes, const ParameterSe
 // message naming the file and the first problem found. Only a regular file
 // is read: a folder, a pipe, a device or a socket is refused at once.
 ParameterFileLoad LoadParameterFile(const QString& path, const ParameterSet& current);
+
+// The pieces of DecodeParameterFile, for a file that carries more than a
+// parameter set (the variant file): the JSON object of the contents, or the
+// problem; the set an object gives; «name» of a file as the messages write it.
+QString ParameterFileObject(const QByteArray& bytes, QJsonObject& root);
+ParameterFileLoad DecodeParameterObject(const QJsonObject& root, const ParameterSet& current);
+QString ParameterFileLabel(const QString& path);
 
 } // namespace resotron
