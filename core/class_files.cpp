@@ -229,7 +229,7 @@ std::string MoodleQuizXml(std::string_view category, const std::vector<QuizQuest
     for (const QuizQuestion& question : questions) {
         std::string html = "<p>" + ClozeText(question.intro) + "</p>\n";
         for (const QuizField& field : question.fields) {
-            html += "<p>" + ClozeText(field.label) + " {1:NUMERICAL:=";
+            html += "<p>" + ClozeText(field.label) + ": {1:NUMERICAL:=";
             AppendExactNumber(html, field.value);
             html += ':';
             AppendExactNumber(html, field.tolerance);

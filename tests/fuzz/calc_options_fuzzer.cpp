@@ -11,6 +11,7 @@
 #include "tests/fuzz/fuzz_input.h"
 #include "tools/calc_options.h"
 #include "tools/calc_run.h"
+#include "tools/calc_variants.h"
 
 using namespace resotron;
 
@@ -55,6 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         argv.push_back(a.c_str());
     argv.push_back(nullptr);
     const int argc = static_cast<int>(arguments.size());
+    // The class modes write folders of files and read any file named: not
+    // for random paths (their parsing has its own tests).
+    if (IsClassMode(argc, argv.data()))
+        return 0;
 
     CalcRequest request;
     std::string error;
