@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -17,6 +19,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "core/class_files.h"
 #include "core/number_syntax.h"
@@ -357,6 +364,44 @@ std::vector<OutputFile> ClassFiles(const ClassPlan& plan, const std::vector<Draw
 
 std::string Shown(const QString& path) { return ShownFromFile(QDir::toNativeSeparators(path)).toStdString(); }
 
+// A file of the scratch folder, new. The folder is
+// the class's temporary file: QSaveFile's own temporary and rename for each
+// of a thousand files would take most of a second.
+std::optional<QString> WriteNewFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return FileErrorText(file);
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int reason = errno;
+        return reason != 0 ? SystemErrorText(reason) : FileErrorText(file);
+    }
+    return std::nullopt;
+}
+
+// Everything written to the folder's file system reaches the disk, once for
+// the whole class: a sync a file would wait on the disk a thousand times.
+std::optional<QString> SyncFolder(const QString& folder)
+{
+#if defined(Q_OS_LINUX)
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return SystemErrorText(errno);
+    const int synced = ::syncfs(fd);
+    const int reason = errno;
+    ::close(fd);
+    if (synced != 0)
+        return SystemErrorText(reason);
+#elif defined(Q_OS_UNIX)
+    Q_UNUSED(folder);
+    ::sync();
+#else
+    Q_UNUSED(folder);
+#endif
+    return std::nullopt;
+}
+
 // All of the class or nothing: every file is written into a temporary
 // folder inside `folder` and moved into place only once all are written;
 // a folder that already holds one of the names is refused, so that a class
@@ -375,13 +420,14 @@ std::optional<Failure> WriteClass(const QString& folder, const std::vector<Outpu
         return Invalid(QT_TRANSLATE_NOOP("Calc", "в папку %1 нельзя записать: %2"),
                        {Shown(folder), SystemErrorText(errno).toStdString()});
     for (const OutputFile& file : files) {
-        const QString path = scratch.filePath(file.name);
-        if (const std::optional<QString> reason =
-                WriteWholeFile(path, [&file](QIODevice& device) { return device.write(file.bytes) == file.bytes.size(); }))
+        if (const std::optional<QString> reason = WriteNewFile(scratch.filePath(file.name), file.bytes))
             return Failure{kExitOutputError,
                            CalcText(QT_TRANSLATE_NOOP("Calc", "файл %1 не записан: %2; варианты не созданы"),
                                     {file.name.toStdString(), reason->toStdString()})};
     }
+    if (const std::optional<QString> reason = SyncFolder(scratch.path()))
+        return Failure{kExitOutputError, CalcText(QT_TRANSLATE_NOOP("Calc", "в папку %1 нельзя записать: %2"),
+                                                  {Shown(folder), reason->toStdString()})};
     std::vector<QString> moved;
     for (const OutputFile& file : files) {
         std::error_code error;
