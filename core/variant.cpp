@@ -120,7 +120,9 @@ ClassDraw DrawClass(const ClassRequest& request)
             Parameters p = request.base;
             bool inRange = true;
             for (const VariedRange& range : request.varied) {
-                const double value = RoundToSignificant(range.low + random.Unit() * (range.high - range.low), 3);
+                // One rounding, spelled out: a compiler free to fuse low + u·span
+                // on one platform and not on another would draw another class.
+                const double value = RoundToSignificant(std::fma(random.Unit(), range.high - range.low, range.low), 3);
                 inRange = inRange && value >= range.low && value <= range.high;
                 p.*range.entry->member = value;
             }

@@ -102,14 +102,15 @@ struct ClassDraw {
 };
 
 // Draws the class: variant i uses the generator seeded with `seed` after
-// the draws of variants 1 … i−1; each value is low + Unit()·(high − low)
+// the draws of variants 1 … i−1; each value is fma(Unit(), high − low, low)
 // rounded to three significant digits, drawn again while it falls outside
 // the range. The caller checks the request (names on the form, ranges
 // inside the catalogue's).
 ClassDraw DrawClass(const ClassRequest& request);
 
-// A question of a variant: the quantity, its expected value and how far an
-// answer may be from it, in percent of the value.
+// A question of a variant: the quantity (ResultKeyByName gives its label,
+// symbol and unit), its expected value and how far an answer may be from
+// it, in percent of the value.
 struct Question {
     std::string key;
     double expected = 0.0;

@@ -109,6 +109,27 @@ TEST(Variant, DrawsAClassTheFormAccepts)
     EXPECT_NE(DrawClass(request).variants[0].parameters, draw.variants[0].parameters);
 }
 
+// The draws pinned: SplitMix64's top 53 bits, fma onto the range, three
+// significant digits (worked out in exact rational arithmetic apart from
+// this code), so that a platform or compiler that drew another class fails.
+TEST(Variant, DrawsArePinned)
+{
+    ClassRequest request;
+    request.system = SystemType::Free;
+    request.varied = {{ParameterByOption("mass"), 0.1, 50.0}, {ParameterByOption("stiffness"), 0.01, 10.0}};
+    request.asked = {Key("naturalFrequency")};
+    request.count = 4;
+    request.seed = 20261216;
+    const ClassDraw draw = DrawClass(request);
+    ASSERT_EQ(draw.variants.size(), 4u);
+    const double expected[][2] = {{22.2, 0.0434}, {8.15, 9.39}, {27.0, 5.46}, {35.6, 4.23}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(draw.variants[i].number, static_cast<int>(i) + 1);
+        EXPECT_EQ(draw.variants[i].parameters.mass, expected[i][0]) << i;
+        EXPECT_EQ(draw.variants[i].parameters.stiffness, expected[i][1]) << i;
+    }
+}
+
 // The damper class of the benchmark: four keys, all through ComputeTheory.
 TEST(Variant, DamperAnswersAreTheTheory)
 {
