@@ -74,6 +74,14 @@ double SplitMix64::Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53
 
 std::span<const ResultKey> ResultKeys() { return kKeys; }
 
+std::string QuestionLabel(const ResultKey& key, const TextLookup& lookup)
+{
+    std::string label = lookup(kVariantTextContext, key.label) + " " + key.symbol;
+    if (*key.unit != '\0')
+        label += ", " + lookup(kVariantTextContext, key.unit);
+    return label;
+}
+
 const ResultKey* ResultKeyByName(std::string_view key)
 {
     for (const ResultKey& k : kKeys)

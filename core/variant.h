@@ -51,6 +51,9 @@ struct ResultKey {
 };
 
 std::span<const ResultKey> ResultKeys();
+// The field's label: "Собственная частота ω₀, рад/с", label and unit
+// through `lookup`.
+std::string QuestionLabel(const ResultKey& key, const TextLookup& lookup = UntranslatedText);
 const ResultKey* ResultKeyByName(std::string_view key);
 bool HasResultKey(const ResultKey& key, SystemType system);
 

@@ -299,21 +299,6 @@ std::string DrawProblem(const ClassDraw& draw)
                     {tries});
 }
 
-std::string Translated(const char* context, const char* source)
-{
-    return QCoreApplication::translate(context, source).toStdString();
-}
-
-// The label of a question's field as the quiz and the window show it:
-// «Собственная частота ω₀, рад/с».
-std::string FieldLabel(const ResultKey& key)
-{
-    std::string label = Translated(kVariantTextContext, key.label) + " " + key.symbol;
-    if (*key.unit != '\0')
-        label += ", " + Translated(kVariantTextContext, key.unit);
-    return label;
-}
-
 // The salt of variant `number`: from the seed, so that a seed writes the
 // same bytes, and different in every variant.
 std::string Salt(std::uint64_t seed, int number)
@@ -347,7 +332,7 @@ std::vector<OutputFile> ClassFiles(const ClassPlan& plan, const std::vector<Draw
             const ResultKey& key = *plan.request.asked[i];
             const double expected = variant.answers[i];
             sheet.questions.push_back({key.key, expected, plan.tolerancePercent});
-            question.fields.push_back({FieldLabel(key), expected, std::fabs(expected) * plan.tolerancePercent / 100.0});
+            question.fields.push_back({QuestionLabel(key, TranslatedText), expected, std::fabs(expected) * plan.tolerancePercent / 100.0});
         }
         sheet.attempts = plan.attempts;
         quiz.push_back(std::move(question));

@@ -235,6 +235,8 @@ TEST(Variant, ResultKeysFollowTheTheory)
     EXPECT_FALSE(HasResultKey(*Key("naturalFrequency"), SystemType::DynamicDamper));
     EXPECT_FALSE(HasResultKey(*Key("qualityFactor"), SystemType::Free));
     EXPECT_EQ(ResultKeyByName("measured.period"), nullptr);
+    EXPECT_EQ(QuestionLabel(*Key("naturalFrequency")), "Собственная частота ω₀, рад/с");
+    EXPECT_EQ(QuestionLabel(*Key("qualityFactor")), "Добротность Q");
 }
 
 TEST(ClassFiles, AnswersCsvReadsBack)
