@@ -93,7 +93,8 @@ constexpr const char* kUsageClass = QT_TRANSLATE_NOOP(
     "  --attempts A      сколько раз студент может проверить себя (по умолчанию 3, 0 — ни разу)\n"
     "  --out ПАПКА       куда записать; папка не должна уже содержать эти файлы\n"
     "  --grade CSV       проверка файлов ответов variant-NN.answers.json по answers.csv:\n"
-    "                    CSV file,variant,ключи...,correct,total с ok, wrong или missing\n");
+    "                    CSV file,variant,ключи...,correct,total с ok, wrong или missing;\n"
+    "                    допуск — из файлов вариантов рядом с answers.csv, если не задан --tolerance\n");
 
 } // namespace
 

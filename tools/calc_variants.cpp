@@ -453,6 +453,23 @@ std::string GradeLine(const std::string& file, const std::string& variant, const
     return line + "," + std::to_string(correct) + "," + std::to_string(cells.size()) + "\n";
 }
 
+// The tolerance of each asked key as the variant's file beside answers.csv
+// gives it (answers.csv has no column for it); `fallback` for a key it does
+// not ask, or when the file is not there or does not load.
+std::vector<double> VariantTolerances(const QDir& folder, const std::string& variant,
+                                      const std::vector<std::string>& keys, double fallback)
+{
+    std::vector<double> tolerances(keys.size(), fallback);
+    const VariantFileLoad load = LoadVariantFile(folder.filePath(VariantFileName(variant)), ParameterSet{});
+    if (!load.variant || load.variant->label != variant)
+        return tolerances;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        for (const Question& question : load.variant->questions)
+            if (question.key == keys[i])
+                tolerances[i] = question.tolerancePercent;
+    return tolerances;
+}
+
 Failure RunGrade(const Arguments& arguments, std::string& sheet, std::string& problems)
 {
     static const std::set<std::string> own{"grade", "tolerance", "lang"};
@@ -462,6 +479,7 @@ Failure RunGrade(const Arguments& arguments, std::string& sheet, std::string& pr
     if (arguments.words.empty())
         return Usage(QT_TRANSLATE_NOOP("Calc", "--grade: нужны файлы ответов после answers.csv"));
     double tolerance = kDefaultTolerancePercent;
+    const bool toleranceGiven = arguments.options.contains("tolerance");
     if (!ParseTolerance(arguments, tolerance))
         return Usage(QT_TRANSLATE_NOOP("Calc", "--tolerance должен быть числом больше 0 и не больше 50 (процентов)"));
 
@@ -491,6 +509,9 @@ Failure RunGrade(const Arguments& arguments, std::string& sheet, std::string& pr
                         "\n";
             continue;
         }
+        const std::vector<double> tolerances =
+            toleranceGiven ? std::vector<double>(table->keys.size(), tolerance)
+                           : VariantTolerances(QFileInfo(csvPath).dir(), row->variant, table->keys, tolerance);
         std::vector<std::string> cells;
         int correct = 0;
         for (std::size_t i = 0; i < table->keys.size(); ++i) {
@@ -498,7 +519,7 @@ Failure RunGrade(const Arguments& arguments, std::string& sheet, std::string& pr
                                             [&](const auto& answer) { return answer.first == table->keys[i]; });
             if (given == load.answers->answers.end()) {
                 cells.emplace_back("missing");
-            } else if (WithinTolerance(given->second, row->answers[i], tolerance)) {
+            } else if (WithinTolerance(given->second, row->answers[i], tolerances[i])) {
                 cells.emplace_back("ok");
                 ++correct;
             } else {

@@ -223,38 +223,6 @@
         <translation>--change cannot be used with --series energy or --series power</translation>
     </message>
     <message>
-        <source>
-варианты для группы и их проверка:
-  resotron-calc --variants N --seed S --system K --vary ИМЯ=ОТ..ДО[,ИМЯ=ОТ..ДО...]
-                --ask КЛЮЧ[,КЛЮЧ...] [--tolerance P] [--attempts A] [параметры] --out ПАПКА
-  resotron-calc --grade ПАПКА/answers.csv ФАЙЛ... [--tolerance P]
-  --variants N      N вариантов (1 ... 9999): variant-01.resotron ..., answers.csv и moodle.xml в ПАПКЕ
-  --seed S          целое 0 ... 2^64-1; тот же S даёт те же файлы байт в байт
-  --vary ИМЯ=ОТ..ДО параметр (имя ключа без --) берётся случайно из диапазона и скрывается
-  --ask КЛЮЧ        величина, которую надо найти: ключ --results (naturalFrequency, qualityFactor ...)
-  --tolerance P     допуск ответа, % от верного значения (по умолчанию 2)
-  --attempts A      сколько раз студент может проверить себя (по умолчанию 3, 0 — ни разу)
-  --out ПАПКА       куда записать; папка не должна уже содержать эти файлы
-  --grade CSV       проверка файлов ответов variant-NN.answers.json по answers.csv:
-                    CSV file,variant,ключи...,correct,total с ok, wrong или missing
-</source>
-        <translation>
-variants for a class and their grading:
-  resotron-calc --variants N --seed S --system K --vary NAME=LO..HI[,NAME=LO..HI...]
-                --ask KEY[,KEY...] [--tolerance P] [--attempts A] [parameters] --out DIR
-  resotron-calc --grade DIR/answers.csv FILE... [--tolerance P]
-  --variants N      N variants (1 ... 9999): variant-01.resotron ..., answers.csv and moodle.xml in DIR
-  --seed S          whole number 0 ... 2^64-1; the same S writes the same files byte for byte
-  --vary NAME=LO..HI the parameter (option name without --) is drawn at random from the range and hidden
-  --ask KEY         a quantity to find: a --results key (naturalFrequency, qualityFactor ...)
-  --tolerance P     tolerance of an answer, % of the right value (default 2)
-  --attempts A      how many times a student may check the answers (default 3, 0 never)
-  --out DIR         where to write; the folder must not hold these files already
-  --grade CSV       grades the answer files variant-NN.answers.json against answers.csv:
-                    CSV file,variant,keys...,correct,total with ok, wrong or missing
-</translation>
-    </message>
-    <message>
         <source>--vary: нужен вид ИМЯ=ОТ..ДО, а не «%1»</source>
         <translation>--vary: expected NAME=LO..HI, not «%1»</translation>
     </message>
@@ -377,6 +345,40 @@ variants for a class and their grading:
     <message>
         <source>--variants и --grade не задаются вместе</source>
         <translation>--variants and --grade are not given together</translation>
+    </message>
+    <message>
+        <source>
+варианты для группы и их проверка:
+  resotron-calc --variants N --seed S --system K --vary ИМЯ=ОТ..ДО[,ИМЯ=ОТ..ДО...]
+                --ask КЛЮЧ[,КЛЮЧ...] [--tolerance P] [--attempts A] [параметры] --out ПАПКА
+  resotron-calc --grade ПАПКА/answers.csv ФАЙЛ... [--tolerance P]
+  --variants N      N вариантов (1 ... 9999): variant-01.resotron ..., answers.csv и moodle.xml в ПАПКЕ
+  --seed S          целое 0 ... 2^64-1; тот же S даёт те же файлы байт в байт
+  --vary ИМЯ=ОТ..ДО параметр (имя ключа без --) берётся случайно из диапазона и скрывается
+  --ask КЛЮЧ        величина, которую надо найти: ключ --results (naturalFrequency, qualityFactor ...)
+  --tolerance P     допуск ответа, % от верного значения (по умолчанию 2)
+  --attempts A      сколько раз студент может проверить себя (по умолчанию 3, 0 — ни разу)
+  --out ПАПКА       куда записать; папка не должна уже содержать эти файлы
+  --grade CSV       проверка файлов ответов variant-NN.answers.json по answers.csv:
+                    CSV file,variant,ключи...,correct,total с ok, wrong или missing;
+                    допуск — из файлов вариантов рядом с answers.csv, если не задан --tolerance
+</source>
+        <translation>
+variants for a class and their grading:
+  resotron-calc --variants N --seed S --system K --vary NAME=LO..HI[,NAME=LO..HI...]
+                --ask KEY[,KEY...] [--tolerance P] [--attempts A] [parameters] --out DIR
+  resotron-calc --grade DIR/answers.csv FILE... [--tolerance P]
+  --variants N      N variants (1 ... 9999): variant-01.resotron ..., answers.csv and moodle.xml in DIR
+  --seed S          whole number 0 ... 2^64-1; the same S writes the same files byte for byte
+  --vary NAME=LO..HI the parameter (option name without --) is drawn at random from the range and hidden
+  --ask KEY         a quantity to find: a --results key (naturalFrequency, qualityFactor ...)
+  --tolerance P     tolerance of an answer, % of the right value (default 2)
+  --attempts A      how many times a student may check the answers (default 3, 0 never)
+  --out DIR         where to write; the folder must not hold these files already
+  --grade CSV       grades the answer files variant-NN.answers.json against answers.csv:
+                    CSV file,variant,keys...,correct,total with ok, wrong or missing;
+                    the tolerance from the variant files beside answers.csv unless --tolerance is given
+</translation>
     </message>
 </context>
 <context>

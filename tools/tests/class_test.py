@@ -161,9 +161,19 @@ class Generation(unittest.TestCase):
         ])
         self.assertEqual(len(done.stderr.splitlines()), 3, done.stderr)
         self.assertIn("нет варианта 99", done.stderr)
-        # The grading tolerance is its own: at 0.5 % the 1 % answers are wrong.
+        # Given, the grading tolerance is its own: at 0.5 % the 1 % answers are wrong.
         strict = calc("--grade", os.path.join(self.folder, "answers.csv"), files[0], "--tolerance", "0,5")
         self.assertEqual(strict.stdout.splitlines()[1], f"{files[0]},01,wrong,wrong,ok,1,3")
+        # Not given, it is the variant file's (3 % here), else 2 %: an answer
+        # 2.5 % off passes beside the variant files and fails without them.
+        near = answer_file("near.json", "01", {"qualityFactor": q1 * 1.025})
+        beside = calc("--grade", os.path.join(self.folder, "answers.csv"), near)
+        self.assertEqual(beside.stdout.splitlines()[1], f"{near},01,missing,ok,missing,1,3")
+        alone = os.path.join(self.tmp.name, "alone.csv")
+        with open(alone, "wb") as f:
+            f.write(read(os.path.join(self.folder, "answers.csv"), "rb"))
+        apart = calc("--grade", alone, near)
+        self.assertEqual(apart.stdout.splitlines()[1], f"{near},01,missing,wrong,missing,0,3")
 
     def test_refusals(self):
         base = ["--variants", "3", "--seed", "1", "--system", "4"]
