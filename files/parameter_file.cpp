@@ -235,6 +235,10 @@ QString Decode(const QByteArray& bytes, ParameterSet& set)
     QJsonObject root;
     if (QString problem = ParameterFileObject(bytes, root); !problem.isEmpty())
         return problem;
+    // Its hidden values are not in "parameters": said plainly rather than
+    // as the first of them missing.
+    if (root.contains(QStringLiteral("variant")))
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "это файл варианта для группы, его открывают как вариант"));
     return DecodeRoot(root, set);
 }
 

@@ -40,7 +40,8 @@ struct ParameterFileLoad {
 };
 
 // Checks the contents of a file as LoadParameterFile does; the message is the
-// problem alone, without the file's name.
+// problem alone, without the file's name. A variant file (files/variant_file)
+// is refused: DecodeVariantFile reads both.
 ParameterFileLoad DecodeParameterFile(const QByteArray& bytes, const ParameterSet& current);
 
 // Reads and checks a file: every value through the form's own rules, the

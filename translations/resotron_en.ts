@@ -708,6 +708,10 @@ variants for a class and their grading:
         <source>он больше %1 КБ, а файл параметров занимает меньше килобайта</source>
         <translation>it is larger than %1 KB, while a parameter file takes less than a kilobyte</translation>
     </message>
+    <message>
+        <source>это файл варианта для группы, его открывают как вариант</source>
+        <translation>this is a class variant file, to be opened as a variant</translation>
+    </message>
 </context>
 <context>
     <name>Parameters</name>

@@ -143,6 +143,10 @@ private slots:
         QVERIFY2(load.set, qPrintable(load.message));
         QVERIFY(!load.variant);
         QVERIFY(load.set->parameters == DecodeParameterFile(plain, ParameterSet{}).set->parameters);
+        // The plain reader refuses a variant rather than show its values unlocked.
+        const ParameterFileLoad asPlain = DecodeParameterFile(Encoded(), ParameterSet{});
+        QVERIFY(!asPlain.set);
+        QVERIFY2(asPlain.message.contains(QStringLiteral("файл варианта")), qPrintable(asPlain.message));
         // A damaged plain file keeps its own message.
         QByteArray damaged = plain;
         damaged.replace("\"mass\": 0.35", "\"mass\": 77");
