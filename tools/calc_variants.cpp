@@ -561,8 +561,10 @@ int RunClassMode(int argc, const char* const* argv, std::FILE* out, std::FILE* e
         failure = Usage(QT_TRANSLATE_NOOP("Calc", "--variants и --grade не задаются вместе"));
     else if (arguments.options.contains("variants"))
         failure = RunVariants(arguments);
-    else
+    else if (arguments.options.contains("grade"))
         failure = RunGrade(arguments, sheet, problems);
+    else // "--grade" was the value of another option
+        failure = Usage(QT_TRANSLATE_NOOP("Calc", "нужен ключ --variants или --grade"));
 
     if (failure.status == kExitUsage) {
         std::fprintf(err, "resotron-calc: %s\n%s", failure.message.c_str(), CalcUsage().c_str());

@@ -380,6 +380,10 @@ variants for a class and their grading:
                     the tolerance from the variant files beside answers.csv unless --tolerance is given
 </translation>
     </message>
+    <message>
+        <source>нужен ключ --variants или --grade</source>
+        <translation>--variants or --grade is needed</translation>
+    </message>
 </context>
 <context>
     <name>FileAccess</name>

@@ -199,6 +199,7 @@ class Generation(unittest.TestCase):
             (64, "--step должен быть", base + ok_vary + ok_ask + ["--step", "0.02"]),
             (64, "--grade: нужны файлы", ["--grade", "answers.csv"]),
             (64, "не задаются вместе", base + ok_vary + ok_ask + ["--grade", "a.csv"]),
+            (64, "нужен ключ --variants или --grade", ["--tolerance", "--grade", "x.json"]),
         ]
         for status, message, args in cases:
             with self.subTest(message=message):
