@@ -67,7 +67,7 @@ struct Arguments {
     std::vector<std::string> words;
 };
 
-// Options that take no value.
+// Every option of the class modes takes a value.
 std::optional<Failure> Collect(int argc, const char* const* argv, Arguments& arguments)
 {
     for (int i = 1; i < argc; ++i) {
