@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 build=${RESOTRON_BENCH_BUILD:-$root/build-bench}
 python=${PYTHON:-python3}
-targets=(core_bench live_bench live_run_bench sweep_bench plot_bench gl_bench playback_bench startup_bench)
+targets=(core_bench live_bench live_run_bench sweep_bench class_bench plot_bench gl_bench playback_bench startup_bench)
 
 if ! grep -qs '^RESOTRON_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRESOTRON_BENCH=ON
@@ -40,6 +40,7 @@ run_benchmark core_bench
 run_benchmark live_bench
 run_benchmark live_run_bench
 run_benchmark sweep_bench
+run_benchmark class_bench
 run_benchmark plot_bench "${display[@]}"
 run_benchmark gl_bench "${display[@]}"
 run_benchmark startup_bench "${display[@]}"
@@ -205,6 +206,14 @@ for label, name in (("system 4", "BM_SweepOfFullLengthRuns/DrivenDamped"), ("sys
     if b:
         row("sweep", f"bound: 40 runs of the full 400 s, {label}", fmt(ms(b)), "goal 1 s", at_most(ms(b), 1000.0))
 
+# A class's variants, files and all.
+b = benchmarks("class_bench").get("BM_ThousandDamperVariants/iterations:5")
+what = "resotron-calc --variants: 1 000 variants of system 5, four questions, every file written"
+if b and not b.get("error_occurred"):
+    row("class", what, fmt(ms(b)), "goal 1 s", at_most(ms(b), 1000.0))
+else:
+    missing("class", what, (b or {}).get("error_message", "class_bench gave no figure"))
+
 # The plots: no goal is written in plot_bench; a playback step must fit the
 # 10 ms frame pace, anything the student does must answer within the
 # interface's 50 ms.
@@ -294,6 +303,7 @@ failed = sorted(n[: -len(".failed")] for n in os.listdir(figures) if n.endswith(
 titles = {
     "core": "The core run against NumPy",
     "sweep": "The resonance sweep",
+    "class": "Variants for a class",
     "plot": "The plots",
     "scene": "The 3D scene",
     "playback": "Playback at each speed, and scrubbing",
@@ -319,7 +329,7 @@ lines = [
 ]
 if failed:
     lines += ["", "**Failed to run:** " + ", ".join(failed) + "."]
-for section in ("core", "sweep", "plot", "scene", "playback", "start"):
+for section in ("core", "sweep", "class", "plot", "scene", "playback", "start"):
     lines += ["", f"## {titles[section]}", "", "| What | Measured | Against | Meets |", "| --- | ---: | --- | --- |"]
     for what, figure, against, verdict in rows.get(section, []):
         lines.append(f"| {what} | {figure} | {against} | {verdict} |")

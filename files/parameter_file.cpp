@@ -225,18 +225,25 @@ QString DecodeSettings(const QJsonObject& root, RunSettings& settings)
     return {};
 }
 
+QString FileLabel(const QString& path);
+
 // The first problem of the contents, or nothing with `set` filled in.
+QString DecodeRoot(const QJsonObject& root, ParameterSet& set);
+
 QString Decode(const QByteArray& bytes, ParameterSet& set)
 {
-    if (bytes.trimmed().isEmpty())
-        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "файл пуст"));
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return JsonProblem(error, bytes.trimmed().size());
-    if (!document.isObject())
-        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "это не файл параметров Resotron"));
-    const QJsonObject root = document.object();
+    QJsonObject root;
+    if (QString problem = ParameterFileObject(bytes, root); !problem.isEmpty())
+        return problem;
+    // Its hidden values are not in "parameters": said plainly rather than
+    // as the first of them missing.
+    if (root.contains(QStringLiteral("variant")))
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "это файл варианта для группы, его открывают как вариант"));
+    return DecodeRoot(root, set);
+}
+
+QString DecodeRoot(const QJsonObject& root, ParameterSet& set)
+{
     if (QString problem = CheckHeader(root); !problem.isEmpty())
         return problem;
 
@@ -252,6 +259,34 @@ QString Decode(const QByteArray& bytes, ParameterSet& set)
         return problem;
     return DecodeSettings(root, set.settings);
 }
+
+} // namespace
+
+QString ParameterFileObject(const QByteArray& bytes, QJsonObject& root)
+{
+    if (bytes.trimmed().isEmpty())
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "файл пуст"));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return JsonProblem(error, bytes.trimmed().size());
+    if (!document.isObject())
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "это не файл параметров Resotron"));
+    root = document.object();
+    return {};
+}
+
+ParameterFileLoad DecodeParameterObject(const QJsonObject& root, const ParameterSet& current)
+{
+    ParameterSet set = current;
+    if (QString problem = DecodeRoot(root, set); !problem.isEmpty())
+        return {std::nullopt, problem};
+    return {set, {}};
+}
+
+QString ParameterFileLabel(const QString& path) { return FileLabel(path); }
+
+namespace {
 
 QString FileLabel(const QString& path) { return Quoted(ShownFromFile(QFileInfo(path).fileName())); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <optional>
 
@@ -39,7 +40,8 @@ struct ParameterFileLoad {
 };
 
 // Checks the contents of a file as LoadParameterFile does; the message is the
-// problem alone, without the file's name.
+// problem alone, without the file's name. A variant file (files/variant_file)
+// is refused: DecodeVariantFile reads both.
 ParameterFileLoad DecodeParameterFile(const QByteArray& bytes, const ParameterSet& current);
 
 // Reads and checks a file: every value through the form's own rules, the
@@ -50,5 +52,12 @@ ParameterFileLoad DecodeParameterFile(const QByteArray& bytes, const ParameterSe
 // message naming the file and the first problem found. Only a regular file
 // is read: a folder, a pipe, a device or a socket is refused at once.
 ParameterFileLoad LoadParameterFile(const QString& path, const ParameterSet& current);
+
+// The pieces of DecodeParameterFile, for a file that carries more than a
+// parameter set (the variant file): the JSON object of the contents, or the
+// problem; the set an object gives; «name» of a file as the messages write it.
+QString ParameterFileObject(const QByteArray& bytes, QJsonObject& root);
+ParameterFileLoad DecodeParameterObject(const QJsonObject& root, const ParameterSet& current);
+QString ParameterFileLabel(const QString& path);
 
 } // namespace resotron

@@ -77,6 +77,25 @@ constexpr const char* kUsageChange = QT_TRANSLATE_NOOP(
     "  --change T:ИМЯ=З  параметр ИМЯ (friction, force, frequency или damper-friction)\n"
     "                    принимает значение З в момент T, 0 < T < --time; ключ повторяется\n");
 
+// The class modes (tools/calc_variants), their own text too.
+constexpr const char* kUsageClass = QT_TRANSLATE_NOOP(
+    "Calc",
+    "\n"
+    "варианты для группы и их проверка:\n"
+    "  resotron-calc --variants N --seed S --system K --vary ИМЯ=ОТ..ДО[,ИМЯ=ОТ..ДО...]\n"
+    "                --ask КЛЮЧ[,КЛЮЧ...] [--tolerance P] [--attempts A] [параметры] --out ПАПКА\n"
+    "  resotron-calc --grade ПАПКА/answers.csv ФАЙЛ... [--tolerance P]\n"
+    "  --variants N      N вариантов (1 ... 9999): variant-01.resotron ..., answers.csv и moodle.xml в ПАПКЕ\n"
+    "  --seed S          целое 0 ... 2^64-1; тот же S даёт те же файлы байт в байт\n"
+    "  --vary ИМЯ=ОТ..ДО параметр (имя ключа без --) берётся случайно из диапазона и скрывается\n"
+    "  --ask КЛЮЧ        величина, которую надо найти: ключ --results (naturalFrequency, qualityFactor ...)\n"
+    "  --tolerance P     допуск ответа, % от верного значения (по умолчанию 2)\n"
+    "  --attempts A      сколько раз студент может проверить себя (по умолчанию 3, 0 — ни разу)\n"
+    "  --out ПАПКА       куда записать; папка не должна уже содержать эти файлы\n"
+    "  --grade CSV       проверка файлов ответов variant-NN.answers.json по answers.csv:\n"
+    "                    CSV file,variant,ключи...,correct,total с ok, wrong или missing;\n"
+    "                    допуск — из файлов вариантов рядом с answers.csv, если не задан --tolerance\n");
+
 } // namespace
 
 std::string CalcText(const char* source, const std::vector<std::string>& arguments)
@@ -86,7 +105,8 @@ std::string CalcText(const char* source, const std::vector<std::string>& argumen
 
 std::string CalcUsage()
 {
-    return CalcText(kUsageHead) + ParameterOptionLines() + CalcText(kUsageTail) + CalcText(kUsageChange);
+    return CalcText(kUsageHead) + ParameterOptionLines() + CalcText(kUsageTail) + CalcText(kUsageChange) +
+           CalcText(kUsageClass);
 }
 
 std::optional<InterfaceLanguage> LanguageOption(int argc, const char* const* argv)

@@ -19,6 +19,7 @@
 #include "files/file_access.h"
 #include "tools/calc_options.h"
 #include "tools/calc_output.h"
+#include "tools/calc_variants.h"
 #include "translations/interface_language.h"
 
 namespace resotron {
@@ -132,6 +133,8 @@ int RunEnergySeries(const CalcRequest& request, const Parameters& parameters, st
 
 int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 {
+    if (IsClassMode(argc, argv))
+        return RunClassMode(argc, argv, out, err);
     CalcRequest request;
     std::string error;
     switch (ParseCalcArguments(argc, argv, request, error)) {

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AnswerFile</name>
+    <message>
+        <source>это не файл ответов Resotron: содержимое не объект JSON</source>
+        <translation>this is not a Resotron answer file: the contents are not a JSON object</translation>
+    </message>
+    <message>
+        <source>это не файл ответов Resotron (нет поля «format» со значением «%1»)</source>
+        <translation>this is not a Resotron answer file (no field «format» with the value «%1»)</translation>
+    </message>
+    <message>
+        <source>версия формата должна быть %1</source>
+        <translation>the format version must be %1</translation>
+    </message>
+    <message>
+        <source>лишнее поле %1</source>
+        <translation>unexpected field %1</translation>
+    </message>
+    <message>
+        <source>номер варианта должен быть строкой из цифр</source>
+        <translation>the variant number must be a string of digits</translation>
+    </message>
+    <message>
+        <source>нет поля «answers» с ответами</source>
+        <translation>no field «answers» with the answers</translation>
+    </message>
+    <message>
+        <source>неизвестная величина %1</source>
+        <translation>unknown quantity %1</translation>
+    </message>
+    <message>
+        <source>ответ %1 должен быть числом</source>
+        <translation>the answer %1 must be a number</translation>
+    </message>
+    <message>
+        <source>поле «attempts» должно быть целым числом от 0 до %1</source>
+        <translation>the field «attempts» must be a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>Файл %1 не прочитан: %2.</source>
+        <translation>The file %1 was not read: %2.</translation>
+    </message>
+    <message>
+        <source>он больше %1 КБ</source>
+        <translation>it is larger than %1 KB</translation>
+    </message>
+    <message>
+        <source>Файл %1 не сохранён: %2.</source>
+        <translation>The file %1 was not saved: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Calc</name>
     <message>
         <source>параметры</source>
@@ -170,6 +221,168 @@
     <message>
         <source>--change не задаётся вместе с --series energy и --series power</source>
         <translation>--change cannot be used with --series energy or --series power</translation>
+    </message>
+    <message>
+        <source>--vary: нужен вид ИМЯ=ОТ..ДО, а не «%1»</source>
+        <translation>--vary: expected NAME=LO..HI, not «%1»</translation>
+    </message>
+    <message>
+        <source>--vary: неизвестный параметр «%1»</source>
+        <translation>--vary: unknown parameter «%1»</translation>
+    </message>
+    <message>
+        <source>--vary: у системы %1 нет параметра %2</source>
+        <translation>--vary: system %1 has no parameter %2</translation>
+    </message>
+    <message>
+        <source>--vary: параметр %1 задан дважды</source>
+        <translation>--vary: the parameter %1 is given twice</translation>
+    </message>
+    <message>
+        <source>--vary: в «%1» границы должны быть числами</source>
+        <translation>--vary: the ends in «%1» must be numbers</translation>
+    </message>
+    <message>
+        <source>--vary: у параметра %1 начало диапазона больше конца</source>
+        <translation>--vary: the range of %1 starts above its end</translation>
+    </message>
+    <message>
+        <source>--vary: %1</source>
+        <translation>--vary: %1</translation>
+    </message>
+    <message>
+        <source>--ask: неизвестная величина «%1»</source>
+        <translation>--ask: unknown quantity «%1»</translation>
+    </message>
+    <message>
+        <source>--ask: у системы %1 нет величины %2</source>
+        <translation>--ask: system %1 has no quantity %2</translation>
+    </message>
+    <message>
+        <source>--ask: величина %1 задана дважды</source>
+        <translation>--ask: the quantity %1 is given twice</translation>
+    </message>
+    <message>
+        <source>для --variants нужны --seed, --system, --vary, --ask и --out</source>
+        <translation>--variants needs --seed, --system, --vary, --ask and --out</translation>
+    </message>
+    <message>
+        <source>--variants должен быть целым числом от 1 до %1</source>
+        <translation>--variants must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>--seed должен быть целым числом от 0 до 18446744073709551615</source>
+        <translation>--seed must be a whole number from 0 to 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--tolerance должен быть числом больше 0 и не больше 50 (процентов)</source>
+        <translation>--tolerance must be a number greater than 0 and at most 50 (percent)</translation>
+    </message>
+    <message>
+        <source>--attempts должен быть целым числом от 0 до 100</source>
+        <translation>--attempts must be a whole number from 0 to 100</translation>
+    </message>
+    <message>
+        <source>--%1 задан и в --vary</source>
+        <translation>--%1 is given in --vary as well</translation>
+    </message>
+    <message>
+        <source>за %1 попыток не удалось получить вариант, который принимает форма системы; последний отказ: %2</source>
+        <translation>no variant that the system&apos;s form accepts in %1 draws; the last refusal: %2</translation>
+    </message>
+    <message>
+        <source>за %1 попыток не удалось получить вариант, в котором определена величина %2: сузьте диапазоны</source>
+        <translation>no variant in %1 draws in which the quantity %2 is defined: narrow the ranges</translation>
+    </message>
+    <message>
+        <source>за %1 попыток ни одно значение не осталось в диапазоне после округления до трёх значащих цифр: расширьте диапазоны</source>
+        <translation>in %1 draws no value stayed in its range once rounded to three significant digits: widen the ranges</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Откройте файл %1 в Resotron, проведите опыт и введите найденные величины.</source>
+        <translation>Open the file %1 in Resotron, do the experiment and enter the quantities you found.</translation>
+    </message>
+    <message>
+        <source>Resotron, система %1</source>
+        <translation>Resotron, system %1</translation>
+    </message>
+    <message>
+        <source>папку %1 не удаётся создать</source>
+        <translation>the folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>в папке %1 уже есть %2: варианты пишутся только в папку без них</source>
+        <translation>the folder %1 already holds %2: variants are written only into a folder without them</translation>
+    </message>
+    <message>
+        <source>в папку %1 нельзя записать: %2</source>
+        <translation>the folder %1 cannot be written to: %2</translation>
+    </message>
+    <message>
+        <source>файл %1 не записан: %2; варианты не созданы</source>
+        <translation>the file %1 was not written: %2; no variants were made</translation>
+    </message>
+    <message>
+        <source>с --grade задаются только --tolerance и --lang, а не --%1</source>
+        <translation>with --grade only --tolerance and --lang are given, not --%1</translation>
+    </message>
+    <message>
+        <source>--grade: нужны файлы ответов после answers.csv</source>
+        <translation>--grade: the answer files must follow answers.csv</translation>
+    </message>
+    <message>
+        <source>файл %1 не прочитан: %2</source>
+        <translation>the file %1 was not read: %2</translation>
+    </message>
+    <message>
+        <source>%1: в answers.csv нет варианта %2</source>
+        <translation>%1: answers.csv has no variant %2</translation>
+    </message>
+    <message>
+        <source>--variants и --grade не задаются вместе</source>
+        <translation>--variants and --grade are not given together</translation>
+    </message>
+    <message>
+        <source>
+варианты для группы и их проверка:
+  resotron-calc --variants N --seed S --system K --vary ИМЯ=ОТ..ДО[,ИМЯ=ОТ..ДО...]
+                --ask КЛЮЧ[,КЛЮЧ...] [--tolerance P] [--attempts A] [параметры] --out ПАПКА
+  resotron-calc --grade ПАПКА/answers.csv ФАЙЛ... [--tolerance P]
+  --variants N      N вариантов (1 ... 9999): variant-01.resotron ..., answers.csv и moodle.xml в ПАПКЕ
+  --seed S          целое 0 ... 2^64-1; тот же S даёт те же файлы байт в байт
+  --vary ИМЯ=ОТ..ДО параметр (имя ключа без --) берётся случайно из диапазона и скрывается
+  --ask КЛЮЧ        величина, которую надо найти: ключ --results (naturalFrequency, qualityFactor ...)
+  --tolerance P     допуск ответа, % от верного значения (по умолчанию 2)
+  --attempts A      сколько раз студент может проверить себя (по умолчанию 3, 0 — ни разу)
+  --out ПАПКА       куда записать; папка не должна уже содержать эти файлы
+  --grade CSV       проверка файлов ответов variant-NN.answers.json по answers.csv:
+                    CSV file,variant,ключи...,correct,total с ok, wrong или missing;
+                    допуск — из файлов вариантов рядом с answers.csv, если не задан --tolerance
+</source>
+        <translation>
+variants for a class and their grading:
+  resotron-calc --variants N --seed S --system K --vary NAME=LO..HI[,NAME=LO..HI...]
+                --ask KEY[,KEY...] [--tolerance P] [--attempts A] [parameters] --out DIR
+  resotron-calc --grade DIR/answers.csv FILE... [--tolerance P]
+  --variants N      N variants (1 ... 9999): variant-01.resotron ..., answers.csv and moodle.xml in DIR
+  --seed S          whole number 0 ... 2^64-1; the same S writes the same files byte for byte
+  --vary NAME=LO..HI the parameter (option name without --) is drawn at random from the range and hidden
+  --ask KEY         a quantity to find: a --results key (naturalFrequency, qualityFactor ...)
+  --tolerance P     tolerance of an answer, % of the right value (default 2)
+  --attempts A      how many times a student may check the answers (default 3, 0 never)
+  --out DIR         where to write; the folder must not hold these files already
+  --grade CSV       grades the answer files variant-NN.answers.json against answers.csv:
+                    CSV file,variant,keys...,correct,total with ok, wrong or missing;
+                    the tolerance from the variant files beside answers.csv unless --tolerance is given
+</translation>
+    </message>
+    <message>
+        <source>нужен ключ --variants или --grade</source>
+        <translation>--variants or --grade is needed</translation>
     </message>
 </context>
 <context>
@@ -499,6 +712,10 @@
         <source>он больше %1 КБ, а файл параметров занимает меньше килобайта</source>
         <translation>it is larger than %1 KB, while a parameter file takes less than a kilobyte</translation>
     </message>
+    <message>
+        <source>это файл варианта для группы, его открывают как вариант</source>
+        <translation>this is a class variant file, to be opened as a variant</translation>
+    </message>
 </context>
 <context>
     <name>Parameters</name>
@@ -692,6 +909,180 @@
     <message>
         <source>Линейный резонансный динамический демпфер</source>
         <translation>Linear Resonant Dynamic Damper</translation>
+    </message>
+</context>
+<context>
+    <name>VariantFile</name>
+    <message>
+        <source>поле варианта повреждено: %1</source>
+        <translation>the variant field is damaged: %1</translation>
+    </message>
+    <message>
+        <source>лишнее поле %1</source>
+        <translation>unexpected field %1</translation>
+    </message>
+    <message>
+        <source>номер варианта должен быть строкой из цифр</source>
+        <translation>the variant number must be a string of digits</translation>
+    </message>
+    <message>
+        <source>нет соли</source>
+        <translation>no salt</translation>
+    </message>
+    <message>
+        <source>число попыток должно быть целым от 0 до %1</source>
+        <translation>the number of attempts must be whole, from 0 to %1</translation>
+    </message>
+    <message>
+        <source>нет списка скрытых параметров</source>
+        <translation>no list of hidden parameters</translation>
+    </message>
+    <message>
+        <source>неизвестный или повторный скрытый параметр %1</source>
+        <translation>unknown or repeated hidden parameter %1</translation>
+    </message>
+    <message>
+        <source>нет вопросов</source>
+        <translation>no questions</translation>
+    </message>
+    <message>
+        <source>неизвестный или повторный вопрос %1</source>
+        <translation>unknown or repeated question %1</translation>
+    </message>
+    <message>
+        <source>допуск вопроса %1 должен быть больше 0 и не больше %2 %</source>
+        <translation>the tolerance of the question %1 must be greater than 0 and at most %2 %</translation>
+    </message>
+    <message>
+        <source>скрытые значения не читаются</source>
+        <translation>the hidden values cannot be read</translation>
+    </message>
+    <message>
+        <source>скрытые значения не сходятся со списком</source>
+        <translation>the hidden values do not match the list</translation>
+    </message>
+    <message>
+        <source>это не объект</source>
+        <translation>it is not an object</translation>
+    </message>
+    <message>
+        <source>это не файл параметров Resotron</source>
+        <translation>this is not a Resotron parameter file</translation>
+    </message>
+    <message>
+        <source>скрытый параметр %1 не скрыт или не относится к системе</source>
+        <translation>the hidden parameter %1 is shown too, or is not the system&apos;s</translation>
+    </message>
+    <message>
+        <source>у этой системы нет величины %1</source>
+        <translation>this system has no quantity %1</translation>
+    </message>
+</context>
+<context>
+    <name>Variants</name>
+    <message>
+        <source>файл ответов пуст</source>
+        <translation>the answers file is empty</translation>
+    </message>
+    <message>
+        <source>первый столбец файла ответов должен называться variant</source>
+        <translation>the first column of the answers file must be named variant</translation>
+    </message>
+    <message>
+        <source>столбец «%1» в файле ответов дважды</source>
+        <translation>the column «%1» appears twice in the answers file</translation>
+    </message>
+    <message>
+        <source>неизвестный столбец «%1» в файле ответов</source>
+        <translation>unknown column «%1» in the answers file</translation>
+    </message>
+    <message>
+        <source>в файле ответов нет ни одного вопроса</source>
+        <translation>the answers file asks no question</translation>
+    </message>
+    <message>
+        <source>строка %1 файла ответов: %2 столбцов вместо %3</source>
+        <translation>line %1 of the answers file: %2 columns instead of %3</translation>
+    </message>
+    <message>
+        <source>строка %1 файла ответов: неверный или повторный номер варианта «%2»</source>
+        <translation>line %1 of the answers file: invalid or repeated variant number «%2»</translation>
+    </message>
+    <message>
+        <source>строка %1 файла ответов: «%2» не число</source>
+        <translation>line %1 of the answers file: «%2» is not a number</translation>
+    </message>
+    <message>
+        <source>Собственная частота</source>
+        <translation>Natural frequency</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>Коэффициент затухания</source>
+        <translation>Damping factor</translation>
+    </message>
+    <message>
+        <source>1/с</source>
+        <translation>1/s</translation>
+    </message>
+    <message>
+        <source>Относительное затухание</source>
+        <translation>Damping ratio</translation>
+    </message>
+    <message>
+        <source>Частота свободных колебаний</source>
+        <translation>Damped natural frequency</translation>
+    </message>
+    <message>
+        <source>Период свободных колебаний</source>
+        <translation>Damped period</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Логарифмический декремент</source>
+        <translation>Logarithmic decrement</translation>
+    </message>
+    <message>
+        <source>Добротность</source>
+        <translation>Quality factor</translation>
+    </message>
+    <message>
+        <source>Резонансная частота</source>
+        <translation>Resonance frequency</translation>
+    </message>
+    <message>
+        <source>Пик АЧХ</source>
+        <translation>Amplitude response peak</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Амплитуда установившихся колебаний</source>
+        <translation>Steady-state amplitude</translation>
+    </message>
+    <message>
+        <source>Отставание по фазе</source>
+        <translation>Phase lag</translation>
+    </message>
+    <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>Частота настройки демпфера</source>
+        <translation>Damper tuning frequency</translation>
+    </message>
+    <message>
+        <source>Амплитуда демпфера</source>
+        <translation>Damper amplitude</translation>
     </message>
 </context>
 <context>

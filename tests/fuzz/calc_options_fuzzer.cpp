@@ -11,6 +11,7 @@
 #include "tests/fuzz/fuzz_input.h"
 #include "tools/calc_options.h"
 #include "tools/calc_run.h"
+#include "tools/calc_variants.h"
 
 using namespace resotron;
 
@@ -55,6 +56,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         argv.push_back(a.c_str());
     argv.push_back(nullptr);
     const int argc = static_cast<int>(arguments.size());
+    if (IsClassMode(argc, argv.data())) {
+        // --variants writes a folder only with --out: not at random paths.
+        for (const std::string& a : arguments)
+            if (a.rfind("--out", 0) == 0)
+                return 0;
+        CapturedOutput out;
+        CapturedOutput err;
+        const int status = RunCalc(argc, argv.data(), out.Stream(), err.Stream());
+        const std::string printed = out.Close();
+        const std::string complaint = err.Close();
+        switch (status) {
+        case 0: break; // --help, or a grade sheet (its unreadable files said on stderr)
+        case 2:
+            Require(printed.empty(), "an invalid class prints no output");
+            Require(!complaint.empty() && complaint.find('\n') == complaint.size() - 1, "one message, one line");
+            break;
+        case 64:
+            Require(printed.empty() && complaint.rfind("resotron-calc: ", 0) == 0, "the usage error on stderr");
+            break;
+        default:
+            Require(false, "exit status is 0, 2 or 64");
+        }
+        return 0;
+    }
 
     CalcRequest request;
     std::string error;
