@@ -38,11 +38,22 @@ void SceneView::ShowFrame(const QImage& image)
     m_frame = image;
 }
 
+void SceneView::SetShowsEnergyBars(bool shown)
+{
+    m_showsEnergyBars = shown;
+    if (!shown)
+        m_energyBars.SetRun(nullptr);
+    update();
+}
+
 void SceneView::OnResultChanged()
 {
     // A run released whitens the pane until the form's first instant is
     // drawn; a run replaced keeps the last frame until the next one arrives.
     const std::shared_ptr<const RunResult>& result = m_controller.Result();
+    // The bars' energy goes with its run, not at the next paint.
+    if (m_energyBars.Run() != result)
+        m_energyBars.SetRun(nullptr);
     if (result && !result->load.Empty())
         return;
     m_frame = QImage();
@@ -98,7 +109,13 @@ void SceneView::paintEvent(QPaintEvent* event)
     if (frame.isEmpty())
         return;
     painter.drawImage(frame.topLeft(), m_frame);
-    if (m_controller.Result()) {
+    const std::shared_ptr<const RunResult>& run = m_controller.Result();
+    if (m_showsEnergyBars && run && m_controller.FrameIndex() >= 0) {
+        if (m_energyBars.Run() != run)
+            m_energyBars.SetRun(run);
+        m_energyBars.Paint(painter, EnergyBars::AreaIn(rect()), m_controller.FrameIndex());
+    }
+    if (run) {
         const QString stale = StaleRunNote(m_controller);
         if (!stale.isEmpty())
             PaintStaleVeil(painter, rect(), rect(), stale);

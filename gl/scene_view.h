@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "gl/energy_bars.h"
 #include "gl/scene_renderer.h"
 
 namespace resotron {
@@ -32,6 +33,11 @@ public:
     // Shows a scene image (null: nothing but white).
     void ShowFrame(const QImage& image);
 
+    // The run's energy as bars over a corner, following the frame.
+    bool ShowsEnergyBars() const { return m_showsEnergyBars; }
+    void SetShowsEnergyBars(bool shown);
+    const EnergyBars& Bars() const { return m_energyBars; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -55,6 +61,8 @@ private:
     QImage m_frame;
     // The pixel ratio the renderer was last told of.
     qreal m_paneRatio = 0;
+    bool m_showsEnergyBars = false;
+    EnergyBars m_energyBars;
 };
 
 } // namespace resotron

@@ -151,6 +151,8 @@ Actions::Actions(QObject* parent) : QObject(parent)
     clearPins = make("clearPins", ":/images/pins_clear.svg");
     driveForce = make("driveForce");
     driveForce->setCheckable(true);
+    energyBars = make("energyBars");
+    energyBars->setCheckable(true);
 
     start = make("start", ":/images/start.svg");
     keys(start, {QKeySequence(Qt::Key_F5)});
@@ -302,6 +304,8 @@ void Actions::Retranslate()
         tr("Очистить закреплённые"));
     set(driveForce, tr("Сила &F(t)/k на осциллограмме"),
         tr("Показать на осциллограмме внешнюю силу, делённую на жёсткость пружины, F(t)/k"));
+    set(energyBars, tr("Столбики &энергии на модели"),
+        tr("Показать на модели кинетическую T и потенциальную U энергию, работу силы W и потери на трение D"));
 
     set(start, tr("&Запуск модели"), tr("Запуск модели (F5)"), tr("Запуск модели"));
     set(stop, tr("&Останов модели"), tr("Останов модели (Esc или Shift+F5)"), tr("Останов модели"));
@@ -429,6 +433,8 @@ void Actions::Refresh(const RunController& controller, const WindowFacts& window
     clearPins->setEnabled(!controller.Pins().All().empty());
     driveForce->setEnabled(window.drawsDriveForce.has_value() && described.driven);
     driveForce->setChecked(window.drawsDriveForce.value_or(false));
+    energyBars->setEnabled(window.showsEnergyBars.has_value() && settings.system != SystemType::None);
+    energyBars->setChecked(window.showsEnergyBars.value_or(false));
 
     start->setEnabled(idle);
     stop->setEnabled(playing);

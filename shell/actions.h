@@ -20,6 +20,8 @@ struct WindowFacts {
     bool hasPicturePane = false;
     // Whether the oscillogram draws F(t)/k; empty before it exists.
     std::optional<bool> drawsDriveForce;
+    // Whether the scene shows the energy bars; empty before it exists.
+    std::optional<bool> showsEnergyBars;
     InterfaceStyle style = InterfaceStyle::kStudio2005;
     // Menu bar, toolbar, style bar, status bar, time bar, results: shown.
     std::array<bool, 6> barsShown{};
@@ -75,6 +77,7 @@ public:
     QAction* pin;
     QAction* clearPins;
     QAction* driveForce;
+    QAction* energyBars;
 
     // «Старт/Стоп»
     QAction* start;

@@ -86,7 +86,7 @@ void FillMainMenu(QMenuBar* bar, const Actions& actions)
     diagrams->addSeparator();
     diagrams->addActions({actions.pin, actions.clearPins});
     diagrams->addSeparator();
-    diagrams->addAction(actions.driveForce);
+    diagrams->addActions({actions.driveForce, actions.energyBars});
 
     QMenu* run = AddMenu(bar, "runMenu");
     run->addActions({actions.start, actions.stop, actions.pause});

@@ -18,6 +18,7 @@
 #include "forms/form_factory.h"
 #include "forms/message_box.h"
 #include "forms/parameter_form.h"
+#include "gl/scene_view.h"
 #include "plot/oscillogram_view.h"
 #include "shell/actions.h"
 #include "shell/file_commands.h"
@@ -51,6 +52,7 @@ void MainWindow::ConnectCommands()
     for (QAction* action : a.diagram)
         command(action, [this, action] { m_controller.SetDiagram(static_cast<DiagramKind>(action->data().toInt())); });
     command(a.driveForce, [this] { OnDriveForce(); });
+    command(a.energyBars, [this] { m_scene->SetShowsEnergyBars(!m_scene->ShowsEnergyBars()); });
     command(a.start, [this] { OnModelStart(); });
     command(a.stop, [this] { m_controller.Stop(); });
     command(a.pause, [this] { OnModelPause(); });
@@ -100,6 +102,8 @@ void MainWindow::RefreshCommands()
     state.hasPicturePane = m_fileCommands && m_fileCommands->ActivePane() != nullptr;
     if (const auto* oscillogram = qobject_cast<OscillogramView*>(m_panes ? m_panes->Pane(1, 1) : nullptr))
         state.drawsDriveForce = oscillogram->ShowsDriveForce();
+    if (m_scene)
+        state.showsEnergyBars = m_scene->ShowsEnergyBars();
     state.style = m_style;
     const std::array<QAction*, 6> toggles = m_actions.BarToggles();
     for (std::size_t i = 0; i < toggles.size(); ++i) {

@@ -1673,6 +1673,14 @@ variants for a class and their grading:
         <source>Вернуть полям выбранной системы значения, с которыми программа начинает работу</source>
         <translation>Give the chosen system&apos;s fields the values the program starts with</translation>
     </message>
+    <message>
+        <source>Столбики &amp;энергии на модели</source>
+        <translation>&amp;Energy Bars on the Model</translation>
+    </message>
+    <message>
+        <source>Показать на модели кинетическую T и потенциальную U энергию, работу силы W и потери на трение D</source>
+        <translation>Show on the model the kinetic energy T, the potential energy U, the drive's work W and the loss to friction D</translation>
+    </message>
 </context>
 <context>
     <name>resotron::DiagramView</name>
@@ -1767,6 +1775,29 @@ variants for a class and their grading:
     <message>
         <source>АФЧХ K(iω)</source>
         <translation>Nyquist plot K(iω)</translation>
+    </message>
+</context>
+<context>
+    <name>resotron::EnergyBars</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>%1 = %2 Дж</source>
+        <translation>%1 = %2 J</translation>
     </message>
 </context>
 <context>

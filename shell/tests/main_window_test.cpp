@@ -409,6 +409,8 @@ void MainWindowTest::commandStatesAcrossRunStates()
 
     add({A().clearPins}, false, false, false, false);
     add({A().driveForce}, false, true, true, true);
+    // The bars show once a system is chosen, with or without a run.
+    add({A().energyBars}, false, true, true, true);
     add({A().start}, false, true, false, false);
     add({A().stop, A().pause}, false, false, true, true);
     add({A().frameBack, A().frameForward}, false, false, false, true);

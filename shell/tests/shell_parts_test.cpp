@@ -432,7 +432,7 @@ void ShellPartsTest::everyMenuCommandHasItsPrompt()
         seen.insert(action);
     }
     // With the two languages of «Язык / Language».
-    QCOMPARE(seen.size(), qsizetype(65));
+    QCOMPARE(seen.size(), qsizetype(66));
     QCOMPARE(exits, 1);
     // Every action but the two buttons' own is in the main menu.
     QCOMPARE(actions.All().size(), qsizetype(67));

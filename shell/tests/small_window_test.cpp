@@ -1,6 +1,7 @@
 // The smallest window a lab computer gives, 1024 × 700, with the results
 // open: the oscillogram keeps room to read, its legend one row, and the
-// toolbar's commands all on screen, in either language.
+// toolbar's commands all on screen, in either language; and what the scene
+// adds over its corner there and in a large window.
 #include <QAction>
 #include <QDockWidget>
 #include <QScrollBar>
@@ -10,6 +11,8 @@
 #include <memory>
 #include <set>
 
+#include "gl/energy_bars.h"
+#include "gl/scene_view.h"
 #include "plot/oscillogram_view.h"
 #include "shell/tests/fresh_window.h"
 #include "shell/tests/pane_checks.h"
@@ -101,6 +104,53 @@ private slots:
             QVERIFY(!scroll->isVisible() || scroll->orientation() == Qt::Vertical);
         QVERIFY(SaveTestImage(m_window->grab().toImage(),
                               QStringLiteral("small_%1_system%2_results_1024x700").arg(language).arg(system)));
+        Controller().Stop();
+    }
+
+    // The energy bars over the scene's corner, at the smallest window and a
+    // large one: offered once a system is chosen, following the frame.
+    void energyBarsFollowTheFrame_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char* language : {"ru", "en"})
+            for (const QSize size : {QSize(1024, 700), QSize(1600, 1000)})
+                QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                    << QString::fromLatin1(language) << size;
+    }
+    void energyBarsFollowTheFrame()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        StartAt(language, size);
+        QVERIFY(!CommandsOf().energyBars->isEnabled());
+        QVERIFY(Trigger(CommandsOf().system[3]));
+        QVERIFY(CommandsOf().energyBars->isEnabled());
+        QVERIFY(Controller().Start());
+        QVERIFY(PlayHeldToFrame(Controller(), *m_pace, 60, std::chrono::milliseconds(20)));
+        SceneView* scene = SceneOf(m_window);
+        const QRect corner = EnergyBars::AreaIn(scene->rect());
+        const auto kineticInk = [&] {
+            const QImage image = scene->grab(corner).toImage();
+            const QColor kinetic = scene->Bars().At(0)[0].colour;
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ink += image.pixelColor(x, y) == kinetic;
+            return ink;
+        };
+        QCOMPARE(kineticInk(), 0);
+        QVERIFY(Trigger(CommandsOf().energyBars));
+        QVERIFY(scene->ShowsEnergyBars());
+        QVERIFY(CommandsOf().energyBars->isChecked());
+        QCoreApplication::processEvents();
+        QCOMPARE(scene->Bars().Run(), Controller().Result());
+        QVERIFY(kineticInk() > 0);
+        QVERIFY(SaveTestImage(m_window->grab().toImage(),
+                              QStringLiteral("energy_bars_%1_%2x%3").arg(language).arg(size.width()).arg(size.height())));
+        QVERIFY(Trigger(CommandsOf().energyBars));
+        QCoreApplication::processEvents();
+        QCOMPARE(kineticInk(), 0);
         Controller().Stop();
     }
 };
