@@ -17,6 +17,7 @@
 #include "core/parameter_table.h"
 #include "core/run_energy.h"
 #include "files/file_access.h"
+#include "tools/calc_fit.h"
 #include "tools/calc_options.h"
 #include "tools/calc_output.h"
 #include "translations/interface_language.h"
@@ -132,6 +133,9 @@ int RunEnergySeries(const CalcRequest& request, const Parameters& parameters, st
 
 int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 {
+    // Measured data has options of its own and no model to run.
+    if (AsksForFit(argc, argv))
+        return RunFitCalc(argc, argv, out, err);
     CalcRequest request;
     std::string error;
     switch (ParseCalcArguments(argc, argv, request, error)) {
