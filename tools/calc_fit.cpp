@@ -32,9 +32,9 @@ constexpr qint64 kMaxMeasurementBytes = 50 * 1024 * 1024;
 
 constexpr const char* kUsageFit = QT_TRANSLATE_NOOP(
     "Calc",
-    "       resotron-calc --fit ФАЙЛ [--column СТОЛБЕЦ] [--from T1 --to T2]\n"
-    "       resotron-calc --fit-response ФАЙЛ --omega-column СТОЛБЕЦ --amplitude-column СТОЛБЕЦ\n"
-    "                     [--error-column СТОЛБЕЦ]\n"
+    "измеренные данные: resotron-calc --fit ФАЙЛ [--column СТОЛБЕЦ] [--from T1 --to T2]\n"
+    "                   resotron-calc --fit-response ФАЙЛ --omega-column СТОЛБЕЦ --amplitude-column СТОЛБЕЦ\n"
+    "                                 [--error-column СТОЛБЕЦ]\n"
     "  --fit ФАЙЛ        подгонка x = A·e^(−δt)·cos(ω_d·t + φ) + c к записи колебаний (CSV или текст логгера),\n"
     "                    ключ=значение, у каждой величины погрешность КЛЮЧ.error\n"
     "  --column СТОЛБЕЦ  столбец отклонения: имя из заголовка или номер с 1 (по умолчанию первый после времени)\n"
