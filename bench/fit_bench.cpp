@@ -66,7 +66,7 @@ void BM_FitOscillation(benchmark::State& state)
     state.counters["delta"] = result.fit->dampingFactor.value;
     state.counters["points"] = result.fit->points;
 }
-BENCHMARK(BM_FitOscillation)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FitOscillation)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A phyphox export of 50 MB: time and three accelerations in E-notation.
 void BM_ParseMeasurementTable(benchmark::State& state)

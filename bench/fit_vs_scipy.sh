@@ -16,6 +16,12 @@ python=${PYTHON:-/usr/bin/python3}
 [ -x "$calc" ] || { echo "fit_vs_scipy.sh: no $calc; build the resotron-calc target" >&2; exit 1; }
 "$python" -c 'import scipy' 2>/dev/null || { echo "fit_vs_scipy.sh: $python has no scipy (Debian: python3-scipy)" >&2; exit 1; }
 
+# Freed memory stays in the heap, so that neither side page-faults its
+# arrays in on every fit, as in core_vs_numpy.sh.
+MALLOC_MMAP_THRESHOLD_=268435456
+MALLOC_TRIM_THRESHOLD_=268435456
+export MALLOC_MMAP_THRESHOLD_ MALLOC_TRIM_THRESHOLD_
+
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 

@@ -8,15 +8,19 @@
 namespace resotron {
 
 // A nonlinear least-squares problem for GSL's trust-region solver
-// (gsl_multifit_nlinear, Levenberg–Marquardt, analytic Jacobian): the fits of
-// measured data share it.
+// (Levenberg–Marquardt, analytic Jacobian), in its variant for many points
+// (gsl_multilarge_nlinear): the Jacobian goes to the normal equations a block
+// of rows at a time and is never kept whole, so a million samples cost a pass
+// over the data rather than a 40 MB matrix touched several times an
+// iteration. The fits of measured data share it.
 struct LeastSquares {
     std::size_t points = 0;
     std::size_t parameters = 0;
     // f_i(p) = model − measured, for every point.
     std::function<void(std::span<const double> p, std::span<double> f)> residuals;
-    // ∂f_i/∂p_j, row-major, points × parameters.
-    std::function<void(std::span<const double> p, std::span<double> jacobian)> jacobian;
+    // ∂f_i/∂p_j for the rows from `first` on, row-major: rows.size() /
+    // parameters rows. Called after residuals at the same p, as a rule.
+    std::function<void(std::span<const double> p, std::size_t first, std::span<double> rows)> jacobian;
     // 1/σ_i² of each point; empty for equal weights.
     std::span<const double> weights;
 };

@@ -151,14 +151,14 @@ double DecayFromPeaks(std::span<const double> tau, std::span<const double> x, do
 }
 
 // A and φ for the given ω and δ: linear least squares in the cosine and
-// sine parts.
-void AmplitudeAndPhase(std::span<const double> tau, std::span<const double> x, Start& start)
+// sine parts, e^(−δτ)·cos ωτ and e^(−δτ)·sin ωτ.
+void AmplitudeAndPhase(std::span<const double> cosine, std::span<const double> sine, std::span<const double> x,
+                       Start& start)
 {
     double cc = 0.0, cs = 0.0, ss = 0.0, yc = 0.0, ys = 0.0;
-    for (std::size_t i = 0; i < tau.size(); ++i) {
-        const double e = std::exp(-start.decay * tau[i]);
-        const double c = e * std::cos(start.frequency * tau[i]);
-        const double s = e * std::sin(start.frequency * tau[i]);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double c = cosine[i];
+        const double s = sine[i];
         const double y = x[i] - start.offset;
         cc += c * c;
         cs += c * s;
@@ -191,13 +191,14 @@ public:
             f[i] = p[Amplitude] * cosine_[i] + p[Offset] + s * tau_[i] - x_[i];
     }
 
-    void Jacobian(std::span<const double> p, std::span<double> J)
+    void Jacobian(std::span<const double> p, std::size_t first, std::span<double> J)
     {
         Evaluate(p);
         const std::size_t m = p.size();
         const double a = p[Amplitude];
-        for (std::size_t i = 0; i < tau_.size(); ++i) {
-            double* row = J.data() + i * m;
+        const std::size_t count = J.size() / m;
+        for (std::size_t i = first; i < first + count; ++i) {
+            double* row = J.data() + (i - first) * m;
             const double t = tau_[i];
             row[Amplitude] = cosine_[i];
             row[Decay] = -t * a * cosine_[i];
@@ -209,23 +210,64 @@ public:
         }
     }
 
-private:
-    void Evaluate(std::span<const double> p)
+    // e^(−δτ)·cos(ωτ + φ) and e^(−δτ)·sin(ωτ + φ) at every sample.
+    void Evaluate(double decay, double frequency, double phase)
     {
-        if (evaluated_ && p[Decay] == decay_ && p[Frequency] == frequency_ && p[Phase] == phase_)
+        if (evaluated_ && decay == decay_ && frequency == frequency_ && phase == phase_)
             return;
-        decay_ = p[Decay];
-        frequency_ = p[Frequency];
-        phase_ = p[Phase];
-        for (std::size_t i = 0; i < tau_.size(); ++i) {
-            const double e = std::exp(-decay_ * tau_[i]);
-            double s, c;
-            ::sincos(frequency_ * tau_[i] + phase_, &s, &c);
-            cosine_[i] = e * c;
-            sine_[i] = e * s;
+        decay_ = decay;
+        frequency_ = frequency;
+        phase_ = phase;
+        // e^(−δτ + i(ωτ + φ)) exactly at the start of every stretch of
+        // kStretch samples, then turned on by the step's own factor while
+        // the samples stay evenly spaced (a logger's clock): a complex
+        // product in place of an exp and a sincos, the rounding of
+        // kStretch products far below any measurement's.
+        const std::size_t n = tau_.size();
+        for (std::size_t first = 0; first < n; first += kStretch) {
+            const std::size_t last = std::min(first + kStretch, n);
+            double re, im;
+            Exact(first, re, im);
+            const double step = first + 1 < last ? tau_[first + 1] - tau_[first] : 0.0;
+            double stepRe = 0.0, stepIm = 0.0;
+            if (step > 0.0) {
+                const double e = std::exp(-decay_ * step);
+                ::sincos(frequency_ * step, &stepIm, &stepRe);
+                stepRe *= e;
+                stepIm *= e;
+            }
+            for (std::size_t i = first + 1; i < last; ++i) {
+                const double gap = tau_[i] - tau_[i - 1];
+                if (std::abs(gap - step) <= 1e-9 * step) {
+                    const double nextRe = re * stepRe - im * stepIm;
+                    im = re * stepIm + im * stepRe;
+                    re = nextRe;
+                } else {
+                    Exact(i, re, im);
+                }
+                cosine_[i] = re;
+                sine_[i] = im;
+            }
         }
         evaluated_ = true;
     }
+
+    void Exact(std::size_t i, double& re, double& im)
+    {
+        const double e = std::exp(-decay_ * tau_[i]);
+        double s, c;
+        ::sincos(frequency_ * tau_[i] + phase_, &s, &c);
+        re = cosine_[i] = e * c;
+        im = sine_[i] = e * s;
+    }
+
+    std::span<const double> Cosine() const { return cosine_; }
+    std::span<const double> Sine() const { return sine_; }
+
+private:
+    void Evaluate(std::span<const double> p) { Evaluate(p[Decay], p[Frequency], p[Phase]); }
+
+    static constexpr std::size_t kStretch = 64;
 
     std::span<const double> tau_;
     std::span<const double> x_;
@@ -244,6 +286,19 @@ double WrappedPhase(double phase)
 
 } // namespace
 
+namespace {
+
+std::optional<FitWindow> WindowOfSamples(const Samples& samples)
+{
+    const std::size_t end = EndOfSignal(samples.x);
+    if (end < 2)
+        return std::nullopt;
+    const std::size_t first = LargestSwing(samples.x, end);
+    return FitWindow{samples.t[first], samples.t[std::max(first, end - 1)]};
+}
+
+} // namespace
+
 std::optional<FitWindow> DefaultFitWindow(std::span<const double> t, std::span<const double> x)
 {
     Samples samples;
@@ -252,11 +307,7 @@ std::optional<FitWindow> DefaultFitWindow(std::span<const double> t, std::span<c
             samples.t.push_back(t[i]);
             samples.x.push_back(x[i]);
         }
-    const std::size_t end = EndOfSignal(samples.x);
-    if (end < 2)
-        return std::nullopt;
-    const std::size_t first = LargestSwing(samples.x, end);
-    return FitWindow{samples.t[first], samples.t[std::max(first, end - 1)]};
+    return WindowOfSamples(samples);
 }
 
 OscillationFitResult FitOscillation(std::span<const double> t, std::span<const double> x,
@@ -268,6 +319,8 @@ OscillationFitResult FitOscillation(std::span<const double> t, std::span<const d
         return result;
     }
     Samples all;
+    all.t.reserve(t.size());
+    all.x.reserve(x.size());
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (std::isnan(t[i]) || std::isnan(x[i]))
             continue;
@@ -283,20 +336,20 @@ OscillationFitResult FitOscillation(std::span<const double> t, std::span<const d
         all.x.push_back(x[i]);
     }
     FitWindow window;
-    if (const std::optional<FitWindow> automatic = DefaultFitWindow(all.t, all.x))
+    if (const std::optional<FitWindow> automatic = WindowOfSamples(all))
         window = *automatic;
     else if (!all.t.empty())
         window = {all.t.front(), all.t.back()};
     window.from = options.from.value_or(window.from);
     window.to = options.to.value_or(window.to);
 
-    std::vector<double> tau;
-    std::vector<double> y;
-    for (std::size_t i = 0; i < all.t.size(); ++i)
-        if (all.t[i] >= window.from && all.t[i] <= window.to) {
-            tau.push_back(all.t[i] - window.from);
-            y.push_back(all.x[i]);
-        }
+    // The samples are in time order: the window is one stretch of them.
+    const auto begin = std::lower_bound(all.t.begin(), all.t.end(), window.from) - all.t.begin();
+    const auto end = std::max(std::upper_bound(all.t.begin(), all.t.end(), window.to) - all.t.begin(), begin);
+    std::vector<double> tau(all.t.begin() + begin, all.t.begin() + end);
+    std::vector<double> y(all.x.begin() + begin, all.x.begin() + end);
+    for (double& v : tau)
+        v -= window.from;
     const bool drift = options.drift;
     if (tau.size() < static_cast<std::size_t>(kMinFitPoints)) {
         result.problem = Refusal(TRANSLATABLE("Fit", "Для подгонки мало точек: %1, нужно не меньше %2"),
@@ -324,14 +377,17 @@ OscillationFitResult FitOscillation(std::span<const double> t, std::span<const d
         return result;
     }
     start.decay = DecayFromPeaks(tau, y, start.offset, start.frequency);
-    AmplitudeAndPhase(tau, y, start);
-
     DampedCosine model(tau, y, drift);
+    model.Evaluate(start.decay, start.frequency, 0.0);
+    AmplitudeAndPhase(model.Cosine(), model.Sine(), y, start);
+
     LeastSquares problem;
     problem.points = tau.size();
     problem.parameters = drift ? 6 : 5;
     problem.residuals = [&](std::span<const double> p, std::span<double> f) { model.Residuals(p, f); };
-    problem.jacobian = [&](std::span<const double> p, std::span<double> J) { model.Jacobian(p, J); };
+    problem.jacobian = [&](std::span<const double> p, std::size_t first, std::span<double> J) {
+        model.Jacobian(p, first, J);
+    };
     std::vector<double> initial{start.amplitude, start.decay, start.frequency, start.phase, start.offset};
     if (drift)
         initial.push_back(0.0);

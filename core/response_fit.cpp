@@ -122,22 +122,25 @@ ResponseFitResult FitResponse(const ResponseData& data)
                 f[m + i] = WrappedDifference(std::atan2(v, u), points[i].phase);
         }
     };
-    const auto jacobian = [&](std::span<const double> p, std::span<double> J) {
-        for (std::size_t i = 0; i < m; ++i) {
+    // Rows 0 … m − 1 are the amplitudes', m … 2m − 1 the phases'.
+    const auto jacobian = [&](std::span<const double> p, std::size_t first, std::span<double> J) {
+        const std::size_t count = J.size() / 3;
+        for (std::size_t row = first; row < first + count; ++row) {
+            const std::size_t i = row % m;
             const double w = points[i].w;
             const double u = p[Natural] * p[Natural] - w * w;
             const double v = 2.0 * p[Decay] * w;
             const double D = u * u + v * v;
             const double root = std::sqrt(D);
-            double* row = J.data() + 3 * i;
-            row[Scale] = 1.0 / root;
-            row[Natural] = -2.0 * p[Scale] * p[Natural] * u / (D * root);
-            row[Decay] = -4.0 * p[Scale] * p[Decay] * w * w / (D * root);
-            if (phaseWeight > 0.0) {
-                double* phaseRow = J.data() + 3 * (m + i);
-                phaseRow[Scale] = 0.0;
-                phaseRow[Natural] = -v / D * 2.0 * p[Natural];
-                phaseRow[Decay] = u / D * 2.0 * w;
+            double* out = J.data() + 3 * (row - first);
+            if (row < m) {
+                out[Scale] = 1.0 / root;
+                out[Natural] = -2.0 * p[Scale] * p[Natural] * u / (D * root);
+                out[Decay] = -4.0 * p[Scale] * p[Decay] * w * w / (D * root);
+            } else {
+                out[Scale] = 0.0;
+                out[Natural] = -v / D * 2.0 * p[Natural];
+                out[Decay] = u / D * 2.0 * w;
             }
         }
     };
