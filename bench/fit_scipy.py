@@ -53,7 +53,7 @@ def start(tau, y):
     offset = y.mean()
     n = tau.size
     m = 64
-    while m < n and m < 2**18:
+    while m < n and m < 2**16:
         m *= 2
     h = tau[-1] / (m - 1)
     grid = np.interp(np.arange(m) * h, tau, y) - offset

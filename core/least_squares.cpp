@@ -76,6 +76,13 @@ struct Evaluation {
     void Normal(std::span<const double> p, double* normal, const double* u = nullptr, double* product = nullptr)
     {
         const std::size_t m = problem->parameters;
+        if (problem->normalEquations && scales.empty()) {
+            problem->normalEquations(p, u, normal, product);
+            for (std::size_t a = 0; a < m; ++a)
+                for (std::size_t b = 0; b < a; ++b)
+                    normal[b * m + a] = normal[a * m + b];
+            return;
+        }
         std::fill(normal, normal + m * m, 0.0);
         if (product)
             std::fill(product, product + m, 0.0);
@@ -135,6 +142,8 @@ int Jacobian(CBLAS_TRANSPOSE_t transpose, const gsl_vector* p, const gsl_vector*
                 for (std::size_t j = 0; j < m; ++j)
                     v->data[j] += rows[i * m + j] * u->data[first + i];
         });
+    } else if (e.problem->jacobianTimes && e.scales.empty()) {
+        e.problem->jacobianTimes(at, {u->data, m}, {v->data, e.problem->points});
     } else {
         e.ForEachBlock(at, [&](std::size_t first, std::size_t count, std::span<const double> rows) {
             for (std::size_t i = 0; i < count; ++i) {

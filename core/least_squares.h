@@ -23,6 +23,11 @@ struct LeastSquares {
     std::function<void(std::span<const double> p, std::size_t first, std::span<double> rows)> jacobian;
     // 1/σ_i² of each point; empty for equal weights.
     std::span<const double> weights;
+    // Optional, for equal weights only: JᵀJ (row-major, the lower triangle
+    // at least) and, where u is not null, Jᵀu, in a pass of the model's own
+    // that never writes the rows out; and J·v into `out`, one per point.
+    std::function<void(std::span<const double> p, const double* u, double* normal, double* product)> normalEquations;
+    std::function<void(std::span<const double> p, std::span<const double> v, std::span<double> out)> jacobianTimes;
 };
 
 struct LeastSquaresSolution {

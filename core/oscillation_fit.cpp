@@ -21,7 +21,7 @@ constexpr std::size_t kMinDeadBand = 8;
 constexpr double kMinPeriods = 1.5;
 // The spectrum's grid: enough points for any window a logger records,
 // bounded so that a million samples cost a few milliseconds.
-constexpr std::size_t kMaxSpectrumPoints = std::size_t{1} << 18;
+constexpr std::size_t kMaxSpectrumPoints = std::size_t{1} << 16;
 
 enum Parameter { Amplitude, Decay, Frequency, Phase, Offset, Drift };
 
@@ -210,6 +210,29 @@ public:
         }
     }
 
+    // JᵀJ (lower triangle) and Jᵀu without writing a row out: the pass
+    // GSL asks for once an iteration, over every sample.
+    void NormalEquations(std::span<const double> p, const double* u, double* normal, double* product)
+    {
+        Evaluate(p);
+        if (drift_)
+            Accumulate<6>(p, u, normal, product);
+        else
+            Accumulate<5>(p, u, normal, product);
+    }
+
+    void JacobianTimes(std::span<const double> p, std::span<const double> v, std::span<double> out)
+    {
+        Evaluate(p);
+        const double a = p[Amplitude];
+        const double s = drift_ ? v[Drift] : 0.0;
+        for (std::size_t i = 0; i < tau_.size(); ++i) {
+            const double t = tau_[i];
+            out[i] = cosine_[i] * (v[Amplitude] - t * a * v[Decay]) - a * sine_[i] * (t * v[Frequency] + v[Phase]) +
+                     v[Offset] + s * t;
+        }
+    }
+
     // e^(−δτ)·cos(ωτ + φ) and e^(−δτ)·sin(ωτ + φ) at every sample.
     void Evaluate(double decay, double frequency, double phase)
     {
@@ -259,6 +282,36 @@ public:
         ::sincos(frequency_ * tau_[i] + phase_, &s, &c);
         re = cosine_[i] = e * c;
         im = sine_[i] = e * s;
+    }
+
+    template <std::size_t M>
+    void Accumulate(std::span<const double> p, const double* u, double* normal, double* product)
+    {
+        const double a = p[Amplitude];
+        double sums[M * M] = {};
+        double products[M] = {};
+        for (std::size_t i = 0; i < tau_.size(); ++i) {
+            const double t = tau_[i];
+            double row[M];
+            row[Amplitude] = cosine_[i];
+            row[Decay] = -t * a * cosine_[i];
+            row[Frequency] = -t * a * sine_[i];
+            row[Phase] = -a * sine_[i];
+            row[Offset] = 1.0;
+            if constexpr (M > Drift)
+                row[Drift] = t;
+            const double ui = u ? u[i] : 0.0;
+#pragma GCC unroll 6
+            for (std::size_t j = 0; j < M; ++j) {
+#pragma GCC unroll 6
+                for (std::size_t k = 0; k <= j; ++k)
+                    sums[j * M + k] += row[j] * row[k];
+                products[j] += row[j] * ui;
+            }
+        }
+        std::copy(sums, sums + M * M, normal);
+        if (u)
+            std::copy(products, products + M, product);
     }
 
     std::span<const double> Cosine() const { return cosine_; }
@@ -387,6 +440,12 @@ OscillationFitResult FitOscillation(std::span<const double> t, std::span<const d
     problem.residuals = [&](std::span<const double> p, std::span<double> f) { model.Residuals(p, f); };
     problem.jacobian = [&](std::span<const double> p, std::size_t first, std::span<double> J) {
         model.Jacobian(p, first, J);
+    };
+    problem.normalEquations = [&](std::span<const double> p, const double* u, double* normal, double* product) {
+        model.NormalEquations(p, u, normal, product);
+    };
+    problem.jacobianTimes = [&](std::span<const double> p, std::span<const double> v, std::span<double> out) {
+        model.JacobianTimes(p, v, out);
     };
     std::vector<double> initial{start.amplitude, start.decay, start.frequency, start.phase, start.offset};
     if (drift)
