@@ -270,6 +270,13 @@ std::string FitUsage() { return CalcText(kUsageFit); }
 
 int RunFitCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 {
+    // --help wins wherever it stands, as with the model's options.
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            errno = 0;
+            std::fputs(CalcUsage().c_str(), out);
+            return Written(out, err);
+        }
     FitRequest request;
     std::string error;
     if (!ParseFitArguments(argc, argv, request, error)) {
