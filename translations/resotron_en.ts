@@ -223,11 +223,11 @@
         <translation>measured data: resotron-calc --fit FILE [--column COLUMN] [--from T1 --to T2]
                resotron-calc --fit-response FILE --omega-column COLUMN --amplitude-column COLUMN
                              [--error-column COLUMN]
-  --fit FILE        fit x = A*exp(-d*t)*cos(w_d*t + phi) + c to a record of oscillations (a logger's CSV or text),
+  --fit FILE        fit x = A*exp(-d*t)*cos(w_d*t + phi) + c to a record of oscillations (a logger&apos;s CSV or text),
                     key=value, each quantity followed by its standard error KEY.error
-  --column COLUMN   the deflection's column: a header name or a number from 1 (default: the first after the time)
+  --column COLUMN   the deflection&apos;s column: a header name or a number from 1 (default: the first after the time)
   --from T1 --to T2 the time window of the fit (default: from the largest swing to the end of the record,
-                    without the sensor's dead band at the end)
+                    without the sensor&apos;s dead band at the end)
   --fit-response FILE  fit the amplitude response A(w) = h/sqrt((w0^2 - w^2)^2 + 4*d^2*w^2) to a table of frequencies and amplitudes
   --omega-column, --amplitude-column, --error-column COLUMN
                     the columns of the frequency (rad/s), the amplitude and its uncertainty (with it the fit is weighted)
