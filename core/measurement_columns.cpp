@@ -27,12 +27,31 @@ std::string LowerAscii(std::string_view text)
     return lower;
 }
 
+// "Run 2" or "Run #2" as a whole: the run's number, else 0.
+int RunNumber(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.size() < 4 || LowerAscii(text.substr(0, 3)) != "run")
+        return 0;
+    text = Trimmed(text.substr(3));
+    if (!text.empty() && text.front() == '#')
+        text = Trimmed(text.substr(1));
+    if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), IsDigit))
+        return 0;
+    return std::stoi(std::string(text));
+}
+
 } // namespace
 
 ColumnName ReadColumnName(std::string_view header)
 {
     ColumnName name;
     std::string_view rest = Trimmed(header);
+    // Logger Pro names the data set first: "Run 1: Time (s)", "Latest: Time (s)".
+    if (const std::size_t colon = rest.find(": "); colon != std::string_view::npos && colon <= 16) {
+        name.run = RunNumber(rest.substr(0, colon));
+        rest = Trimmed(rest.substr(colon + 2));
+    }
     // "Run #3", "Run 3", "run#3" at the end.
     std::size_t digits = rest.size();
     while (digits > 0 && IsDigit(rest[digits - 1]))

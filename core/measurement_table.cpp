@@ -158,35 +158,47 @@ bool IsUnit(std::string_view cell)
 
 // The header line nearest to the numbers with as many names as there are
 // columns, else the nearest; the names unquoted, one per column. A line of
-// units alone under the names (Logger Pro's "(s)  (m)") joins them.
+// units alone under the names (Logger Pro's "(s)  (m)") joins them, and so
+// does the last of Logger Pro's three lines of names, symbols and units.
 std::vector<std::string> HeaderNames(const std::vector<std::string_view>& headerLines, ColumnSeparator separator,
                                      std::size_t columns)
 {
     std::vector<std::string_view> cells;
-    std::vector<std::string> chosen;
-    std::vector<std::string> units;
+    std::vector<std::vector<std::string>> lines; // nearest first, blank lines left out
     for (auto line = headerLines.rbegin(); line != headerLines.rend(); ++line) {
         if (IsBlankLine(*line))
             continue;
         SplitCells(HeaderText(*line), separator, cells);
-        std::vector<std::string> texts;
+        std::vector<std::string>& texts = lines.emplace_back();
         for (const std::string_view cell : cells)
             texts.push_back(Unquoted(cell));
-        if (units.empty() && chosen.empty() && texts.size() == columns &&
-            std::all_of(texts.begin(), texts.end(), [](const std::string& t) { return IsUnit(t); })) {
-            units = texts;
-            continue;
-        }
-        if (chosen.empty())
-            chosen = texts;
-        if (texts.size() == columns) {
-            chosen = texts;
-            break;
-        }
     }
+    const auto fits = [&](std::size_t i) { return i < lines.size() && lines[i].size() == columns; };
+    std::vector<std::string> chosen;
+    std::vector<std::string> units;
+    if (fits(0) && fits(1) && fits(2)) {
+        units = lines[0];
+        chosen = lines[2];
+    } else {
+        std::size_t first = 0;
+        if (fits(0) && std::all_of(lines[0].begin(), lines[0].end(), [](const std::string& t) { return IsUnit(t); })) {
+            units = lines[0];
+            first = 1;
+        }
+        for (std::size_t i = first; i < lines.size(); ++i)
+            if (fits(i)) {
+                chosen = lines[i];
+                break;
+            }
+        if (chosen.empty() && first < lines.size())
+            chosen = lines[first];
+    }
+    for (std::string& unit : units)
+        if (!IsUnit(unit) && !unit.empty())
+            unit = "(" + unit + ")";
     std::vector<std::string> names(columns);
     for (std::size_t i = 0; i < columns && i < chosen.size(); ++i)
-        names[i] = chosen[i] + (i < units.size() && !chosen[i].empty() ? " " + units[i] : std::string());
+        names[i] = chosen[i] + (i < units.size() && !chosen[i].empty() && !units[i].empty() ? " " + units[i] : std::string());
     return names;
 }
 

@@ -57,6 +57,13 @@ TEST(MeasurementTable, ReadsEachLoggersDialect)
          {{0.0, 0.5, 0.0, 0.4}, {0.02, 0.45, 0.02, 0.38}, {0.04, 0.31, kNaN, kNaN}}, 4},
         {"no_header.csv", {Comma, DecimalMark::Point, 0}, {"", ""}, {true, false}, {-1, 0}, 1,
          {{0.0, 1.5}, {0.1, 1.2}}, 4},
+        // Names, symbols and units on three lines under a preamble.
+        {"logger_pro_text.txt", {Tab, DecimalMark::Point, 7}, {"Time (s)", "Position (m)", "Velocity (m/s)"},
+         {true, false, false}, {-1, 0, 0}, 1, {{0.0, 0.12, 0.0}, {0.05, 0.1, -0.4}}, 3},
+        // The data set before the name.
+        {"logger_pro_runs.csv", {Comma, DecimalMark::Point, 1},
+         {"Run 1: Time (s)", "Run 1: Position (m)", "Run 2: Time (s)", "Run 2: Position (m)"},
+         {true, false, true, false}, {-1, 0, -1, 2}, 2, {{0.0, 0.1, 0.0, 0.2}}, 2},
     };
     for (const DialectCase& c : cases) {
         SCOPED_TRACE(c.file);
@@ -103,6 +110,10 @@ TEST(MeasurementTable, NamesSplitIntoQuantityUnitAndRun)
     for (const char* other : {"Timer count", "x (m)", "temperature (K)"})
         EXPECT_FALSE(NamesTime(ReadColumnName(other))) << other;
     EXPECT_EQ(ReadColumnName("Rerun 2").run, 0);
+    const ColumnName loggerPro = ReadColumnName("Run 12: Time (s)");
+    EXPECT_EQ(loggerPro.run, 12);
+    EXPECT_TRUE(NamesTime(loggerPro));
+    EXPECT_EQ(ReadColumnName("Latest: Position (m)").quantity, "Position");
 }
 
 // A column found by what a user types: the header, the quantity, a number.
