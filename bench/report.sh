@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 build=${RESOTRON_BENCH_BUILD:-$root/build-bench}
 python=${PYTHON:-python3}
-targets=(core_bench live_bench live_run_bench sweep_bench class_bench plot_bench gl_bench playback_bench startup_bench)
+targets=(core_bench live_bench live_run_bench sweep_bench class_bench plot_bench gl_bench playback_bench startup_bench fit_bench resotron-calc)
 
 if ! grep -qs '^RESOTRON_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRESOTRON_BENCH=ON
@@ -41,6 +41,7 @@ run_benchmark live_bench
 run_benchmark live_run_bench
 run_benchmark sweep_bench
 run_benchmark class_bench
+run_benchmark fit_bench
 run_benchmark plot_bench "${display[@]}"
 run_benchmark gl_bench "${display[@]}"
 run_benchmark startup_bench "${display[@]}"
@@ -54,6 +55,13 @@ if "$here/core_vs_numpy.sh" "$build" >"$figures/numpy.txt" 2>"$figures/numpy.err
     cat "$figures/numpy.txt" >&2
 else
     cat "$figures/numpy.err" >&2
+fi
+
+echo "== fit_vs_scipy.sh" >&2
+if "$here/fit_vs_scipy.sh" "$build" >"$figures/scipy.txt" 2>"$figures/scipy.err"; then
+    cat "$figures/scipy.txt" >&2
+else
+    cat "$figures/scipy.err" >&2
 fi
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -189,6 +197,38 @@ if alone and integrated:
 else:
     missing("core", "the damper's integrals within its largest run", "core_bench gave no figure")
 
+# The fits of measured data: the free oscillation's against SciPy's
+# curve_fit on the same million samples (at most half its time, the values
+# within their errors), the import of a logger's 50 MB within seconds.
+scipy_text = ""
+scipy_out = os.path.join(figures, "scipy.txt")
+if os.path.exists(scipy_out):
+    scipy_text = open(scipy_out).read()
+core_fit = re.search(r"core\s+([\d.]+) ms", scipy_text)
+scipy_fit = re.search(r"SciPy\s+([\d.]+) ms", scipy_text)
+if core_fit and scipy_fit:
+    c, n = float(core_fit.group(1)), float(scipy_fit.group(1))
+    row("fit", "free oscillation fit, 10^6 samples (991 258 in the window), fastest of 3 rounds", fmt(c),
+        f"SciPy curve_fit, analytic Jacobian, same start: {fmt(n)} (core / SciPy = {c / n:.2f})", at_most(c, 0.5 * n))
+    for m in re.finditer(r"^\s+(\w+)\s+core (\S+) ± (\S+)\s+SciPy (\S+) ± (\S+)\s+difference ([\d.]+) errors$", scipy_text, re.M):
+        key, cv, ce, sv, se, diff = m.groups()
+        row("fit", f"{key}: core {cv} ± {ce}", f"{diff} errors", f"SciPy {sv} ± {se}", "yes" if float(diff) <= 1.0 else "**no**")
+else:
+    err = open(os.path.join(figures, "scipy.err")).read().strip() if os.path.exists(os.path.join(figures, "scipy.err")) else ""
+    missing("fit", "free oscillation fit against SciPy (fit_vs_scipy.sh)", err or "fit_vs_scipy.sh gave no figures")
+fits = benchmarks("fit_bench")
+b = fits.get("BM_FitOscillation/100000")
+if b:
+    row("fit", "free oscillation fit, 10^5 samples", fmt(ms(b)), "interface bound 50 ms", at_most(ms(b), 50.0))
+else:
+    missing("fit", "free oscillation fit, 10^5 samples", "fit_bench gave no figure")
+b = fits.get("BM_ParseMeasurementTable/iterations:2")
+if b:
+    row("fit", f"import of a {b.get('megabytes', 0):.0f} MB phyphox export, {int(b.get('rows', 0))} rows", fmt(ms(b)),
+        "a few seconds: goal 3 s", at_most(ms(b), 3000.0))
+else:
+    missing("fit", "import of a 50 MB export", "fit_bench gave no figure")
+
 # The sweep.
 sweep = benchmarks("sweep_bench")
 for label, name in (("system 4", "BM_Sweep/DrivenDamped"), ("system 5", "BM_Sweep/Damper")):
@@ -302,6 +342,7 @@ failed = sorted(n[: -len(".failed")] for n in os.listdir(figures) if n.endswith(
 
 titles = {
     "core": "The core run against NumPy",
+    "fit": "The fits of measured data against SciPy",
     "sweep": "The resonance sweep",
     "class": "Variants for a class",
     "plot": "The plots",
@@ -329,7 +370,7 @@ lines = [
 ]
 if failed:
     lines += ["", "**Failed to run:** " + ", ".join(failed) + "."]
-for section in ("core", "sweep", "class", "plot", "scene", "playback", "start"):
+for section in ("core", "fit", "sweep", "class", "plot", "scene", "playback", "start"):
     lines += ["", f"## {titles[section]}", "", "| What | Measured | Against | Meets |", "| --- | ---: | --- | --- |"]
     for what, figure, against, verdict in rows.get(section, []):
         lines.append(f"| {what} | {figure} | {against} | {verdict} |")

@@ -16,6 +16,8 @@
 //   "Systems"     the names of the five systems
 //   "Sampling"    the warning about too coarse a step
 //   "Sweep"       the problems of a sweep's range
+//   "Measurement" why a text is no table of measured numbers
+//   "Fit"         why measured data give no fit
 #define TRANSLATABLE(context, text) text
 
 namespace resotron {

@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 seconds="${1:-60}"
-targets=(number_syntax form_validation parameter_file calc_options variant_file answer_file answers_csv)
+targets=(number_syntax form_validation parameter_file calc_options variant_file answer_file answers_csv measurement_table)
 build="$RESOTRON_ROOT/build-fuzz"
 
 resotron_install_packages

@@ -13,6 +13,7 @@
 #include "core/parameter_catalogue.h"
 #include "core/parameter_table.h"
 #include "core/translatable.h"
+#include "tools/calc_fit.h"
 #include "tools/calc_output.h"
 
 namespace resotron {
@@ -106,7 +107,7 @@ std::string CalcText(const char* source, const std::vector<std::string>& argumen
 std::string CalcUsage()
 {
     return CalcText(kUsageHead) + ParameterOptionLines() + CalcText(kUsageTail) + CalcText(kUsageChange) +
-           CalcText(kUsageClass);
+           CalcText(kUsageClass) + FitUsage();
 }
 
 std::optional<InterfaceLanguage> LanguageOption(int argc, const char* const* argv)

@@ -17,6 +17,7 @@
 #include "core/parameter_table.h"
 #include "core/run_energy.h"
 #include "files/file_access.h"
+#include "tools/calc_fit.h"
 #include "tools/calc_options.h"
 #include "tools/calc_output.h"
 #include "tools/calc_variants.h"
@@ -135,6 +136,9 @@ int RunCalc(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 {
     if (IsClassMode(argc, argv))
         return RunClassMode(argc, argv, out, err);
+    // Measured data has options of its own and no model to run.
+    if (AsksForFit(argc, argv))
+        return RunFitCalc(argc, argv, out, err);
     CalcRequest request;
     std::string error;
     switch (ParseCalcArguments(argc, argv, request, error)) {

@@ -384,6 +384,67 @@ variants for a class and their grading:
         <source>нужен ключ --variants или --grade</source>
         <translation>--variants or --grade is needed</translation>
     </message>
+        <source>задайте ровно один из ключей --fit и --fit-response</source>
+        <translation>give exactly one of --fit and --fit-response</translation>
+    </message>
+    <message>
+        <source>--%1 не задаётся вместе с --%2</source>
+        <translation>--%1 cannot be used with --%2</translation>
+    </message>
+    <message>
+        <source>--%1 должен быть числом</source>
+        <translation>--%1 must be a number</translation>
+    </message>
+    <message>
+        <source>--fit-response требует ключа --%1</source>
+        <translation>--fit-response needs --%1</translation>
+    </message>
+    <message>
+        <source>файл %1 не прочитан: %2</source>
+        <translation>file %1 not read: %2</translation>
+    </message>
+    <message>
+        <source>файл %1 больше %2 МБ</source>
+        <translation>file %1 is larger than %2 MB</translation>
+    </message>
+    <message>
+        <source>в таблице нет столбца «%1»</source>
+        <translation>the table has no column &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>в таблице нет столбца отклонения</source>
+        <translation>the table has no deflection column</translation>
+    </message>
+    <message>
+        <source>у столбца %1 нет столбца времени</source>
+        <translation>column %1 has no time column</translation>
+    </message>
+    <message>
+        <source>измеренные данные: resotron-calc --fit ФАЙЛ [--column СТОЛБЕЦ] [--from T1 --to T2]
+                   resotron-calc --fit-response ФАЙЛ --omega-column СТОЛБЕЦ --amplitude-column СТОЛБЕЦ
+                                 [--error-column СТОЛБЕЦ]
+  --fit ФАЙЛ        подгонка x = A·e^(−δt)·cos(ω_d·t + φ) + c к записи колебаний (CSV или текст логгера),
+                    ключ=значение, у каждой величины погрешность КЛЮЧ.error
+  --column СТОЛБЕЦ  столбец отклонения: имя из заголовка или номер с 1 (по умолчанию первый после времени)
+  --from T1 --to T2 отрезок времени подгонки (по умолчанию от наибольшего размаха до конца записи
+                    без мёртвой зоны датчика в конце)
+  --fit-response ФАЙЛ  подгонка АЧХ A(ω) = h/√((ω₀² − ω²)² + 4δ²ω²) к таблице частот и амплитуд
+  --omega-column, --amplitude-column, --error-column СТОЛБЕЦ
+                    столбцы частоты (рад/с), амплитуды и её погрешности (с ней подгонка взвешенная)
+</source>
+        <translation>measured data: resotron-calc --fit FILE [--column COLUMN] [--from T1 --to T2]
+               resotron-calc --fit-response FILE --omega-column COLUMN --amplitude-column COLUMN
+                             [--error-column COLUMN]
+  --fit FILE        fit x = A*exp(-d*t)*cos(w_d*t + phi) + c to a record of oscillations (a logger&apos;s CSV or text),
+                    key=value, each quantity followed by its standard error KEY.error
+  --column COLUMN   the deflection&apos;s column: a header name or a number from 1 (default: the first after the time)
+  --from T1 --to T2 the time window of the fit (default: from the largest swing to the end of the record,
+                    without the sensor&apos;s dead band at the end)
+  --fit-response FILE  fit the amplitude response A(w) = h/sqrt((w0^2 - w^2)^2 + 4*d^2*w^2) to a table of frequencies and amplitudes
+  --omega-column, --amplitude-column, --error-column COLUMN
+                    the columns of the frequency (rad/s), the amplitude and its uncertainty (with it the fit is weighted)
+</translation>
+    </message>
 </context>
 <context>
     <name>FileAccess</name>
@@ -482,6 +543,45 @@ variants for a class and their grading:
     <message>
         <source>это не обычный файл</source>
         <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>Fit</name>
+    <message>
+        <source>У времени и отклонения разное число значений</source>
+        <translation>The time and the deflection have different numbers of values</translation>
+    </message>
+    <message>
+        <source>В записи есть бесконечные значения</source>
+        <translation>The record holds infinite values</translation>
+    </message>
+    <message>
+        <source>Время в записи не возрастает</source>
+        <translation>The time in the record does not increase</translation>
+    </message>
+    <message>
+        <source>Для подгонки мало точек: %1, нужно не меньше %2</source>
+        <translation>Too few points for a fit: %1, at least %2 are needed</translation>
+    </message>
+    <message>
+        <source>В выбранном отрезке записи нет затухающих колебаний</source>
+        <translation>The chosen part of the record holds no damped oscillation</translation>
+    </message>
+    <message>
+        <source>Подгонка не сошлась</source>
+        <translation>The fit did not converge</translation>
+    </message>
+    <message>
+        <source>У столбцов АЧХ разное число значений</source>
+        <translation>The columns of the amplitude response have different numbers of values</translation>
+    </message>
+    <message>
+        <source>Частоты АЧХ должны быть положительными, амплитуды — не меньше нуля</source>
+        <translation>The frequencies of the amplitude response must be positive and the amplitudes not negative</translation>
+    </message>
+    <message>
+        <source>Погрешности амплитуды должны быть положительными</source>
+        <translation>The amplitude uncertainties must be positive</translation>
     </message>
 </context>
 <context>
@@ -592,6 +692,21 @@ variants for a class and their grading:
     <message>
         <source>Отчёт «%1» не записан: %2.</source>
         <translation>The report “%1” was not written: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>В строке %1 не число: «%2»</source>
+        <translation>Line %1 holds no number: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>В строке %1 больше %2 столбцов</source>
+        <translation>Line %1 has more than %2 columns</translation>
+    </message>
+    <message>
+        <source>В файле нет таблицы чисел</source>
+        <translation>The file holds no table of numbers</translation>
     </message>
 </context>
 <context>

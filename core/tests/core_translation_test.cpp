@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/frequency_sweep.h"
+#include "core/measurement_table.h"
+#include "core/oscillation_fit.h"
+#include "core/response_fit.h"
 #include "core/parameter_catalogue.h"
 #include "core/parameter_table.h"
 #include "core/sampling_check.h"
@@ -20,6 +23,32 @@ struct Text {
     const char* context;
     const char* source;
 };
+
+// The import's and the fits' refusals, each as bad data brings it out.
+std::vector<Message> MeasuredDataRefusals()
+{
+    std::vector<Message> refusals;
+    for (const std::string& text : {std::string(), std::string("1,2\n3,x\n"), "1" + std::string(300, ',')})
+        refusals.push_back(ParseMeasurementTable(text, {}).problem);
+    const std::vector<double> t{0, 1, 2, 3}, up{0, 1, 1, 2}, inf{0, 1e308 * 10, 2, 3}, x{1, -1, 1, -1};
+    std::vector<double> longT, flat(400, 1.0);
+    for (int i = 0; i < 400; ++i)
+        longT.push_back(i);
+    refusals.push_back(FitOscillation(t, std::span(x).first(3)).problem);
+    refusals.push_back(FitOscillation(t, inf).problem);
+    refusals.push_back(FitOscillation(up, x).problem);
+    refusals.push_back(FitOscillation(t, x).problem);
+    refusals.push_back(FitOscillation(longT, flat).problem);
+    const std::vector<double> w{1, 2, 3, 4, 5, 6}, a{1, 2, 3, 2, 1, 0.5}, zeros(6, 0.0), negative(6, -1.0);
+    refusals.push_back(FitResponse({w, std::span(a).first(5), {}, {}}).problem);
+    refusals.push_back(FitResponse({w, negative, {}, {}}).problem);
+    refusals.push_back(FitResponse({w, a, negative, {}}).problem);
+    refusals.push_back(FitResponse({std::span(w).first(4), std::span(a).first(4), {}, {}}).problem);
+    refusals.push_back(FitResponse({w, zeros, {}, {}}).problem);
+    for (const Message& refusal : refusals)
+        EXPECT_FALSE(refusal.Empty());
+    return refusals;
+}
 
 // Every text the forms, the menus and the messages take from the core.
 std::vector<Text> CoreTexts()
@@ -44,6 +73,8 @@ std::vector<Text> CoreTexts()
     fast.driveFrequency = 50;
     const Message sampling = SamplingProblem(CheckSampling(SystemType::DrivenDamped, fast, 0.1));
     texts.push_back({sampling.context, sampling.source});
+    for (const Message& refusal : MeasuredDataRefusals())
+        texts.push_back({refusal.context, refusal.source});
     return texts;
 }
 

@@ -9,6 +9,7 @@
 
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tools/calc_fit.h"
 #include "tools/calc_options.h"
 #include "tools/calc_run.h"
 #include "tools/calc_variants.h"
@@ -93,6 +94,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = RunCalc(argc, argv.data(), out.Stream(), err.Stream());
     const std::string printed = out.Close();
     const std::string complaint = err.Close();
+    // --fit and --fit-response have options of their own, which the
+    // model's parser does not know.
+    if (AsksForFit(argc, argv.data())) {
+        Require(status == 0 || status == 2 || status == 64, "exit status is 0, 2 or 64");
+        Require(status != 0 || complaint.empty(), "a good call says nothing on stderr");
+        Require(status == 0 || printed.empty(), "a refused call prints no output");
+        Require(status != 2 || (!complaint.empty() && complaint.find('\n') == complaint.size() - 1), "one message, one line");
+        Require(status != 64 || complaint.rfind("resotron-calc: ", 0) == 0, "the usage error on stderr");
+        return 0;
+    }
     switch (status) {
     case 0:
         Require(complaint.empty(), "a good call says nothing on stderr");
