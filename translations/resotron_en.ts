@@ -384,6 +384,7 @@ variants for a class and their grading:
         <source>нужен ключ --variants или --grade</source>
         <translation>--variants or --grade is needed</translation>
     </message>
+    <message>
         <source>задайте ровно один из ключей --fit и --fit-response</source>
         <translation>give exactly one of --fit and --fit-response</translation>
     </message>
@@ -398,10 +399,6 @@ variants for a class and their grading:
     <message>
         <source>--fit-response требует ключа --%1</source>
         <translation>--fit-response needs --%1</translation>
-    </message>
-    <message>
-        <source>файл %1 не прочитан: %2</source>
-        <translation>file %1 not read: %2</translation>
     </message>
     <message>
         <source>файл %1 больше %2 МБ</source>
@@ -1794,7 +1791,7 @@ variants for a class and their grading:
     </message>
     <message>
         <source>Показать на модели кинетическую T и потенциальную U энергию, работу силы W и потери на трение D</source>
-        <translation>Show on the model the kinetic energy T, the potential energy U, the drive's work W and the loss to friction D</translation>
+        <translation>Show on the model the kinetic energy T, the potential energy U, the drive&apos;s work W and the loss to friction D</translation>
     </message>
 </context>
 <context>
