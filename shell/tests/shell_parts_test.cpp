@@ -435,7 +435,7 @@ void ShellPartsTest::everyMenuCommandHasItsPrompt()
     QCOMPARE(seen.size(), qsizetype(66));
     QCOMPARE(exits, 1);
     // Every action but the two buttons' own is in the main menu.
-    QCOMPARE(actions.All().size(), qsizetype(67));
+    QCOMPARE(actions.All().size(), qsizetype(68));
     QVERIFY(!seen.contains(actions.totalTimeButton) && !seen.contains(actions.speedButton));
 
     // The total-time button's drop-down holds the same eleven items as «Время расчета».
