@@ -69,6 +69,7 @@ Actions::Actions(QObject* parent) : QObject(parent)
     };
 
     open = make("open");
+    importMeasurement = make("importMeasurement");
     keys(open, {QKeySequence(Qt::CTRL | Qt::Key_O)});
     saveParameters = make("saveParameters");
     keys(saveParameters, {QKeySequence(Qt::CTRL | Qt::Key_S)});
@@ -234,6 +235,8 @@ void Actions::Retranslate()
             ShowKeysInTooltip(action);
     };
 
+    set(importMeasurement, tr("Импорт и&змерений..."),
+        tr("Открыть запись колебаний из файла датчика (CSV или текст) и подогнать к ней затухающие колебания"));
     set(open, tr("&Открыть..."),
         tr("Открыть файл параметров (.resotron): система, значения полей, шаг, время и диаграмма (Ctrl+O)"),
         tr("Открыть"));
@@ -380,6 +383,7 @@ void Actions::Refresh(const RunController& controller, const WindowFacts& window
     const SystemDescription& described = Describe(settings.system);
 
     open->setEnabled(!playing);
+    importMeasurement->setEnabled(!playing);
     saveParameters->setEnabled(window.hasForm);
     saveImage->setEnabled(window.hasPicturePane);
     copy->setEnabled(window.hasPicturePane);

@@ -46,6 +46,7 @@ public:
 
     // «Файл»
     QAction* open;
+    QAction* importMeasurement;
     QAction* saveParameters;
     QAction* saveImage;
     QAction* copy;

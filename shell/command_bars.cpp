@@ -58,7 +58,7 @@ void RetranslateMenus(const QWidget* root)
 void FillMainMenu(QMenuBar* bar, const Actions& actions)
 {
     QMenu* file = AddMenu(bar, "fileMenu");
-    file->addActions({actions.open, actions.saveParameters});
+    file->addActions({actions.open, actions.saveParameters, actions.importMeasurement});
     file->addSeparator();
     file->addActions({actions.saveImage, actions.copy, actions.exportData});
     file->addSeparator();

@@ -23,6 +23,7 @@
 #include "shell/actions.h"
 #include "shell/command_bars.h"
 #include "shell/file_commands.h"
+#include "shell/measurement_commands.h"
 #include "shell/pane_columns.h"
 #include "shell/results_placement.h"
 #include "shell/help_window.h"
@@ -162,6 +163,11 @@ void MainWindow::CreatePanels()
     };
     m_fileCommands = new FileCommands(std::move(host), m_actions, m_store);
     m_fileCommands->setObjectName(QStringLiteral("fileCommands"));
+    auto* measurements = new MeasurementCommands(this, m_controller, m_actions,
+                                                 [this](const Parameters& parameters, const RunSettings& settings) {
+                                                     return ApplyParameterSet(parameters, settings);
+                                                 });
+    measurements->setObjectName(QStringLiteral("measurementCommands"));
     connect(m_results, &ResultsPanel::sweepPointsRequested, m_sweepCommands, &SweepCommands::ShowPoints);
     // The prompt pane: prompts show over it.
     auto* prompt = new PromptPane(m_controller, status);

@@ -1793,6 +1793,14 @@ variants for a class and their grading:
         <source>Показать на модели кинетическую T и потенциальную U энергию, работу силы W и потери на трение D</source>
         <translation>Show on the model the kinetic energy T, the potential energy U, the drive&apos;s work W and the loss to friction D</translation>
     </message>
+    <message>
+        <source>Открыть запись колебаний из файла датчика (CSV или текст) и подогнать к ней затухающие колебания</source>
+        <translation>Open a record of oscillations from a sensor&apos;s file (CSV or text) and fit a damped oscillation to it</translation>
+    </message>
+    <message>
+        <source>Импорт и&amp;змерений...</source>
+        <translation>Import &amp;Measurements...</translation>
+    </message>
 </context>
 <context>
     <name>resotron::DiagramView</name>
@@ -2000,10 +2008,175 @@ variants for a class and their grading:
     </message>
 </context>
 <context>
+    <name>resotron::FitDialog</name>
+    <message>
+        <source>Подгонка измерения: %1</source>
+        <translation>Fit of the measurement: %1</translation>
+    </message>
+    <message>
+        <source> с</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Погрешность</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Отрезок подгонки: от</source>
+        <translation>Window of the fit: from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Подставить в модель</source>
+        <translation>Put into the Model</translation>
+    </message>
+    <message>
+        <source>Точек: %1, СКО остатков: %2</source>
+        <translation>Points: %1, RMS of the residuals: %2</translation>
+    </message>
+    <message>
+        <source>Частота затухающих колебаний, рад/с</source>
+        <translation>Damped frequency, rad/s</translation>
+    </message>
+    <message>
+        <source>Коэффициент затухания δ, 1/с</source>
+        <translation>Damping factor δ, 1/s</translation>
+    </message>
+    <message>
+        <source>Собственная частота ω₀, рад/с</source>
+        <translation>Natural frequency ω₀, rad/s</translation>
+    </message>
+    <message>
+        <source>Добротность Q</source>
+        <translation>Quality factor Q</translation>
+    </message>
+    <message>
+        <source>Логарифмический декремент Λ</source>
+        <translation>Logarithmic decrement Λ</translation>
+    </message>
+    <message>
+        <source>Амплитуда A</source>
+        <translation>Amplitude A</translation>
+    </message>
+    <message>
+        <source>Начальная фаза φ, рад</source>
+        <translation>Initial phase φ, rad</translation>
+    </message>
+    <message>
+        <source>Смещение нуля c</source>
+        <translation>Zero offset c</translation>
+    </message>
+</context>
+<context>
+    <name>resotron::FitPlot</name>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>остатки</source>
+        <translation>residuals</translation>
+    </message>
+</context>
+<context>
     <name>resotron::HelpWindow</name>
     <message>
         <source>Содержание лабораторной работы и руководство пользователя</source>
         <translation>Laboratory work contents and user manual</translation>
+    </message>
+</context>
+<context>
+    <name>resotron::ImportDialog</name>
+    <message>
+        <source>Столбец %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>Импорт измерений</source>
+        <translation>Import Measurements</translation>
+    </message>
+    <message>
+        <source>запятая</source>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>точка с запятой</source>
+        <translation>semicolon</translation>
+    </message>
+    <message>
+        <source>табуляция</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>пробелы</source>
+        <translation>spaces</translation>
+    </message>
+    <message>
+        <source>точка</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>Файл:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Разделитель столбцов:</source>
+        <translation>Column separator:</translation>
+    </message>
+    <message>
+        <source>Десятичный знак:</source>
+        <translation>Decimal mark:</translation>
+    </message>
+    <message>
+        <source>Строк заголовка:</source>
+        <translation>Header lines:</translation>
+    </message>
+    <message>
+        <source>Отклонение:</source>
+        <translation>Deflection:</translation>
+    </message>
+    <message>
+        <source>Время:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Чтение таблицы...</source>
+        <translation>Reading the table...</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Чтение прервано.</source>
+        <translation>Reading cancelled.</translation>
+    </message>
+    <message>
+        <source>В таблице нет столбца отклонения: только время.</source>
+        <translation>The table has no deflection column: only time.</translation>
+    </message>
+    <message>
+        <source>Строка файла</source>
+        <translation>Line of the file</translation>
+    </message>
+    <message>
+        <source>Прочитано строк: %1, столбцов: %2, серий: %3</source>
+        <translation>Rows read: %1, columns: %2, runs: %3</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2212,29 @@ variants for a class and their grading:
     <message>
         <source>Failed to launch help.</source>
         <translation>Failed to launch help.</translation>
+    </message>
+</context>
+<context>
+    <name>resotron::MeasurementCommands</name>
+    <message>
+        <source>Импорт измерений</source>
+        <translation>Import Measurements</translation>
+    </message>
+    <message>
+        <source>Таблицы измерений (*.csv *.txt *.tsv *.dat)</source>
+        <translation>Measurement tables (*.csv *.txt *.tsv *.dat)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Файл «%1» больше %2 МБ: такие записи не читаются.</source>
+        <translation>The file «%1» is larger than %2 MB: such records are not read.</translation>
+    </message>
+    <message>
+        <source>У выбранного столбца нет столбца времени.</source>
+        <translation>The chosen column has no time column.</translation>
     </message>
 </context>
 <context>

@@ -223,7 +223,7 @@ private slots:
         QList<QAction*> items;
         for (QAction* action : file->actions())
             items << (action->isSeparator() ? nullptr : action);
-        QCOMPARE(items, (QList<QAction*>{A().open, A().saveParameters, nullptr, A().saveImage, A().copy,
+        QCOMPARE(items, (QList<QAction*>{A().open, A().saveParameters, A().importMeasurement, nullptr, A().saveImage, A().copy,
                                     A().exportData, nullptr, A().report, A().print, nullptr, A().recent[0],
                                     A().recent[1], A().recent[2], A().recent[3], A().recent[4], nullptr,
                                     A().exit}));

@@ -425,6 +425,8 @@ void MainWindowTest::commandStatesAcrossRunStates()
     add({A().language[0], A().language[1]}, true, true, true, true);
     // A file opened replaces the system and its values: not during a playback.
     add({A().open}, true, true, false, false);
+    // A measurement is fitted and taken into the form: not during a playback.
+    add({A().importMeasurement}, true, true, false, false);
     // No file was opened or saved yet: no recent file to open.
     add({A().recent[0], A().recent[1], A().recent[2], A().recent[3], A().recent[4]}, false, false,
         false, false);

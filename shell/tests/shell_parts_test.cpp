@@ -432,10 +432,10 @@ void ShellPartsTest::everyMenuCommandHasItsPrompt()
         seen.insert(action);
     }
     // With the two languages of «Язык / Language».
-    QCOMPARE(seen.size(), qsizetype(66));
+    QCOMPARE(seen.size(), qsizetype(67));
     QCOMPARE(exits, 1);
     // Every action but the two buttons' own is in the main menu.
-    QCOMPARE(actions.All().size(), qsizetype(68));
+    QCOMPARE(actions.All().size(), qsizetype(69));
     QVERIFY(!seen.contains(actions.totalTimeButton) && !seen.contains(actions.speedButton));
 
     // The total-time button's drop-down holds the same eleven items as «Время расчета».
