@@ -376,7 +376,7 @@ void Actions::Refresh(const RunController& controller, const WindowFacts& window
     const SystemDescription& described = Describe(settings.system);
 
     open->setEnabled(!playing);
-    saveParameters->setEnabled(window.hasForm);
+    saveParameters->setEnabled(window.hasForm && !window.inVariant);
     saveImage->setEnabled(window.hasPicturePane);
     copy->setEnabled(window.hasPicturePane);
     const std::shared_ptr<const FrequencySweep>& swept = controller.Sweep().Result();
