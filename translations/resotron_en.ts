@@ -593,6 +593,14 @@ variants for a class and their grading:
         <source>Отчёт «%1» не записан: %2.</source>
         <translation>The report “%1” was not written: %2.</translation>
     </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>скрыто</source>
+        <translation>hidden</translation>
+    </message>
 </context>
 <context>
     <name>ParameterFile</name>
@@ -1675,6 +1683,49 @@ variants for a class and their grading:
     </message>
 </context>
 <context>
+    <name>resotron::AnswersPanel</name>
+    <message>
+        <source>Введите хотя бы один ответ числом: проверка не потрачена.</source>
+        <translation>Enter at least one answer as a number: no check was used.</translation>
+    </message>
+    <message>
+        <source>✓ верно</source>
+        <translation>✓ right</translation>
+    </message>
+    <message>
+        <source>✗ неверно</source>
+        <translation>✗ wrong</translation>
+    </message>
+    <message>
+        <source>не число</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>Проверка ответов в этом варианте не предусмотрена.</source>
+        <translation>This variant allows no checking of the answers.</translation>
+    </message>
+    <message>
+        <source>Проверок не осталось: сохраните ответы и сдайте файл.</source>
+        <translation>No checks left: save the answers and hand the file in.</translation>
+    </message>
+    <message>
+        <source>Осталось проверок: %1</source>
+        <translation>Checks left: %1</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Сохранить ответы...</source>
+        <translation>Save Answers...</translation>
+    </message>
+    <message>
+        <source>Вариант %1: найдите по движению модели и введите</source>
+        <translation>Variant %1: find these from the model's motion and enter them</translation>
+    </message>
+</context>
+<context>
     <name>resotron::DiagramView</name>
     <message>
         <source>м</source>
@@ -1768,6 +1819,10 @@ variants for a class and their grading:
         <source>АФЧХ K(iω)</source>
         <translation>Nyquist plot K(iω)</translation>
     </message>
+    <message>
+        <source>измерено по точкам</source>
+        <translation>measured point by point</translation>
+    </message>
 </context>
 <context>
     <name>resotron::FileCommands</name>
@@ -1855,6 +1910,14 @@ variants for a class and their grading:
         <source>Показанный расчёт не соответствует введённым значениям (%1). Запустите модель заново (F5), чтобы отчёт описывал введённые значения.</source>
         <translation>The run shown does not match the values entered (%1). Run the model again (F5) so that the report describes the values entered.</translation>
     </message>
+    <message>
+        <source>Ответы варианта (*.json)</source>
+        <translation>Variant answers (*.json)</translation>
+    </message>
+    <message>
+        <source>Сохранить ответы</source>
+        <translation>Save Answers</translation>
+    </message>
 </context>
 <context>
     <name>resotron::HelpWindow</name>
@@ -1896,6 +1959,18 @@ variants for a class and their grading:
     <message>
         <source>Failed to launch help.</source>
         <translation>Failed to launch help.</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>%1 — Вариант %2</source>
+        <translation>%1 — Variant %2</translation>
+    </message>
+    <message>
+        <source>Шаг расчёта слишком велик для собственных колебаний: кривая искажена</source>
+        <translation>The time step is too large for the natural oscillation: the curve is distorted</translation>
     </message>
 </context>
 <context>
@@ -1989,6 +2064,14 @@ variants for a class and their grading:
     <message>
         <source>%1 рад/с</source>
         <translation>%1 rad/s</translation>
+    </message>
+    <message>
+        <source>скрыто</source>
+        <translation>hidden</translation>
+    </message>
+    <message>
+        <source>Значение входит в ваш вариант и скрыто: найдите его по движению модели</source>
+        <translation>This value is part of your variant and is hidden: find it from the model's motion</translation>
     </message>
 </context>
 <context>
@@ -2118,6 +2201,10 @@ variants for a class and their grading:
     <message>
         <source>Измерено: %1</source>
         <translation>Measured: %1</translation>
+    </message>
+    <message>
+        <source>скрыто</source>
+        <translation>hidden</translation>
     </message>
 </context>
 <context>

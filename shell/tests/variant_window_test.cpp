@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <map>
 
 #include "core/number_format.h"
 #include "core/parameter_catalogue.h"
@@ -294,6 +295,16 @@ private:
         return QString::fromUtf8(ReadAll(File(name)));
     }
 
+    // Through its menu item; the translators' change reaches the widgets as posted events.
+    bool Choose(InterfaceLanguage language)
+    {
+        if (!Trigger(A().language[language == InterfaceLanguage::English ? 1 : 0]))
+            return false;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return true;
+    }
+
     void SaveShots(const QString& language)
     {
         for (const QSize size : {QSize(1600, 1000), QSize(1024, 700)}) {
@@ -415,14 +426,14 @@ private slots:
         SaveShots(QStringLiteral("ru"));
 
         // The language switched: the dock and the title in English, the verdicts kept.
-        m_app->SetLanguage(InterfaceLanguage::English);
+        QVERIFY(Choose(InterfaceLanguage::English));
         QCOMPARE(Dock()->windowTitle(), QStringLiteral("Answers"));
         QVERIFY2(m_window->windowTitle().endsWith(QStringLiteral(" — Variant 07")), qPrintable(m_window->windowTitle()));
         QCOMPARE(FieldOf(&Parameters::mass)->text(), QStringLiteral("hidden"));
         QVERIFY(answers->Verdict("naturalFrequency")->text().startsWith(QStringLiteral("✓")));
         QCOMPARE(answers->ChecksNote()->text(), QStringLiteral("Checks left: 1"));
         SaveShots(QStringLiteral("en"));
-        m_app->SetLanguage(InterfaceLanguage::Russian);
+        QVERIFY(Choose(InterfaceLanguage::Russian));
 
         // Text that is no number uses no check; the last one goes, and then none.
         answers->Field("naturalFrequency")->clear();
@@ -449,10 +460,11 @@ private slots:
         QCOMPARE(saved.answers->variant, std::string("07"));
         QCOMPARE(saved.answers->attempts, 2);
         QCOMPARE(saved.answers->answers.size(), std::size_t(2));
-        QCOMPARE(saved.answers->answers[0].first, std::string("naturalFrequency"));
-        QCOMPARE(saved.answers->answers[0].second, QString(right).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
-        QCOMPARE(saved.answers->answers[1].first, std::string("dampingFactor"));
-        QCOMPARE(saved.answers->answers[1].second, wrong.toDouble());
+        // A JSON object keeps no order: read by key.
+        std::map<std::string, double> byKey(saved.answers->answers.begin(), saved.answers->answers.end());
+        QCOMPARE(byKey.count("qualityFactor"), std::size_t(0));
+        QCOMPARE(byKey["naturalFrequency"], QString(right).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+        QCOMPARE(byKey["dampingFactor"], wrong.toDouble());
         // A folder in the way: one message, nothing else changes.
         QDir(m_dir.path()).mkdir(QStringLiteral("taken.json"));
         Answer(File(QStringLiteral("taken.json")));
