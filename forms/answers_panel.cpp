@@ -48,7 +48,8 @@ AnswersPanel::AnswersPanel(QWidget* parent)
     m_note->setObjectName(QStringLiteral("checksLeft"));
     m_note->setWordWrap(true);
     page->addWidget(m_note);
-    page->addStretch(1);
+    // No taller than its rows: the results above keep the rest of the column.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     connect(m_check, &QPushButton::clicked, this, &AnswersPanel::Check);
     connect(m_save, &QPushButton::clicked, this, &AnswersPanel::saveRequested);
     Clear();
@@ -83,7 +84,7 @@ void AnswersPanel::ShowVariant(const VariantSheet& sheet)
         row.verdict->setObjectName(QStringLiteral("verdict_") + key);
         row.label->setWordWrap(true);
         row.label->setBuddy(row.field);
-        row.field->setMaximumWidth(140);
+        row.field->setMaximumWidth(110);
         // A new text is not what was checked.
         connect(row.field, &QLineEdit::textEdited, this, [this, field = row.field] {
             for (AnswerRow& r : m_rows)

@@ -291,7 +291,20 @@ void MainWindow::LeaveVariant()
     RefreshCommands();
 }
 
-void MainWindow::FollowVariant() { m_answersDock->setVisible(m_variant.has_value()); }
+void MainWindow::FollowVariant()
+{
+    const bool shown = m_variant.has_value();
+    if (shown != m_answersDock->isHidden())
+        return;
+    m_answersDock->setVisible(shown);
+    // The results keep the height their rows need; the questions take no
+    // more than theirs.
+    if (shown && !m_answersDock->isFloating() && m_resultsDock->isVisible())
+        resizeDocks({m_resultsDock, m_answersDock},
+                    {std::max(1, m_resultsDock->height() + m_answersDock->height() - m_answers->sizeHint().height()),
+                     m_answers->sizeHint().height()},
+                    Qt::Vertical);
+}
 
 void MainWindow::OnSaveAnswers()
 {
