@@ -30,6 +30,7 @@
 #include "files/saved_session.h"
 #include "files/variant_file.h"
 #include "forms/answers_panel.h"
+#include "forms/sweep_table_dialog.h"
 #include "plot/plot_view.h"
 #include "report/report_layout.h"
 #include "shell/tests/fresh_window.h"
@@ -373,6 +374,15 @@ private slots:
             measured = measured || value.contains(QRegularExpression(QStringLiteral("[0-9]")));
         }
         QVERIFY(measured);
+
+        // The points' table beside the sweep: measured, and no theory.
+        QTest::mouseClick(results->SweepPointsButton(), Qt::LeftButton);
+        const auto* pointsTable = m_window->findChild<SweepTableDialog*>();
+        QVERIFY(pointsTable);
+        for (int row = 0; row < pointsTable->Table()->rowCount(); ++row) {
+            QCOMPARE(pointsTable->Table()->item(row, 2)->text(), QStringLiteral("—"));
+            QCOMPARE(pointsTable->Table()->item(row, 4)->text(), QStringLiteral("—"));
+        }
 
         // Nothing on screen prints a hidden value or its theory.
         QStringList leaks = Leaks(ShownTexts(m_window));
