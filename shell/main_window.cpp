@@ -150,6 +150,8 @@ void MainWindow::CreatePanels()
     // Under the results, there only while a variant is open.
     m_answersDock = new QDockWidget(tr("Ответы"), this);
     m_answersDock->setObjectName(QStringLiteral("answersDock"));
+    // It goes with the variant, not by a click: closed, no menu would bring it back.
+    m_answersDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     m_answers = new AnswersPanel(m_answersDock);
     m_answers->setObjectName(QStringLiteral("answersPanel"));
     m_answersDock->setWidget(m_answers);

@@ -355,6 +355,7 @@ private slots:
         }
         QVERIFY(Dock()->isVisible());
         QCOMPARE(Dock()->windowTitle(), QStringLiteral("Ответы"));
+        QVERIFY(!Dock()->features().testFlag(QDockWidget::DockWidgetClosable));
         QVERIFY(!A().saveParameters->isEnabled());
 
         // The student's own values work as ever: a new drive is run and swept.
