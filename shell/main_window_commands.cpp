@@ -44,8 +44,6 @@ void MainWindow::ConnectCommands()
     for (QAction* action : a.system)
         command(action, [this, action] {
             // Another system, or the same one chosen again, is the student's own work.
-            if (m_controller.IsPlaying())
-                return;
             LeaveVariant();
             OnSystemType(static_cast<SystemType>(action->data().toInt()));
         });
