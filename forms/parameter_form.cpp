@@ -32,6 +32,10 @@ namespace {
 
 std::string TextOf(const QLineEdit* field) { return field->text().toStdString(); }
 
+// What the form shows in place of a variant's hidden value.
+QString HiddenText() { return ParameterForm::tr("скрыто"); }
+QString HiddenTip() { return ParameterForm::tr("Значение входит в ваш вариант и скрыто: найдите его по движению модели"); }
+
 QMessageBox::Icon IconOf(MessageIcon icon)
 {
     return icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Warning;
@@ -161,6 +165,7 @@ ParameterForm::ParameterForm(SystemType system, RunController& controller, QWidg
     // twice, and the fields must still follow the playback.
     connect(&m_controller, &RunController::runStarted, this, &ParameterForm::FollowRunState);
     connect(&m_controller, &RunController::runEnded, this, &ParameterForm::FollowRunState);
+    connect(&m_controller, &RunController::hiddenValuesChanged, this, &ParameterForm::FollowHiddenValues);
     FollowRunState();
 }
 
@@ -185,7 +190,7 @@ std::optional<Parameters> ParameterForm::ReadParameters()
     const QScopedValueRollback<bool> busy(m_exchanging, true);
     Parameters parameters = m_controller.CurrentParameters();
     const ValidationResult result =
-        ValidateAndStore(m_system, [this](double Parameters::*member) { return TextOf(Field(member)); }, parameters);
+        ValidateAndStore(m_system, [this](double Parameters::*member) { return FieldText(member); }, parameters);
     if (!result.ok) {
         ShowMessageBox(this, QCoreApplication::translate("Parameters", kInputErrorCaption), QString::fromStdString(result.problem.Text(TranslatedText)),
                        IconOf(result.icon));
@@ -201,6 +206,11 @@ void ParameterForm::RetranslateUi()
         box->setTitle(tr(heading));
     for (const auto& [label, source] : m_catalogueTexts)
         label->setText(QCoreApplication::translate(kParameterTextContext, source));
+    for (QLineEdit* field : m_fields)
+        if (IsHidden(field)) {
+            field->setText(HiddenText());
+            field->setToolTip(HiddenTip());
+        }
     if (m_frequencySlider) {
         m_frequencySlider->setToolTip(tr("Частота воздействия ω: маркер на характеристике следует за ней"));
         m_sliderLabel->setText(tr("ω:"));
@@ -208,10 +218,38 @@ void ParameterForm::RetranslateUi()
     }
 }
 
+std::string ParameterForm::FieldText(double Parameters::*member) const
+{
+    if (m_controller.IsHidden(member))
+        return FormatDouble(m_controller.CurrentParameters().*member).toStdString();
+    return TextOf(Field(member));
+}
+
+bool ParameterForm::IsHidden(const QLineEdit* field) const
+{
+    for (const auto& [member, own] : m_fieldOf)
+        if (own == field)
+            return m_controller.IsHidden(member);
+    return false;
+}
+
+void ParameterForm::FollowHiddenValues()
+{
+    LoadParameters(m_controller.CurrentParameters());
+    FollowRunState();
+}
+
 void ParameterForm::LoadParameters(const Parameters& parameters)
 {
-    for (const FieldRule& rule : FormFields(m_system))
-        Field(rule.member)->setText(FormatDouble(parameters.*rule.member));
+    for (const FieldRule& rule : FormFields(m_system)) {
+        QLineEdit* field = Field(rule.member);
+        const bool hidden = m_controller.IsHidden(rule.member);
+        field->setText(hidden ? HiddenText() : FormatDouble(parameters.*rule.member));
+        field->setReadOnly(hidden);
+        // Tab passes it by: there is nothing to type there.
+        field->setFocusPolicy(hidden ? Qt::NoFocus : Qt::StrongFocus);
+        field->setToolTip(hidden ? HiddenTip() : QString());
+    }
     if (const FieldRule* rule = DriveFrequencyRule(m_system)) {
         const QSignalBlocker quiet(m_frequencySlider);
         m_frequencySlider->setValue(SliderPosition(parameters.driveFrequency, rule->minimum, rule->maximum));
@@ -223,6 +261,10 @@ void ParameterForm::ShowSliderValue(double w)
 {
     if (!m_sliderValue)
         return;
+    if (m_controller.IsHidden(&Parameters::driveFrequency)) {
+        m_sliderValue->setText(HiddenText());
+        return;
+    }
     m_sliderValue->setText(tr("%1 рад/с").arg(QString::fromStdString(ShownNumber(w, "."))));
 }
 
@@ -232,7 +274,7 @@ void ParameterForm::FollowRunState()
     for (QLineEdit* field : m_fields)
         field->setEnabled(!m_inputsLocked);
     if (m_frequencySlider)
-        m_frequencySlider->setEnabled(!m_inputsLocked);
+        m_frequencySlider->setEnabled(!m_inputsLocked && !m_controller.IsHidden(&Parameters::driveFrequency));
 }
 
 void ParameterForm::PushTexts()
@@ -242,7 +284,7 @@ void ParameterForm::PushTexts()
     const QScopedValueRollback<bool> busy(m_exchanging, true);
     Parameters parameters = m_controller.CurrentParameters();
     // Quietly: a text half typed is told about when it is used.
-    if (ValidateAndStore(m_system, [this](double Parameters::*member) { return TextOf(Field(member)); }, parameters).ok)
+    if (ValidateAndStore(m_system, [this](double Parameters::*member) { return FieldText(member); }, parameters).ok)
         m_controller.SetParameters(parameters);
     else
         m_controller.RefuseFormTexts();
@@ -279,7 +321,7 @@ void ParameterForm::OnFrequencySlid(int position)
 bool ParameterForm::TextsDifferFrom(const Parameters& parameters) const
 {
     for (const FieldRule& rule : FormFields(m_system)) {
-        const std::string text = TextOf(Field(rule.member));
+        const std::string text = FieldText(rule.member);
         if (!IsValidNumber(text) || FieldValue(text) != parameters.*rule.member)
             return true;
     }

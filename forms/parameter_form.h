@@ -46,7 +46,7 @@ public:
     // one message box and gives nothing; otherwise the controller's current
     // parameters with this form's values in place. Stores nothing.
     std::optional<Parameters> ReadParameters();
-    // Shows the values in the fields, unchecked.
+    // Shows the values in the fields, unchecked; a hidden one as «скрыто».
     void LoadParameters(const Parameters& parameters);
 
 signals:
@@ -70,6 +70,12 @@ private:
     // The drive frequency the knob stands at, beside it.
     void ShowSliderValue(double w);
     bool TextsDifferFrom(const Parameters& parameters) const;
+    // A hidden value reads as the value the controller holds; its field
+    // only says «скрыто».
+    std::string FieldText(double Parameters::*member) const;
+    // Locks the variant's hidden fields, or frees them once it is left.
+    void FollowHiddenValues();
+    bool IsHidden(const QLineEdit* field) const;
 
     const SystemType m_system;
     RunController& m_controller;

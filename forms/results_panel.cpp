@@ -150,6 +150,33 @@ QString MeasuredText(const Row& row, const MeasuredQuantities& m, const std::opt
     return {};
 }
 
+// Whether a quantity follows from a hidden value: the theory of the values
+// with every hidden one moved a little differs there. Asked of the formulas
+// themselves, so no table of what depends on what can fall behind them.
+std::vector<bool> FollowsHidden(const std::vector<Row>& rows, const Parameters& p, SystemType system,
+                                const std::vector<double Parameters::*>& hidden)
+{
+    std::vector<bool> follows(rows.size(), false);
+    if (hidden.empty())
+        return follows;
+    const TheoryQuantities theory = ComputeTheory(p, system);
+    // One value at a time: moved together, the mass and the stiffness would
+    // leave ω₀ where it is.
+    for (double Parameters::*member : hidden)
+        for (const double factor : {1.03, 0.97}) {
+            Parameters moved = p;
+            moved.*member = moved.*member == 0.0 ? 1e-3 : moved.*member * factor;
+            const TheoryQuantities other = ComputeTheory(moved, system);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const double a = theory.*rows[i].theory;
+                const double b = other.*rows[i].theory;
+                if (!(a == b || (std::isnan(a) && std::isnan(b))))
+                    follows[i] = true;
+            }
+        }
+    return follows;
+}
+
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment)
 {
     auto* item = new QTableWidgetItem(text);
@@ -286,6 +313,7 @@ ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
     connect(&m_controller, &RunController::resultChanged, this, &ResultsPanel::Measure);
     connect(&m_controller, &RunController::systemChanged, this, &ResultsPanel::Refresh);
     connect(&m_controller, &RunController::parametersChanged, this, &ResultsPanel::Refresh);
+    connect(&m_controller, &RunController::hiddenValuesChanged, this, &ResultsPanel::Refresh);
     connect(&m_controller.Sweep(), &SweepRunner::resultChanged, this, &ResultsPanel::Refresh);
     connect(m_pointsButton, &QPushButton::clicked, this, &ResultsPanel::ShowSweepPoints);
     Measure();
@@ -358,11 +386,18 @@ void ResultsPanel::Refresh()
     const TheoryQuantities runTheory = measuredShown ? ComputeTheory(m_controller.RunParameters(), system) : theory;
     const std::optional<double> sweepQuality = SweepQuality();
     const std::vector<Row> rows = RowsOf(system, theory);
+    const std::vector<bool> hidden =
+        FollowsHidden(rows, m_controller.CurrentParameters(), system, m_controller.HiddenValues());
     m_table->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const Row& row = rows[static_cast<std::size_t>(i)];
         m_table->setItem(i, kQuantity, NameCell(tr(row.label)));
-        m_table->setItem(i, kTheory, Cell(Shown(theory.*row.theory), Qt::AlignRight));
+        // A hidden value's consequence is what the variant asks for.
+        QTableWidgetItem* theoryCell =
+            Cell(hidden[static_cast<std::size_t>(i)] ? tr("скрыто") : Shown(theory.*row.theory), Qt::AlignRight);
+        if (hidden[static_cast<std::size_t>(i)])
+            theoryCell->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+        m_table->setItem(i, kTheory, theoryCell);
         QString reason;
         QString text;
         if (row.measurement == Sweep) {

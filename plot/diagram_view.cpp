@@ -72,6 +72,7 @@ DiagramView::DiagramView(RunController& controller, QWidget* parent)
     connect(&controller, &RunController::parametersChanged, this, &DiagramView::OnParametersChanged);
     connect(&controller, &RunController::frameChanged, this, &DiagramView::OnFrameChanged);
     connect(&controller.Sweep(), &SweepRunner::resultChanged, this, &DiagramView::Redraw);
+    connect(&controller, &RunController::hiddenValuesChanged, this, &DiagramView::Redraw);
     for (auto signal : {&RunController::runStarted, &RunController::runPaused, &RunController::runEnded})
         connect(&controller, signal, this, [this] {
             UpdateCurrentState();
@@ -180,6 +181,18 @@ void DiagramView::RedrawSurface()
     m_theory = portrait ? nullptr : Controller().Preview();
     const RunResult* source = portrait ? run : m_theory.get();
     const Series* series = source && source->system == system.type ? &source->Diagram(kind) : nullptr;
+    // A variant's characteristic would show the resonance its hidden values
+    // set: only what a sweep measured is drawn, joined in order.
+    const bool hidesTheory = !portrait && Controller().HidesTheory();
+    std::vector<MeasuredPoint> measured;
+    if (hidesTheory) {
+        m_measuredCurve.Clear();
+        measured = MeasuredPointsOf(system.type, kind);
+        for (const MeasuredPoint& p : measured)
+            if (!p.growing)
+                m_measuredCurve.Append(p.x, p.y);
+        series = &m_measuredCurve;
+    }
     if (!series || series->Count() < 2) {
         SetDrawn(false, -1);
         plot.Clear(Surface());
@@ -187,9 +200,12 @@ void DiagramView::RedrawSurface()
         return;
     }
     SetTexts(system, kind);
-    const QColor colour = portrait ? Plot::kBlue : Plot::kBrown;
-    std::vector<MeasuredPoint> measured;
-    if (portrait) {
+    const QColor colour = portrait ? Plot::kBlue : hidesTheory ? Plot::kMeasured : Plot::kBrown;
+    if (hidesTheory) {
+        plot.SetStyle(PlotStyle::Characteristic);
+        plot.SetCapsPeak(false);
+        plot.SetMarker(std::nullopt);
+    } else if (portrait) {
         plot.SetStyle(PlotStyle::PhasePortrait);
         plot.SetCapsPeak(false);
         plot.SetMarker(std::nullopt);
@@ -217,7 +233,8 @@ void DiagramView::RedrawSurface()
     const double axisEnd = !portrait && kind != DiagramKind::Nyquist ? (*series)[series->Count() - 1].first : 0.0;
     std::size_t spans = 0;
     PinnedSeries pins = TakePins([&](const RunResult& pinned) -> const Series* {
-        if (pinned.system != shown)
+        // A pinned run's characteristic is the theory of the same hidden values.
+        if (pinned.system != shown || hidesTheory)
             return nullptr;
         const Series& own = pinned.Diagram(kind);
         if (axisEnd > 0.0 && spans < m_pinSpans.size() && !own.Empty() && own[own.Count() - 1].first < axisEnd &&
@@ -226,9 +243,11 @@ void DiagramView::RedrawSurface()
         return &own;
     });
     std::vector<LegendItem> legend;
-    if (!pins.curves.empty() || !measured.empty())
+    if (hidesTheory)
+        legend.push_back({colour, tr("измерено по точкам")});
+    else if (!pins.curves.empty() || !measured.empty())
         legend.push_back({colour, portrait ? tr("текущий прогон") : tr("теория")});
-    if (!measured.empty())
+    if (!measured.empty() && !hidesTheory)
         legend.push_back({Plot::kMeasured, tr("измерено"), LegendItem::Swatch::Dot});
     legend.insert(legend.end(), pins.legend.begin(), pins.legend.end());
     plot.SetPinnedCurves(std::move(pins.curves));

@@ -48,6 +48,8 @@ private:
     Series m_spanned;
     // Pinned characteristics continued to the end of the frequency axis.
     std::array<Series, PinnedRuns::kMostPins> m_pinSpans;
+    // A variant's characteristic: the sweep's points joined, the theory hidden.
+    Series m_measuredCurve;
     // The form's theory the curve points into, kept while it does.
     std::shared_ptr<const RunResult> m_theory;
 };

@@ -28,6 +28,7 @@ OscillogramView::OscillogramView(RunController& controller, QWidget* parent)
                parent)
 {
     connect(&controller, &RunController::resultChanged, this, &OscillogramView::Redraw);
+    connect(&controller, &RunController::hiddenValuesChanged, this, &OscillogramView::Redraw);
     connect(&controller, &RunController::frameChanged, this, &OscillogramView::OnFrameChanged);
 }
 
@@ -80,6 +81,12 @@ void OscillogramView::RedrawSurface()
         names.y[1] = QStringLiteral("y");
         curves = {{&result->load, Plot::kBlue}, {&result->damper, Plot::kRed}};
         legend = {{Plot::kBlue, tr("Колебания груза")}, {Plot::kRed, tr("Колебания демпфера")}};
+    } else if (system.driven && Controller().HidesTheory()) {
+        // The parts are the closed form's, of a variant's hidden values: the
+        // forced one's swing is the amplitude the student is to measure.
+        plot.SetTitle(tr("Осциллограмма движения груза"));
+        plot.SetYName(tr("x, м"));
+        curves = {{&result->load, Plot::kBlue}};
     } else if (system.driven) {
         plot.SetTitle(tr("Осциллограмма движения груза, собственные и вынужденные колебания"),
                       tr("Осциллограмма движения груза"));
@@ -96,7 +103,8 @@ void OscillogramView::RedrawSurface()
             curves.push_back({&result->natural, Plot::kRed});
     }
     plot.SetXName(tr("t, с"));
-    if (system.driven && m_showsDriveForce) {
+    // F/k would give a hidden stiffness away by its swing.
+    if (system.driven && m_showsDriveForce && !Controller().HidesTheory()) {
         if (const Series* force = DriveForce(*result, parameters)) {
             names.y[curves.size()] = QStringLiteral("F/k");
             curves.push_back({force, Plot::kMagenta});

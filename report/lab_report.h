@@ -57,6 +57,10 @@ public:
     std::vector<ReportResultRow> results;
     std::vector<ReportPane> panes;
     std::vector<ReportSweepRow> sweep; // empty: no sweep table
+    // A class's variant: its label ("07") on the first page, and its hidden
+    // values and the sweep's theory said to be hidden. Empty otherwise.
+    QString variant;
+    std::vector<double Parameters::*> hidden;
 };
 
 // Lays the report out on the device from its current page on, starting new

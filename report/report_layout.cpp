@@ -224,6 +224,10 @@ int LayOutLabReport(QPainter& painter, const QSizeF& pageSize, const std::functi
               Qt::AlignHCenter);
     flow.Gap(3);
     flow.Text(QCoreApplication::translate("Systems", Describe(system).name), Font(16, true), Qt::AlignHCenter);
+    if (!report.variant.isEmpty()) {
+        flow.Gap(1);
+        flow.Text(LabReport::tr("Вариант %1").arg(report.variant), Font(12, true), Qt::AlignHCenter);
+    }
     flow.Gap(3);
     for (const QString& line : SystemEquations(system))
         flow.Text(line, Font(14), Qt::AlignHCenter);
@@ -233,9 +237,14 @@ int LayOutLabReport(QPainter& painter, const QSizeF& pageSize, const std::functi
     flow.Text(LabReport::tr("Студент: ______________________   Группа: __________   Дата: ____________"), Font(10));
     flow.Gap(6);
 
+    const QString hidden = LabReport::tr("скрыто");
+    const auto isHidden = [&report](double Parameters::*member) {
+        return std::find(report.hidden.begin(), report.hidden.end(), member) != report.hidden.end();
+    };
     std::vector<QStringList> parameters;
     for (const ReportParameter& p : ReportParameters(system))
-        parameters.push_back({p.label, p.symbol, ReportNumber(report.parameters.*p.member), p.unit});
+        parameters.push_back(
+            {p.label, p.symbol, isHidden(p.member) ? hidden : ReportNumber(report.parameters.*p.member), p.unit});
     flow.Table(LabReport::tr("Параметры"),
                {{LabReport::tr("Величина"), 0.52, Qt::AlignLeft},
                 {LabReport::tr("Обозначение"), 0.16, Qt::AlignHCenter},
@@ -269,8 +278,11 @@ int LayOutLabReport(QPainter& painter, const QSizeF& pageSize, const std::functi
         flow.Gap(6);
         std::vector<QStringList> rows;
         for (const ReportSweepRow& r : report.sweep)
-            rows.push_back({ReportNumber(r.frequency), ReportNumber(r.measuredAmplitude), ReportNumber(r.theoryAmplitude),
-                            ReportNumber(r.measuredPhaseLag), ReportNumber(r.theoryPhaseLag)});
+            // A variant's theory follows from its hidden values.
+            rows.push_back({ReportNumber(r.frequency), ReportNumber(r.measuredAmplitude),
+                            report.hidden.empty() ? ReportNumber(r.theoryAmplitude) : hidden,
+                            ReportNumber(r.measuredPhaseLag),
+                            report.hidden.empty() ? ReportNumber(r.theoryPhaseLag) : hidden});
         flow.Table(LabReport::tr("Резонансная кривая по точкам"),
                    {{LabReport::tr("ω, рад/с"), 0.2, Qt::AlignRight},
                     {LabReport::tr("A измеренная, м"), 0.2, Qt::AlignRight},

@@ -31,6 +31,19 @@ void RunController::SetPace(std::shared_ptr<PlaybackPace> pace)
     m_pace = pace ? std::move(pace) : std::make_shared<RealPace>();
 }
 
+void RunController::SetHiddenValues(std::vector<double Parameters::*> hidden)
+{
+    if (hidden == m_hidden)
+        return;
+    m_hidden = std::move(hidden);
+    emit hiddenValuesChanged();
+}
+
+bool RunController::IsHidden(double Parameters::*member) const
+{
+    return std::find(m_hidden.begin(), m_hidden.end(), member) != m_hidden.end();
+}
+
 void RunController::ChooseSystem(SystemType system)
 {
     Stop();

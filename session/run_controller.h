@@ -5,6 +5,7 @@
 #include <memory>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 #include "core/parameters.h"
 #include "core/run_result.h"
@@ -110,6 +111,14 @@ public:
     void SetSpeed(PlaybackSpeed speed);
     // Drops the run: every pane clears.
     void ClearResult();
+
+    // The values a class's variant keeps from the student: the run uses
+    // them, nothing that shows or writes anything may print them or what
+    // follows from them (the theory). Empty outside a variant.
+    void SetHiddenValues(std::vector<double Parameters::*> hidden);
+    const std::vector<double Parameters::*>& HiddenValues() const { return m_hidden; }
+    bool HidesTheory() const { return !m_hidden.empty(); }
+    bool IsHidden(double Parameters::*member) const;
     // Draws the first instant of the form's values in the scene, where no
     // run is shown (a pane that changed its size asks again).
     void ShowInitialState();
@@ -139,6 +148,8 @@ signals:
     void runEnded();
     // The scene could not be drawn; the playback was ended.
     void renderFailed();
+    // A variant was opened or left: what shows the theory shows it again, or hides it.
+    void hiddenValuesChanged();
 
 private:
     // Starts the worker on `run`; `control` says where it begins. A preview's
@@ -179,6 +190,7 @@ private:
     SweepRunner m_sweep;
     PinnedRuns m_pins;
     std::jthread m_worker;
+    std::vector<double Parameters::*> m_hidden;
 };
 
 } // namespace resotron

@@ -383,8 +383,9 @@ void Actions::Refresh(const RunController& controller, const WindowFacts& window
     const SystemDescription& described = Describe(settings.system);
 
     open->setEnabled(!playing);
-    importMeasurement->setEnabled(!playing);
-    saveParameters->setEnabled(window.hasForm);
+    // A variant's values stay as the teacher set them.
+    importMeasurement->setEnabled(!playing && !window.inVariant);
+    saveParameters->setEnabled(window.hasForm && !window.inVariant);
     saveImage->setEnabled(window.hasPicturePane);
     copy->setEnabled(window.hasPicturePane);
     const std::shared_ptr<const FrequencySweep>& swept = controller.Sweep().Result();

@@ -18,6 +18,8 @@ struct WindowFacts {
     bool hasForm = false;
     // A picture pane to save or copy: the scene, or a plot clicked.
     bool hasPicturePane = false;
+    // A class's variant is open: its values are not saved as parameters.
+    bool inVariant = false;
     // Whether the oscillogram draws F(t)/k; empty before it exists.
     std::optional<bool> drawsDriveForce;
     // Whether the scene shows the energy bars; empty before it exists.

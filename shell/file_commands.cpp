@@ -15,12 +15,16 @@
 #include <QSettings>
 #include <QSvgGenerator>
 #include <QTableWidget>
+#include <algorithm>
+#include <limits>
 #include <sstream>
 
 #include "core/run_csv.h"
 #include "core/sweep_csv.h"
 #include "core/system_table.h"
+#include "files/answer_file.h"
 #include "files/file_access.h"
+#include "files/variant_file.h"
 #include "files/parameter_file.h"
 #include "files/recent_files.h"
 #include "forms/message_box.h"
@@ -41,6 +45,7 @@ namespace {
 QString ParameterFilter() { return FileCommands::tr("Параметры Resotron (*.resotron)"); }
 QString PngFilter() { return FileCommands::tr("Изображение PNG (*.png)"); }
 QString SvgFilter() { return FileCommands::tr("Векторный рисунок SVG (*.svg)"); }
+QString AnswerFilter() { return FileCommands::tr("Ответы варианта (*.json)"); }
 QString PdfFilter() { return FileCommands::tr("Документ PDF (*.pdf)"); }
 QString RunFilter() { return FileCommands::tr("Движение расчёта, CSV (*.csv)"); }
 QString SweepFilter() { return FileCommands::tr("Точки АЧХ, снятые по точкам, CSV (*.csv)"); }
@@ -65,8 +70,8 @@ FileChoice AskWithDialog(QWidget* owner, const FileRequest& request)
     const QString filters = request.filters.join(QStringLiteral(";;"));
     choice.filter = request.filters.value(0);
     choice.path = request.save
-                      ? QFileDialog::getSaveFileName(owner, request.caption, QString(), filters, &choice.filter)
-                      : QFileDialog::getOpenFileName(owner, request.caption, QString(), filters, &choice.filter);
+                      ? QFileDialog::getSaveFileName(owner, request.caption, request.proposed, filters, &choice.filter)
+                      : QFileDialog::getOpenFileName(owner, request.caption, request.proposed, filters, &choice.filter);
     return choice;
 }
 
@@ -86,6 +91,41 @@ std::optional<QString> WriteWhole(const QString& path, const std::function<bool(
         return FileCommands::tr("Не удалось записать файл «%1»: %2")
             .arg(ShownFromFile(QDir::toNativeSeparators(path)), *reason);
     return std::nullopt;
+}
+
+// The run's CSV without the columns of the closed form (natural_m,
+// forced_m): every other column is the motion itself.
+std::string WithoutTheoryColumns(const std::string& csv)
+{
+    std::istringstream in(csv);
+    std::string line;
+    std::getline(in, line);
+    std::vector<std::string> names;
+    std::stringstream header(line);
+    for (std::string name; std::getline(header, name, ',');)
+        names.push_back(name);
+    std::vector<bool> keep;
+    for (const std::string& name : names)
+        keep.push_back(name != "natural_m" && name != "forced_m");
+    if (std::find(keep.begin(), keep.end(), false) == keep.end())
+        return csv;
+    std::string out;
+    const auto put = [&](const std::string& row) {
+        std::stringstream fields(row);
+        std::size_t i = 0;
+        bool first = true;
+        for (std::string field; std::getline(fields, field, ','); ++i)
+            if (i >= keep.size() || keep[i]) {
+                out += first ? "" : ",";
+                out += field;
+                first = false;
+            }
+        out += '\n';
+    };
+    put(line);
+    while (std::getline(in, line))
+        put(line);
+    return out;
 }
 
 QString RecentText(int index, const QString& path)
@@ -163,13 +203,15 @@ bool FileCommands::OpenParameterFile(const QString& path)
     RunController& controller = (*m_host.controller);
     if (controller.IsPlaying())
         return false;
-    const ParameterFileLoad load = LoadParameterFile(path, {controller.CurrentParameters(), controller.Settings()});
+    const VariantFileLoad load = LoadVariantFile(path, {controller.CurrentParameters(), controller.Settings()});
     if (!load.set) {
         Forget(path);
         ShowProblem(load.message);
         return false;
     }
-    if (!m_host.applyParameterSet(load.set->parameters, load.set->settings))
+    const bool taken = load.variant ? m_host.openVariant(load.set->parameters, load.set->settings, *load.variant)
+                                    : m_host.applyParameterSet(load.set->parameters, load.set->settings);
+    if (!taken)
         return false;
     Remember(path);
     return true;
@@ -192,8 +234,10 @@ void FileCommands::OnRecent(int index)
 
 void FileCommands::OnSaveParameters()
 {
+    // A variant's values would be written with the hidden ones in the clear;
+    // the variant's own file is what the student has.
     ParameterForm* form = m_host.form();
-    if (!form)
+    if (!form || m_host.variant())
         return;
     // A bad field says so in its own message, and nothing is written.
     const std::optional<Parameters> parameters = form->ReadParameters();
@@ -209,6 +253,21 @@ void FileCommands::OnSaveParameters()
         return;
     }
     Remember(path);
+}
+
+bool FileCommands::SaveAnswers(const std::string& variant,
+                               const std::vector<std::pair<std::string, double>>& answers, int checksUsed)
+{
+    const FileChoice choice =
+        m_chooser({true, tr("Сохранить ответы"), {AnswerFilter()}, AnswerFileName(variant)});
+    if (choice.path.isEmpty())
+        return false;
+    const QString path = WithSuffix(choice.path, AnswerFilter());
+    if (const std::optional<QString> problem = SaveAnswerFile(path, {variant, answers, checksUsed})) {
+        ShowProblem(*problem);
+        return false;
+    }
+    return true;
 }
 
 void FileCommands::WatchPane(QWidget* pane) { pane->installEventFilter(this); }
@@ -286,15 +345,26 @@ void FileCommands::OnExport()
     const DiagramKind kind = controller.Settings().diagram;
 
     // Only what there is to write is offered.
+    // A variant's theory follows from its hidden values: the characteristic
+    // is the theory's, the motion's natural and forced parts are the closed
+    // form's, and so are a sweep's theory columns. What was measured stays.
+    const bool hidesTheory = controller.HidesTheory();
     std::vector<std::pair<QString, std::function<std::string()>>> choices;
     if (run && !RunCsv(*run, parameters).empty())
-        choices.emplace_back(RunFilter(), [run, parameters] { return RunCsv(*run, parameters); });
-    if (run && !DiagramCsv(*run, kind).empty())
+        choices.emplace_back(RunFilter(), [run, parameters, hidesTheory] {
+            const std::string text = RunCsv(*run, parameters);
+            return hidesTheory ? WithoutTheoryColumns(text) : text;
+        });
+    if (run && !DiagramCsv(*run, kind).empty() && !(hidesTheory && !Describe(run->system).diagrams.empty()))
         choices.emplace_back(DiagramFilter(run->system, kind), [run, kind] { return DiagramCsv(*run, kind); });
     if (sweep && !sweep->points.empty())
-        choices.emplace_back(SweepFilter(), [sweep] {
+        choices.emplace_back(SweepFilter(), [sweep, hidesTheory] {
+            std::vector<SweepPoint> points = sweep->points;
+            if (hidesTheory)
+                for (SweepPoint& p : points)
+                    p.theoryAmplitude = p.theoryPhaseLag = std::numeric_limits<double>::quiet_NaN();
             std::ostringstream out;
-            WriteSweepCsv(out, sweep->points);
+            WriteSweepCsv(out, points);
             return out.str();
         });
     if (choices.empty())
@@ -344,6 +414,10 @@ LabReport FileCommands::AssembleReport() const
     LabReport report;
     report.parameters = controller.Result() ? controller.RunParameters() : controller.CurrentParameters();
     report.settings = controller.Settings();
+    if (const VariantSheet* variant = m_host.variant()) {
+        report.variant = QString::fromStdString(variant->label);
+        report.hidden = controller.HiddenValues();
+    }
 
     const auto* results = m_host.results();
     if (results) {

@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "report/lab_report.h"
 #include "shell/file_command_host.h"
@@ -21,6 +24,8 @@ struct FileRequest {
     QString caption;
     // Name filters, «Описание (*.suffix)»; the first one is preselected.
     QStringList filters;
+    // The name the dialog proposes; empty for none.
+    QString proposed;
 };
 
 struct FileChoice {
@@ -44,9 +49,14 @@ public:
 
     // Newest first, as the menu lists them.
     QStringList RecentFiles() const;
-    // Takes the file's system, values and settings into the window; false,
-    // with one message naming the file, when it cannot be taken.
+    // Takes the file's system, values and settings into the window, a
+    // class's variant as the variant open; false, with one message naming
+    // the file, when it cannot be taken.
     bool OpenParameterFile(const QString& path);
+    // Asks where, proposing variant-07.answers.json, and writes the answers
+    // whole; false when cancelled or, with one message, not written.
+    bool SaveAnswers(const std::string& variant, const std::vector<std::pair<std::string, double>>& answers,
+                     int checksUsed);
     // The report of what the window shows now, as «Отчёт…» writes it.
     LabReport AssembleReport() const;
     // The picture pane a click makes the active one; the scene until then.

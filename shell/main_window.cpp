@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "core/sampling_check.h"
+#include "forms/answers_panel.h"
 #include "forms/form_factory.h"
 #include "forms/parameter_form.h"
 #include "forms/results_panel.h"
@@ -147,6 +148,18 @@ void MainWindow::CreatePanels()
     // the plots keep a third of its width.
     resizeDocks({m_resultsDock}, {320}, Qt::Horizontal);
 
+    // Under the results, there only while a variant is open.
+    m_answersDock = new QDockWidget(tr("Ответы"), this);
+    m_answersDock->setObjectName(QStringLiteral("answersDock"));
+    // It goes with the variant, not by a click: closed, no menu would bring it back.
+    m_answersDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    m_answers = new AnswersPanel(m_answersDock);
+    m_answers->setObjectName(QStringLiteral("answersPanel"));
+    m_answersDock->setWidget(m_answers);
+    addDockWidget(Qt::RightDockWidgetArea, m_answersDock);
+    splitDockWidget(m_resultsDock, m_answersDock, Qt::Vertical);
+    m_answersDock->hide();
+
     auto* status = statusBar();
     status->setObjectName(QStringLiteral("statusBar"));
     m_sweepCommands = new SweepCommands(m_controller, *this, m_actions, [this] { return m_form.data(); });
@@ -161,6 +174,10 @@ void MainWindow::CreatePanels()
     host.applyParameterSet = [this](const Parameters& parameters, const RunSettings& settings) {
         return ApplyParameterSet(parameters, settings);
     };
+    host.openVariant = [this](const Parameters& parameters, const RunSettings& settings, const VariantSheet& sheet) {
+        return OpenVariant(parameters, settings, sheet);
+    };
+    host.variant = [this] { return Variant(); };
     m_fileCommands = new FileCommands(std::move(host), m_actions, m_store);
     m_fileCommands->setObjectName(QStringLiteral("fileCommands"));
     auto* measurements = new MeasurementCommands(this, m_controller, m_actions,
@@ -169,6 +186,7 @@ void MainWindow::CreatePanels()
                                                  });
     measurements->setObjectName(QStringLiteral("measurementCommands"));
     connect(m_results, &ResultsPanel::sweepPointsRequested, m_sweepCommands, &SweepCommands::ShowPoints);
+    connect(m_answers, &AnswersPanel::saveRequested, this, &MainWindow::OnSaveAnswers);
     // The prompt pane: prompts show over it.
     auto* prompt = new PromptPane(m_controller, status);
     prompt->setObjectName(QStringLiteral("prompt"));
@@ -302,6 +320,13 @@ QString MainWindow::WindowTitle()
     return tr("Лабораторная работа по дифференциальным уравнениям \"Резонанс в линейных колебательных системах\"");
 }
 
+QString MainWindow::TitleNow() const
+{
+    if (!m_variant)
+        return WindowTitle();
+    return tr("%1 — Вариант %2").arg(WindowTitle(), QString::fromStdString(m_variant->label));
+}
+
 void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && m_built)
@@ -313,7 +338,8 @@ void MainWindow::Retranslate()
 {
     // The panes, the results and the dialogs retranslate themselves; the
     // window sets what it wrote itself.
-    setWindowTitle(WindowTitle());
+    setWindowTitle(TitleNow());
+    m_answersDock->setWindowTitle(tr("Ответы"));
     m_menuBarBar->setWindowTitle(tr("Menu Bar"));
     m_toolBar->setWindowTitle(tr("Standart"));
     m_styleBar->setWindowTitle(tr("Standart"));

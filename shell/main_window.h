@@ -3,6 +3,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <optional>
+
+#include "core/variant.h"
 #include "session/run_controller.h"
 #include "shell/help_window.h"
 #include "shell/interface_style.h"
@@ -16,6 +19,7 @@ class QToolButton;
 namespace resotron {
 
 class Actions;
+class AnswersPanel;
 class FileCommands;
 class SweepCommands;
 class ParameterForm;
@@ -47,9 +51,21 @@ public:
     void ShowHelp(const QString& page);
 
     // The system through its command (the form is built anew), then the
-    // step, time, diagram and values, in the controller and on the form.
-    // False, with nothing changed, while a playback runs.
+    // step, time, diagram and values, in the controller and on the form; a
+    // variant open is left. False, with nothing changed, while a playback runs.
     bool ApplyParameterSet(const Parameters& parameters, const RunSettings& settings);
+
+    // A class's variant as ApplyParameterSet takes values, its hidden ones
+    // locked and kept out of sight, its questions in «Ответы»; it replaces
+    // one open before. False, with nothing changed, while a playback runs.
+    bool OpenVariant(const Parameters& parameters, const RunSettings& settings, const VariantSheet& sheet);
+    // Back to plain values: the hidden ones go with the run and the sweep,
+    // the system's fields show their defaults.
+    void LeaveVariant();
+    const VariantSheet* Variant() const { return m_variant ? &*m_variant : nullptr; }
+    // Shows «Ответы» exactly while a variant is open (a restored layout
+    // may have it shown).
+    void FollowVariant();
 
     // The look this window installed last.
     InterfaceStyle Style() const { return m_style; }
@@ -97,6 +113,10 @@ private:
     void OnDriveForce();
     void ShowSamplingWarning();
     void OnStyle(InterfaceStyle style);
+    bool TakeParameterSet(const Parameters& parameters, const RunSettings& settings);
+    void OnSaveAnswers();
+    // The fixed title, and the variant's label after it.
+    QString TitleNow() const;
 
     RunController& m_controller;
     Actions& m_actions;
@@ -108,6 +128,11 @@ private:
     QToolBar* m_styleBar = nullptr;
     TimeBar* m_timeBar = nullptr;
     QDockWidget* m_resultsDock = nullptr;
+    QDockWidget* m_answersDock = nullptr;
+    AnswersPanel* m_answers = nullptr;
+    std::optional<VariantSheet> m_variant;
+    // The variant's values as opened: «Значения по умолчанию» goes back to them.
+    Parameters m_variantParameters;
     PaneColumns* m_panes = nullptr;
     ResultsPlacement* m_resultsPlacement = nullptr;
     QPointer<HelpWindow> m_help;

@@ -15,6 +15,7 @@
 #include "core/parameter_table.h"
 #include "core/sampling_check.h"
 #include "core/system_table.h"
+#include "forms/answers_panel.h"
 #include "forms/form_factory.h"
 #include "forms/message_box.h"
 #include "forms/parameter_form.h"
@@ -42,7 +43,11 @@ void MainWindow::ConnectCommands()
         });
     };
     for (QAction* action : a.system)
-        command(action, [this, action] { OnSystemType(static_cast<SystemType>(action->data().toInt())); });
+        command(action, [this, action] {
+            // Another system, or the same one chosen again, is the student's own work.
+            LeaveVariant();
+            OnSystemType(static_cast<SystemType>(action->data().toInt()));
+        });
     command(a.defaults, [this] { OnDefaults(); });
     for (QAction* action : a.step)
         command(action, [this, action] { m_controller.SetStep(action->data().toDouble()); });
@@ -100,6 +105,7 @@ void MainWindow::RefreshCommands()
     WindowFacts state;
     state.hasForm = m_form != nullptr;
     state.hasPicturePane = m_fileCommands && m_fileCommands->ActivePane() != nullptr;
+    state.inVariant = m_variant.has_value();
     if (const auto* oscillogram = qobject_cast<OscillogramView*>(m_panes ? m_panes->Pane(1, 1) : nullptr))
         state.drawsDriveForce = oscillogram->ShowsDriveForce();
     if (m_scene)
@@ -164,7 +170,8 @@ void MainWindow::OnDefaults()
     if (!m_form || m_controller.IsPlaying())
         return;
     // Only the chosen system's fields: the values the other forms keep stay.
-    const Parameters defaults;
+    // A variant's defaults are its own values, the hidden ones among them.
+    const Parameters defaults = m_variant ? m_variantParameters : Parameters{};
     Parameters parameters = m_controller.CurrentParameters();
     for (const FieldRule& rule : FormFields(m_controller.Settings().system))
         parameters.*rule.member = defaults.*rule.member;
@@ -198,6 +205,9 @@ void MainWindow::ShowSamplingWarning()
             : std::string();
     if (warning.empty())
         statusBar()->clearMessage();
+    else if (m_controller.HidesTheory())
+        // The frequency it names would be a variant's hidden one.
+        statusBar()->showMessage(tr("Шаг расчёта слишком велик для собственных колебаний: кривая искажена"));
     else
         statusBar()->showMessage(QString::fromStdString(warning));
 }
@@ -234,6 +244,77 @@ QWidget* MainWindow::BarOf(const QAction* toggle) const
 }
 
 bool MainWindow::ApplyParameterSet(const Parameters& parameters, const RunSettings& settings)
+{
+    if (m_controller.IsPlaying())
+        return false;
+    LeaveVariant();
+    return TakeParameterSet(parameters, settings);
+}
+
+bool MainWindow::OpenVariant(const Parameters& parameters, const RunSettings& settings, const VariantSheet& sheet)
+{
+    if (m_controller.IsPlaying())
+        return false;
+    LeaveVariant();
+    std::vector<double Parameters::*> hidden;
+    for (const ParameterEntry* entry : sheet.hidden)
+        hidden.push_back(entry->member);
+    // Locked before the form is built, so that no field shows a hidden value
+    // for a moment.
+    m_controller.SetHiddenValues(std::move(hidden));
+    m_variant = sheet;
+    m_variantParameters = parameters;
+    TakeParameterSet(parameters, settings);
+    m_answers->ShowVariant(sheet);
+    setWindowTitle(TitleNow());
+    FollowVariant();
+    RefreshCommands();
+    return true;
+}
+
+void MainWindow::LeaveVariant()
+{
+    if (!m_variant)
+        return;
+    // The run, the sweep and the pins were made of the hidden values, and
+    // the stale note would name them against the defaults.
+    m_controller.Stop();
+    m_controller.ClearResult();
+    Parameters parameters = m_controller.CurrentParameters();
+    const Parameters defaults;
+    for (const ParameterEntry* entry : m_variant->hidden)
+        parameters.*entry->member = defaults.*entry->member;
+    m_controller.SetParameters(parameters);
+    m_variant.reset();
+    m_controller.SetHiddenValues({});
+    m_answers->Clear();
+    setWindowTitle(TitleNow());
+    FollowVariant();
+    RefreshCommands();
+}
+
+void MainWindow::FollowVariant()
+{
+    const bool shown = m_variant.has_value();
+    if (shown != m_answersDock->isHidden())
+        return;
+    m_answersDock->setVisible(shown);
+    // The results keep the height their rows need; the questions take no
+    // more than theirs.
+    if (shown && !m_answersDock->isFloating() && m_resultsDock->isVisible())
+        resizeDocks({m_resultsDock, m_answersDock},
+                    {std::max(1, m_resultsDock->height() + m_answersDock->height() - m_answers->sizeHint().height()),
+                     m_answers->sizeHint().height()},
+                    Qt::Vertical);
+}
+
+void MainWindow::OnSaveAnswers()
+{
+    if (m_variant)
+        m_fileCommands->SaveAnswers(m_variant->label, m_answers->Answers(), m_answers->ChecksUsed());
+}
+
+bool MainWindow::TakeParameterSet(const Parameters& parameters, const RunSettings& settings)
 {
     if (m_controller.IsPlaying())
         return false;

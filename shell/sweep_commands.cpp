@@ -5,7 +5,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <limits>
+#include <memory>
 
+#include "core/parameter_table.h"
 #include "forms/parameter_form.h"
 #include "forms/sweep_dialog.h"
 #include "forms/sweep_table_dialog.h"
@@ -61,7 +64,12 @@ void SweepCommands::OnTakeSweep()
     const std::optional<Parameters> parameters = form->ReadParameters();
     if (!parameters)
         return;
-    SweepDialog dialog(DefaultSweepRange(*parameters, m_controller.Settings().system), &m_window);
+    // The range proposed for a variant's values would be cut around its
+    // hidden ω₀: the student gets every frequency the form accepts instead.
+    SweepRange proposed = DefaultSweepRange(*parameters, m_controller.Settings().system);
+    if (const FieldRule* rule = DriveFrequencyRule(m_controller.Settings().system); rule && m_controller.HidesTheory())
+        proposed = {rule->minimum, rule->maximum, kDefaultSweepPoints};
+    SweepDialog dialog(proposed, &m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The points go over the characteristic of the same values: without a run
@@ -81,6 +89,13 @@ void SweepCommands::ShowPoints(std::shared_ptr<const FrequencySweep> sweep)
 {
     if (!sweep)
         return;
+    if (m_controller.HidesTheory()) {
+        // The theory beside the points is a variant's hidden values' own.
+        auto measured = std::make_shared<FrequencySweep>(*sweep);
+        for (SweepPoint& point : measured->points)
+            point.theoryAmplitude = point.theoryPhaseLag = std::numeric_limits<double>::quiet_NaN();
+        sweep = std::move(measured);
+    }
     auto* table = new SweepTableDialog(std::move(sweep), &m_window);
     table->setAttribute(Qt::WA_DeleteOnClose);
     table->show();

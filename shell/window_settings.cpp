@@ -25,8 +25,11 @@ void WindowSettings::Save(const MainWindow& window)
     m_store.setValue(QString::fromLatin1(settings_keys::kWindowGeometry), window.saveGeometry());
     m_store.setValue(QString::fromLatin1(settings_keys::kWindowState), window.saveState());
     m_store.setValue(QString::fromLatin1(settings_keys::kInterfaceStyle), static_cast<int>(window.Style()));
-    WriteSavedSession(m_store, {m_controller.CurrentParameters(), m_controller.Settings(),
-                                static_cast<int>(m_controller.Speed())});
+    // A variant's values are its hidden ones too: the session kept is the
+    // one before it.
+    if (!window.Variant())
+        WriteSavedSession(m_store, {m_controller.CurrentParameters(), m_controller.Settings(),
+                                    static_cast<int>(m_controller.Speed())});
     m_store.sync();
 }
 
@@ -50,6 +53,7 @@ bool WindowSettings::Restore(MainWindow& window)
     // Bars of a version that named them by number are not found, and keep
     // their places of a plain start.
     window.restoreState(m_store.value(QString::fromLatin1(settings_keys::kWindowState)).toByteArray());
+    window.FollowVariant();
     if (!window.restoreGeometry(m_store.value(QString::fromLatin1(settings_keys::kWindowGeometry)).toByteArray()))
         return false;
     // Qt moves a restored place onto a screen only partly: an inverted or

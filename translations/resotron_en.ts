@@ -690,6 +690,14 @@ variants for a class and their grading:
         <source>Отчёт «%1» не записан: %2.</source>
         <translation>The report “%1” was not written: %2.</translation>
     </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>скрыто</source>
+        <translation>hidden</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>
@@ -1803,6 +1811,49 @@ variants for a class and their grading:
     </message>
 </context>
 <context>
+    <name>resotron::AnswersPanel</name>
+    <message>
+        <source>Введите хотя бы один ответ числом: проверка не потрачена.</source>
+        <translation>Enter at least one answer as a number: no check was used.</translation>
+    </message>
+    <message>
+        <source>✓ верно</source>
+        <translation>✓ right</translation>
+    </message>
+    <message>
+        <source>✗ неверно</source>
+        <translation>✗ wrong</translation>
+    </message>
+    <message>
+        <source>не число</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>Проверка ответов в этом варианте не предусмотрена.</source>
+        <translation>This variant allows no checking of the answers.</translation>
+    </message>
+    <message>
+        <source>Проверок не осталось: сохраните ответы и сдайте файл.</source>
+        <translation>No checks left: save the answers and hand the file in.</translation>
+    </message>
+    <message>
+        <source>Осталось проверок: %1</source>
+        <translation>Checks left: %1</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Сохранить ответы...</source>
+        <translation>Save Answers...</translation>
+    </message>
+    <message>
+        <source>Вариант %1: найдите по движению модели и введите</source>
+        <translation>Variant %1: find these from the model&apos;s motion and enter them</translation>
+    </message>
+</context>
+<context>
     <name>resotron::DiagramView</name>
     <message>
         <source>м</source>
@@ -1895,6 +1946,10 @@ variants for a class and their grading:
     <message>
         <source>АФЧХ K(iω)</source>
         <translation>Nyquist plot K(iω)</translation>
+    </message>
+    <message>
+        <source>измерено по точкам</source>
+        <translation>measured point by point</translation>
     </message>
 </context>
 <context>
@@ -2005,6 +2060,14 @@ variants for a class and their grading:
     <message>
         <source>Показанный расчёт не соответствует введённым значениям (%1). Запустите модель заново (F5), чтобы отчёт описывал введённые значения.</source>
         <translation>The run shown does not match the values entered (%1). Run the model again (F5) so that the report describes the values entered.</translation>
+    </message>
+    <message>
+        <source>Ответы варианта (*.json)</source>
+        <translation>Variant answers (*.json)</translation>
+    </message>
+    <message>
+        <source>Сохранить ответы</source>
+        <translation>Save Answers</translation>
     </message>
 </context>
 <context>
@@ -2213,6 +2276,18 @@ variants for a class and their grading:
         <source>Failed to launch help.</source>
         <translation>Failed to launch help.</translation>
     </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>%1 — Вариант %2</source>
+        <translation>%1 — Variant %2</translation>
+    </message>
+    <message>
+        <source>Шаг расчёта слишком велик для собственных колебаний: кривая искажена</source>
+        <translation>The time step is too large for the natural oscillation: the curve is distorted</translation>
+    </message>
 </context>
 <context>
     <name>resotron::MeasurementCommands</name>
@@ -2328,6 +2403,14 @@ variants for a class and their grading:
     <message>
         <source>%1 рад/с</source>
         <translation>%1 rad/s</translation>
+    </message>
+    <message>
+        <source>скрыто</source>
+        <translation>hidden</translation>
+    </message>
+    <message>
+        <source>Значение входит в ваш вариант и скрыто: найдите его по движению модели</source>
+        <translation>This value is part of your variant and is hidden: find it from the model&apos;s motion</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2540,10 @@ variants for a class and their grading:
     <message>
         <source>Измерено: %1</source>
         <translation>Measured: %1</translation>
+    </message>
+    <message>
+        <source>скрыто</source>
+        <translation>hidden</translation>
     </message>
 </context>
 <context>

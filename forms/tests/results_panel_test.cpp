@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/parameter_catalogue.h"
 #include "core/run_quantities.h"
 #include "forms/results_panel.h"
 #include "session/run_controller.h"
@@ -94,6 +95,8 @@ private slots:
     void showsTheCoresNumbers_data();
     void showsTheCoresNumbers();
     void dashWhereNothingApplies();
+    void hidesTheTheoryOfHiddenValuesOnly_data();
+    void hidesTheTheoryOfHiddenValuesOnly();
     void undampedDriveBelowAndAtResonance();
     void transientNotFinished();
     void clearedWithoutARun();
@@ -191,6 +194,62 @@ void ResultsPanelTest::dashWhereNothingApplies()
     const PanelScene tuned(SystemType::DynamicDamper, With(3, std::sqrt(0.2)), 400);
     QCOMPARE(tuned.Theory("Отставание груза"), kDash);
     QCOMPARE(tuned.Measured("Отставание груза"), QStringLiteral("груз стоит: фазы нет"));
+}
+
+void ResultsPanelTest::hidesTheTheoryOfHiddenValuesOnly_data()
+{
+    // Which quantities the formulas take from which value, as a student
+    // derives them: ω₀ = √(k/m), δ = c/2m, the amplitude ∝ F₀, the phase not.
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("concealed");
+    QTest::addColumn<QStringList>("shown");
+    const auto driven = static_cast<int>(SystemType::DrivenDamped);
+    QTest::newRow("nothing hidden") << driven << QStringList{} << QStringList{}
+                                    << QStringList{"Собственная", "Коэффициент затухания", "Амплитуда", "Отставание"};
+    QTest::newRow("the force") << driven << QStringList{"forceAmplitude"} << QStringList{"Пик АЧХ", "Амплитуда"}
+                               << QStringList{"Собственная", "Коэффициент затухания", "Относительное", "Частота свободных",
+                                              "Период", "Логарифмический", "Добротность", "Резонансная", "Отставание"};
+    QTest::newRow("the friction") << driven << QStringList{"friction"}
+                                  << QStringList{"Коэффициент затухания", "Относительное", "Частота свободных", "Добротность",
+                                                 "Резонансная", "Амплитуда", "Отставание"}
+                                  << QStringList{"Собственная"};
+    QTest::newRow("mass and stiffness") << driven << QStringList{"mass", "stiffness"}
+                                        << QStringList{"Собственная", "Коэффициент затухания", "Частота свободных",
+                                                       "Амплитуда", "Отставание"}
+                                        << QStringList{};
+    QTest::newRow("the damper's spring") << static_cast<int>(SystemType::DynamicDamper) << QStringList{"damperStiffness"}
+                                         << QStringList{"Частота настройки", "Амплитуда груза"} << QStringList{};
+    QTest::newRow("the damper's initial state") << static_cast<int>(SystemType::DynamicDamper)
+                                                << QStringList{"damperInitialPosition"} << QStringList{}
+                                                << QStringList{"Частота настройки", "Амплитуда груза"};
+}
+
+void ResultsPanelTest::hidesTheTheoryOfHiddenValuesOnly()
+{
+    QFETCH(int, system);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, concealed);
+    QFETCH(QStringList, shown);
+    PanelScene scene(static_cast<SystemType>(system), With(0.3, 1.3), 20);
+    std::vector<double Parameters::*> members;
+    for (const QString& key : hidden)
+        members.push_back(ParameterByFileKey(key.toStdString())->member);
+    scene.controller.SetHiddenValues(members);
+    const QString word = QStringLiteral("скрыто");
+    for (const QString& label : concealed)
+        QVERIFY2(scene.Theory(label) == word, qPrintable(label + QStringLiteral(": ") + scene.Theory(label)));
+    for (const QString& label : shown) {
+        QVERIFY2(scene.RowOf(label) >= 0, qPrintable(label));
+        QVERIFY2(scene.Theory(label) != word, qPrintable(label));
+    }
+    // What the run measured stays, whatever is hidden.
+    const QString amplitude = system == static_cast<int>(SystemType::DynamicDamper) ? "Амплитуда груза" : "Амплитуда";
+    QVERIFY(!scene.Measured(amplitude).isEmpty() && scene.Measured(amplitude) != word);
+    // Left, the variant gives the theory back.
+    scene.controller.SetHiddenValues({});
+    for (const QString& label : concealed)
+        QVERIFY(scene.Theory(label) != word);
 }
 
 void ResultsPanelTest::undampedDriveBelowAndAtResonance()
