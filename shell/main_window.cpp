@@ -26,7 +26,7 @@
 #include "shell/file_commands.h"
 #include "shell/measurement_commands.h"
 #include "shell/pane_columns.h"
-#include "shell/results_placement.h"
+#include "shell/dock_placement.h"
 #include "shell/help_window.h"
 #include "shell/lock_key_indicator.h"
 #include "shell/lock_keys.h"
@@ -228,9 +228,17 @@ bool MainWindow::CreateClient()
     m_scene = new SceneView(m_controller, m_panes);
     m_panes->SetPane(0, 1, m_scene);
     m_panes->SetPane(1, 1, new OscillogramView(m_controller, m_panes));
-    m_resultsPlacement = new ResultsPlacement(m_resultsDock, m_panes->SceneTabs(), m_results, this);
-    m_resultsPlacement->FitWidth(width());
-    connect(m_resultsPlacement, &ResultsPlacement::shownChanged, m_panes, &PaneColumns::Arrange);
+    m_resultsPlacement =
+        new DockPlacement(m_resultsDock, m_panes->SceneTabs(), m_results, [] { return tr("Результаты"); }, this);
+    // A variant's questions: beside the results, or a tab of their own.
+    m_answersPlacement =
+        new DockPlacement(m_answersDock, m_panes->SceneTabs(), m_answers, [] { return tr("Ответы"); }, this);
+    m_answersPlacement->SetDockShowsTab(false);
+    m_answersPlacement->SetShown(false);
+    for (DockPlacement* placement : {m_resultsPlacement, m_answersPlacement}) {
+        placement->FitWidth(width());
+        connect(placement, &DockPlacement::shownChanged, m_panes, &PaneColumns::Arrange);
+    }
     // Without its rendering context the program has no 3D pane to run in.
     if (!m_scene->HasRenderingContext())
         return false;
@@ -304,8 +312,9 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (m_resultsPlacement)
-        m_resultsPlacement->FitWidth(width());
+    for (DockPlacement* placement : {m_resultsPlacement, m_answersPlacement})
+        if (placement)
+            placement->FitWidth(width());
 }
 
 void MainWindow::moveEvent(QMoveEvent* event)
@@ -345,6 +354,7 @@ void MainWindow::Retranslate()
     m_styleBar->setWindowTitle(tr("Standart"));
     m_resultsDock->setWindowTitle(tr("Результаты"));
     m_resultsPlacement->Retranslate();
+    m_answersPlacement->Retranslate();
     m_actions.Retranslate();
     RetranslateMenus(this);
     // The column of menu buttons the menu bar becomes on a side.

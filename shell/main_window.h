@@ -26,7 +26,7 @@ class ParameterForm;
 class ResultsPanel;
 class SceneView;
 class PaneColumns;
-class ResultsPlacement;
+class DockPlacement;
 class TimeBar;
 
 // The program's only top-level window: the fixed title, the menu bar, the
@@ -134,7 +134,8 @@ private:
     // The variant's values as opened: «Значения по умолчанию» goes back to them.
     Parameters m_variantParameters;
     PaneColumns* m_panes = nullptr;
-    ResultsPlacement* m_resultsPlacement = nullptr;
+    DockPlacement* m_resultsPlacement = nullptr;
+    DockPlacement* m_answersPlacement = nullptr;
     QPointer<HelpWindow> m_help;
     SweepCommands* m_sweepCommands = nullptr;
     ResultsPanel* m_results = nullptr;

@@ -24,7 +24,7 @@
 #include "shell/actions.h"
 #include "shell/file_commands.h"
 #include "shell/pane_columns.h"
-#include "shell/results_placement.h"
+#include "shell/dock_placement.h"
 #include "shell/help_window.h"
 #include "shell/time_bar.h"
 #include "shell/total_time_dialog.h"
@@ -91,7 +91,7 @@ void MainWindow::ConnectCommands()
     // A bar can also go by its own close button or the bars' context menu.
     for (QToolBar* bar : {m_menuBarBar, m_toolBar, m_styleBar, static_cast<QToolBar*>(m_timeBar)})
         connect(bar, &QToolBar::visibilityChanged, this, refresh);
-    connect(m_resultsPlacement, &ResultsPlacement::shownChanged, this, refresh);
+    connect(m_resultsPlacement, &DockPlacement::shownChanged, this, refresh);
 
     connect(&m_controller, &RunController::speedChanged, this, &MainWindow::ShowSpeed);
     connect(&m_controller, &RunController::resultChanged, this, &MainWindow::ShowSamplingWarning);
@@ -296,12 +296,12 @@ void MainWindow::LeaveVariant()
 void MainWindow::FollowVariant()
 {
     const bool shown = m_variant.has_value();
-    if (shown != m_answersDock->isHidden())
+    if (shown == m_answersPlacement->IsShown())
         return;
-    m_answersDock->setVisible(shown);
+    m_answersPlacement->SetShown(shown);
     // The results keep the height their rows need; the questions take no
     // more than theirs.
-    if (shown && !m_answersDock->isFloating() && m_resultsDock->isVisible())
+    if (shown && m_answersPlacement->IsDocked() && !m_answersDock->isFloating() && m_resultsDock->isVisible())
         resizeDocks({m_resultsDock, m_answersDock},
                     {std::max(1, m_resultsDock->height() + m_answersDock->height() - m_answers->sizeHint().height()),
                      m_answers->sizeHint().height()},

@@ -2547,13 +2547,6 @@ variants for a class and their grading:
     </message>
 </context>
 <context>
-    <name>resotron::ResultsPlacement</name>
-    <message>
-        <source>Результаты</source>
-        <translation>Results</translation>
-    </message>
-</context>
-<context>
     <name>resotron::SceneView</name>
     <message>
         <source>x, м</source>

@@ -39,7 +39,7 @@
 #include "session/run_controller.h"
 #include "shell/application.h"
 #include "shell/pane_columns.h"
-#include "shell/results_placement.h"
+#include "shell/dock_placement.h"
 #include "shell/tests/splitter_drag.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
@@ -336,13 +336,13 @@ void MainWindowTest::barsAndTheirPlaces()
 
     // The results: in a window too narrow for them beside the plots, a tab
     // beside the scene; in a wide one, a dock open on the right.
-    QVERIFY(m_window->width() < ResultsPlacement::kDockedFromWidth);
+    QVERIFY(m_window->width() < DockPlacement::kDockedFromWidth);
     QDockWidget* results = ResultsDockOf(m_window);
     QVERIFY(!results->isVisible());
     QCOMPARE(SceneTabsOf(m_window)->tabText(1), QStringLiteral("Результаты"));
     QCOMPARE(SceneTabsOf(m_window)->widget(1), static_cast<QWidget*>(ResultsOf(m_window)));
     QCOMPARE(SceneTabsOf(m_window)->currentIndex(), 0);
-    m_window->resize(ResultsPlacement::kDockedFromWidth, 900);
+    m_window->resize(DockPlacement::kDockedFromWidth, 900);
     QTRY_VERIFY(results->isVisible());
     QCOMPARE(results->windowTitle(), QStringLiteral("Результаты"));
     QCOMPARE(m_window->dockWidgetArea(results), Qt::RightDockWidgetArea);
@@ -987,7 +987,7 @@ void MainWindowTest::barTogglesAndTheBarsMenu()
                               {A().showStatusBar, m_window->statusBar()},
                               {A().showTimeBar, ScrubberOf(m_window)},
                               {A().showResults, ResultsDockOf(m_window)}};
-    m_window->resize(ResultsPlacement::kDockedFromWidth, 900); // the results in their dock
+    m_window->resize(DockPlacement::kDockedFromWidth, 900); // the results in their dock
     QTRY_VERIFY(ResultsDockOf(m_window)->isVisible());
     QVERIFY(Run(A().showStyleBar)); // hidden at start
     for (const Toggle& t : toggles) {

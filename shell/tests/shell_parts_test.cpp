@@ -35,7 +35,7 @@
 #include "shell/command_bars.h"
 #include "shell/frame_readout.h"
 #include "shell/pane_columns.h"
-#include "shell/results_placement.h"
+#include "shell/dock_placement.h"
 #include "shell/help_window.h"
 #include "shell/interface_style.h"
 #include "shell/tests/controller_strings.h"
@@ -202,7 +202,7 @@ void ShellPartsTest::resultsFollowTheWindowsWidthAndTheStudentsChoice()
     auto* results = new QWidget;
     dock->setWidget(results);
     window.addDockWidget(Qt::RightDockWidgetArea, dock);
-    ResultsPlacement placement(dock, columns->SceneTabs(), results);
+    DockPlacement placement(dock, columns->SceneTabs(), results, [] { return QStringLiteral("Результаты"); });
     window.resize(1600, 900);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

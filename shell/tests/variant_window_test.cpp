@@ -225,6 +225,11 @@ private:
     FileCommands& Files() const { return *FilesOf(m_window); }
     QDockWidget* Dock() const { return PartOf<QDockWidget>(m_window, "answersDock"); }
     AnswersPanel* Answers() const { return PartOf<AnswersPanel>(m_window, "answersPanel"); }
+    // In their dock, or in a window too narrow for it a tab beside the scene.
+    bool AnswersShown() const
+    {
+        return Dock()->isVisible() || SceneTabsOf(m_window)->indexOf(Answers()) >= 0;
+    }
     void Answer(const QString& path, const QString& filter = QString()) { m_answers << FileChoice{path, filter}; }
 
     bool Start(const QString& language = QStringLiteral("ru"))
@@ -314,7 +319,11 @@ private:
             QTest::qWait(200);
             const QString tag = QStringLiteral("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
             SaveTestImage(m_window->grab().toImage(), QStringLiteral("variant_window_%1.png").arg(tag));
-            SaveTestImage(Dock()->grab().toImage(), QStringLiteral("variant_answers_%1.png").arg(tag));
+            if (SceneTabsOf(m_window)->indexOf(Answers()) >= 0)
+                SceneTabsOf(m_window)->setCurrentWidget(Answers());
+            QTest::qWait(50);
+            SaveTestImage(m_window->grab().toImage(), QStringLiteral("variant_window_answers_%1.png").arg(tag));
+            SaveTestImage(Answers()->grab().toImage(), QStringLiteral("variant_answers_%1.png").arg(tag));
         }
     }
 
@@ -332,7 +341,7 @@ private slots:
     {
         QVERIFY(Start());
         const QString plainTitle = MainWindow::WindowTitle();
-        QVERIFY(!Dock()->isVisible());
+        QVERIFY(!AnswersShown());
         const QString path = WriteVariant(2);
         QVERIFY(OpenThroughMenu(path));
 
@@ -353,7 +362,7 @@ private slots:
             QVERIFY(!FieldOf(member)->isReadOnly());
             QCOMPARE(FieldOf(member)->focusPolicy(), Qt::StrongFocus);
         }
-        QVERIFY(Dock()->isVisible());
+        QVERIFY(AnswersShown());
         QCOMPARE(Dock()->windowTitle(), QStringLiteral("Ответы"));
         QVERIFY(!Dock()->features().testFlag(QDockWidget::DockWidgetClosable));
         QVERIFY(!A().saveParameters->isEnabled());
@@ -496,7 +505,7 @@ private slots:
         // run of the hidden values; the fields are free and show defaults.
         QVERIFY(Trigger(A().system[3]));
         QCOMPARE(m_window->windowTitle(), plainTitle);
-        QVERIFY(!Dock()->isVisible());
+        QVERIFY(!AnswersShown());
         QVERIFY(!Answers()->HasVariant());
         QVERIFY(A().saveParameters->isEnabled());
         QVERIFY(!Controller().HidesTheory());
@@ -541,7 +550,7 @@ private slots:
 
         // The next start shows no empty «Ответы», whatever the layout kept.
         QVERIFY(StartKeepingSettings());
-        QVERIFY(!Dock()->isVisible());
+        QVERIFY(!AnswersShown());
     }
 
     // A plain parameter file replaces the variant; a sheet that allows no
@@ -560,7 +569,7 @@ private slots:
         QVERIFY(!SaveParameterFile(plainPath, plain).has_value());
         QVERIFY(OpenThroughMenu(plainPath));
         QCOMPARE(m_window->windowTitle(), MainWindow::WindowTitle());
-        QVERIFY(!Dock()->isVisible());
+        QVERIFY(!AnswersShown());
         QCOMPARE(FieldOf(&Parameters::mass)->text(), FormatDouble(1.25));
         QCOMPARE(FieldOf(&Parameters::stiffness)->text(), FormatDouble(plain.parameters.stiffness));
         QVERIFY(!FieldOf(&Parameters::stiffness)->isReadOnly());
