@@ -98,8 +98,9 @@ bool HasResultKey(const ResultKey& key, SystemType system)
 
 std::string VariantLabel(int number, int classSize)
 {
-    int width = 2;
-    for (int n = classSize; n >= 100; n /= 10)
+    // As many digits as the class's size needs: 07 of 30, 007 of 120, 7 of 9.
+    int width = 1;
+    for (int n = classSize; n >= 10; n /= 10)
         ++width;
     std::string digits = std::to_string(number);
     if (digits.size() < static_cast<std::size_t>(width))

@@ -56,7 +56,8 @@ TEST(Variant, RoundsToThreeSignificantDigits)
 TEST(Variant, LabelsArePaddedToTheClassSize)
 {
     EXPECT_EQ(VariantLabel(7, 30), "07");
-    EXPECT_EQ(VariantLabel(7, 5), "07");
+    EXPECT_EQ(VariantLabel(7, 9), "7");
+    EXPECT_EQ(VariantLabel(7, 10), "07");
     EXPECT_EQ(VariantLabel(7, 120), "007");
     EXPECT_EQ(VariantLabel(1000, 1000), "1000");
     EXPECT_EQ(VariantLabel(12, 1000), "0012");
