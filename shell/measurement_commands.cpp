@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "core/variant.h"
 #include "files/file_access.h"
 #include "forms/fit_dialog.h"
 #include "forms/import_dialog.h"
@@ -82,13 +83,15 @@ bool MeasurementCommands::ApplyFit(const OscillationFit& fit)
     settings.system = WithFriction(settings.system);
     Parameters p = m_controller.CurrentParameters();
     const double w0 = fit.naturalFrequency.value;
-    p.stiffness = p.mass * w0 * w0;
-    p.friction = 2.0 * p.mass * fit.dampingFactor.value;
+    // Four digits: what a measurement knows, and what a form field shows whole.
+    const auto fitted = [](double value) { return RoundToSignificant(value, 4); };
+    p.stiffness = fitted(p.mass * w0 * w0);
+    p.friction = fitted(2.0 * p.mass * fit.dampingFactor.value);
     // A free swing starts where the record's window does.
     if (settings.system == SystemType::Damped) {
         const FittedStart start = StartOf(fit);
-        p.initialPosition = start.position;
-        p.initialVelocity = start.velocity;
+        p.initialPosition = fitted(start.position);
+        p.initialVelocity = fitted(start.velocity);
     }
     if (!m_apply(p, settings))
         return false;
