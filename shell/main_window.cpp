@@ -71,7 +71,8 @@ MainWindow::~MainWindow()
     // the commands' refresh: the bars and the dock report being hidden while
     // the widget underneath is torn down, after this object is gone.
     m_built = false;
-    for (QObject* part : std::initializer_list<QObject*>{m_menuBarBar, m_toolBar, m_styleBar, m_timeBar, m_resultsDock})
+    for (QObject* part : std::initializer_list<QObject*>{m_menuBarBar, m_toolBar, m_styleBar, m_timeBar, m_resultsDock,
+                                                         m_answersDock, m_resultsPlacement, m_answersPlacement})
         if (part)
             disconnect(part, nullptr, this, nullptr);
 }
