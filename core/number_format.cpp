@@ -62,4 +62,15 @@ std::string ShownNumber(double value, std::string_view decimalSign)
     return text;
 }
 
+double RoundToSignificant(double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0.0 || digits < 1)
+        return value;
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1).ptr;
+    double rounded = value;
+    std::from_chars(text, end, rounded);
+    return rounded;
+}
+
 } // namespace resotron

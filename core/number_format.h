@@ -22,4 +22,8 @@ std::string ShownNumber(double value, std::string_view decimalSign);
 
 inline constexpr int kShownDigits = 4;
 
+// `value` rounded to `digits` significant digits, as decimal text would
+// write it (to_chars rounds correctly on every platform).
+double RoundToSignificant(double value, int digits);
+
 } // namespace resotron

@@ -61,9 +61,6 @@ bool HasResultKey(const ResultKey& key, SystemType system);
 // size and never fewer than two: "07" of 30, "007" of 120.
 std::string VariantLabel(int number, int classSize);
 
-// `value` rounded to `digits` significant digits, as decimal text would
-// write it (to_chars rounds correctly on every platform).
-double RoundToSignificant(double value, int digits);
 
 // One value drawn for every variant, from [low, high].
 struct VariedRange {

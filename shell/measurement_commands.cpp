@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "core/variant.h"
+#include "core/number_format.h"
 #include "files/file_access.h"
 #include "forms/fit_dialog.h"
 #include "forms/import_dialog.h"
@@ -83,8 +83,9 @@ bool MeasurementCommands::ApplyFit(const OscillationFit& fit)
     settings.system = WithFriction(settings.system);
     Parameters p = m_controller.CurrentParameters();
     const double w0 = fit.naturalFrequency.value;
-    // Four digits: what a measurement knows, and what a form field shows whole.
-    const auto fitted = [](double value) { return RoundToSignificant(value, 4); };
+    // The screen's digits: about what a measurement knows, and what a form
+    // field shows whole.
+    const auto fitted = [](double value) { return RoundToSignificant(value, kShownDigits); };
     p.stiffness = fitted(p.mass * w0 * w0);
     p.friction = fitted(2.0 * p.mass * fit.dampingFactor.value);
     // A free swing starts where the record's window does.
