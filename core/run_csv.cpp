@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "core/free_motion.h"
+#include "core/mean_power.h"
 #include "core/number_format.h"
+#include "core/run_energy.h"
 #include "core/system_table.h"
 
 namespace resotron {
@@ -105,6 +107,31 @@ std::string DamperCsv(const RunResult& run, const Parameters& p)
     return out;
 }
 
+std::string EnergyCsv(const RunEnergy& energy)
+{
+    if (energy.samples.empty())
+        return {};
+    std::string out = "t_s,kinetic_J,potential_J,total_J,drive_work_J,dissipated_J\n";
+    for (const EnergySample& s : energy.samples)
+        AppendRow(out, {s.time, s.kinetic, s.potential, s.Total(), s.driveWork, s.dissipated});
+    return out;
+}
+
+// The damper's load and damper burn the drive's power between them.
+std::string PowerCsv(const PowerResponse& power, bool damper)
+{
+    if (power.points.empty())
+        return {};
+    std::string out = damper ? "omega_rad_per_s,power_W,load_friction_W,damper_friction_W\n" : "omega_rad_per_s,power_W\n";
+    for (const PowerPoint& p : power.points) {
+        if (damper)
+            AppendRow(out, {p.frequency, p.drive, p.loadFriction, p.damperFriction});
+        else
+            AppendRow(out, {p.frequency, p.drive});
+    }
+    return out;
+}
+
 } // namespace
 
 std::string RunCsv(const RunResult& run, const Parameters& p)
@@ -119,9 +146,13 @@ std::string RunCsv(const RunResult& run, const Parameters& p)
 std::string DiagramCsv(const RunResult& run, DiagramKind kind)
 {
     const SystemDescription& description = Describe(run.system);
-    const bool portrait = description.diagrams.empty();
-    if (!portrait && !description.Offers(kind))
+    if (!description.Offers(kind))
         return {};
+    if (kind == DiagramKind::Energy)
+        return EnergyCsv(ComputeRunEnergy(run));
+    if (kind == DiagramKind::Power)
+        return PowerCsv(ComputePowerResponse(run.oscillator), description.scene == SceneKind::Damper);
+    const bool portrait = kind == DiagramKind::PhasePortrait;
     const Series& series = run.Diagram(kind);
     if (series.Empty())
         return {};

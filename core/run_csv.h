@@ -22,7 +22,9 @@ std::string RunCsv(const RunResult& run, const Parameters& p);
 
 // The diagram the pane shows for `kind`: x, v of a phase portrait; omega,
 // amplitude (АЧХ); omega, phase (ФЧХ, radians); re, im, omega (АФЧХ, omega
-// "inf" at the closing point 0, 0). Empty when the run has no such series.
+// "inf" at the closing point 0, 0); omega, the drive's mean power (and, for
+// the damper, the power each friction takes); t, T, U, E, W, D of the energy.
+// Empty when the run's system does not offer `kind` or has no such series.
 std::string DiagramCsv(const RunResult& run, DiagramKind kind);
 
 } // namespace resotron

@@ -1,5 +1,7 @@
 #include "core/run_quantities.h"
 
+#include "core/mean_power.h"
+
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -105,7 +107,7 @@ void FitSteadyState(const RunResult& run, double w, double from, double ownFrequ
 
 TheoryQuantities ComputeTheory(const Parameters& p, SystemType system)
 {
-    TheoryQuantities q{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
+    TheoryQuantities q{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
     switch (system) {
     case SystemType::None:
         break;
@@ -118,6 +120,12 @@ TheoryQuantities ComputeTheory(const Parameters& p, SystemType system)
     case SystemType::DynamicDamper:
         FillDamper(p, DescribeOscillator(p, system), q);
         break;
+    }
+    if (IsDriven(system)) {
+        const SteadyEnergy steady = SteadyEnergyAt(DescribeOscillator(p, system), p.driveFrequency);
+        q.storedEnergy = steady.stored;
+        q.meanPower = steady.meanPower;
+        q.energyQuality = steady.quality;
     }
     return q;
 }

@@ -33,6 +33,11 @@ struct TheoryQuantities {
     // The dynamic damper.
     double tuningFrequency;     // √(k₂/m₂)
     double damperAmplitude;     // steady amplitude of the damper mass
+    // Driven systems in the steady state at the drive frequency: the energy
+    // held on average, the drive's mean power, and 2π·stored/(loss a period).
+    double storedEnergy;
+    double meanPower;
+    double energyQuality;
 };
 
 enum class SteadyStateFit {

@@ -6,8 +6,11 @@ namespace resotron {
 
 namespace {
 
-constexpr DiagramKind kAmplitudeOnly[]{DiagramKind::Amplitude};
-constexpr DiagramKind kAllCharacteristics[]{DiagramKind::Amplitude, DiagramKind::Phase, DiagramKind::Nyquist};
+// In the menu's order; the first is where a system starts.
+constexpr DiagramKind kFreeDiagrams[]{DiagramKind::PhasePortrait, DiagramKind::Energy};
+constexpr DiagramKind kAmplitudeOnly[]{DiagramKind::Amplitude, DiagramKind::Power, DiagramKind::Energy};
+constexpr DiagramKind kAllCharacteristics[]{DiagramKind::Amplitude, DiagramKind::Phase, DiagramKind::Nyquist,
+                                            DiagramKind::Power, DiagramKind::Energy};
 
 constexpr unsigned Flags(MotionSeries a) { return static_cast<unsigned>(a); }
 constexpr unsigned Flags(MotionSeries a, MotionSeries b) { return Flags(a) | Flags(b); }
@@ -19,9 +22,9 @@ std::span<const SystemDescription> Table()
     using enum MotionSeries;
     static const SystemDescription table[] = {
         {SystemType::Free, TRANSLATABLE("Systems", "Автономный консервативный линейный осциллятор"),
-         CheckOrder(SystemType::Free), Flags(Load), {}, SceneKind::SingleMass, false},
+         CheckOrder(SystemType::Free), Flags(Load), kFreeDiagrams, SceneKind::SingleMass, false},
         {SystemType::Damped, TRANSLATABLE("Systems", "Затухающий осциллятор"), CheckOrder(SystemType::Damped),
-         Flags(Load), {}, SceneKind::SingleMass, false},
+         Flags(Load), kFreeDiagrams, SceneKind::SingleMass, false},
         {SystemType::Driven, TRANSLATABLE("Systems", "Периодически возмущаемый консервативный осциллятор"),
          CheckOrder(SystemType::Driven), Flags(Load, Natural, Forced), kAmplitudeOnly, SceneKind::SingleMass, true},
         {SystemType::DrivenDamped, TRANSLATABLE("Systems", "Периодически возмущаемый затухающий осциллятор"),

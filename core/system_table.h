@@ -32,7 +32,7 @@ struct SystemDescription {
     // The form's fields and the zero check, in the order they are checked.
     std::span<const CheckEntry> checks;
     unsigned motionSeries;          // MotionSeries flags
-    std::span<const DiagramKind> diagrams; // empty: the phase portrait
+    std::span<const DiagramKind> diagrams; // in the menu's order; none without a system
     SceneKind scene;
     bool driven;                    // a drive force acts on the load
 

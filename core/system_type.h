@@ -13,11 +13,23 @@ enum class SystemType : int {
     DynamicDamper = 5, // load with a dynamic damper (second mass)
 };
 
-// The frequency characteristic shown beside the oscillogram of a driven system.
+// What the pane beside the oscillogram shows: a frequency characteristic of
+// a driven system, the phase portrait of a free one, or the energy of any.
+// The numbers are stored in the remembered session.
 enum class DiagramKind : int {
-    Amplitude = 1, // АЧХ |K(iω)|
-    Phase = 2,     // ФЧХ arg K(iω)
-    Nyquist = 3,   // АФЧХ K(iω) on the complex plane
+    Amplitude = 1,     // АЧХ |K(iω)|
+    Phase = 2,         // ФЧХ arg K(iω)
+    Nyquist = 3,       // АФЧХ K(iω) on the complex plane
+    Power = 4,         // the drive's mean power P(ω) in the steady state
+    Energy = 5,        // T, U, E, W, D against time
+    PhasePortrait = 6, // v against x
 };
+
+// Whether `kind` is drawn against the drive frequency.
+constexpr bool IsCharacteristic(DiagramKind kind)
+{
+    return kind == DiagramKind::Amplitude || kind == DiagramKind::Phase || kind == DiagramKind::Nyquist ||
+           kind == DiagramKind::Power;
+}
 
 } // namespace resotron

@@ -66,6 +66,9 @@ QString DiagramTitle(DiagramKind kind)
     case DiagramKind::Amplitude: return Tr(QT_TRANSLATE_NOOP("ParameterFile", "АЧХ"));
     case DiagramKind::Phase: return Tr(QT_TRANSLATE_NOOP("ParameterFile", "ФЧХ"));
     case DiagramKind::Nyquist: return Tr(QT_TRANSLATE_NOOP("ParameterFile", "АФЧХ"));
+    case DiagramKind::Power: return Tr(QT_TRANSLATE_NOOP("ParameterFile", "мощность P(ω)"));
+    case DiagramKind::Energy: return Tr(QT_TRANSLATE_NOOP("ParameterFile", "энергию"));
+    case DiagramKind::PhasePortrait: return Tr(QT_TRANSLATE_NOOP("ParameterFile", "фазовый портрет"));
     }
     return {};
 }
@@ -205,18 +208,18 @@ QString DecodeSettings(const QJsonObject& root, RunSettings& settings)
 
     const SystemDescription& system = Describe(settings.system);
     const QJsonValue diagram = root.value(kDiagramKey);
-    if (system.diagrams.empty()) {
-        if (!diagram.isUndefined())
-            return Tr(QT_TRANSLATE_NOOP("ParameterFile",
-                                        "система %1 не показывает частотных характеристик, а в файле задана диаграмма"))
-                .arg(Quoted(SystemName(system)));
+    // A free system's file names its diagram only when it is not the phase
+    // portrait, so that files written before the energy diagram still read.
+    if (diagram.isUndefined() && system.Offers(DiagramKind::PhasePortrait)) {
+        settings.diagram = DiagramKind::PhasePortrait;
         return {};
     }
     if (diagram.isUndefined())
         return Tr(QT_TRANSLATE_NOOP("ParameterFile", "нет поля %1")).arg(Quoted(kDiagramKey));
     const std::optional<DiagramKind> kind = DiagramFromName(diagram.toString());
     if (!diagram.isString() || !kind)
-        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "неизвестная диаграмма %1 (допустимы amplitude, phase и nyquist)"))
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile",
+                                    "неизвестная диаграмма %1 (допустимы amplitude, phase, nyquist, power, energy и portrait)"))
             .arg(QuotedFromFile(diagram.isString() ? diagram.toString() : QStringLiteral("?")));
     if (!system.Offers(*kind))
         return Tr(QT_TRANSLATE_NOOP("ParameterFile", "система %1 не показывает %2"))
@@ -306,7 +309,7 @@ QByteArray EncodeParameterFile(const ParameterSet& set)
         {kStepKey, set.settings.step},
         {kTotalTimeKey, set.settings.totalTime},
     };
-    if (!Describe(system).diagrams.empty())
+    if (set.settings.diagram != DiagramKind::PhasePortrait && Describe(system).Offers(set.settings.diagram))
         root.insert(kDiagramKey, QLatin1String(DiagramName(set.settings.diagram)));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -23,13 +23,17 @@ const char* DiagramName(DiagramKind kind)
     case DiagramKind::Amplitude: return "amplitude";
     case DiagramKind::Phase: return "phase";
     case DiagramKind::Nyquist: return "nyquist";
+    case DiagramKind::Power: return "power";
+    case DiagramKind::Energy: return "energy";
+    case DiagramKind::PhasePortrait: return "portrait";
     }
     return "";
 }
 
 std::optional<DiagramKind> DiagramFromName(const QString& name)
 {
-    for (const DiagramKind kind : {DiagramKind::Amplitude, DiagramKind::Phase, DiagramKind::Nyquist})
+    for (const DiagramKind kind : {DiagramKind::Amplitude, DiagramKind::Phase, DiagramKind::Nyquist, DiagramKind::Power,
+                                   DiagramKind::Energy, DiagramKind::PhasePortrait})
         if (name == QLatin1String(DiagramName(kind)))
             return kind;
     return std::nullopt;

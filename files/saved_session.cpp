@@ -142,10 +142,9 @@ SavedSession ReadSavedSession(const QSettings& store, const SavedSession& defaul
         settings.totalTime = *seconds;
     if (const std::optional<int> diagram = WholeOf(store, kDiagramKey);
         diagram && *diagram >= static_cast<int>(DiagramKind::Amplitude) &&
-        *diagram <= static_cast<int>(DiagramKind::Nyquist))
+        *diagram <= static_cast<int>(DiagramKind::PhasePortrait))
         settings.diagram = static_cast<DiagramKind>(*diagram);
-    // A system with characteristics shows one it offers; the others keep the
-    // choice for later, as the window does.
+    // A system shows a diagram it offers, as the window does.
     const SystemDescription& system = Describe(settings.system);
     if (!system.diagrams.empty() && !system.Offers(settings.diagram))
         settings.diagram = system.Offers(defaults.settings.diagram) ? defaults.settings.diagram : system.diagrams.front();

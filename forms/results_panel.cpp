@@ -68,6 +68,12 @@ const Row kDrivenRows[] = {
     {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Амплитуда A(ω), м"), &T::steadyAmplitude, SteadyFit, MeasuredAmplitude},
     {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Отставание по фазе φ(ω), рад"), &T::phaseLag, SteadyFit, MeasuredLag},
 };
+// The steady state's energy at the drive frequency, beside the other Q.
+const Row kSteadyEnergyRows[] = {
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Запасённая энергия ⟨E⟩, Дж"), &T::storedEnergy, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Средняя мощность силы P(ω), Вт"), &T::meanPower, None, nullptr},
+    {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Энергетическая добротность 2π⟨E⟩/(потери за период)"), &T::energyQuality, None, nullptr},
+};
 // Only where the swing grows: the undamped load driven at ω₀.
 const Row kGrowthRows[] = {
     {QT_TRANSLATE_NOOP("resotron::ResultsPanel", "Рост амплитуды F₀/(2mω₀), м/с"), &T::growthRate, Direct, MeasuredGrowthRate},
@@ -96,9 +102,11 @@ std::vector<Row> RowsOf(SystemType system, const TheoryQuantities& theory)
         add(kDrivenRows);
         if (std::isfinite(theory.growthRate))
             add(kGrowthRows);
+        add(kSteadyEnergyRows);
         break;
     case SystemType::DynamicDamper:
         add(kDamperRows);
+        add(kSteadyEnergyRows);
         break;
     }
     return rows;

@@ -8,6 +8,7 @@
 #include "core/frequency_response.h"
 #include "core/frequency_sweep.h"
 #include "core/system_table.h"
+#include "plot/shown_text.h"
 #include "session/run_controller.h"
 #include "session/sweep_runner.h"
 
@@ -22,18 +23,24 @@ struct Texts {
     QString yName;
 };
 
-ReadoutNames NamesOf(const SystemDescription& system, DiagramKind kind)
+ReadoutNames NamesOf(DiagramKind kind)
 {
     const auto names = [](const QString& x, const QString& xUnit, const QString& y, const QString& yUnit) {
         return ReadoutNames{x, xUnit, {y, y, y, y}, yUnit};
     };
-    if (system.diagrams.empty())
-        return names(QStringLiteral("x"), DiagramView::tr("м"), QStringLiteral("v"), DiagramView::tr("м/с"));
     switch (kind) {
+    case DiagramKind::PhasePortrait:
+        return names(QStringLiteral("x"), DiagramView::tr("м"), QStringLiteral("v"), DiagramView::tr("м/с"));
     case DiagramKind::Phase:
         return names(QStringLiteral("ω"), DiagramView::tr("рад/с"), QStringLiteral("arg K"), DiagramView::tr("рад"));
     case DiagramKind::Nyquist:
         return names(QStringLiteral("Re K"), DiagramView::tr("м"), QStringLiteral("Im K"), DiagramView::tr("м"));
+    case DiagramKind::Power:
+        return {QStringLiteral("ω"),
+                DiagramView::tr("рад/с"),
+                {QStringLiteral("P")},
+                DiagramView::tr("Вт")};
+    case DiagramKind::Energy: // named curve by curve where they are chosen
     case DiagramKind::Amplitude: break;
     }
     return names(QStringLiteral("ω"), DiagramView::tr("рад/с"), QStringLiteral("A"), DiagramView::tr("м"));
@@ -114,6 +121,7 @@ void DiagramView::UpdateCurrentState()
         break;
     }
     case DiagramKind::Nyquist: plot.SetCurrentState(SeriesPoint{k.real(), k.imag()}); break;
+    default: plot.SetCurrentState(std::nullopt); break;
     }
 }
 
@@ -123,7 +131,7 @@ void DiagramView::UpdateCurrentState()
 void DiagramView::SetTexts(const SystemDescription& system, DiagramKind kind)
 {
     Texts t{tr("Фазовый портрет"), {}, tr("x, м"), tr("v, м/с")};
-    if (!system.diagrams.empty()) {
+    {
         switch (kind) {
         case DiagramKind::Amplitude:
             t = {system.scene == SceneKind::Damper ? tr("АЧХ: установившаяся амплитуда груза A(ω)")
@@ -138,13 +146,21 @@ void DiagramView::SetTexts(const SystemDescription& system, DiagramKind kind)
         case DiagramKind::Nyquist:
             t = {tr("АФЧХ: K(iω) на комплексной плоскости"), tr("АФЧХ K(iω)"), tr("Re K, м"), tr("Im K, м")};
             break;
+        case DiagramKind::Power:
+            t = {tr("Средняя мощность силы в установившемся режиме P(ω)"), tr("Мощность P(ω)"), tr("ω, рад/с"),
+                 tr("P, Вт")};
+            break;
+        case DiagramKind::Energy:
+            t = {tr("Энергия колебаний и работа сил"), tr("Энергия и работа сил"), tr("t, с"), tr("E, Дж")};
+            break;
+        case DiagramKind::PhasePortrait: break;
         }
     }
     Plot& plot = EditPlot();
     plot.SetTitle(t.title, t.shortTitle);
     plot.SetXName(t.xName);
     plot.SetYName(t.yName);
-    SetReadoutNames(NamesOf(system, kind));
+    SetReadoutNames(NamesOf(kind));
 }
 
 // Only while they were taken for this run's parameters (the drive frequency
@@ -175,7 +191,19 @@ void DiagramView::RedrawSurface()
     m_markedFrequency = Controller().CurrentParameters().driveFrequency;
     const DiagramKind kind = Controller().Settings().diagram;
     const SystemDescription& system = Describe(Controller().Settings().system);
-    const bool portrait = system.diagrams.empty();
+    plot.SetBand(std::nullopt);
+    plot.SetNote({});
+    if (kind == DiagramKind::Energy && system.Offers(kind)) {
+        m_theory = nullptr;
+        DrawEnergy(run);
+        return;
+    }
+    if (kind == DiagramKind::Power && system.Offers(kind)) {
+        m_theory = Controller().Preview();
+        DrawPower(system);
+        return;
+    }
+    const bool portrait = !IsCharacteristic(kind);
     // A phase portrait is the run's motion; a characteristic is the theory of
     // the form's values, with or without a run.
     m_theory = portrait ? nullptr : Controller().Preview();
@@ -260,11 +288,133 @@ void DiagramView::RedrawSurface()
     UpdateCurrentState();
 }
 
+void DiagramView::DrawEnergy(const RunResult* run)
+{
+    Plot& plot = EditPlot();
+    const SystemDescription& system = Describe(Controller().Settings().system);
+    if (!run || run->system != system.type || run->load.Count() < 2) {
+        m_energyOf = nullptr;
+        SetDrawn(false, -1);
+        plot.Clear(Surface());
+        UpdateCurrentState();
+        return;
+    }
+    if (m_energyOf.get() != run) {
+        FillEnergyCurves(*run, m_energy);
+        m_energyOf = Controller().Result();
+    }
+    SetTexts(system, DiagramKind::Energy);
+    ReadoutNames names{QStringLiteral("t"), tr("с"), {}, tr("Дж")};
+    std::vector<PlotCurve> curves{{&m_energy.total, Qt::black}, {&m_energy.kinetic, Plot::kBlue},
+                                  {&m_energy.potential, Plot::kGreen}};
+    std::vector<LegendItem> legend{{Qt::black, QStringLiteral("E = T + U")},
+                                   {Plot::kBlue, tr("кинетическая T")},
+                                   {Plot::kGreen, tr("потенциальная U")}};
+    names.y = {QStringLiteral("E"), QStringLiteral("T"), QStringLiteral("U")};
+    if (m_energy.driven) {
+        names.y[curves.size()] = QStringLiteral("W");
+        curves.push_back({&m_energy.driveWork, Plot::kMagenta});
+        legend.push_back({Plot::kMagenta, tr("работа силы W")});
+    }
+    if (m_energy.damped) {
+        names.y[curves.size()] = QStringLiteral("D");
+        curves.push_back({&m_energy.dissipated, Plot::kRed});
+        legend.push_back({Plot::kRed, tr("потери D")});
+    }
+    SetReadoutNames(names);
+    plot.SetStyle(PlotStyle::Oscillogram);
+    plot.SetCapsPeak(false);
+    plot.SetMarker(std::nullopt);
+    plot.SetMeasuredPoints({});
+    plot.SetPinnedCurves({});
+    plot.SetCurves(curves);
+    plot.SetLegend(std::move(legend));
+    // What a student checks the motion by: the work in less the loss is the
+    // energy gained, to the rounding of the computation.
+    plot.SetNote(tr("Баланс: |E − E₀ − (W − D)| ≤ %1 Дж").arg(ShownText(m_energy.largestResidual)));
+    const int frame = Controller().FrameIndex();
+    plot.Draw(Surface(), frame);
+    SetDrawn(true, frame);
+    UpdateCurrentState();
+}
+
+void DiagramView::DrawPower(const SystemDescription& system)
+{
+    Plot& plot = EditPlot();
+    const RunResult* source = m_theory.get();
+    if (!source || source->system != system.type) {
+        SetDrawn(false, -1);
+        plot.Clear(Surface());
+        UpdateCurrentState();
+        return;
+    }
+    const Oscillator& oscillator = source->oscillator;
+    const double w = m_markedFrequency;
+    FillPowerCurves(oscillator, w, m_power);
+    if (m_power.drive.Count() < 2) {
+        SetDrawn(false, -1);
+        plot.Clear(Surface());
+        UpdateCurrentState();
+        return;
+    }
+    SetTexts(system, DiagramKind::Power);
+    const PowerResponse& response = m_power.response;
+    const bool damper = system.scene == SceneKind::Damper;
+    std::vector<PlotCurve> curves{{&m_power.drive, Plot::kBrown}};
+    std::vector<LegendItem> legend;
+    if (damper) {
+        // The drive's last, over the frictions' shares: where one friction
+        // takes it all, their curves meet.
+        curves = {{&m_power.loadFriction, Plot::kBlue}, {&m_power.damperFriction, Plot::kRed},
+                  {&m_power.drive, Plot::kBrown}};
+        legend = {{Plot::kBrown, tr("сила отдаёт P")},
+                  {Plot::kBlue, tr("трение груза P₁")},
+                  {Plot::kRed, tr("трение демпфера P₂")}};
+        SetReadoutNames({QStringLiteral("ω"), tr("рад/с"),
+                         {QStringLiteral("P₁"), QStringLiteral("P₂"), QStringLiteral("P")}, tr("Вт")});
+    }
+    plot.SetStyle(PlotStyle::Characteristic);
+    plot.SetCapsPeak(false);
+    plot.SetMarker(DriveMarker{SeriesPoint{w, MeanPowerAt(oscillator, w).drive}});
+    plot.SetMeasuredPoints({});
+    plot.SetPinnedCurves({});
+    plot.SetCurves(curves);
+    plot.SetLegend(std::move(legend));
+    QString note;
+    switch (response.kind) {
+    case PowerKind::None: note = tr("Без силы мощность не подводится"); break;
+    case PowerKind::UnboundedAtResonance:
+        note = tr("Без трения сила в среднем не отдаёт мощности, кроме резонанса ω = ω₀, где амплитуда растёт без предела");
+        break;
+    case PowerKind::Finite:
+        if (std::isfinite(response.width)) {
+            plot.SetBand(HalfPowerBand{response.lowerHalfPower, response.upperHalfPower, response.peakPower / 2.0,
+                                       QStringLiteral("Δω")});
+            if (damper) {
+                // Two masses, two peaks: the band is the highest one's.
+                note = tr("Δω = %1 рад/с у пика ω = %2 рад/с, ω/Δω = %3")
+                           .arg(ShownText(response.width), ShownText(response.peakFrequency),
+                                ShownText(response.peakFrequency / response.width));
+            } else {
+                note = tr("Δω = %1 рад/с, Q = ω₀/Δω = %2").arg(ShownText(response.width), ShownText(response.widthQuality));
+                if (std::isfinite(response.dampingQuality))
+                    note += tr(", ω₀/(2δ) = %1").arg(ShownText(response.dampingQuality));
+            }
+        }
+        break;
+    }
+    plot.SetNote(note);
+    const int frame = Controller().FrameIndex();
+    plot.Draw(Surface(), frame);
+    SetDrawn(true, frame);
+    UpdateCurrentState();
+}
+
 void DiagramView::OnFrameChanged(int frame)
 {
     UpdateCurrentState();
-    // Only a phase portrait grows with the playback; an earlier frame draws it whole.
-    if (!ShowsPhasePortrait() || frame == DrawnFrame()) {
+    // Only the motion grows with the playback; an earlier frame draws it whole.
+    if (!ShowsGrowingCurves() || frame == DrawnFrame()) {
         if (GetPlot().CurrentState())
             update();
         return;
@@ -285,7 +435,7 @@ void DiagramView::OnParametersChanged()
 {
     // The characteristic follows the form (which a playback locks); a phase
     // portrait only veils itself.
-    if (!Controller().IsPlaying() && !ShowsPhasePortrait() &&
+    if (!Controller().IsPlaying() && !ShowsGrowingCurves() &&
         (Controller().Preview() != m_theory || Controller().CurrentParameters().driveFrequency != m_markedFrequency))
         Redraw();
 }

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "core/series.h"
+#include "plot/energy_curves.h"
 #include "plot/plot_view.h"
+#include "plot/power_curves.h"
 #include "session/pinned_runs.h"
 
 namespace resotron {
@@ -20,6 +22,9 @@ struct SystemDescription;
 // marks the state of the frame shown on the phase portrait, and on a
 // characteristic a ring marks the load's amplitude and phase of the moment,
 // which settles onto the drive frequency's dot as the transient dies away.
+// Any system can show instead the energy of its run against time, growing
+// with the playback, and a driven one the drive's mean power against ω with
+// its half-power band.
 class DiagramView : public PlotView {
     Q_OBJECT
 public:
@@ -27,14 +32,22 @@ public:
 
 protected:
     void RedrawSurface() override;
-    bool ShowsRunMotion() const override { return ShowsPhasePortrait(); }
+    bool ShowsRunMotion() const override { return ShowsGrowingCurves(); }
 
 private:
     void OnFrameChanged(int frame);
     void OnDiagramChanged();
     void OnParametersChanged();
     void SetTexts(const SystemDescription& system, DiagramKind kind);
-    bool ShowsPhasePortrait() const { return ShowsCurves() && GetPlot().Style() == PlotStyle::PhasePortrait; }
+    // A phase portrait or the energy: the run's motion, growing with its frames.
+    bool ShowsGrowingCurves() const
+    {
+        return ShowsCurves() &&
+               (GetPlot().Style() == PlotStyle::PhasePortrait || GetPlot().Style() == PlotStyle::Oscillogram);
+    }
+    void DrawEnergy(const RunResult* run);
+    void DrawPower(const SystemDescription& system);
+    void DrawCurves();
     std::vector<MeasuredPoint> MeasuredPointsOf(SystemType system, DiagramKind kind) const;
     // The state of the frame shown while a playback runs or waits, none
     // otherwise: see Plot::SetCurrentState.
@@ -52,6 +65,10 @@ private:
     Series m_measuredCurve;
     // The form's theory the curve points into, kept while it does.
     std::shared_ptr<const RunResult> m_theory;
+    // The energy of the run shown, computed once a run.
+    EnergyCurves m_energy;
+    std::shared_ptr<const RunResult> m_energyOf;
+    PowerCurves m_power;
 };
 
 } // namespace resotron

@@ -120,6 +120,12 @@ void Plot::SetWarning(const QString& warning)
     m_stale = true;
 }
 
+void Plot::SetNote(const QString& note)
+{
+    m_note = note;
+    m_stale = true;
+}
+
 void Plot::SetStyle(PlotStyle style)
 {
     m_style = style;
@@ -144,6 +150,12 @@ void Plot::SetCurves(std::span<const PlotCurve> curves)
 void Plot::SetMarker(const std::optional<DriveMarker>& marker)
 {
     m_marker = marker;
+    m_stale = true;
+}
+
+void Plot::SetBand(const std::optional<HalfPowerBand>& band)
+{
+    m_band = band;
     m_stale = true;
 }
 
@@ -286,6 +298,7 @@ void Plot::DrawPicture(QPainter& painter, int frame)
         }
         if (m_capsPeak && !m_zoom)
             DrawPeakMarks(painter);
+        DrawBand(painter);
         DrawMeasuredPoints(painter);
         DrawDriveMarker(painter);
         return;
@@ -406,7 +419,7 @@ void Plot::UpdateScales(QSize pane, bool frameStep)
 
 void Plot::LayOut(QSize pane)
 {
-    LayoutTexts texts{m_title, m_shortTitle, m_warning, m_xName, m_yName,
+    LayoutTexts texts{m_title, m_shortTitle, m_warning, m_note, m_xName, m_yName,
                       WidestLabel(m_y, QFontMetrics(m_fonts.label)) + kYLabelGap, m_legend};
     const bool equal = m_style == PlotStyle::PhasePortrait || m_style == PlotStyle::ComplexPlane;
     m_layout = LayOutPlot(pane, m_fonts, texts, m_style == PlotStyle::PhasePortrait, equal);
@@ -522,6 +535,12 @@ void Plot::DrawTexts(QPainter& painter)
         DrawTextAt(painter, centre, baseline, line, TextAlign::Center);
         baseline += m_fonts.labelHeight;
     }
+    painter.setPen(Qt::black);
+    baseline = m_layout.noteBaseline;
+    for (const QString& line : m_layout.noteLines) {
+        DrawTextAt(painter, centre, baseline, line, TextAlign::Center);
+        baseline += m_fonts.labelHeight;
+    }
 }
 
 void Plot::DrawLegend(QPainter& painter)
@@ -615,6 +634,30 @@ void Plot::DrawDriveMarker(QPainter& painter)
         DrawUpArrow(painter, pixel.x(), kMarker);
     }
     DrawDot(painter, pixel, kDotRadius, kMarker);
+}
+
+void Plot::DrawBand(QPainter& painter)
+{
+    if (!m_band || !std::isfinite(m_band->lower) || !std::isfinite(m_band->upper) || !std::isfinite(m_band->level))
+        return;
+    const QPoint left = ToPixel(m_band->lower, m_band->level);
+    const QPoint right = ToPixel(m_band->upper, m_band->level);
+    const int bottom = m_layout.inner.bottom();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(kBand, 1.0, Qt::DashLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawLine(left, right);
+    painter.drawLine(left, QPoint(left.x(), bottom));
+    painter.drawLine(right, QPoint(right.x(), bottom));
+    if (!m_band->label.isEmpty()) {
+        painter.setFont(m_fonts.label);
+        const QFontMetrics metrics(m_fonts.label);
+        const int x = (left.x() + right.x()) / 2;
+        DrawTextAt(painter, x, left.y() - metrics.descent() - 2, m_band->label, TextAlign::Center);
+    }
+    painter.restore();
 }
 
 void Plot::DrawCurrentState(QPainter& painter) const

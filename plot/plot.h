@@ -49,6 +49,16 @@ struct DriveMarker {
     SeriesPoint point;
 };
 
+// Where a characteristic is half its peak: a dashed line at `level` from
+// `lower` to `upper`, dropped to the frequency axis at both ends and named
+// by `label` above its middle.
+struct HalfPowerBand {
+    double lower = 0.0;
+    double upper = 0.0;
+    double level = 0.0;
+    QString label;
+};
+
 // A point of the resonance curve measured on a run at one drive frequency.
 struct MeasuredPoint {
     double x = 0.0;
@@ -89,17 +99,22 @@ public:
     const QString& Title() const { return m_title; }
     const QString& XName() const { return m_xName; }
     const QString& YName() const { return m_yName; }
+    // A line in the text's colour under the warning; empty for none.
+    void SetNote(const QString& note);
     const QString& Warning() const { return m_warning; }
+    const QString& Note() const { return m_note; }
 
     void SetStyle(PlotStyle style);
     PlotStyle Style() const { return m_style; }
     // The undamped oscillator's resonance: see ScaleOptions::capPeak.
     void SetCapsPeak(bool caps);
-    // The curves to draw, at most four, in this order. The scale spans every
+    // The curves to draw, at most five, in this order. The scale spans every
     // one that has points, with the pins and the measured points.
     void SetCurves(std::span<const PlotCurve> curves);
     void SetCurves(std::initializer_list<PlotCurve> curves) { SetCurves(std::span(curves.begin(), curves.size())); }
     void SetMarker(const std::optional<DriveMarker>& marker);
+    void SetBand(const std::optional<HalfPowerBand>& band);
+    const std::optional<HalfPowerBand>& Band() const { return m_band; }
     // The state a playback shows, in the plot's coordinates: a dot on a
     // phase portrait, a ring on a characteristic around where the motion's
     // amplitude and phase stand now. Drawn by DrawCurrentState over the
@@ -161,6 +176,8 @@ public:
     static constexpr QColor kBrown{150, 100, 20};
     // The drive force F(t)/k beside the motion.
     static constexpr QColor kMagenta{200, 0, 200};
+    // The half-power band.
+    static constexpr QColor kBand{0, 110, 0};
     // The drive frequency's dot and line on a characteristic.
     static constexpr QColor kMarker{0, 170, 0};
     // Measured points of the resonance curve.
@@ -174,7 +191,7 @@ public:
     static QColor PinColour(int index);
 
 private:
-    static constexpr int kMaxCurves = 4;
+    static constexpr int kMaxCurves = 5;
 
     // What the scales and the layout were computed from. A frame step onto the
     // same picture with the same data reuses them instead of scanning every
@@ -206,6 +223,7 @@ private:
     void DrawPeakMarks(QPainter& painter);
     void DrawMeasuredPoints(QPainter& painter);
     void DrawDriveMarker(QPainter& painter);
+    void DrawBand(QPainter& painter);
     void DrawNewestSegments(QPainter& painter, int frame);
     void DrawPolyline(QPainter& painter, const Series& series, int beginIndex, int endIndex, const QColor& colour,
                       int width);
@@ -217,6 +235,7 @@ private:
     std::array<PlotCurve, kMaxCurves> m_curves{};
     int m_curveCount = 0;
     std::optional<DriveMarker> m_marker;
+    std::optional<HalfPowerBand> m_band;
     std::optional<SeriesPoint> m_current;
     std::vector<MeasuredPoint> m_measured;
     std::vector<PinnedCurve> m_pins;
@@ -235,6 +254,7 @@ private:
     QString m_xName;
     QString m_yName;
     QString m_warning;
+    QString m_note;
     PlotFonts m_fonts;
     QSize m_fontsPane;
     PlotLayout m_layout;

@@ -86,6 +86,9 @@ PlotLayout LayOutPlot(QSize pane, const PlotFonts& fonts, const LayoutTexts& tex
     layout.warningLines = texts.warning.isEmpty() ? QStringList() : WrapText(texts.warning, fonts.label, textWidth);
     layout.warningBaseline = top + labels.ascent();
     top += static_cast<int>(layout.warningLines.size()) * lh;
+    layout.noteLines = texts.note.isEmpty() ? QStringList() : WrapText(texts.note, fonts.label, textWidth);
+    layout.noteBaseline = top + labels.ascent();
+    top += static_cast<int>(layout.noteLines.size()) * lh;
 
     layout.yNameBaseline = top + labels.ascent();
     top += lh + kGap;

@@ -42,6 +42,8 @@ struct LayoutTexts {
     QString shortTitle;
     // A red line under the title; empty for none.
     QString warning;
+    // A line in the text's colour under the warning; empty for none.
+    QString note;
     QString xName;
     QString yName;
     // The widest label of the vertical axis with its gap to the frame, pixels.
@@ -64,6 +66,8 @@ struct PlotLayout {
     int titleLineHeight = 0;
     QStringList warningLines;
     int warningBaseline = 0;
+    QStringList noteLines;
+    int noteBaseline = 0;
     int yNameBaseline = 0;
     // Per legend item: the left end of its swatch, on the row's middle line.
     std::vector<QPoint> legendPlaces;

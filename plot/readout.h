@@ -18,7 +18,7 @@ namespace resotron {
 struct ReadoutNames {
     QString x;
     QString xUnit;
-    std::array<QString, 4> y;
+    std::array<QString, 5> y;
     QString yUnit;
 };
 

@@ -25,13 +25,13 @@ QFont Font(double points, bool bold = false)
 
 QString DiagramTitle(const RunSettings& settings)
 {
-    const SystemDescription& system = Describe(settings.system);
-    if (system.diagrams.empty())
-        return LabReport::tr("фазовый портрет");
     switch (settings.diagram) {
     case DiagramKind::Amplitude: return LabReport::tr("АЧХ");
     case DiagramKind::Phase: return LabReport::tr("ФЧХ");
     case DiagramKind::Nyquist: return LabReport::tr("АФЧХ");
+    case DiagramKind::Power: return LabReport::tr("мощность P(ω)");
+    case DiagramKind::Energy: return LabReport::tr("энергия");
+    case DiagramKind::PhasePortrait: return LabReport::tr("фазовый портрет");
     }
     return {};
 }

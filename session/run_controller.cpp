@@ -36,7 +36,20 @@ void RunController::SetHiddenValues(std::vector<double Parameters::*> hidden)
     if (hidden == m_hidden)
         return;
     m_hidden = std::move(hidden);
+    const DiagramKind chosen = m_settings.diagram;
+    if (!OffersDiagram(chosen) && !Describe(m_settings.system).diagrams.empty())
+        m_settings.diagram = Describe(m_settings.system).diagrams.front();
     emit hiddenValuesChanged();
+    if (m_settings.diagram != chosen) {
+        emit settingsChanged();
+        emit diagramChanged(m_settings.diagram);
+    }
+}
+
+bool RunController::OffersDiagram(DiagramKind kind) const
+{
+    const bool revealing = kind == DiagramKind::Power || kind == DiagramKind::Energy;
+    return Describe(m_settings.system).Offers(kind) && !(HidesTheory() && revealing);
 }
 
 bool RunController::IsHidden(double Parameters::*member) const
@@ -47,12 +60,15 @@ bool RunController::IsHidden(double Parameters::*member) const
 void RunController::ChooseSystem(SystemType system)
 {
     Stop();
+    if (IsCharacteristic(m_settings.diagram))
+        m_characteristic = m_settings.diagram;
     m_settings.system = system;
-    // A driven system shows one of the diagrams it offers; the free ones keep
-    // the choice for later.
+    // The energy stays chosen from system to system. A free system shows its
+    // phase portrait instead of a characteristic, which waits for the next
+    // driven system that has it; otherwise the system's first diagram.
     const SystemDescription& description = Describe(system);
-    if (!description.diagrams.empty() && !description.Offers(m_settings.diagram))
-        m_settings.diagram = DiagramKind::Amplitude;
+    if (!description.diagrams.empty() && !OffersDiagram(m_settings.diagram))
+        m_settings.diagram = OffersDiagram(m_characteristic) ? m_characteristic : description.diagrams.front();
     m_state = system == SystemType::None ? RunState::NoSystem : RunState::Idle;
     m_sweep.Clear();
     m_pins.Clear();
@@ -132,7 +148,7 @@ void RunController::SetTotalTime(double seconds)
 
 void RunController::SetDiagram(DiagramKind kind)
 {
-    if (IsPlaying() || kind == m_settings.diagram || !Describe(m_settings.system).Offers(kind))
+    if (IsPlaying() || kind == m_settings.diagram || !OffersDiagram(kind))
         return;
     m_settings.diagram = kind;
     UpdatePreview();

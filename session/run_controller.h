@@ -93,6 +93,10 @@ public:
     void SetTotalTime(double seconds);
     // A kind the system does not offer is ignored.
     void SetDiagram(DiagramKind kind);
+    // Whether the pane may show `kind` now: the system offers it, and a
+    // variant's hidden values would not be read off it (the drive's power
+    // and the energy give the stiffness and the friction away).
+    bool OffersDiagram(DiagramKind kind) const;
 
     // Computes a run of the current parameters and settings and plays it
     // back. False (nothing changes) without a system or while playing.
@@ -166,6 +170,8 @@ private:
     void FinishPlayback();
 
     Parameters m_parameters;
+    // The characteristic last chosen, for when a driven system follows a free one.
+    DiagramKind m_characteristic = DiagramKind::Amplitude;
     RunSettings m_settings;
     RunState m_state = RunState::NoSystem;
     PlaybackSpeed m_speed = PlaybackSpeed::Times1;

@@ -142,6 +142,9 @@ Actions::Actions(QObject* parent) : QObject(parent)
         {"diagramAmplitude", DiagramKind::Amplitude, ":/images/diagram_amplitude.svg"},
         {"diagramPhase", DiagramKind::Phase, ":/images/diagram_phase.svg"},
         {"diagramNyquist", DiagramKind::Nyquist, ":/images/diagram_nyquist.svg"},
+        {"diagramPower", DiagramKind::Power, ":/images/diagram_power.svg"},
+        {"diagramEnergy", DiagramKind::Energy, ":/images/diagram_energy.svg"},
+        {"diagramPortrait", DiagramKind::PhasePortrait, ":/images/diagram_portrait.svg"},
     };
     for (std::size_t i = 0; i < diagram.size(); ++i) {
         diagram[i] = make(diagramRows[i].name, diagramRows[i].image);
@@ -294,6 +297,9 @@ void Actions::Retranslate()
         {tr("&АЧХ"), tr("Отобразить АЧХ")},
         {tr("&ФЧХ"), tr("Отобразить ФЧХ")},
         {tr("АФ&ЧХ"), tr("Отобразить АФЧХ")},
+        {tr("&Мощность P(ω)"), tr("Отобразить среднюю мощность силы P(ω)")},
+        {tr("Э&нергия"), tr("Отобразить энергию и работу сил во времени")},
+        {tr("Фазовый &портрет"), tr("Отобразить фазовый портрет")},
     };
     for (std::size_t i = 0; i < diagram.size(); ++i)
         set(diagram[i], diagramTexts[i].first, diagramTexts[i].second, diagramTexts[i].second);
@@ -421,14 +427,10 @@ void Actions::Refresh(const RunController& controller, const WindowFacts& window
 
     for (QAction* action : diagram) {
         const auto kind = static_cast<DiagramKind>(action->data().toInt());
-        if (described.type != SystemType::None && described.diagrams.empty()) {
-            // A free oscillator shows its phase portrait.
-            action->setChecked(false);
-            action->setEnabled(false);
-        } else if (!idle) {
+        const bool offered = controller.OffersDiagram(kind);
+        if (!idle) {
             action->setEnabled(false); // the mark stays as it was
         } else {
-            const bool offered = described.Offers(kind);
             action->setChecked(offered && kind == settings.diagram);
             action->setEnabled(offered);
         }

@@ -73,9 +73,9 @@ public:
     std::array<QAction*, 10> totalTime;
     QAction* totalTimeOther;
 
-    // «Диаграммы»: data() is the DiagramKind.
+    // «Диаграммы»: data() is the DiagramKind, in the kinds' order.
     QActionGroup* diagrams;
-    std::array<QAction*, 3> diagram;
+    std::array<QAction*, 6> diagram;
     QAction* sweep;
     QAction* pin;
     QAction* clearPins;

@@ -123,7 +123,13 @@ void FillMainToolBar(QToolBar* bar, const Actions& actions)
     bar->addSeparator();
     bar->addAction(actions.totalTimeButton);
     bar->addSeparator();
-    bar->addActions(actions.diagrams->actions());
+    // The characteristics only: the bar fills the smallest window beside the
+    // style bar, and the menu has every diagram.
+    for (QAction* action : actions.diagram) {
+        const auto kind = static_cast<DiagramKind>(action->data().toInt());
+        if (kind == DiagramKind::Amplitude || kind == DiagramKind::Phase || kind == DiagramKind::Nyquist)
+            bar->addAction(action);
+    }
     bar->addAction(actions.sweep);
     bar->addSeparator();
     bar->addActions({actions.start, actions.stop, actions.pause, actions.speedButton});

@@ -50,18 +50,17 @@ QString PdfFilter() { return FileCommands::tr("Документ PDF (*.pdf)"); }
 QString RunFilter() { return FileCommands::tr("Движение расчёта, CSV (*.csv)"); }
 QString SweepFilter() { return FileCommands::tr("Точки АЧХ, снятые по точкам, CSV (*.csv)"); }
 
-QString DiagramFilter(SystemType system, DiagramKind kind)
+QString DiagramFilter(DiagramKind kind)
 {
-    if (Describe(system).diagrams.empty())
-        return FileCommands::tr("Фазовый портрет, CSV (*.csv)");
     switch (kind) {
-    case DiagramKind::Phase:
-        return FileCommands::tr("ФЧХ, CSV (*.csv)");
-    case DiagramKind::Nyquist:
-        return FileCommands::tr("АФЧХ, CSV (*.csv)");
-    default:
-        return FileCommands::tr("АЧХ, CSV (*.csv)");
+    case DiagramKind::Phase: return FileCommands::tr("ФЧХ, CSV (*.csv)");
+    case DiagramKind::Nyquist: return FileCommands::tr("АФЧХ, CSV (*.csv)");
+    case DiagramKind::Power: return FileCommands::tr("Мощность P(ω), CSV (*.csv)");
+    case DiagramKind::Energy: return FileCommands::tr("Энергия и работа сил, CSV (*.csv)");
+    case DiagramKind::PhasePortrait: return FileCommands::tr("Фазовый портрет, CSV (*.csv)");
+    case DiagramKind::Amplitude: break;
     }
+    return FileCommands::tr("АЧХ, CSV (*.csv)");
 }
 
 FileChoice AskWithDialog(QWidget* owner, const FileRequest& request)
@@ -355,8 +354,8 @@ void FileCommands::OnExport()
             const std::string text = RunCsv(*run, parameters);
             return hidesTheory ? WithoutTheoryColumns(text) : text;
         });
-    if (run && !DiagramCsv(*run, kind).empty() && !(hidesTheory && !Describe(run->system).diagrams.empty()))
-        choices.emplace_back(DiagramFilter(run->system, kind), [run, kind] { return DiagramCsv(*run, kind); });
+    if (run && !DiagramCsv(*run, kind).empty() && !(hidesTheory && IsCharacteristic(kind)))
+        choices.emplace_back(DiagramFilter(kind), [run, kind] { return DiagramCsv(*run, kind); });
     if (sweep && !sweep->points.empty())
         choices.emplace_back(SweepFilter(), [sweep, hidesTheory] {
             std::vector<SweepPoint> points = sweep->points;

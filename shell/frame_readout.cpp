@@ -16,7 +16,7 @@ FrameValues ReadFrame(const RunResult& run, int frame)
     values.t = run.load[i].first;
     values.x = run.load[i].second;
     const SystemDescription& system = Describe(run.system);
-    if (system.diagrams.empty() && static_cast<int>(i) < run.diagram.Count()) {
+    if (system.Offers(DiagramKind::PhasePortrait) && static_cast<int>(i) < run.diagram.Count()) {
         values.v = run.diagram[i].second;
     } else if (run.load.Count() > 1) {
         const std::size_t before = i == 0 ? 0 : i - 1;

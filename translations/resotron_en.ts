@@ -698,6 +698,14 @@ variants for a class and their grading:
         <source>скрыто</source>
         <translation>hidden</translation>
     </message>
+    <message>
+        <source>мощность P(ω)</source>
+        <translation>power P(ω)</translation>
+    </message>
+    <message>
+        <source>энергия</source>
+        <translation>energy</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>
@@ -793,14 +801,6 @@ variants for a class and their grading:
         <translation>the total computation time %1 s is out of range (a whole number of seconds from %2 to %3)</translation>
     </message>
     <message>
-        <source>система %1 не показывает частотных характеристик, а в файле задана диаграмма</source>
-        <translation>the system %1 shows no frequency characteristics, but the file sets a diagram</translation>
-    </message>
-    <message>
-        <source>неизвестная диаграмма %1 (допустимы amplitude, phase и nyquist)</source>
-        <translation>unknown diagram %1 (amplitude, phase and nyquist are allowed)</translation>
-    </message>
-    <message>
         <source>система %1 не показывает %2</source>
         <translation>the system %1 does not show %2</translation>
     </message>
@@ -835,6 +835,22 @@ variants for a class and their grading:
     <message>
         <source>это файл варианта для группы, его открывают как вариант</source>
         <translation>this is a class variant file, to be opened as a variant</translation>
+    </message>
+    <message>
+        <source>мощность P(ω)</source>
+        <translation>the power P(ω)</translation>
+    </message>
+    <message>
+        <source>энергию</source>
+        <translation>the energy</translation>
+    </message>
+    <message>
+        <source>фазовый портрет</source>
+        <translation>the phase portrait</translation>
+    </message>
+    <message>
+        <source>неизвестная диаграмма %1 (допустимы amplitude, phase, nyquist, power, energy и portrait)</source>
+        <translation>unknown diagram %1 (amplitude, phase, nyquist, power, energy and portrait are allowed)</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1825,30 @@ variants for a class and their grading:
         <source>Импорт и&amp;змерений...</source>
         <translation>Import &amp;Measurements...</translation>
     </message>
+    <message>
+        <source>&amp;Мощность P(ω)</source>
+        <translation>Po&amp;wer P(ω)</translation>
+    </message>
+    <message>
+        <source>Отобразить среднюю мощность силы P(ω)</source>
+        <translation>Show the mean power of the force P(ω)</translation>
+    </message>
+    <message>
+        <source>Э&amp;нергия</source>
+        <translation>Ene&amp;rgy</translation>
+    </message>
+    <message>
+        <source>Отобразить энергию и работу сил во времени</source>
+        <translation>Show the energy and the work of the forces over time</translation>
+    </message>
+    <message>
+        <source>Фазовый &amp;портрет</source>
+        <translation>Phase P&amp;ortrait</translation>
+    </message>
+    <message>
+        <source>Отобразить фазовый портрет</source>
+        <translation>Show the phase portrait</translation>
+    </message>
 </context>
 <context>
     <name>resotron::AnswersPanel</name>
@@ -1951,6 +1991,98 @@ variants for a class and their grading:
         <source>измерено по точкам</source>
         <translation>measured point by point</translation>
     </message>
+    <message>
+        <source>Вт</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Средняя мощность силы в установившемся режиме P(ω)</source>
+        <translation>Mean power of the force in the steady state P(ω)</translation>
+    </message>
+    <message>
+        <source>Мощность P(ω)</source>
+        <translation>Power P(ω)</translation>
+    </message>
+    <message>
+        <source>P, Вт</source>
+        <translation>P, W</translation>
+    </message>
+    <message>
+        <source>Энергия колебаний и работа сил</source>
+        <translation>Energy of the oscillation and work of the forces</translation>
+    </message>
+    <message>
+        <source>Энергия и работа сил</source>
+        <translation>Energy and work of the forces</translation>
+    </message>
+    <message>
+        <source>t, с</source>
+        <translation>t, s</translation>
+    </message>
+    <message>
+        <source>E, Дж</source>
+        <translation>E, J</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Дж</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>кинетическая T</source>
+        <translation>kinetic T</translation>
+    </message>
+    <message>
+        <source>потенциальная U</source>
+        <translation>potential U</translation>
+    </message>
+    <message>
+        <source>работа силы W</source>
+        <translation>work of the force W</translation>
+    </message>
+    <message>
+        <source>Баланс: |E − E₀ − (W − D)| ≤ %1 Дж</source>
+        <translation>Balance: |E − E₀ − (W − D)| ≤ %1 J</translation>
+    </message>
+    <message>
+        <source>сила отдаёт P</source>
+        <translation>delivered by the force P</translation>
+    </message>
+    <message>
+        <source>трение груза P₁</source>
+        <translation>load friction P₁</translation>
+    </message>
+    <message>
+        <source>трение демпфера P₂</source>
+        <translation>damper friction P₂</translation>
+    </message>
+    <message>
+        <source>Без силы мощность не подводится</source>
+        <translation>Without a force no power is delivered</translation>
+    </message>
+    <message>
+        <source>Без трения сила в среднем не отдаёт мощности, кроме резонанса ω = ω₀, где амплитуда растёт без предела</source>
+        <translation>Without friction the force delivers no power on average, except at the resonance ω = ω₀, where the amplitude grows without bound</translation>
+    </message>
+    <message>
+        <source>Δω = %1 рад/с, Q = ω₀/Δω = %2</source>
+        <translation>Δω = %1 rad/s, Q = ω₀/Δω = %2</translation>
+    </message>
+    <message>
+        <source>, ω₀/(2δ) = %1</source>
+        <translation>, ω₀/(2δ) = %1</translation>
+    </message>
+    <message>
+        <source>Δω = %1 рад/с у пика ω = %2 рад/с, ω/Δω = %3</source>
+        <translation>Δω = %1 rad/s at the peak ω = %2 rad/s, ω/Δω = %3</translation>
+    </message>
+    <message>
+        <source>потери D</source>
+        <translation>loss D</translation>
+    </message>
 </context>
 <context>
     <name>resotron::EnergyBars</name>
@@ -2068,6 +2200,14 @@ variants for a class and their grading:
     <message>
         <source>Сохранить ответы</source>
         <translation>Save Answers</translation>
+    </message>
+    <message>
+        <source>Мощность P(ω), CSV (*.csv)</source>
+        <translation>Power P(ω), CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Энергия и работа сил, CSV (*.csv)</source>
+        <translation>Energy and work of the forces, CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -2544,6 +2684,18 @@ variants for a class and their grading:
     <message>
         <source>скрыто</source>
         <translation>hidden</translation>
+    </message>
+    <message>
+        <source>Запасённая энергия ⟨E⟩, Дж</source>
+        <translation>Stored energy ⟨E⟩, J</translation>
+    </message>
+    <message>
+        <source>Средняя мощность силы P(ω), Вт</source>
+        <translation>Mean power of the force P(ω), W</translation>
+    </message>
+    <message>
+        <source>Энергетическая добротность 2π⟨E⟩/(потери за период)</source>
+        <translation>Energy quality factor 2π⟨E⟩/(loss per period)</translation>
     </message>
 </context>
 <context>

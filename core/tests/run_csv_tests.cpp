@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -187,8 +188,8 @@ TEST(DiagramCsv, EachCharacteristicIsItsSeries)
         std::vector<std::string> header;
     };
     const Case cases[] = {
-        {Free, Amplitude, {"x_m", "v_m_per_s"}},
-        {Damped, Phase, {"x_m", "v_m_per_s"}},
+        {Free, PhasePortrait, {"x_m", "v_m_per_s"}},
+        {Damped, PhasePortrait, {"x_m", "v_m_per_s"}},
         {Driven, Amplitude, {"omega_rad_per_s", "amplitude_m"}},
         {DrivenDamped, Amplitude, {"omega_rad_per_s", "amplitude_m"}},
         {DrivenDamped, Phase, {"omega_rad_per_s", "phase_rad"}},
@@ -236,7 +237,69 @@ TEST(DiagramCsv, AKindTheSystemDoesNotOfferGivesNothing)
 {
     const RunResult run = ComputeRun(Parameters{}, {SystemType::Driven, 0.05, 20.0, DiagramKind::Amplitude});
     EXPECT_EQ(DiagramCsv(run, DiagramKind::Phase), "");
+    EXPECT_EQ(DiagramCsv(run, DiagramKind::PhasePortrait), "");
     EXPECT_EQ(DiagramCsv(RunResult{}, DiagramKind::Amplitude), "");
+    EXPECT_EQ(DiagramCsv(RunResult{}, DiagramKind::Energy), "");
+    const RunResult free = ComputeRun(Parameters{}, {SystemType::Free, 0.05, 20.0, DiagramKind::PhasePortrait});
+    EXPECT_EQ(DiagramCsv(free, DiagramKind::Amplitude), "");
+    EXPECT_EQ(DiagramCsv(free, DiagramKind::Power), "");
+}
+
+// The energy as written closes its own balance at every sample, one row a
+// frame of the run; what a system has no drive or friction for stays zero.
+TEST(DiagramCsv, EnergyRowsCloseTheirBalance)
+{
+    using enum SystemType;
+    for (const SystemType system : {Free, Damped, Driven, DrivenDamped, DynamicDamper}) {
+        SCOPED_TRACE(static_cast<int>(system));
+        const RunResult run = ComputeRun(Parameters{}, {system, 0.05, 20.0, DiagramKind::Energy});
+        const Table table = Parse(DiagramCsv(run, DiagramKind::Energy));
+        ASSERT_EQ(table.header, (std::vector<std::string>{"t_s", "kinetic_J", "potential_J", "total_J", "drive_work_J",
+                                                           "dissipated_J"}));
+        ASSERT_EQ(static_cast<int>(table.rows.size()), run.FrameCount());
+        double largest = 0.0;
+        for (const auto& row : table.rows)
+            largest = std::max(largest, row[3]);
+        ASSERT_GT(largest, 0.0);
+        const double e0 = table.rows.front()[3];
+        for (std::size_t i = 0; i < table.rows.size(); ++i) {
+            const auto& row = table.rows[i];
+            ASSERT_EQ(row[0], run.load[static_cast<int>(i)].first);
+            ASSERT_NEAR(row[3], row[1] + row[2], 1e-12 * largest);
+            // The damper's balance is its integration's: far looser.
+            ASSERT_NEAR(row[3] - e0, row[4] - row[5], (system == DynamicDamper ? 1e-4 : 1e-9) * largest) << "row " << i;
+        }
+        const auto& last = table.rows.back();
+        EXPECT_EQ(last[4] == 0.0, system == Free || system == Damped);
+        EXPECT_EQ(last[5] == 0.0, system == Free || system == Driven);
+    }
+}
+
+// P(ω) = F₀²·δ·ω²/(m·[(ω₀² − ω²)² + 4δ²ω²]) of a single mass; the damper's
+// two frictions share the drive's power between them.
+TEST(DiagramCsv, PowerRowsAreTheSteadyPower)
+{
+    Parameters p;
+    const RunResult run = ComputeRun(p, {SystemType::DrivenDamped, 0.05, 20.0, DiagramKind::Power});
+    const Table table = Parse(DiagramCsv(run, DiagramKind::Power));
+    ASSERT_EQ(table.header, (std::vector<std::string>{"omega_rad_per_s", "power_W"}));
+    ASSERT_GT(table.rows.size(), 50u);
+    const double w0sq = p.stiffness / p.mass;
+    const double delta = p.friction / (2.0 * p.mass);
+    for (const auto& row : table.rows) {
+        const double w = row[0];
+        const double expected =
+            p.forceAmplitude * p.forceAmplitude * delta * w * w / (p.mass * ((w0sq - w * w) * (w0sq - w * w) + 4 * delta * delta * w * w));
+        ASSERT_NEAR(row[1], expected, 1e-12 * std::max(1.0, expected)) << "at " << w;
+    }
+
+    const RunResult damper = ComputeRun(p, {SystemType::DynamicDamper, 0.05, 20.0, DiagramKind::Power});
+    const Table shared = Parse(DiagramCsv(damper, DiagramKind::Power));
+    ASSERT_EQ(shared.header,
+              (std::vector<std::string>{"omega_rad_per_s", "power_W", "load_friction_W", "damper_friction_W"}));
+    ASSERT_GT(shared.rows.size(), 50u);
+    for (const auto& row : shared.rows)
+        ASSERT_NEAR(row[1], row[2] + row[3], 1e-9 * std::max(1e-3, row[1])) << "at " << row[0];
 }
 
 // A numeric punctuation that writes "0,5", as a German or Russian locale does.

@@ -164,6 +164,48 @@ TEST(RunTheory, DamperDecayRateOfItsSlowestMode)
     EXPECT_LT(rate, 0.2);
 }
 
+// The steady state's energy read off its own amplitude A and lag φ: on
+// average ¼(mω² + k)·A² held, ½·F₀·ω·A·sin φ delivered, and at ω₀ the
+// energy's Q is the damping's ω₀/(2δ).
+TEST(RunTheory, SteadyEnergyOfTheAmplitudeAndLag)
+{
+    struct Case {
+        const char* name;
+        SystemType system;
+        Parameters p;
+        double dampingQuality; // ω₀/(2δ) where ω = ω₀, else NaN
+    };
+    const Case cases[] = {
+        {"at w0", DrivenDamped, SingleMass(1, 4, 0.4, 2), 5.0},
+        {"far above w0", DrivenDamped, SingleMass(1, 1, 1.6, 10), kNaN},
+        {"below w0", DrivenDamped, SingleMass(2, 3, 0.5, 0.7), kNaN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TheoryQuantities q = ComputeTheory(c.p, c.system);
+        const double w = c.p.driveFrequency;
+        const double a = q.steadyAmplitude;
+        const double stored = 0.25 * (c.p.mass * w * w + c.p.stiffness) * a * a;
+        const double power = 0.5 * c.p.forceAmplitude * w * a * std::sin(q.phaseLag);
+        ExpectClose(q.storedEnergy, stored, 1e-13, "stored");
+        ExpectClose(q.meanPower, power, 1e-13, "power");
+        ExpectClose(q.energyQuality, w * stored / power, 1e-13, "energy Q");
+        if (!std::isnan(c.dampingQuality))
+            ExpectClose(q.energyQuality, c.dampingQuality, 1e-13, "energy Q at w0");
+    }
+    // Without friction nothing is delivered on average and Q has no bound;
+    // at the undamped resonance there is no steady state at all.
+    const TheoryQuantities conservative = ComputeTheory(SingleMass(1, 4, 0.3, 1), Driven);
+    EXPECT_EQ(conservative.meanPower, 0.0);
+    EXPECT_TRUE(std::isnan(conservative.energyQuality));
+    const TheoryQuantities resonant = ComputeTheory(SingleMass(1, 4, 0.3, 2), Driven);
+    for (const double v : {resonant.storedEnergy, resonant.meanPower, resonant.energyQuality})
+        EXPECT_TRUE(std::isnan(v));
+    const TheoryQuantities free = ComputeTheory(SingleMass(1, 4, 0.3, 2), Damped);
+    for (const double v : {free.storedEnergy, free.meanPower, free.energyQuality})
+        EXPECT_TRUE(std::isnan(v));
+}
+
 TEST(RunTheory, NothingAppliesWithoutASystem)
 {
     const TheoryQuantities q = ComputeTheory(Parameters{}, None);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/compute_run.h"
+#include "core/run_csv.h"
 #include "core/system_table.h"
 
 using namespace resotron;
@@ -90,19 +91,21 @@ TEST(SystemTable, DiagramsScenesAndDrive)
         bool driven;
     };
     const Expected expected[] = {
-        {Free, {}, SceneKind::SingleMass, false},
-        {Damped, {}, SceneKind::SingleMass, false},
-        {Driven, {Amplitude}, SceneKind::SingleMass, true},
-        {DrivenDamped, {Amplitude, Phase, Nyquist}, SceneKind::SingleMass, true},
-        {DynamicDamper, {Amplitude}, SceneKind::Damper, true},
+        {Free, {PhasePortrait, Energy}, SceneKind::SingleMass, false},
+        {Damped, {PhasePortrait, Energy}, SceneKind::SingleMass, false},
+        {Driven, {Amplitude, Power, Energy}, SceneKind::SingleMass, true},
+        {DrivenDamped, {Amplitude, Phase, Nyquist, Power, Energy}, SceneKind::SingleMass, true},
+        {DynamicDamper, {Amplitude, Power, Energy}, SceneKind::Damper, true},
     };
     for (const Expected& e : expected) {
         const SystemDescription& d = Describe(e.type);
         SCOPED_TRACE(d.name);
         EXPECT_EQ(std::set<DiagramKind>(d.diagrams.begin(), d.diagrams.end()), e.diagrams);
         EXPECT_EQ(d.diagrams.size(), e.diagrams.size());
-        for (const DiagramKind kind : {Amplitude, Phase, Nyquist})
+        for (const DiagramKind kind : {Amplitude, Phase, Nyquist, Power, Energy, PhasePortrait})
             EXPECT_EQ(d.Offers(kind), e.diagrams.count(kind) == 1) << int(kind);
+        // Where a system starts: its motion's own picture, or the resonance curve.
+        EXPECT_EQ(d.diagrams.front(), e.driven ? Amplitude : PhasePortrait);
         EXPECT_EQ(d.scene, e.scene);
         EXPECT_EQ(d.driven, e.driven);
     }
@@ -122,14 +125,19 @@ TEST(SystemTable, RunsFillWhatTheTableAnnounces)
         EXPECT_EQ(!r.natural.Empty(), d.Fills(MotionSeries::Natural));
         EXPECT_EQ(!r.forced.Empty(), d.Fills(MotionSeries::Forced));
         EXPECT_EQ(!r.damper.Empty(), d.Fills(MotionSeries::Damper));
-        if (d.diagrams.empty()) {
+        if (d.Offers(DiagramKind::PhasePortrait)) {
             ASSERT_EQ(r.diagram.Count(), r.load.Count());
             EXPECT_EQ(r.diagram[0].first, parameters.initialPosition);
             EXPECT_EQ(r.diagram[0].second, parameters.initialVelocity);
         }
+        // The power and the energy are computed from the run when shown.
         for (const DiagramKind kind : d.diagrams) {
             settings.diagram = kind;
-            EXPECT_FALSE(ComputeRun(parameters, settings).Diagram(kind).Empty()) << int(kind);
+            const RunResult run = ComputeRun(parameters, settings);
+            if (kind == DiagramKind::Power || kind == DiagramKind::Energy)
+                EXPECT_FALSE(DiagramCsv(run, kind).empty()) << int(kind);
+            else
+                EXPECT_FALSE(run.Diagram(kind).Empty()) << int(kind);
         }
     }
 }

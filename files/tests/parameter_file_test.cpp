@@ -23,9 +23,10 @@ namespace {
 ParameterSet SampleSet(SystemType system)
 {
     ParameterSet set;
-    set.settings = {system, 0.01, 150.0, DiagramKind::Amplitude};
-    if (system == SystemType::DrivenDamped)
-        set.settings.diagram = DiagramKind::Nyquist;
+    // Each kind a file can name, and the phase portrait it names by silence.
+    constexpr DiagramKind kDiagrams[] = {DiagramKind::Energy, DiagramKind::PhasePortrait, DiagramKind::Power,
+                                         DiagramKind::Nyquist, DiagramKind::Amplitude};
+    set.settings = {system, 0.01, 150.0, kDiagrams[static_cast<int>(system) - 1]};
     double shift = 0.125;
     for (const FieldRule& field : FormFields(system)) {
         set.parameters.*field.member = field.minimum + shift;
@@ -135,11 +136,7 @@ private slots:
             const Parameters& expected = onForm ? saved.parameters : current.parameters;
             QCOMPARE(loaded.set->parameters.*name.member, expected.*name.member);
         }
-        RunSettings expected = saved.settings;
-        // A system without characteristics keeps the diagram chosen before.
-        if (Describe(system).diagrams.empty())
-            expected.diagram = current.settings.diagram;
-        QVERIFY(loaded.set->settings == expected);
+        QVERIFY(loaded.set->settings == saved.settings);
 
         // Only the form's own values are written.
         QFile file(path);
@@ -219,7 +216,7 @@ private slots:
             "система «Периодически возмущаемый консервативный осциллятор» не показывает ФЧХ");
         row("a diagram for the phase portrait",
             Changed([](QJsonObject& r) { r["diagram"] = "amplitude"; }, SystemType::Damped),
-            "не показывает частотных характеристик");
+            "система «Затухающий осциллятор» не показывает АЧХ");
         row("an unknown diagram", Changed([](QJsonObject& r) { r["diagram"] = "bode"; }), "неизвестная диаграмма «bode»");
         // What the file names is shown on one line and cut short.
         row("a diagram name over lines", Changed([](QJsonObject& r) { r["diagram"] = "amp\n  ued\u2028x"; }),
@@ -282,7 +279,7 @@ private slots:
         QTest::newRow("no diagram here")
             << Changed([](QJsonObject& root) { root.insert("diagram", "amplitude"); }, SystemType::Free)
             << "The file “bad.resotron” was not opened: the system “Autonomous Conservative Linear Oscillator” "
-               "shows no frequency characteristics, but the file sets a diagram.";
+               "does not show the amplitude response.";
         QTest::newRow("diagram not shown")
             << Changed([](QJsonObject& root) { root["diagram"] = "phase"; }, SystemType::Driven)
             << "The file “bad.resotron” was not opened: the system “Periodically Forced Conservative Oscillator” "

@@ -110,9 +110,13 @@ private slots:
             });
         row("a diagram the system does not offer", "[session]\nsystem=3\ndiagram=2\n",
             [](SavedSession& s) { s.settings.system = SystemType::Driven; });
-        row("the phase portrait keeps the diagram for later", "[session]\nsystem=1\ndiagram=3\n", [](SavedSession& s) {
+        row("a free system shows its phase portrait", "[session]\nsystem=1\ndiagram=3\n", [](SavedSession& s) {
             s.settings.system = SystemType::Free;
-            s.settings.diagram = DiagramKind::Nyquist;
+            s.settings.diagram = DiagramKind::PhasePortrait;
+        });
+        row("the energy of a free system", "[session]\nsystem=2\ndiagram=5\n", [](SavedSession& s) {
+            s.settings.system = SystemType::Damped;
+            s.settings.diagram = DiagramKind::Energy;
         });
         row("a value no form accepts", "[session]\nparameters\\mass=0\nparameters\\damperFriction=-1\n",
             [](SavedSession&) {});
@@ -122,11 +126,15 @@ private slots:
         row("the same value with a form that accepts it", "[session]\nsystem=1\nparameters\\stiffness=0.05\n",
             [](SavedSession& s) {
                 s.settings.system = SystemType::Free;
+                s.settings.diagram = DiagramKind::PhasePortrait;
                 s.parameters.stiffness = 0.05;
             });
         row("the load at rest in the centre",
             "[session]\nsystem=2\nparameters\\initialPosition=0\nparameters\\initialVelocity=0\n",
-            [](SavedSession& s) { s.settings.system = SystemType::Damped; });
+            [](SavedSession& s) {
+                s.settings.system = SystemType::Damped;
+                s.settings.diagram = DiagramKind::PhasePortrait;
+            });
         row("binary garbage", "\x01\x02[[[=\xff\xfe\n=\n[session\nsystem", [](SavedSession&) {});
     }
 

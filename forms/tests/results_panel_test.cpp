@@ -131,7 +131,7 @@ void ResultsPanelTest::showsTheCoresNumbers()
     const MeasuredQuantities& m = core.measured;
     const bool damper = type == SystemType::DynamicDamper;
     const bool driven = type == SystemType::Driven || type == SystemType::DrivenDamped;
-    QCOMPARE(scene.panel.Table()->rowCount(), damper ? 4 : driven ? 11 : 7);
+    QCOMPARE(scene.panel.Table()->rowCount(), damper ? 7 : driven ? 14 : 7);
     if (damper) {
         QCOMPARE(m.steadyState, SteadyStateFit::Fitted);
         QCOMPARE(scene.Theory("Частота настройки"), Formatted(t.tuningFrequency));
@@ -142,6 +142,8 @@ void ResultsPanelTest::showsTheCoresNumbers()
         QCOMPARE(scene.Theory("Амплитуда демпфера"), Formatted(t.damperAmplitude));
         QCOMPARE(scene.Measured("Амплитуда демпфера"), Formatted(m.damperAmplitude));
         QCOMPARE(scene.RowOf("Собственная частота"), -1);
+        QCOMPARE(scene.Theory("Запасённая энергия"), Formatted(t.storedEnergy));
+        QCOMPARE(scene.Theory("Средняя мощность"), Formatted(t.meanPower));
         return;
     }
     QCOMPARE(scene.Theory("Собственная частота"), Formatted(t.naturalFrequency));
@@ -166,6 +168,11 @@ void ResultsPanelTest::showsTheCoresNumbers()
     QCOMPARE(scene.Theory("Отставание"), Formatted(t.phaseLag));
     QCOMPARE(scene.Measured("Отставание"), Formatted(m.phaseLag));
     QVERIFY(scene.Measured("Амплитуда") != kDash);
+    // The steady state's energy beside the other quality factors.
+    QCOMPARE(scene.Theory("Запасённая энергия"), Formatted(t.storedEnergy));
+    QCOMPARE(scene.Theory("Средняя мощность"), Formatted(t.meanPower));
+    QCOMPARE(scene.Theory("Энергетическая добротность"), Formatted(t.energyQuality));
+    QCOMPARE(scene.Measured("Энергетическая добротность"), QString());
 }
 
 void ResultsPanelTest::dashWhereNothingApplies()
@@ -266,7 +273,7 @@ void ResultsPanelTest::undampedDriveBelowAndAtResonance()
     p.driveFrequency = std::sqrt(p.stiffness / p.mass);
     const PanelScene resonant(SystemType::Driven, p, 60);
     const double rate = p.forceAmplitude / (2 * p.mass * p.driveFrequency);
-    QCOMPARE(resonant.panel.Table()->rowCount(), 12);
+    QCOMPARE(resonant.panel.Table()->rowCount(), 15);
     QCOMPARE(resonant.Theory("Амплитуда"), kDash);
     QCOMPARE(resonant.Measured("Амплитуда"), QStringLiteral("резонанс: амплитуда растёт"));
     QCOMPARE(resonant.Measured("Отставание"), QStringLiteral("резонанс: амплитуда растёт"));

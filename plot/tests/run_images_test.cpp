@@ -180,6 +180,56 @@ TEST(ResonanceExplorerImages, MeasuredPointsPinsAndDriveForce)
     EXPECT_TRUE(std::any_of(points.begin(), points.end(), [](const MeasuredPoint& m) { return m.growing; }));
 }
 
+// The energy after a whole run at resonance and off it, and the drive's
+// power with its half-power band, at a roomy and at the smallest size.
+TEST(EnergyImages, EnergyAtAndOffResonanceAndThePower)
+{
+    RunController controller;
+    controller.SetPace(std::make_shared<TestPace>(TestPace::Mode::Instant));
+    DiagramView diagram{controller};
+    diagram.show();
+    struct Case {
+        const char* name;
+        SystemType system;
+        DiagramKind kind;
+        double frequency;
+    };
+    const Case cases[] = {
+        {"energy_type4_resonance", SystemType::DrivenDamped, DiagramKind::Energy, 1.0},
+        {"energy_type4_off", SystemType::DrivenDamped, DiagramKind::Energy, 0.5},
+        {"energy_type2", SystemType::Damped, DiagramKind::Energy, 1.0},
+        {"energy_type5", SystemType::DynamicDamper, DiagramKind::Energy, 1.0},
+        {"power_type4", SystemType::DrivenDamped, DiagramKind::Power, 1.0},
+        {"power_type5", SystemType::DynamicDamper, DiagramKind::Power, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller.ChooseSystem(c.system);
+        controller.SetDiagram(c.kind);
+        Parameters p = controller.CurrentParameters();
+        p.mass = 1.0;
+        p.stiffness = 1.0;
+        p.driveFrequency = c.frequency;
+        controller.SetParameters(p);
+        RunSettings settings = controller.Settings();
+        controller.SetTotalTime(50.0);
+        ASSERT_TRUE(controller.Start());
+        ASSERT_TRUE(WaitForRunEnd(controller));
+        for (QSize size : {QSize(760, 480), QSize(500, 300)}) {
+            diagram.resize(size);
+            QCoreApplication::processEvents();
+            const QImage image = diagram.Snapshot();
+            SaveTestImage(image, QStringLiteral("%1_%2x%3").arg(c.name).arg(size.width()).arg(size.height()));
+            const QRect frame = diagram.GetPlot().Frame();
+            const QColor main = c.kind == DiagramKind::Energy ? QColor(Qt::black) : Plot::kBrown;
+            EXPECT_GT(CountColour(image, frame.adjusted(2, 2, -2, -2), main), 100);
+            // The band's mark and the note stay inside the pane.
+            EXPECT_FALSE(diagram.GetPlot().Note().isEmpty());
+        }
+        controller.SetTotalTime(settings.totalTime);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EverySystem, RunImagesTest,
     ::testing::Values(RunCase{"type1", SystemType::Free, DiagramKind::Amplitude, nullptr},

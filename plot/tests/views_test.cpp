@@ -9,6 +9,7 @@
 #include "core/frequency_sweep.h"
 #include "plot/diagram_view.h"
 #include "plot/oscillogram_view.h"
+#include "plot/shown_text.h"
 #include "plot/tests/image_support.h"
 #include "session/pinned_runs.h"
 #include "session/run_controller.h"
@@ -287,6 +288,86 @@ TEST_F(DiagramViewTest, PhasePortraitIsSquareAndGrowsWithTheFrames)
     DeliverFrames({1, 2, 3, 40});
     EXPECT_TRUE(Difference(m_view.Snapshot(), FullPicture(40)).isEmpty());
     EXPECT_GT(CountColour(m_view.Snapshot(), m_view.rect(), Plot::kBlue), 50);
+}
+
+// The energy grows with the playback like the motion it is computed from:
+// E = ½kx² + ½mv² at a frame, with v from the neighbouring samples, lies on
+// the black curve; the curves a system has no drive or friction for are left
+// out, and the balance's worst miss stands over the plot.
+TEST_F(DiagramViewTest, EnergyGrowsWithTheFramesAndNamesItsBalance)
+{
+    struct Case {
+        SystemType system;
+        int curves;
+        QString last; // the legend's last item
+    };
+    const Case cases[] = {
+        {SystemType::Free, 3, QStringLiteral("потенциальная U")},
+        {SystemType::Damped, 4, QStringLiteral("потери D")},
+        {SystemType::Driven, 4, QStringLiteral("работа силы W")},
+        {SystemType::DrivenDamped, 5, QStringLiteral("потери D")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.system));
+        ShowFirstFrame(c.system, DiagramKind::Energy);
+        const Plot& plot = m_view.GetPlot();
+        EXPECT_EQ(TextsOf(plot), (Texts{QStringLiteral("Энергия колебаний и работа сил"), QStringLiteral("t, с"),
+                                        QStringLiteral("E, Дж")}));
+        EXPECT_EQ(plot.CurveCount(), c.curves);
+        ASSERT_EQ(static_cast<int>(plot.Legend().size()), c.curves);
+        EXPECT_EQ(plot.Legend().back().text, c.last);
+        EXPECT_TRUE(plot.Note().startsWith(QStringLiteral("Баланс: |E − E₀ − (W − D)| ≤ "))) << plot.Note().toStdString();
+        DeliverFrames({1, 2, 3, 60});
+        const QImage shown = m_view.Snapshot();
+        EXPECT_TRUE(Difference(shown, FullPicture(60)).isEmpty());
+        const Series& x = m_controller.Result()->load;
+        const Parameters& p = m_controller.RunParameters();
+        for (const int i : {20, 45}) {
+            const double v = (x[i + 1].second - x[i - 1].second) / (x[i + 1].first - x[i - 1].first);
+            const double energy = 0.5 * p.stiffness * x[i].second * x[i].second + 0.5 * p.mass * v * v;
+            EXPECT_TRUE(HasColourNear(shown, plot.ToPixel(x[i].first, energy), Qt::black, 2)) << "frame " << i;
+        }
+    }
+}
+
+// P(ω) peaks at ω₀, and its half-power points ω = ∓δ + √(δ² + ω₀²) lie
+// exactly 2δ apart: the band drawn, the note's Q and the dot at the drive
+// frequency against their closed forms.
+TEST_F(DiagramViewTest, PowerMarksItsHalfPowerBand)
+{
+    Parameters p;
+    p.driveFrequency = 1.1;
+    m_controller.SetParameters(p);
+    ShowFirstFrame(SystemType::DrivenDamped, DiagramKind::Power);
+    const Plot& plot = m_view.GetPlot();
+    EXPECT_EQ(TextsOf(plot), (Texts{QStringLiteral("Средняя мощность силы в установившемся режиме P(ω)"),
+                                    QStringLiteral("ω, рад/с"), QStringLiteral("P, Вт")}));
+    const double w0 = std::sqrt(p.stiffness / p.mass);
+    const double delta = p.friction / (2.0 * p.mass);
+    ASSERT_TRUE(plot.Band().has_value());
+    EXPECT_NEAR(plot.Band()->lower, -delta + std::hypot(delta, w0), 1e-9);
+    EXPECT_NEAR(plot.Band()->upper, delta + std::hypot(delta, w0), 1e-9);
+    const double peak = p.forceAmplitude * p.forceAmplitude / (2.0 * p.friction);
+    EXPECT_NEAR(plot.Band()->level, peak / 2.0, 1e-9 * peak);
+    const QString q = ShownText(w0 / (2.0 * delta));
+    EXPECT_EQ(plot.Note(), QStringLiteral("Δω = %1 рад/с, Q = ω₀/Δω = %2, ω₀/(2δ) = %2").arg(ShownText(2.0 * delta), q));
+    const double w = p.driveFrequency;
+    const double power = p.forceAmplitude * p.forceAmplitude * delta * w * w /
+                         (p.mass * ((w0 * w0 - w * w) * (w0 * w0 - w * w) + 4.0 * delta * delta * w * w));
+    ASSERT_TRUE(plot.Marker().has_value());
+    EXPECT_NEAR(plot.Marker()->point.second, power, 1e-12 * peak);
+    const QImage image = m_view.Snapshot();
+    EXPECT_GT(CountColour(image, image.rect(), Plot::kBrown), 50);
+    EXPECT_GT(CountColour(image, image.rect(), Plot::kBand), 20);
+
+    // The damper's frictions share the drive's power; a frictionless load
+    // takes none on average and has no band.
+    ShowFirstFrame(SystemType::DynamicDamper, DiagramKind::Power);
+    EXPECT_EQ(plot.CurveCount(), 3);
+    EXPECT_EQ(plot.Legend().size(), 3u);
+    ShowFirstFrame(SystemType::Driven, DiagramKind::Power);
+    EXPECT_FALSE(plot.Band().has_value());
+    EXPECT_TRUE(plot.Note().startsWith(QStringLiteral("Без трения"))) << plot.Note().toStdString();
 }
 
 TEST_F(DiagramViewTest, CharacteristicIgnoresTheFrames)

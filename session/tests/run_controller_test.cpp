@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(diagram.count(), 1);
         // Free systems have no characteristic: the choice waits for system 4.
         c.ChooseSystem(SystemType::Free);
-        QCOMPARE(c.Settings().diagram, DiagramKind::Nyquist);
+        QCOMPARE(c.Settings().diagram, DiagramKind::PhasePortrait);
         c.ChooseSystem(SystemType::DrivenDamped);
         QCOMPARE(c.Settings().diagram, DiagramKind::Nyquist);
         // The driven conservative oscillator and the damper offer the amplitude
@@ -295,6 +295,41 @@ private slots:
             c.SetDiagram(DiagramKind::Phase);
             QCOMPARE(c.Settings().diagram, DiagramKind::Amplitude);
         }
+    }
+
+    // Every system has the energy, and it stays chosen from one to the next;
+    // the power is a driven system's. A variant's hidden values would be read
+    // off both, so they give way to the system's first diagram.
+    void EnergyAndPowerFollowTheSystemAndTheVariant()
+    {
+        RunController c;
+        c.ChooseSystem(SystemType::Damped);
+        c.SetDiagram(DiagramKind::Power);
+        QCOMPARE(c.Settings().diagram, DiagramKind::PhasePortrait);
+        c.SetDiagram(DiagramKind::Energy);
+        QCOMPARE(c.Settings().diagram, DiagramKind::Energy);
+        for (SystemType s : {SystemType::DynamicDamper, SystemType::Driven, SystemType::Free}) {
+            c.ChooseSystem(s);
+            QCOMPARE(c.Settings().diagram, DiagramKind::Energy);
+        }
+        c.ChooseSystem(SystemType::DynamicDamper);
+        c.SetDiagram(DiagramKind::Power);
+        QCOMPARE(c.Settings().diagram, DiagramKind::Power);
+        c.ChooseSystem(SystemType::Free);
+        QCOMPARE(c.Settings().diagram, DiagramKind::PhasePortrait);
+        c.ChooseSystem(SystemType::DrivenDamped);
+        QCOMPARE(c.Settings().diagram, DiagramKind::Power);
+
+        QSignalSpy diagram(&c, &RunController::diagramChanged);
+        c.SetHiddenValues({&Parameters::stiffness});
+        QCOMPARE(c.Settings().diagram, DiagramKind::Amplitude);
+        QCOMPARE(diagram.count(), 1);
+        QVERIFY(!c.OffersDiagram(DiagramKind::Energy) && !c.OffersDiagram(DiagramKind::Power));
+        QVERIFY(c.OffersDiagram(DiagramKind::Phase));
+        c.SetDiagram(DiagramKind::Energy);
+        QCOMPARE(c.Settings().diagram, DiagramKind::Amplitude);
+        c.SetHiddenValues({});
+        QVERIFY(c.OffersDiagram(DiagramKind::Energy));
     }
 
     void SystemChangeAndClearDropTheRun()

@@ -25,6 +25,7 @@
 #include <QXmlStreamReader>
 #include <QScreen>
 #include <QDataStream>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -254,6 +255,8 @@ private slots:
         QTest::newRow("free") << 0 << 0;
         QTest::newRow("driven damped, ФЧХ") << 3 << 1;
         QTest::newRow("damper") << 4 << 0;
+        QTest::newRow("free, energy") << 0 << 4;
+        QTest::newRow("damper, power") << 4 << 3;
     }
     void parameterFilesRoundTripThroughTheMenu()
     {
@@ -472,6 +475,35 @@ private slots:
         const Series& portrait = Controller().Result()->Diagram(Controller().Settings().diagram);
         QCOMPARE(rows.size(), std::size_t(portrait.Count()));
         QCOMPARE(rows.back()[1], portrait[rows.size() - 1].second);
+    }
+
+    // The energy the pane shows, and the power, as their own tables: the
+    // energy's rows are the run's frames, and W − D is what E gained.
+    void energyAndPowerExport()
+    {
+        QVERIFY(Run(A().system[3]));
+        QVERIFY(Run(A().diagram[4]));
+        QVERIFY(PlayShortRun());
+        const std::shared_ptr<const RunResult> run = Controller().Result();
+        QStringList header;
+        auto rows = CsvRows(Export(QStringLiteral("energy.csv"), QStringLiteral("Энергия")), header);
+        QCOMPARE(header, (QStringList{"t_s", "kinetic_J", "potential_J", "total_J", "drive_work_J", "dissipated_J"}));
+        QCOMPARE(rows.size(), std::size_t(run->FrameCount()));
+        const double e0 = rows.front()[3];
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i][0], run->load[i].first);
+            QVERIFY(std::fabs(rows[i][3] - e0 - (rows[i][4] - rows[i][5])) < 1e-9 * (1.0 + std::fabs(rows[i][4])));
+        }
+        QVERIFY(rows.back()[5] > 0.0);
+
+        QVERIFY(Run(A().system[4]));
+        QVERIFY(Run(A().diagram[3]));
+        QVERIFY(PlayShortRun());
+        rows = CsvRows(Export(QStringLiteral("power.csv"), QStringLiteral("Мощность")), header);
+        QCOMPARE(header, (QStringList{"omega_rad_per_s", "power_W", "load_friction_W", "damper_friction_W"}));
+        QVERIFY(rows.size() > 50);
+        for (const auto& row : rows)
+            QVERIFY(std::fabs(row[1] - row[2] - row[3]) <= 1e-9 * std::max(1e-3, row[1]));
     }
 
     void imagesOfThePanes()

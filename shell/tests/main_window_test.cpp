@@ -276,7 +276,7 @@ void MainWindowTest::barsAndTheirPlaces()
     QCOMPARE(titles, (QStringList{"&Файл", "&Тип системы", "&Шаг интегрирования", "&Время расчета", "&Диаграммы", "&Старт/Стоп",
                                   "&Настройки", "С&правка"}));
 
-    // Eighteen buttons in six groups.
+    // The buttons in six groups.
     QList<QAction*> layout;
     for (QAction* action : toolBar->actions())
         layout << (action->isSeparator() ? nullptr : action);
@@ -401,7 +401,9 @@ void MainWindowTest::commandStatesAcrossRunStates()
     add({A().totalTime[0], A().totalTime[1], A().totalTime[2], A().totalTime[3], A().totalTime[4], A().totalTime[5],
          A().totalTime[6], A().totalTime[7], A().totalTime[8], A().totalTime[9], A().totalTimeOther},
         true, true, false, false);
-    add({A().diagram[0], A().diagram[1], A().diagram[2]}, false, true, false, false);
+    add({A().diagram[0], A().diagram[1], A().diagram[2], A().diagram[3], A().diagram[4]}, false, true, false, false);
+    // System 4 has no phase portrait.
+    add({A().diagram[5]}, false, false, false, false);
     // A sweep reads the form: only while nothing plays. A run can be pinned
     // once there is one; nothing is pinned here to clear.
     add({A().sweep}, false, true, false, false);
@@ -505,8 +507,12 @@ void MainWindowTest::marksStayDuringPlayback()
     QVERIFY(Run(A().system[1]));
     QVERIFY(A().system[1]->isChecked());
     QVERIFY(A().start->isEnabled());
-    for (QAction* id : A().diagram)
-        QVERIFY(!id->isChecked() && !id->isEnabled());
+    // A free system: its phase portrait, or the energy.
+    for (QAction* id : A().diagram) {
+        const auto kind = static_cast<DiagramKind>(id->data().toInt());
+        QCOMPARE(id->isChecked(), kind == DiagramKind::PhasePortrait);
+        QCOMPARE(id->isEnabled(), kind == DiagramKind::PhasePortrait || kind == DiagramKind::Energy);
+    }
     QVERIFY(Run(A().system[3]));
     QVERIFY(Run(A().diagram[1]));
     QVERIFY(Run(A().totalTime[5]));
@@ -548,9 +554,9 @@ void MainWindowTest::commandRefreshOnlyReads_data()
     // commands, were it to settle or store something, would change the controller.
     QTest::addColumn<WindowSetup>("setup");
     QTest::newRow("no system") << WindowSetup([](MainWindowTest&) { return true; });
-    QTest::newRow("free system keeps the phase response chosen before") << WindowSetup([](MainWindowTest& t) {
+    QTest::newRow("free system after the phase response") << WindowSetup([](MainWindowTest& t) {
         return t.Run(t.A().system[3]) && t.Run(t.A().diagram[1]) && t.Run(t.A().system[0])
-               && t.Controller().Settings().diagram == DiagramKind::Phase;
+               && t.Controller().Settings().diagram == DiagramKind::PhasePortrait;
     });
     QTest::newRow("typed, unconfirmed mass") << WindowSetup([](MainWindowTest& t) {
         if (!t.Run(t.A().system[2]))
@@ -746,7 +752,7 @@ void MainWindowTest::systemTypeChange()
     // too; a driven system's characteristic and the 3D pane's first instant
     // show at once; marks follow.
     QApplication::processEvents();
-    QCOMPARE(AllWhite(PaneImage(diagramView)), Describe(system).diagrams.empty());
+    QCOMPARE(AllWhite(PaneImage(diagramView)), !IsCharacteristic(Controller().Settings().diagram));
     QVERIFY(AllWhite(PaneImage(oscillogram)));
     QTRY_VERIFY(!AllWhite(PaneImage(SceneOf(m_window))));
     for (QAction* other : A().system)
@@ -785,21 +791,26 @@ void MainWindowTest::diagramRules_data()
 {
     QTest::addColumn<int>("system");     // 1..5
     QTest::addColumn<int>("kindBefore"); // chosen on system 4 first; 0: nothing chosen before
-    QTest::addColumn<QList<bool>>("enabled"); // АЧХ, ФЧХ, АФЧХ, while idle
+    QTest::addColumn<QList<bool>>("enabled"); // АЧХ, ФЧХ, АФЧХ, P(ω), energy, phase portrait, while idle
     QTest::addColumn<QList<bool>>("checked");
     QTest::addColumn<int>("kindAfter");
-    const QList<bool> none{false, false, false};
-    const QList<bool> all{true, true, true};
-    const QList<bool> first{true, false, false};
-    // A free oscillator shows its phase portrait and keeps the choice for later.
-    QTest::newRow("1: nothing") << 1 << 2 << none << none << 2;
-    QTest::newRow("2: nothing") << 2 << 3 << none << none << 3;
-    QTest::newRow("3: amplitude from the start") << 3 << 0 << first << first << 1;
-    QTest::newRow("3: amplitude from phase") << 3 << 2 << first << first << 1;
-    QTest::newRow("5: amplitude from Nyquist") << 5 << 3 << first << first << 1;
+    const QList<bool> free{false, false, false, false, true, true};
+    const QList<bool> oneCharacteristic{true, false, false, true, true, false};
+    const QList<bool> all{true, true, true, true, true, false};
+    const QList<bool> first{true, false, false, false, false, false};
+    const QList<bool> portrait{false, false, false, false, false, true};
+    // A free oscillator shows its phase portrait; the energy stays chosen.
+    QTest::newRow("1: portrait") << 1 << 2 << free << portrait << 6;
+    QTest::newRow("2: portrait") << 2 << 3 << free << portrait << 6;
+    QTest::newRow("2: energy kept") << 2 << 5 << free << QList<bool>{false, false, false, false, true, false} << 5;
+    QTest::newRow("3: amplitude from the start") << 3 << 0 << oneCharacteristic << first << 1;
+    QTest::newRow("3: amplitude from phase") << 3 << 2 << oneCharacteristic << first << 1;
+    QTest::newRow("5: amplitude from Nyquist") << 5 << 3 << oneCharacteristic << first << 1;
+    QTest::newRow("5: power kept") << 5 << 4 << oneCharacteristic << QList<bool>{false, false, false, true, false, false}
+                                   << 4;
     QTest::newRow("4: amplitude from the start") << 4 << 0 << all << first << 1;
-    QTest::newRow("4: phase") << 4 << 2 << all << QList<bool>{false, true, false} << 2;
-    QTest::newRow("4: Nyquist") << 4 << 3 << all << QList<bool>{false, false, true} << 3;
+    QTest::newRow("4: phase") << 4 << 2 << all << QList<bool>{false, true, false, false, false, false} << 2;
+    QTest::newRow("4: Nyquist") << 4 << 3 << all << QList<bool>{false, false, true, false, false, false} << 3;
 }
 
 void MainWindowTest::diagramRules()
@@ -809,27 +820,28 @@ void MainWindowTest::diagramRules()
     QFETCH(QList<bool>, enabled);
     QFETCH(QList<bool>, checked);
     QFETCH(int, kindAfter);
+    constexpr int kDiagrams = int(std::tuple_size_v<decltype(Actions::diagram)>);
     if (kindBefore != 0) {
         QVERIFY(Run(A().system[3]));
         QVERIFY(Run(A().diagram[kindBefore - 1]));
         QCOMPARE(Controller().Settings().diagram, DiagramKind(kindBefore));
     }
     QVERIFY(Run(A().system[system - 1]));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kDiagrams; ++i) {
         QCOMPARE(A().diagram[i]->isEnabled(), enabled[i]);
         QCOMPARE(A().diagram[i]->isChecked(), checked[i]);
     }
     QCOMPARE(Controller().Settings().diagram, DiagramKind(kindAfter));
     // A kind the system does not offer is refused.
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kDiagrams; ++i)
         if (!enabled[i])
             QVERIFY(!Run(A().diagram[i]));
     QCOMPARE(Controller().Settings().diagram, DiagramKind(kindAfter));
 
-    // During a playback all three are unavailable, keep their marks, and the
+    // During a playback all are unavailable, keep their marks, and the
     // kind is left alone.
     QVERIFY(StartLongPlayback());
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kDiagrams; ++i) {
         QVERIFY(!A().diagram[i]->isEnabled());
         QCOMPARE(A().diagram[i]->isChecked(), checked[i]);
         QVERIFY(!Run(A().diagram[i]));

@@ -83,7 +83,7 @@ inline void CheckPlotsEndAtFrame(Application& app, int frame)
 
     const QImage diagram = OnScreen(diagramPane);
     plotFrame = diagramPane->GetPlot().Frame();
-    if (Describe(run.system).diagrams.empty()) {
+    if (Describe(run.system).Offers(DiagramKind::PhasePortrait)) {
         tip = diagramPane->GetPlot().ToPixel(run.diagram[i].first, run.diagram[i].second);
         QVERIFY2(CountPixels(diagram, IsBlue, plotFrame) > 50, "no phase portrait");
         // During a playback the current state's dot covers the tip itself.

@@ -432,10 +432,10 @@ void ShellPartsTest::everyMenuCommandHasItsPrompt()
         seen.insert(action);
     }
     // With the two languages of «Язык / Language».
-    QCOMPARE(seen.size(), qsizetype(67));
+    QCOMPARE(seen.size(), qsizetype(70));
     QCOMPARE(exits, 1);
     // Every action but the two buttons' own is in the main menu.
-    QCOMPARE(actions.All().size(), qsizetype(69));
+    QCOMPARE(actions.All().size(), qsizetype(72));
     QVERIFY(!seen.contains(actions.totalTimeButton) && !seen.contains(actions.speedButton));
 
     // The total-time button's drop-down holds the same eleven items as «Время расчета».
@@ -558,7 +558,7 @@ void ShellPartsTest::frameReadoutTakesEachValueFromItsSeries()
     const RunResult run = ComputeRun(Parameters(), settings);
     const int last = run.FrameCount() - 1;
     QVERIFY(last > 100);
-    const bool portrait = Describe(system).diagrams.empty();
+    const bool portrait = Describe(system).Offers(DiagramKind::PhasePortrait);
     for (const int frame : {0, 1, last / 3, last / 2 + 1, last - 1, last}) {
         const auto i = static_cast<std::size_t>(frame);
         const FrameValues values = ReadFrame(run, frame);

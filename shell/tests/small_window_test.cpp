@@ -13,6 +13,7 @@
 
 #include "gl/energy_bars.h"
 #include "gl/scene_view.h"
+#include "plot/diagram_view.h"
 #include "plot/oscillogram_view.h"
 #include "shell/tests/fresh_window.h"
 #include "shell/tests/pane_checks.h"
@@ -152,6 +153,45 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(kineticInk(), 0);
         Controller().Stop();
+    }
+
+    // The energy mid-run and the power at the smallest window and a large
+    // one: their titles on a line, the legend and the note inside the pane.
+    void energyAndPowerDiagramsFit_data() { energyBarsFollowTheFrame_data(); }
+    void energyAndPowerDiagramsFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        StartAt(language, size);
+        QVERIFY(Trigger(CommandsOf().system[3]));
+        QVERIFY(Trigger(CommandsOf().diagram[4]));
+        QVERIFY(Controller().Start());
+        QVERIFY(PlayHeldToFrame(Controller(), *m_pace, 200, std::chrono::milliseconds(20)));
+        QCoreApplication::processEvents();
+        const DiagramView* diagram = DiagramPane(*m_window);
+        const auto fits = [diagram] {
+            const PlotLayout& layout = diagram->GetPlot().Layout();
+            QVERIFY(layout.titleLines.size() == 1);
+            QCOMPARE(layout.noteLines.size(), qsizetype(1));
+            // The pane beside the form is the smallest; a drag of its bar gives it more.
+            QVERIFY(layout.frame.width() >= 250 && layout.frame.height() >= 80);
+            std::set<int> rows;
+            for (const QPoint& place : layout.legendPlaces) {
+                QVERIFY(diagram->rect().contains(place));
+                rows.insert(place.y());
+            }
+            QVERIFY(rows.size() <= 3);
+        };
+        fits();
+        QVERIFY(SaveTestImage(m_window->grab().toImage(),
+                              QStringLiteral("energy_%1_%2x%3").arg(language).arg(size.width()).arg(size.height())));
+        Controller().Stop();
+        QVERIFY(Trigger(CommandsOf().diagram[3]));
+        QCoreApplication::processEvents();
+        QVERIFY(diagram->GetPlot().Band().has_value());
+        fits();
+        QVERIFY(SaveTestImage(m_window->grab().toImage(),
+                              QStringLiteral("power_%1_%2x%3").arg(language).arg(size.width()).arg(size.height())));
     }
 };
 
