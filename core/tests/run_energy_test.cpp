@@ -227,6 +227,49 @@ TEST(RunEnergy, DamperBalanceTightensWithTheStep)
     }
 }
 
+// Where the chosen step would not resolve the motion (a drive far above the
+// load's own frequency; friction so heavy that a root lies near −c/m) the
+// balance still closes, and the drive's work per unit time, once the
+// transient has died, is the mean power of the frequency response's
+// closed form.
+TEST(RunEnergy, DamperBalanceHoldsWhereTheStepWouldNotResolveTheMotion)
+{
+    struct FastCase {
+        const char* name;
+        Parameters p;
+        double step;
+    };
+    Parameters fastDrive;
+    fastDrive.driveFrequency = 50.0;
+    Parameters heavyFriction;
+    heavyFriction.mass = 0.1;
+    heavyFriction.stiffness = 0.01;
+    heavyFriction.friction = 10.0;
+    heavyFriction.damperMass = 0.1;
+    heavyFriction.damperFriction = 10.0;
+    for (const FastCase& c : {FastCase{"drive at 50", fastDrive, 0.05}, FastCase{"heavy friction", heavyFriction, 0.1}}) {
+        SCOPED_TRACE(c.name);
+        const RunResult run = ComputeRun(c.p, {DynamicDamper, c.step, 400.0, DiagramKind::Amplitude});
+        const RunEnergy energy = ComputeRunEnergy(run);
+        EXPECT_LE(energy.LargestResidual(), 1e-4 * energy.LargestEnergy());
+        // The work over the last whole drive periods within 100 s, read
+        // between the samples.
+        const double period = 2.0 * M_PI / c.p.driveFrequency;
+        const double to = energy.samples.back().time;
+        const double from = to - std::floor(100.0 / period) * period;
+        const auto workAt = [&](double t) {
+            const auto after = std::lower_bound(energy.samples.begin(), energy.samples.end(), t,
+                                                [](const EnergySample& s, double u) { return s.time < u; });
+            if (after == energy.samples.begin())
+                return after->driveWork;
+            const EnergySample& a = *(after - 1);
+            return a.driveWork + (after->driveWork - a.driveWork) * (t - a.time) / (after->time - a.time);
+        };
+        const double power = MeanPowerAt(run.oscillator, c.p.driveFrequency).drive;
+        EXPECT_NEAR((workAt(to) - workAt(from)) / (to - from), power, 0.01 * power);
+    }
+}
+
 TEST(RunEnergy, FollowsEverySampleAndIsEmptyWithoutASystem)
 {
     EXPECT_TRUE(ComputeRunEnergy(RunResult{}).samples.empty());
