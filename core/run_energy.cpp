@@ -368,30 +368,74 @@ void SingleMassEnergy(const RunResult& run, const SingleMassMotion& motion, RunE
 
 using Complex = std::complex<double>;
 
-// ∫₀^L e^{z·τ} dτ = (e^{zL} − 1)/z, by its series where zL is small and the
-// difference would cancel.
-Complex IntervalIntegral(Complex z, double length)
-{
-    const Complex u = z * length;
-    if (std::abs(u) < 0.1) {
-        // Σ u^k/(k+1)!: the 14th term is below 1e-24.
-        Complex sum = 0.0;
-        Complex term = 1.0;
-        for (int k = 0; k < 14; ++k) {
-            sum += term;
-            term *= u / static_cast<double>(k + 2);
-        }
-        return sum * length;
-    }
-    return (std::exp(u) - 1.0) / z;
-}
+// Re(c·z) for z = zRe + i·zIm.
+inline double ReOf(Complex c, double zRe, double zIm) { return c.real() * zRe - c.imag() * zIm; }
+
+// ∫₀ᵗ e^{zτ} dτ = (e^{zt} − 1)/z as a coefficient of e^{zt} − 1: the
+// integral from the start read off the exponential at t alone.
+Complex FromStart(Complex coefficient, Complex z) { return coefficient / z; }
 
 // The under-damped load, free or with the damped load's steady state:
 // v = Re(N·e^{st}) + Re(M·e^{iωt}) and F = F₀·Re e^{iωt}, so v² and F·v are
-// sums of exponentials whose integrals over a sample interval are exact.
-// With P = e^{st} and Q = e^{iωt} at the interval's start, each integral is
-// a few products of P and Q with constants: cheaper than quadrature nodes,
-// and exact to rounding however fast the motion.
+// sums of exponentials e^{zt} whose integrals from the start are exact:
+// Re(C·(e^{zt} − 1)) plus a term in t. With P = e^{st} and Q = e^{iωt} at a
+// sample, x and v are linear and W and D quadratic in (Re P, Im P, Re Q,
+// Im Q) with constant coefficients: no running sum to carry from sample to
+// sample, no rounding gathered over the run, however long and fast.
+// Each C = c/z stays bounded: |z| ≥ δ where the friction c = 2mδ multiplies
+// it, and |s − iω| ≥ |ω₀ − ω| ≥ 2/T where the steady form is used without
+// friction.
+struct QuadraticForm {
+    // Of Pr², PrPi, Pi², PrQr, PrQi, PiQr, PiQi, Qr², QrQi, Qi².
+    double of[10] = {};
+    double rate = 0.0;   // of t
+    double start = 0.0;  // the form at t = 0, subtracted
+
+    void AddSquareOfP(Complex c)  // Re(c·P²)
+    {
+        of[0] += c.real();
+        of[2] -= c.real();
+        of[1] -= 2.0 * c.imag();
+    }
+    void AddNormOfP(double c)  // c·|P|²
+    {
+        of[0] += c;
+        of[2] += c;
+    }
+    void AddPQ(Complex c)  // Re(c·P·Q)
+    {
+        of[3] += c.real();
+        of[6] -= c.real();
+        of[4] -= c.imag();
+        of[5] -= c.imag();
+    }
+    void AddPConjugateQ(Complex c)  // Re(c·P·Q̄)
+    {
+        of[3] += c.real();
+        of[6] += c.real();
+        of[5] -= c.imag();
+        of[4] += c.imag();
+    }
+    void AddSquareOfQ(Complex c)  // Re(c·Q²)
+    {
+        of[7] += c.real();
+        of[9] -= c.real();
+        of[8] -= 2.0 * c.imag();
+    }
+    // Every exponential is 1 at the start.
+    void Close() { start = of[0] + of[3] + of[7]; }
+
+    // Summed as a tree: a chain of ten dependent additions would cost more
+    // than all the products.
+    double At(const double (&m)[10], double t) const
+    {
+        const double p = (of[0] * m[0] + of[1] * m[1]) + of[2] * m[2];
+        const double pq = (of[3] * m[3] + of[4] * m[4]) + (of[5] * m[5] + of[6] * m[6]);
+        const double q = (of[7] * m[7] + of[8] * m[8]) + of[9] * m[9];
+        return ((p + pq) + q) + (rate * t - start);
+    }
+};
+
 template <Drive kDrive>
 void ExactUnderDampedEnergy(const RunResult& run, const SingleMassMotion& motion, RunEnergy& out)
 {
@@ -399,57 +443,96 @@ void ExactUnderDampedEnergy(const RunResult& run, const SingleMassMotion& motion
     const int count = run.load.Count();
     const double step = count > 1 ? run.load[1].first - run.load[0].first : 0.0;
     const Complex s(-n.delta(), n.dampedFrequency());
-    const Complex nat = Complex(n.a(), -n.b()) * s;  // N
+    const Complex shape(n.a(), -n.b());  // x's natural part is Re(shape·P)
+    const Complex nat = shape * s;       // N
     const double w = motion.drive;
-    const Complex forced = kDrive == Drive::Steady ? Complex(w * motion.bp, w * motion.ap) : Complex(0.0);  // M
+    const Complex forcedShape = kDrive == Drive::Steady ? Complex(motion.ap, -motion.bp) : Complex(0.0);
     const Complex iw(0.0, w);
-    const double half = 0.5;
-    // ∫v²: ½Re(N²P²·Φ(2s)) + ½|N|²|P|²·Φ(2σ) + Re(NM·PQ·Φ(s+iω)) + Re(NM̄·PQ̄·Φ(s−iω))
-    //      + ½Re(M²Q²·Φ(2iω)) + ½|M|²·L.
-    const Complex lossPP = half * nat * nat * IntervalIntegral(2.0 * s, step);
-    const double lossNorm = half * std::norm(nat) * IntervalIntegral(2.0 * s.real(), step).real();
-    const Complex lossPQ = nat * forced * IntervalIntegral(s + iw, step);
-    const Complex lossPQbar = nat * std::conj(forced) * IntervalIntegral(s - iw, step);
-    const Complex lossQQ = half * forced * forced * IntervalIntegral(2.0 * iw, step);
-    const double lossConstant = half * std::norm(forced) * step;
-    // ∫F·v: ½F₀·(Re(N·PQ·Φ(s+iω)) + Re(N·PQ̄·Φ(s−iω)) + Re(M·Q²·Φ(2iω)) + Re M·L).
-    const double f = half * motion.force;
-    const Complex workPQ = f * nat * IntervalIntegral(s + iw, step);
-    const Complex workPQbar = f * nat * IntervalIntegral(s - iw, step);
-    const Complex workQQ = f * forced * IntervalIntegral(2.0 * iw, step);
-    const double workConstant = f * forced.real() * step;
-    const auto re = [](Complex c, double zRe, double zIm) { return c.real() * zRe - c.imag() * zIm; };
+    const Complex forced = forcedShape * iw;  // M
+    // c·∫v² = c·[½Re(N²P²…) + ½|N|²|P|²… + Re(NM·PQ…) + Re(NM̄·PQ̄…) + ½Re(M²Q²…) + ½|M|²·t],
+    // each … the exponential's integral from the start.
+    const bool lossy = motion.friction > 0.0;
+    const bool driven = kDrive == Drive::Steady && motion.force != 0.0;
+    QuadraticForm loss;
+    if (lossy) {
+        const double c = motion.friction;
+        loss.AddSquareOfP(FromStart(0.5 * c * nat * nat, 2.0 * s));
+        loss.AddNormOfP(0.5 * c * std::norm(nat) / (2.0 * s.real()));
+        if constexpr (kDrive == Drive::Steady) {
+            loss.AddPQ(FromStart(c * nat * forced, s + iw));
+            loss.AddPConjugateQ(FromStart(c * nat * std::conj(forced), s - iw));
+            loss.AddSquareOfQ(FromStart(0.5 * c * forced * forced, 2.0 * iw));
+            loss.rate = 0.5 * c * std::norm(forced);
+        }
+    }
+    loss.Close();
+    // ∫F·v = ½F₀·[Re(N·PQ…) + Re(N·PQ̄…) + Re(M·Q²…) + Re M·t].
+    QuadraticForm work;
+    if (driven) {
+        const double f = 0.5 * motion.force;
+        work.AddPQ(FromStart(f * nat, s + iw));
+        work.AddPConjugateQ(FromStart(f * nat, s - iw));
+        work.AddSquareOfQ(FromStart(f * forced, 2.0 * iw));
+        work.rate = f * forced.real();
+    }
+    work.Close();
+    // x and v as Re(c·P) + Re(d·Q).
+    const double xP[2] = {shape.real(), -shape.imag()}, xQ[2] = {forcedShape.real(), -forcedShape.imag()};
+    const double vP[2] = {nat.real(), -nat.imag()}, vQ[2] = {forced.real(), -forced.imag()};
+    const double halfMass = 0.5 * motion.mass;
+    const double halfStiffness = 0.5 * motion.stiffness;
 
     const Exponents exponents(motion);
     SamplePhasors phasors(exponents);
-    const bool flows = motion.friction > 0.0 || motion.force != 0.0;
-    CompensatedSum work;
-    CompensatedSum loss;
     out.samples.resize(static_cast<std::size_t>(count));
-    Phasors previous;
+    EnergySample* const samples = out.samples.data();
+    for (int i = 0; i < count; ++i) {
+        const double t = run.load[i].first;
+        const Phasors at = phasors.At<kDrive>(t, step, false);
+        const double pr = at.firstRe, pi = at.firstIm, qr = at.driveRe, qi = at.driveIm;
+        double x = xP[0] * pr + xP[1] * pi;
+        double v = vP[0] * pr + vP[1] * pi;
+        if constexpr (kDrive == Drive::Steady) {
+            x += xQ[0] * qr + xQ[1] * qi;
+            v += vQ[0] * qr + vQ[1] * qi;
+        }
+        const double m[10] = {pr * pr, pr * pi, pi * pi, pr * qr, pr * qi, pi * qr, pi * qi, qr * qr, qr * qi, qi * qi};
+        samples[i] = {t, halfMass * v * v, halfStiffness * x * x, driven ? work.At(m, t) : 0.0,
+                      lossy ? loss.At(m, t) : 0.0};
+    }
+}
+
+// The undamped load driven exactly at ω₀: v = Re(N·Q) + h·sin ωt/(2ω) +
+// h·t·cos ωt/2 with Q = e^{iωt}, and no friction. F·v integrates from the
+// start to F₀·[½Re(N·(Q² − 1)/(2iω)) + ½Re N·t + h·t²/8
+// + h·t·sin ωt·cos ωt/(4ω) + h·sin²ωt/(8ω²)]: the work grows as t², as the
+// energy does, and nothing in it is divided by a vanishing detuning.
+void ResonantEnergy(const RunResult& run, const SingleMassMotion& motion, RunEnergy& out)
+{
+    const FreeMotion& n = motion.natural;
+    const int count = run.load.Count();
+    const double step = count > 1 ? run.load[1].first - run.load[0].first : 0.0;
+    const double w = motion.drive;
+    const double h = motion.force / motion.mass;
+    const Complex nat = Complex(n.a(), -n.b()) * Complex(0.0, n.dampedFrequency());  // N
+    const Complex twice = FromStart(0.5 * nat, Complex(0.0, 2.0 * w));
+    const double rate = 0.5 * nat.real();
+    const Exponents exponents(motion);
+    SamplePhasors phasors(exponents);
+    out.samples.resize(static_cast<std::size_t>(count));
     double x = 0.0, v = 0.0, force = 0.0;
     for (int i = 0; i < count; ++i) {
         const double t = run.load[i].first;
-        if (i > 0 && flows) {
-            const double pr = previous.firstRe, pi = previous.firstIm;
-            const double ppRe = pr * pr - pi * pi, ppIm = 2.0 * pr * pi;
-            double intervalLoss = re(lossPP, ppRe, ppIm) + lossNorm * (pr * pr + pi * pi);
-            if constexpr (kDrive == Drive::Steady) {
-                const double qr = previous.driveRe, qi = previous.driveIm;
-                const double pqRe = pr * qr - pi * qi, pqIm = pr * qi + pi * qr;
-                const double pqbRe = pr * qr + pi * qi, pqbIm = pi * qr - pr * qi;
-                const double qqRe = qr * qr - qi * qi, qqIm = 2.0 * qr * qi;
-                intervalLoss += re(lossPQ, pqRe, pqIm) + re(lossPQbar, pqbRe, pqbIm) + re(lossQQ, qqRe, qqIm) +
-                                lossConstant;
-                work.Add(re(workPQ, pqRe, pqIm) + re(workPQbar, pqbRe, pqbIm) + re(workQQ, qqRe, qqIm) +
-                         workConstant);
-            }
-            loss.Add(motion.friction * intervalLoss);
+        const Phasors at = phasors.At<Drive::Beat>(t, step, false);
+        Evaluate<Drive::Beat>(motion, at, t, x, v, force);
+        double work = 0.0;
+        if (i > 0) {
+            const double qr = at.driveRe, qi = at.driveIm;
+            work = motion.force * (ReOf(twice, qr * qr - qi * qi, 2.0 * qr * qi) - twice.real() + rate * t +
+                                   h * t * t / 8.0 + h * t * qr * qi / (4.0 * w) + h * qi * qi / (8.0 * w * w));
         }
-        previous = phasors.At<kDrive>(t, step, false);
-        Evaluate<kDrive>(motion, previous, t, x, v, force);
         out.samples[static_cast<std::size_t>(i)] = {t, 0.5 * motion.mass * v * v, 0.5 * motion.stiffness * x * x,
-                                                    work.Value(), loss.Value()};
+                                                    work, 0.0};
     }
 }
 
@@ -498,9 +581,11 @@ double RunEnergy::LargestResidual() const
 
 void ComputeRunEnergy(const RunResult& run, RunEnergy& out)
 {
-    out.samples.clear();
+    // Every path writes each sample it keeps: storage of the same size is
+    // reused without filling it first.
     switch (run.system) {
     case SystemType::None:
+        out.samples.clear();
         return;
     case SystemType::Free:
     case SystemType::Damped:
@@ -512,6 +597,8 @@ void ComputeRunEnergy(const RunResult& run, RunEnergy& out)
             ExactUnderDampedEnergy<Drive::Steady>(run, motion, out);
         else if (underDamped && !motion.beat)
             ExactUnderDampedEnergy<Drive::None>(run, motion, out);
+        else if (motion.beat && motion.half == 0.0)
+            ResonantEnergy(run, motion, out);
         else if (motion.steady)
             SingleMassEnergy<Drive::Steady>(run, motion, out);
         else if (motion.beat)

@@ -83,6 +83,12 @@ TEST(RunEnergy, SingleMassAgreesWithItsSampledMotion)
         {"driven at resonance", Driven, With(1.0, 1.0, 0.0, 3.0, 1.0), 0.01, 20.0},
         {"driven and damped", DrivenDamped, Parameters{}, 0.01, 40.0},
         {"driven near resonance", DrivenDamped, With(2.0, 2.0, 0.05, 1.0, 1.0), 0.01, 40.0},
+        // The longest runs: the energy at resonance grows as t², a lightly
+        // damped load takes thousands of times its energy through the drive.
+        {"driven at resonance, longest", Driven, With(1.0, 1.0, 0.0, 3.0, 1.0), 0.01, 400.0},
+        {"driven at a faster resonance, longest", Driven, With(0.5, 8.0, 0.0, 0.5, 4.0), 0.01, 400.0},
+        {"driven near resonance, longest", DrivenDamped, With(2.0, 2.0, 0.05, 1.0, 1.0), 0.01, 400.0},
+        {"damped, longest", Damped, With(50.0, 10.0, 0.05), 0.01, 400.0},
     };
     for (const EnergyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,6 +100,7 @@ TEST(RunEnergy, SingleMassAgreesWithItsSampledMotion)
         const SampledEnergy sampled = FromSamples(run, c.p, friction, force);
         const double scale = energy.LargestEnergy();
         ASSERT_GT(scale, 0.0);
+        EXPECT_LE(energy.LargestResidual(), 1e-9 * scale);
         // The trapezoid sums start at sample 2, the run's at 0.
         const EnergySample& first = energy.samples[2];
         for (std::size_t j = 0; j < sampled.kinetic.size(); ++j) {
