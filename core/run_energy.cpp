@@ -386,7 +386,9 @@ Complex FromStart(Complex coefficient, Complex z) { return coefficient / z; }
 // it, and |s − iω| ≥ |ω₀ − ω| ≥ 2/T where the steady form is used without
 // friction.
 struct QuadraticForm {
-    // Of Pr², PrPi, Pi², PrQr, PrQi, PiQr, PiQi, Qr², QrQi, Qi².
+    // Of Pr², PrPi, Pi², PrQr, PrQi, PiQr, PiQi, Qr², QrQi, Qi²; for the
+    // over-damped and critical loads, of the same products of their two
+    // real parts u and w in place of Pr and Pi.
     double of[10] = {};
     double rate = 0.0;   // of t
     double start = 0.0;  // the form at t = 0, subtracted
@@ -422,8 +424,24 @@ struct QuadraticForm {
         of[9] -= c.real();
         of[8] -= 2.0 * c.imag();
     }
-    // Every exponential is 1 at the start.
-    void Close() { start = of[0] + of[3] + of[7]; }
+    void AddUQ(Complex c)  // Re(c·u·Q)
+    {
+        of[3] += c.real();
+        of[4] -= c.imag();
+    }
+    void AddWQ(Complex c)  // Re(c·w·Q)
+    {
+        of[5] += c.real();
+        of[6] -= c.imag();
+    }
+    // The form is an antiderivative: the integral from the start is its
+    // value less its value at the start, where Q = 1 and (Pr, Pi) or (u, w)
+    // is `first`, `second`.
+    void Close(double first, double second)
+    {
+        start = of[0] * first * first + of[1] * first * second + of[2] * second * second +
+                (of[3] * first + of[5] * second) + of[7];
+    }
 
     // Summed as a tree: a chain of ten dependent additions would cost more
     // than all the products.
@@ -465,7 +483,7 @@ void ExactUnderDampedEnergy(const RunResult& run, const SingleMassMotion& motion
             loss.rate = 0.5 * c * std::norm(forced);
         }
     }
-    loss.Close();
+    loss.Close(1.0, 0.0);
     // ∫F·v = ½F₀·[Re(N·PQ…) + Re(N·PQ̄…) + Re(M·Q²…) + Re M·t].
     QuadraticForm work;
     if (driven) {
@@ -475,7 +493,7 @@ void ExactUnderDampedEnergy(const RunResult& run, const SingleMassMotion& motion
         work.AddSquareOfQ(FromStart(f * forced, 2.0 * iw));
         work.rate = f * forced.real();
     }
-    work.Close();
+    work.Close(1.0, 0.0);
     // x and v as Re(c·P) + Re(d·Q).
     const double xP[2] = {shape.real(), -shape.imag()}, xQ[2] = {forcedShape.real(), -forcedShape.imag()};
     const double vP[2] = {nat.real(), -nat.imag()}, vQ[2] = {forced.real(), -forced.imag()};
@@ -497,6 +515,107 @@ void ExactUnderDampedEnergy(const RunResult& run, const SingleMassMotion& motion
             v += vQ[0] * qr + vQ[1] * qi;
         }
         const double m[10] = {pr * pr, pr * pi, pi * pi, pr * qr, pr * qi, pi * qr, pi * qi, qr * qr, qr * qi, qi * qi};
+        samples[i] = {t, halfMass * v * v, halfStiffness * x * x, driven ? work.At(m, t) : 0.0,
+                      lossy ? loss.At(m, t) : 0.0};
+    }
+}
+
+// The over-damped load (u = e^{λ₁t}, w = e^{λ₂t}) and the critical one
+// (u = e^{−δt}, w = t·e^{−δt}), free or with the steady state: x = a·u + b·w
+// + Re(X·Q), v = α·u + β·w + Re(M·Q). The integrals of u², uw, w², u·Q and
+// w·Q are again quadratic forms in (u, w, Q): for the critical load
+// ∫τ·e^{2dτ} = e^{2dτ}(τ/(2d) − 1/(4d²)) and ∫τ²·e^{2dτ} = e^{2dτ}(τ²/(2d)
+// − τ/(2d²) + 1/(4d³)) with d = −δ, ∫τ·e^{μτ} = e^{μτ}(τ/μ − 1/μ²). The
+// friction's c = 2mδ keeps every coefficient it multiplies within the
+// energy's scale.
+template <Drive kDrive>
+void RealRootsEnergy(const RunResult& run, const SingleMassMotion& motion, RunEnergy& out)
+{
+    const FreeMotion& n = motion.natural;
+    const int count = run.load.Count();
+    const double step = count > 1 ? run.load[1].first - run.load[0].first : 0.0;
+    const bool overDamped = n.regime() == Regime::OverDamped;
+    const double a = n.a(), b = n.b();
+    const double alpha = overDamped ? a * n.lambda1() : b - n.delta() * a;
+    const double beta = overDamped ? b * n.lambda2() : -n.delta() * b;
+    const double w = motion.drive;
+    const Complex forcedShape = kDrive == Drive::Steady ? Complex(motion.ap, -motion.bp) : Complex(0.0);
+    const Complex iw(0.0, w);
+    const Complex forced = forcedShape * iw;  // M
+    // The antiderivatives of u², uw, w² over (u², uw, w²), and of u·Q and w·Q
+    // over (u·Q, w·Q).
+    double uu[3] = {}, uw[3] = {}, ww[3] = {};
+    Complex uQ[2], wQ[2];
+    if (overDamped) {
+        const double l1 = n.lambda1(), l2 = n.lambda2();
+        uu[0] = 1.0 / (2.0 * l1);
+        uw[1] = 1.0 / (l1 + l2);
+        ww[2] = 1.0 / (2.0 * l2);
+        uQ[0] = 1.0 / (l1 + iw);
+        wQ[1] = 1.0 / (l2 + iw);
+    } else {
+        const double d = -n.delta();
+        uu[0] = 1.0 / (2.0 * d);
+        uw[0] = -1.0 / (4.0 * d * d);
+        uw[1] = 1.0 / (2.0 * d);
+        ww[0] = 1.0 / (4.0 * d * d * d);
+        ww[1] = -1.0 / (2.0 * d * d);
+        ww[2] = 1.0 / (2.0 * d);
+        const Complex mu = d + iw;
+        uQ[0] = 1.0 / mu;
+        wQ[0] = -1.0 / (mu * mu);
+        wQ[1] = 1.0 / mu;
+    }
+    // Adds k·∫u·Re(c·Q) or k·∫w·Re(c·Q), that is Re(k·c·(u or w)·Q…).
+    const auto addTimesQ = [](QuadraticForm& form, const Complex (&g)[2], Complex c) {
+        form.AddUQ(c * g[0]);
+        form.AddWQ(c * g[1]);
+    };
+    const bool lossy = motion.friction > 0.0;
+    const bool driven = kDrive == Drive::Steady && motion.force != 0.0;
+    QuadraticForm loss;
+    if (lossy) {
+        const double c = motion.friction;
+        const double squares[3] = {c * alpha * alpha, 2.0 * c * alpha * beta, c * beta * beta};
+        for (int k = 0; k < 3; ++k)
+            loss.of[k] += squares[0] * uu[k] + squares[1] * uw[k] + squares[2] * ww[k];
+        if constexpr (kDrive == Drive::Steady) {
+            addTimesQ(loss, uQ, 2.0 * c * alpha * forced);
+            addTimesQ(loss, wQ, 2.0 * c * beta * forced);
+            loss.AddSquareOfQ(FromStart(0.5 * c * forced * forced, 2.0 * iw));
+            loss.rate = 0.5 * c * std::norm(forced);
+        }
+    }
+    loss.Close(1.0, overDamped ? 1.0 : 0.0);
+    QuadraticForm work;
+    if (driven) {
+        const double f = motion.force;
+        addTimesQ(work, uQ, f * alpha);
+        addTimesQ(work, wQ, f * beta);
+        work.AddSquareOfQ(FromStart(0.5 * f * forced, 2.0 * iw));
+        work.rate = 0.5 * f * forced.real();
+    }
+    work.Close(1.0, overDamped ? 1.0 : 0.0);
+    const double xQ[2] = {forcedShape.real(), -forcedShape.imag()}, vQ[2] = {forced.real(), -forced.imag()};
+    const double halfMass = 0.5 * motion.mass;
+    const double halfStiffness = 0.5 * motion.stiffness;
+
+    const Exponents exponents(motion);
+    SamplePhasors phasors(exponents);
+    out.samples.resize(static_cast<std::size_t>(count));
+    EnergySample* const samples = out.samples.data();
+    for (int i = 0; i < count; ++i) {
+        const double t = run.load[i].first;
+        const Phasors at = phasors.At<kDrive>(t, step, overDamped);
+        const double u = at.firstRe, v2 = overDamped ? at.second : t * at.firstRe;
+        const double qr = at.driveRe, qi = at.driveIm;
+        double x = a * u + b * v2;
+        double v = alpha * u + beta * v2;
+        if constexpr (kDrive == Drive::Steady) {
+            x += xQ[0] * qr + xQ[1] * qi;
+            v += vQ[0] * qr + vQ[1] * qi;
+        }
+        const double m[10] = {u * u, u * v2, v2 * v2, u * qr, u * qi, v2 * qr, v2 * qi, qr * qr, qr * qi, qi * qi};
         samples[i] = {t, halfMass * v * v, halfStiffness * x * x, driven ? work.At(m, t) : 0.0,
                       lossy ? loss.At(m, t) : 0.0};
     }
@@ -599,12 +718,12 @@ void ComputeRunEnergy(const RunResult& run, RunEnergy& out)
             ExactUnderDampedEnergy<Drive::None>(run, motion, out);
         else if (motion.beat && motion.half == 0.0)
             ResonantEnergy(run, motion, out);
-        else if (motion.steady)
-            SingleMassEnergy<Drive::Steady>(run, motion, out);
         else if (motion.beat)
             SingleMassEnergy<Drive::Beat>(run, motion, out);
+        else if (motion.steady)
+            RealRootsEnergy<Drive::Steady>(run, motion, out);
         else
-            SingleMassEnergy<Drive::None>(run, motion, out);
+            RealRootsEnergy<Drive::None>(run, motion, out);
         return;
     }
     case SystemType::DynamicDamper:

@@ -34,11 +34,10 @@ struct RunEnergy {
 
 // The energy of `run`, computed on demand rather than kept in every
 // RunResult: the single-mass systems re-evaluate their closed forms at the
-// samples; W and D of an under-damped load, and of the undamped load driven
-// exactly at ω₀, are their exact integrals from the start, read off the
-// exponentials at each sample; the over-damped, critical and beating loads
-// integrate them exactly to rounding by Gauss–Legendre on each sample
-// interval. The damper reads the velocity and the integrals its integration
+// samples, and W and D are their exact integrals from the start, read off
+// the exponentials at each sample; only the undamped load beating beside
+// resonance, whose closed form divides by the small detuning, integrates
+// them by Gauss–Legendre on each sample interval. The damper reads the velocity and the integrals its integration
 // kept, since only it knows them. Empty for a run without a system.
 RunEnergy ComputeRunEnergy(const RunResult& run);
 // The same into `out`, whose storage is reused.

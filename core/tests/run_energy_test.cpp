@@ -83,6 +83,8 @@ TEST(RunEnergy, SingleMassAgreesWithItsSampledMotion)
         {"driven at resonance", Driven, With(1.0, 1.0, 0.0, 3.0, 1.0), 0.01, 20.0},
         {"driven and damped", DrivenDamped, Parameters{}, 0.01, 40.0},
         {"driven near resonance", DrivenDamped, With(2.0, 2.0, 0.05, 1.0, 1.0), 0.01, 40.0},
+        {"driven, over-damped", DrivenDamped, With(1.0, 1.0, 3.0, 2.0, 1.5), 0.01, 40.0},
+        {"driven, critical", DrivenDamped, With(1.0, 1.0, 2.0, 2.0, 1.5), 0.01, 40.0},
         // The longest runs: the energy at resonance grows as t², a lightly
         // damped load takes thousands of times its energy through the drive.
         {"driven at resonance, longest", Driven, With(1.0, 1.0, 0.0, 3.0, 1.0), 0.01, 400.0},
