@@ -37,8 +37,9 @@ struct RunEnergy {
 // samples, and W and D are their exact integrals from the start, read off
 // the exponentials at each sample; only the undamped load beating beside
 // resonance, whose closed form divides by the small detuning, integrates
-// them by Gauss–Legendre on each sample interval. The damper reads the velocity and the integrals its integration
-// kept, since only it knows them. Empty for a run without a system.
+// them by Gauss–Legendre on each sample interval. The damper reads the
+// velocity and the integrals its integration kept, since only it knows
+// them. Empty for a run without a system.
 RunEnergy ComputeRunEnergy(const RunResult& run);
 // The same into `out`, whose storage is reused.
 void ComputeRunEnergy(const RunResult& run, RunEnergy& out);
