@@ -12,89 +12,6 @@ namespace resotron {
 
 namespace {
 
-// A running sum that keeps the low bits each addition drops: W and D sum
-// tens of thousands of interval integrals and may end thousands of times
-// larger than the energy their difference balances.
-class CompensatedSum {
-public:
-    void Add(double value)
-    {
-        const double y = value - m_carry;
-        const double t = m_sum + y;
-        m_carry = (t - m_sum) - y;
-        m_sum = t;
-    }
-    double Value() const { return m_sum; }
-
-private:
-    double m_sum = 0.0;
-    double m_carry = 0.0;
-};
-
-// Nodes and weights on [0, 1]: `pieces` equal parts of `order`-point
-// Gauss–Legendre each.
-struct Quadrature {
-    std::vector<double> offsets;
-    std::vector<double> weights;
-};
-
-void AddGaussLegendre(int order, double from, double width, Quadrature& rule)
-{
-    // Roots of P_order by Newton's method from Chebyshev's estimates.
-    for (int i = 0; i < order; ++i) {
-        double z = std::cos(M_PI * (i + 0.75) / (order + 0.5));
-        double derivative = 1.0;
-        for (int iteration = 0; iteration < 100; ++iteration) {
-            double p0 = 1.0;
-            double p1 = 0.0;
-            for (int j = 1; j <= order; ++j) {
-                const double p2 = p1;
-                p1 = p0;
-                p0 = ((2.0 * j - 1.0) * z * p1 - (j - 1.0) * p2) / j;
-            }
-            derivative = order * (z * p0 - p1) / (z * z - 1.0);
-            const double previous = z;
-            z = previous - p0 / derivative;
-            if (std::fabs(z - previous) <= 1e-16)
-                break;
-        }
-        rule.offsets.push_back(from + width * (1.0 - z) / 2.0);
-        rule.weights.push_back(width / ((1.0 - z * z) * derivative * derivative));
-    }
-}
-
-// The rule whose error on e^{s·t} over an interval, |s|·length ≤ reach,
-// lies below the rounding: (reach)^{2n}·(n!)⁴ / ((2n + 1)·((2n)!)³) relative
-// for n points, the remainder of Gauss–Legendre.
-Quadrature RuleFor(double reach)
-{
-    constexpr int kMostNodes = 8;
-    constexpr double kBound = 1e-15;
-    int pieces = 1;
-    int order = 0;
-    while (order == 0) {
-        const double x = reach / pieces;
-        double factorial = 1.0;  // n!
-        double doubleFactorial = 1.0;  // (2n)!
-        for (int n = 1; n <= kMostNodes; ++n) {
-            factorial *= n;
-            doubleFactorial *= (2.0 * n - 1.0) * (2.0 * n);
-            const double bound = std::pow(x, 2.0 * n) * std::pow(factorial, 4.0) /
-                                 ((2.0 * n + 1.0) * std::pow(doubleFactorial, 3.0));
-            if (n >= 2 && bound <= kBound) {
-                order = n;
-                break;
-            }
-        }
-        if (order == 0)
-            pieces *= 2;
-    }
-    Quadrature rule;
-    for (int piece = 0; piece < pieces; ++piece)
-        AddGaussLegendre(order, static_cast<double>(piece) / pieces, 1.0 / pieces, rule);
-    return rule;
-}
-
 // What a single mass is made of: the free motion left over from the start,
 // and the drive's part.
 struct SingleMassMotion {
@@ -171,26 +88,6 @@ struct Phasors {
     double second = 0.0;
     double driveRe = 0.0, driveIm = 0.0;
     double sumRe = 0.0, sumIm = 0.0;
-
-    // Each multiplied by the same exponential of `turn`: the values a fixed
-    // time later. Only those the drive's part uses.
-    template <Drive kDrive>
-    Phasors Turned(const Phasors& turn) const
-    {
-        Phasors p;
-        p.firstRe = firstRe * turn.firstRe - firstIm * turn.firstIm;
-        p.firstIm = firstRe * turn.firstIm + firstIm * turn.firstRe;
-        p.second = second * turn.second;
-        if constexpr (kDrive != Drive::None) {
-            p.driveRe = driveRe * turn.driveRe - driveIm * turn.driveIm;
-            p.driveIm = driveRe * turn.driveIm + driveIm * turn.driveRe;
-        }
-        if constexpr (kDrive == Drive::Beat) {
-            p.sumRe = sumRe * turn.sumRe - sumIm * turn.sumIm;
-            p.sumIm = sumRe * turn.sumIm + sumIm * turn.sumRe;
-        }
-        return p;
-    }
 };
 
 using Regime = FreeMotion::Regime;
@@ -219,20 +116,6 @@ struct Exponents {
         }
         drive = m.drive;
         sum = m.sum;
-    }
-
-    Phasors At(double t) const
-    {
-        Phasors p;
-        const double e = std::exp(firstSigma * t);
-        p.firstRe = e * std::cos(firstOmega * t);
-        p.firstIm = e * std::sin(firstOmega * t);
-        p.second = std::exp(second * t);
-        p.driveRe = std::cos(drive * t);
-        p.driveIm = std::sin(drive * t);
-        p.sumRe = std::cos(sum * t);
-        p.sumIm = std::sin(sum * t);
-        return p;
     }
 };
 
@@ -271,100 +154,6 @@ public:
 private:
     PhasorSequence m_first, m_second, m_drive, m_sum;
 };
-
-// x, v and the drive's force at t from the exponentials there. Inline: the
-// nodes discard x.
-template <Drive kDrive>
-inline void Evaluate(const SingleMassMotion& m, const Phasors& p, double t, double& x, double& v, double& force)
-{
-    const FreeMotion& n = m.natural;
-    const double a = n.a();
-    const double b = n.b();
-    const double delta = n.delta();
-    switch (n.regime()) {
-    case Regime::UnderDamped: {
-        const double nu = n.dampedFrequency();
-        x = a * p.firstRe + b * p.firstIm;
-        v = (b * nu - a * delta) * p.firstRe - (a * nu + b * delta) * p.firstIm;
-        break;
-    }
-    case Regime::OverDamped:
-        x = a * p.firstRe + b * p.second;
-        v = a * n.lambda1() * p.firstRe + b * n.lambda2() * p.second;
-        break;
-    case Regime::Critical:
-        x = p.firstRe * (a + b * t);
-        v = p.firstRe * (b - delta * a - delta * b * t);
-        break;
-    }
-    force = 0.0;
-    if constexpr (kDrive == Drive::None)
-        return;
-    force = m.force * p.driveRe;
-    if constexpr (kDrive == Drive::Steady) {
-        x += m.ap * p.driveRe + m.bp * p.driveIm;
-        v += m.drive * (m.bp * p.driveRe - m.ap * p.driveIm);
-    } else {
-        double beat = t;  // sin(Δt)/Δ
-        double beatCosine = 1.0;
-        if (m.half != 0.0) {
-            beat = std::sin(m.half * t) / m.half;
-            beatCosine = std::cos(m.half * t);
-        }
-        x += m.scale * p.sumIm * beat;
-        v += m.scale * (m.sum * p.sumRe * beat + p.sumIm * beatCosine);
-    }
-}
-
-template <Drive kDrive>
-void SingleMassEnergy(const RunResult& run, const SingleMassMotion& motion, RunEnergy& out)
-{
-    const int count = run.load.Count();
-    const double step = count > 1 ? run.load[1].first - run.load[0].first : 0.0;
-    const Oscillator& o = run.oscillator;
-    // The fastest e^{s·t} of v: the free motion's largest root, the drive, the beat's Σ.
-    const double delta = o.dampingFactor;
-    const double w0 = o.naturalFrequency;
-    const double rootSpread = std::sqrt(std::fabs(delta * delta - w0 * w0));
-    const double rate = std::max({delta + rootSpread, std::fabs(motion.drive), std::fabs(motion.sum)});
-    // v² and F·v move twice as fast as v.
-    const bool flows = motion.friction > 0.0 || motion.force != 0.0;
-    const Quadrature rule = flows ? RuleFor(2.0 * rate * step) : Quadrature{};
-    const Exponents exponents(motion);
-    // Each node's exponentials from the sample's by one product: the
-    // samples lie a whole step apart up to the rounding of their times.
-    std::vector<Phasors> turns;
-    for (const double offset : rule.offsets)
-        turns.push_back(exponents.At(offset * step));
-
-    SamplePhasors phasors(exponents);
-    const bool overDamped = motion.natural.regime() == Regime::OverDamped;
-    CompensatedSum work;
-    CompensatedSum loss;
-    out.samples.resize(static_cast<std::size_t>(count));
-    Phasors previous;
-    double x = 0.0, v = 0.0, force = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const double t = run.load[i].first;
-        if (i > 0 && flows) {
-            const double from = run.load[i - 1].first;
-            const double length = t - from;
-            double intervalWork = 0.0;
-            double intervalLoss = 0.0;
-            for (std::size_t k = 0; k < turns.size(); ++k) {
-                Evaluate<kDrive>(motion, previous.Turned<kDrive>(turns[k]), from + rule.offsets[k] * step, x, v, force);
-                intervalWork += rule.weights[k] * force * v;
-                intervalLoss += rule.weights[k] * v * v;
-            }
-            work.Add(intervalWork * length);
-            loss.Add(motion.friction * intervalLoss * length);
-        }
-        previous = phasors.At<kDrive>(t, step, overDamped);
-        Evaluate<kDrive>(motion, previous, t, x, v, force);
-        out.samples[static_cast<std::size_t>(i)] = {t, 0.5 * motion.mass * v * v, 0.5 * motion.stiffness * x * x,
-                                                    work.Value(), loss.Value()};
-    }
-}
 
 using Complex = std::complex<double>;
 
@@ -621,37 +410,58 @@ void RealRootsEnergy(const RunResult& run, const SingleMassMotion& motion, RunEn
     }
 }
 
-// The undamped load driven exactly at ω₀: v = Re(N·Q) + h·sin ωt/(2ω) +
-// h·t·cos ωt/2 with Q = e^{iωt}, and no friction. F·v integrates from the
-// start to F₀·[½Re(N·(Q² − 1)/(2iω)) + ½Re N·t + h·t²/8
-// + h·t·sin ωt·cos ωt/(4ω) + h·sin²ωt/(8ω²)]: the work grows as t², as the
-// energy does, and nothing in it is divided by a vanishing detuning.
-void ResonantEnergy(const RunResult& run, const SingleMassMotion& motion, RunEnergy& out)
+// The undamped load driven near or at resonance: x = Re(shape·P) +
+// H·sin Σt·S with P = e^{iω₀t}, H = h/(2Σ), S = sin Δt/Δ (t at Δ = 0),
+// ω = Σ + Δ, ω₀ = Σ − Δ, and no friction. The drive's work on the free part
+// is ½F₀·Re(N·[(e^{2iΣt} − 1)/(2iΣ) + S·e^{−iΔt}]), the second term being
+// ∫e^{−2iΔτ}dτ; on the beat, by parts, F₀·[cos ωt·x_b + ω∫sin ωτ·x_b dτ]
+// with ∫₀ᵗ sin ωτ·x_b dτ = H·[S²/4 − (Σ·S·sin(ω + Σ)t − sin²Σt)/(4ωΣ)]:
+// nothing is divided by the small detuning, and at Δ = 0 it is the secular
+// F₀h·[t²/8 + t·sin ωt·cos ωt/(4ω) + sin²ωt/(8ω²)].
+void BeatEnergy(const RunResult& run, const SingleMassMotion& motion, RunEnergy& out)
 {
     const FreeMotion& n = motion.natural;
     const int count = run.load.Count();
     const double step = count > 1 ? run.load[1].first - run.load[0].first : 0.0;
     const double w = motion.drive;
-    const double h = motion.force / motion.mass;
-    const Complex nat = Complex(n.a(), -n.b()) * Complex(0.0, n.dampedFrequency());  // N
-    const Complex twice = FromStart(0.5 * nat, Complex(0.0, 2.0 * w));
-    const double rate = 0.5 * nat.real();
+    const double sum = motion.sum;
+    const double half = motion.half;
+    const double scale = motion.scale;  // H
+    const Complex shape(n.a(), -n.b());
+    const Complex nat = shape * Complex(0.0, n.dampedFrequency());  // N
+    const Complex twice = FromStart(0.5 * motion.force * nat, Complex(0.0, 2.0 * sum));
+    const double f = motion.force;
+    const double halfMass = 0.5 * motion.mass;
+    const double halfStiffness = 0.5 * motion.stiffness;
     const Exponents exponents(motion);
     SamplePhasors phasors(exponents);
     out.samples.resize(static_cast<std::size_t>(count));
-    double x = 0.0, v = 0.0, force = 0.0;
+    EnergySample* const samples = out.samples.data();
     for (int i = 0; i < count; ++i) {
         const double t = run.load[i].first;
         const Phasors at = phasors.At<Drive::Beat>(t, step, false);
-        Evaluate<Drive::Beat>(motion, at, t, x, v, force);
+        double beat = t;  // S
+        double beatSine = 0.0, beatCosine = 1.0;
+        if (half != 0.0) {
+            beatSine = std::sin(half * t);
+            beatCosine = std::cos(half * t);
+            beat = beatSine / half;
+        }
+        const double pr = at.firstRe, pi = at.firstIm;
+        const double sr = at.sumRe, si = at.sumIm;
+        const double xb = scale * si * beat;
+        const double x = ReOf(shape, pr, pi) + xb;
+        const double v = ReOf(nat, pr, pi) + scale * (sum * sr * beat + si * beatCosine);
         double work = 0.0;
         if (i > 0) {
-            const double qr = at.driveRe, qi = at.driveIm;
-            work = motion.force * (ReOf(twice, qr * qr - qi * qi, 2.0 * qr * qi) - twice.real() + rate * t +
-                                   h * t * t / 8.0 + h * t * qr * qi / (4.0 * w) + h * qi * qi / (8.0 * w * w));
+            const double sinSumDrive = at.driveIm * sr + at.driveRe * si;  // sin(ω + Σ)t
+            const double free = ReOf(twice, sr * sr - si * si, 2.0 * sr * si) - twice.real() +
+                                0.5 * f * beat * (nat.real() * beatCosine + nat.imag() * beatSine);
+            const double byParts = at.driveRe * xb + w * scale * (beat * beat / 4.0 -
+                                   (sum * beat * sinSumDrive - si * si) / (4.0 * w * sum));
+            work = free + f * byParts;
         }
-        out.samples[static_cast<std::size_t>(i)] = {t, 0.5 * motion.mass * v * v, 0.5 * motion.stiffness * x * x,
-                                                    work, 0.0};
+        samples[i] = {t, halfMass * v * v, halfStiffness * x * x, work, 0.0};
     }
 }
 
@@ -716,10 +526,8 @@ void ComputeRunEnergy(const RunResult& run, RunEnergy& out)
             ExactUnderDampedEnergy<Drive::Steady>(run, motion, out);
         else if (underDamped && !motion.beat)
             ExactUnderDampedEnergy<Drive::None>(run, motion, out);
-        else if (motion.beat && motion.half == 0.0)
-            ResonantEnergy(run, motion, out);
         else if (motion.beat)
-            SingleMassEnergy<Drive::Beat>(run, motion, out);
+            BeatEnergy(run, motion, out);
         else if (motion.steady)
             RealRootsEnergy<Drive::Steady>(run, motion, out);
         else

@@ -35,9 +35,8 @@ struct RunEnergy {
 // The energy of `run`, computed on demand rather than kept in every
 // RunResult: the single-mass systems re-evaluate their closed forms at the
 // samples, and W and D are their exact integrals from the start, read off
-// the exponentials at each sample; only the undamped load beating beside
-// resonance, whose closed form divides by the small detuning, integrates
-// them by Gauss–Legendre on each sample interval. The damper reads the
+// the exponentials at each sample (no running sum, so no rounding gathered
+// over a long run). The damper reads the
 // velocity and the integrals its integration kept, since only it knows
 // them. Empty for a run without a system.
 RunEnergy ComputeRunEnergy(const RunResult& run);

@@ -89,6 +89,8 @@ TEST(RunEnergy, SingleMassAgreesWithItsSampledMotion)
         // damped load takes thousands of times its energy through the drive.
         {"driven at resonance, longest", Driven, With(1.0, 1.0, 0.0, 3.0, 1.0), 0.01, 400.0},
         {"driven at a faster resonance, longest", Driven, With(0.5, 8.0, 0.0, 0.5, 4.0), 0.01, 400.0},
+        // Beating: less than a radian of the detuning over the run.
+        {"driven beside resonance, longest", Driven, With(1.0, 1.0, 0.0, 3.0, 1.002), 0.01, 400.0},
         {"driven near resonance, longest", DrivenDamped, With(2.0, 2.0, 0.05, 1.0, 1.0), 0.01, 400.0},
         {"damped, longest", Damped, With(50.0, 10.0, 0.05), 0.01, 400.0},
     };
