@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "core/merson.h"
+#include "core/oscillator.h"
 
 namespace resotron {
 
@@ -42,6 +44,26 @@ private:
     double m_power[kStages] = {};
     double m_loss[kStages] = {};
 };
+
+// The longest step that resolves every part of the motion: a quarter of
+// 1/|λ| for the fastest of the drive, the upper mode and each natural root
+// λ. Merson's error bound is absolute: a swing much smaller than it, such as
+// the load's answer to a fast drive, passes it at steps that do not resolve
+// the swing at all (ω = 50 at steps of 0.05 made up a fifth of the energy
+// over 400 s), and the fast root of heavy friction, ever stirred again by
+// the steps' own errors, takes energy to no friction. Below a fixed turn a
+// step the error of every part, whatever its size, falls with the fifth
+// power of the turn. A root that has died away still counts: stiff
+// friction keeps stirring it.
+double ResolvingStep(const Parameters& p)
+{
+    constexpr double kTurn = 0.25;
+    const Oscillator o = DescribeOscillator(p, SystemType::DynamicDamper);
+    double fastest = std::max(p.driveFrequency, o.fastestOwnFrequency);
+    for (const NaturalMode& mode : o.NaturalModes())
+        fastest = std::max(fastest, std::hypot(mode.decay, mode.frequency));
+    return fastest > 0.0 ? kTurn / fastest : std::numeric_limits<double>::infinity();
+}
 } // namespace
 
 void ComputeDamperRun(const Parameters& p, double maxStep, double totalTime, RunResult& result)
@@ -60,6 +82,7 @@ void ComputeDamperRun(const Parameters& p, double maxStep, double totalTime, Run
     for (Series* s : {&damper, &damperVelocity, &work, &loss})
         s->Reserve(most);
 
+    maxStep = std::min(maxStep, ResolvingStep(p));
     EnergyEquations equations(p);
     double y[4] = {p.initialPosition, p.initialVelocity, p.damperInitialPosition, p.damperInitialVelocity};
     double driveWork = 0.0;

@@ -52,8 +52,9 @@ private:
 // than 0.01 apart; alongside, on the same steps and stages, the drive's work
 // ∫F·v₁ dt into result.driveWork and the loss ∫(c·v₁² + c₂·v₂²) dt into
 // result.dissipated. The step handed from one Merson step to the next never
-// exceeds maxStep, and the motion is the same as without the two integrals.
-// The series must be empty.
+// exceeds maxStep, nor a quarter of 1/|λ| for the fastest of the drive, the
+// upper mode and every natural root λ; the motion is the same as without the
+// two integrals. The series must be empty.
 void ComputeDamperRun(const Parameters& p, double maxStep, double totalTime, RunResult& result);
 
 } // namespace resotron

@@ -12,89 +12,6 @@ namespace resotron {
 
 namespace {
 
-// A running sum that keeps the low bits each addition drops: W and D sum
-// tens of thousands of interval integrals and may end thousands of times
-// larger than the energy their difference balances.
-class CompensatedSum {
-public:
-    void Add(double value)
-    {
-        const double y = value - m_carry;
-        const double t = m_sum + y;
-        m_carry = (t - m_sum) - y;
-        m_sum = t;
-    }
-    double Value() const { return m_sum; }
-
-private:
-    double m_sum = 0.0;
-    double m_carry = 0.0;
-};
-
-// Nodes and weights on [0, 1]: `pieces` equal parts of `order`-point
-// Gauss–Legendre each.
-struct Quadrature {
-    std::vector<double> offsets;
-    std::vector<double> weights;
-};
-
-void AddGaussLegendre(int order, double from, double width, Quadrature& rule)
-{
-    // Roots of P_order by Newton's method from Chebyshev's estimates.
-    for (int i = 0; i < order; ++i) {
-        double z = std::cos(M_PI * (i + 0.75) / (order + 0.5));
-        double derivative = 1.0;
-        for (int iteration = 0; iteration < 100; ++iteration) {
-            double p0 = 1.0;
-            double p1 = 0.0;
-            for (int j = 1; j <= order; ++j) {
-                const double p2 = p1;
-                p1 = p0;
-                p0 = ((2.0 * j - 1.0) * z * p1 - (j - 1.0) * p2) / j;
-            }
-            derivative = order * (z * p0 - p1) / (z * z - 1.0);
-            const double previous = z;
-            z = previous - p0 / derivative;
-            if (std::fabs(z - previous) <= 1e-16)
-                break;
-        }
-        rule.offsets.push_back(from + width * (1.0 - z) / 2.0);
-        rule.weights.push_back(width / ((1.0 - z * z) * derivative * derivative));
-    }
-}
-
-// The rule whose error on e^{s·t} over an interval, |s|·length ≤ reach,
-// lies below the rounding: (reach)^{2n}·(n!)⁴ / ((2n + 1)·((2n)!)³) relative
-// for n points, the remainder of Gauss–Legendre.
-Quadrature RuleFor(double reach)
-{
-    constexpr int kMostNodes = 8;
-    constexpr double kBound = 1e-15;
-    int pieces = 1;
-    int order = 0;
-    while (order == 0) {
-        const double x = reach / pieces;
-        double factorial = 1.0;  // n!
-        double doubleFactorial = 1.0;  // (2n)!
-        for (int n = 1; n <= kMostNodes; ++n) {
-            factorial *= n;
-            doubleFactorial *= (2.0 * n - 1.0) * (2.0 * n);
-            const double bound = std::pow(x, 2.0 * n) * std::pow(factorial, 4.0) /
-                                 ((2.0 * n + 1.0) * std::pow(doubleFactorial, 3.0));
-            if (n >= 2 && bound <= kBound) {
-                order = n;
-                break;
-            }
-        }
-        if (order == 0)
-            pieces *= 2;
-    }
-    Quadrature rule;
-    for (int piece = 0; piece < pieces; ++piece)
-        AddGaussLegendre(order, static_cast<double>(piece) / pieces, 1.0 / pieces, rule);
-    return rule;
-}
-
 // What a single mass is made of: the free motion left over from the start,
 // and the drive's part.
 struct SingleMassMotion {
@@ -171,26 +88,6 @@ struct Phasors {
     double second = 0.0;
     double driveRe = 0.0, driveIm = 0.0;
     double sumRe = 0.0, sumIm = 0.0;
-
-    // Each multiplied by the same exponential of `turn`: the values a fixed
-    // time later. Only those the drive's part uses.
-    template <Drive kDrive>
-    Phasors Turned(const Phasors& turn) const
-    {
-        Phasors p;
-        p.firstRe = firstRe * turn.firstRe - firstIm * turn.firstIm;
-        p.firstIm = firstRe * turn.firstIm + firstIm * turn.firstRe;
-        p.second = second * turn.second;
-        if constexpr (kDrive != Drive::None) {
-            p.driveRe = driveRe * turn.driveRe - driveIm * turn.driveIm;
-            p.driveIm = driveRe * turn.driveIm + driveIm * turn.driveRe;
-        }
-        if constexpr (kDrive == Drive::Beat) {
-            p.sumRe = sumRe * turn.sumRe - sumIm * turn.sumIm;
-            p.sumIm = sumRe * turn.sumIm + sumIm * turn.sumRe;
-        }
-        return p;
-    }
 };
 
 using Regime = FreeMotion::Regime;
@@ -219,20 +116,6 @@ struct Exponents {
         }
         drive = m.drive;
         sum = m.sum;
-    }
-
-    Phasors At(double t) const
-    {
-        Phasors p;
-        const double e = std::exp(firstSigma * t);
-        p.firstRe = e * std::cos(firstOmega * t);
-        p.firstIm = e * std::sin(firstOmega * t);
-        p.second = std::exp(second * t);
-        p.driveRe = std::cos(drive * t);
-        p.driveIm = std::sin(drive * t);
-        p.sumRe = std::cos(sum * t);
-        p.sumIm = std::sin(sum * t);
-        return p;
     }
 };
 
@@ -272,126 +155,94 @@ private:
     PhasorSequence m_first, m_second, m_drive, m_sum;
 };
 
-// x, v and the drive's force at t from the exponentials there. Inline: the
-// nodes discard x.
-template <Drive kDrive>
-inline void Evaluate(const SingleMassMotion& m, const Phasors& p, double t, double& x, double& v, double& force)
-{
-    const FreeMotion& n = m.natural;
-    const double a = n.a();
-    const double b = n.b();
-    const double delta = n.delta();
-    switch (n.regime()) {
-    case Regime::UnderDamped: {
-        const double nu = n.dampedFrequency();
-        x = a * p.firstRe + b * p.firstIm;
-        v = (b * nu - a * delta) * p.firstRe - (a * nu + b * delta) * p.firstIm;
-        break;
-    }
-    case Regime::OverDamped:
-        x = a * p.firstRe + b * p.second;
-        v = a * n.lambda1() * p.firstRe + b * n.lambda2() * p.second;
-        break;
-    case Regime::Critical:
-        x = p.firstRe * (a + b * t);
-        v = p.firstRe * (b - delta * a - delta * b * t);
-        break;
-    }
-    force = 0.0;
-    if constexpr (kDrive == Drive::None)
-        return;
-    force = m.force * p.driveRe;
-    if constexpr (kDrive == Drive::Steady) {
-        x += m.ap * p.driveRe + m.bp * p.driveIm;
-        v += m.drive * (m.bp * p.driveRe - m.ap * p.driveIm);
-    } else {
-        double beat = t;  // sin(Δt)/Δ
-        double beatCosine = 1.0;
-        if (m.half != 0.0) {
-            beat = std::sin(m.half * t) / m.half;
-            beatCosine = std::cos(m.half * t);
-        }
-        x += m.scale * p.sumIm * beat;
-        v += m.scale * (m.sum * p.sumRe * beat + p.sumIm * beatCosine);
-    }
-}
-
-template <Drive kDrive>
-void SingleMassEnergy(const RunResult& run, const SingleMassMotion& motion, RunEnergy& out)
-{
-    const int count = run.load.Count();
-    const double step = count > 1 ? run.load[1].first - run.load[0].first : 0.0;
-    const Oscillator& o = run.oscillator;
-    // The fastest e^{s·t} of v: the free motion's largest root, the drive, the beat's Σ.
-    const double delta = o.dampingFactor;
-    const double w0 = o.naturalFrequency;
-    const double rootSpread = std::sqrt(std::fabs(delta * delta - w0 * w0));
-    const double rate = std::max({delta + rootSpread, std::fabs(motion.drive), std::fabs(motion.sum)});
-    // v² and F·v move twice as fast as v.
-    const bool flows = motion.friction > 0.0 || motion.force != 0.0;
-    const Quadrature rule = flows ? RuleFor(2.0 * rate * step) : Quadrature{};
-    const Exponents exponents(motion);
-    // Each node's exponentials from the sample's by one product: the
-    // samples lie a whole step apart up to the rounding of their times.
-    std::vector<Phasors> turns;
-    for (const double offset : rule.offsets)
-        turns.push_back(exponents.At(offset * step));
-
-    SamplePhasors phasors(exponents);
-    const bool overDamped = motion.natural.regime() == Regime::OverDamped;
-    CompensatedSum work;
-    CompensatedSum loss;
-    out.samples.resize(static_cast<std::size_t>(count));
-    Phasors previous;
-    double x = 0.0, v = 0.0, force = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const double t = run.load[i].first;
-        if (i > 0 && flows) {
-            const double from = run.load[i - 1].first;
-            const double length = t - from;
-            double intervalWork = 0.0;
-            double intervalLoss = 0.0;
-            for (std::size_t k = 0; k < turns.size(); ++k) {
-                Evaluate<kDrive>(motion, previous.Turned<kDrive>(turns[k]), from + rule.offsets[k] * step, x, v, force);
-                intervalWork += rule.weights[k] * force * v;
-                intervalLoss += rule.weights[k] * v * v;
-            }
-            work.Add(intervalWork * length);
-            loss.Add(motion.friction * intervalLoss * length);
-        }
-        previous = phasors.At<kDrive>(t, step, overDamped);
-        Evaluate<kDrive>(motion, previous, t, x, v, force);
-        out.samples[static_cast<std::size_t>(i)] = {t, 0.5 * motion.mass * v * v, 0.5 * motion.stiffness * x * x,
-                                                    work.Value(), loss.Value()};
-    }
-}
-
 using Complex = std::complex<double>;
 
-// ∫₀^L e^{z·τ} dτ = (e^{zL} − 1)/z, by its series where zL is small and the
-// difference would cancel.
-Complex IntervalIntegral(Complex z, double length)
-{
-    const Complex u = z * length;
-    if (std::abs(u) < 0.1) {
-        // Σ u^k/(k+1)!: the 14th term is below 1e-24.
-        Complex sum = 0.0;
-        Complex term = 1.0;
-        for (int k = 0; k < 14; ++k) {
-            sum += term;
-            term *= u / static_cast<double>(k + 2);
-        }
-        return sum * length;
-    }
-    return (std::exp(u) - 1.0) / z;
-}
+// Re(c·z) for z = zRe + i·zIm.
+inline double ReOf(Complex c, double zRe, double zIm) { return c.real() * zRe - c.imag() * zIm; }
+
+// ∫₀ᵗ e^{zτ} dτ = (e^{zt} − 1)/z as a coefficient of e^{zt} − 1: the
+// integral from the start read off the exponential at t alone.
+Complex FromStart(Complex coefficient, Complex z) { return coefficient / z; }
 
 // The under-damped load, free or with the damped load's steady state:
 // v = Re(N·e^{st}) + Re(M·e^{iωt}) and F = F₀·Re e^{iωt}, so v² and F·v are
-// sums of exponentials whose integrals over a sample interval are exact.
-// With P = e^{st} and Q = e^{iωt} at the interval's start, each integral is
-// a few products of P and Q with constants: cheaper than quadrature nodes,
-// and exact to rounding however fast the motion.
+// sums of exponentials e^{zt} whose integrals from the start are exact:
+// Re(C·(e^{zt} − 1)) plus a term in t. With P = e^{st} and Q = e^{iωt} at a
+// sample, x and v are linear and W and D quadratic in (Re P, Im P, Re Q,
+// Im Q) with constant coefficients: no running sum to carry from sample to
+// sample, no rounding gathered over the run, however long and fast.
+// Each C = c/z stays bounded: |z| ≥ δ where the friction c = 2mδ multiplies
+// it, and |s − iω| ≥ |ω₀ − ω| ≥ 2/T where the steady form is used without
+// friction.
+struct QuadraticForm {
+    // Of Pr², PrPi, Pi², PrQr, PrQi, PiQr, PiQi, Qr², QrQi, Qi²; for the
+    // over-damped and critical loads, of the same products of their two
+    // real parts u and w in place of Pr and Pi.
+    double of[10] = {};
+    double rate = 0.0;   // of t
+    double start = 0.0;  // the form at t = 0, subtracted
+
+    void AddSquareOfP(Complex c)  // Re(c·P²)
+    {
+        of[0] += c.real();
+        of[2] -= c.real();
+        of[1] -= 2.0 * c.imag();
+    }
+    void AddNormOfP(double c)  // c·|P|²
+    {
+        of[0] += c;
+        of[2] += c;
+    }
+    void AddPQ(Complex c)  // Re(c·P·Q)
+    {
+        of[3] += c.real();
+        of[6] -= c.real();
+        of[4] -= c.imag();
+        of[5] -= c.imag();
+    }
+    void AddPConjugateQ(Complex c)  // Re(c·P·Q̄)
+    {
+        of[3] += c.real();
+        of[6] += c.real();
+        of[5] -= c.imag();
+        of[4] += c.imag();
+    }
+    void AddSquareOfQ(Complex c)  // Re(c·Q²)
+    {
+        of[7] += c.real();
+        of[9] -= c.real();
+        of[8] -= 2.0 * c.imag();
+    }
+    void AddUQ(Complex c)  // Re(c·u·Q)
+    {
+        of[3] += c.real();
+        of[4] -= c.imag();
+    }
+    void AddWQ(Complex c)  // Re(c·w·Q)
+    {
+        of[5] += c.real();
+        of[6] -= c.imag();
+    }
+    // The form is an antiderivative: the integral from the start is its
+    // value less its value at the start, where Q = 1 and (Pr, Pi) or (u, w)
+    // is `first`, `second`.
+    void Close(double first, double second)
+    {
+        start = of[0] * first * first + of[1] * first * second + of[2] * second * second +
+                (of[3] * first + of[5] * second) + of[7];
+    }
+
+    // Summed as a tree: a chain of ten dependent additions would cost more
+    // than all the products.
+    double At(const double (&m)[10], double t) const
+    {
+        const double p = (of[0] * m[0] + of[1] * m[1]) + of[2] * m[2];
+        const double pq = (of[3] * m[3] + of[4] * m[4]) + (of[5] * m[5] + of[6] * m[6]);
+        const double q = (of[7] * m[7] + of[8] * m[8]) + of[9] * m[9];
+        return ((p + pq) + q) + (rate * t - start);
+    }
+};
+
 template <Drive kDrive>
 void ExactUnderDampedEnergy(const RunResult& run, const SingleMassMotion& motion, RunEnergy& out)
 {
@@ -399,57 +250,218 @@ void ExactUnderDampedEnergy(const RunResult& run, const SingleMassMotion& motion
     const int count = run.load.Count();
     const double step = count > 1 ? run.load[1].first - run.load[0].first : 0.0;
     const Complex s(-n.delta(), n.dampedFrequency());
-    const Complex nat = Complex(n.a(), -n.b()) * s;  // N
+    const Complex shape(n.a(), -n.b());  // x's natural part is Re(shape·P)
+    const Complex nat = shape * s;       // N
     const double w = motion.drive;
-    const Complex forced = kDrive == Drive::Steady ? Complex(w * motion.bp, w * motion.ap) : Complex(0.0);  // M
+    const Complex forcedShape = kDrive == Drive::Steady ? Complex(motion.ap, -motion.bp) : Complex(0.0);
     const Complex iw(0.0, w);
-    const double half = 0.5;
-    // ∫v²: ½Re(N²P²·Φ(2s)) + ½|N|²|P|²·Φ(2σ) + Re(NM·PQ·Φ(s+iω)) + Re(NM̄·PQ̄·Φ(s−iω))
-    //      + ½Re(M²Q²·Φ(2iω)) + ½|M|²·L.
-    const Complex lossPP = half * nat * nat * IntervalIntegral(2.0 * s, step);
-    const double lossNorm = half * std::norm(nat) * IntervalIntegral(2.0 * s.real(), step).real();
-    const Complex lossPQ = nat * forced * IntervalIntegral(s + iw, step);
-    const Complex lossPQbar = nat * std::conj(forced) * IntervalIntegral(s - iw, step);
-    const Complex lossQQ = half * forced * forced * IntervalIntegral(2.0 * iw, step);
-    const double lossConstant = half * std::norm(forced) * step;
-    // ∫F·v: ½F₀·(Re(N·PQ·Φ(s+iω)) + Re(N·PQ̄·Φ(s−iω)) + Re(M·Q²·Φ(2iω)) + Re M·L).
-    const double f = half * motion.force;
-    const Complex workPQ = f * nat * IntervalIntegral(s + iw, step);
-    const Complex workPQbar = f * nat * IntervalIntegral(s - iw, step);
-    const Complex workQQ = f * forced * IntervalIntegral(2.0 * iw, step);
-    const double workConstant = f * forced.real() * step;
-    const auto re = [](Complex c, double zRe, double zIm) { return c.real() * zRe - c.imag() * zIm; };
+    const Complex forced = forcedShape * iw;  // M
+    // c·∫v² = c·[½Re(N²P²…) + ½|N|²|P|²… + Re(NM·PQ…) + Re(NM̄·PQ̄…) + ½Re(M²Q²…) + ½|M|²·t],
+    // each … the exponential's integral from the start.
+    const bool lossy = motion.friction > 0.0;
+    const bool driven = kDrive == Drive::Steady && motion.force != 0.0;
+    QuadraticForm loss;
+    if (lossy) {
+        const double c = motion.friction;
+        loss.AddSquareOfP(FromStart(0.5 * c * nat * nat, 2.0 * s));
+        loss.AddNormOfP(0.5 * c * std::norm(nat) / (2.0 * s.real()));
+        if constexpr (kDrive == Drive::Steady) {
+            loss.AddPQ(FromStart(c * nat * forced, s + iw));
+            loss.AddPConjugateQ(FromStart(c * nat * std::conj(forced), s - iw));
+            loss.AddSquareOfQ(FromStart(0.5 * c * forced * forced, 2.0 * iw));
+            loss.rate = 0.5 * c * std::norm(forced);
+        }
+    }
+    loss.Close(1.0, 0.0);
+    // ∫F·v = ½F₀·[Re(N·PQ…) + Re(N·PQ̄…) + Re(M·Q²…) + Re M·t].
+    QuadraticForm work;
+    if (driven) {
+        const double f = 0.5 * motion.force;
+        work.AddPQ(FromStart(f * nat, s + iw));
+        work.AddPConjugateQ(FromStart(f * nat, s - iw));
+        work.AddSquareOfQ(FromStart(f * forced, 2.0 * iw));
+        work.rate = f * forced.real();
+    }
+    work.Close(1.0, 0.0);
+    // x and v as Re(c·P) + Re(d·Q).
+    const double xP[2] = {shape.real(), -shape.imag()}, xQ[2] = {forcedShape.real(), -forcedShape.imag()};
+    const double vP[2] = {nat.real(), -nat.imag()}, vQ[2] = {forced.real(), -forced.imag()};
+    const double halfMass = 0.5 * motion.mass;
+    const double halfStiffness = 0.5 * motion.stiffness;
 
     const Exponents exponents(motion);
     SamplePhasors phasors(exponents);
-    const bool flows = motion.friction > 0.0 || motion.force != 0.0;
-    CompensatedSum work;
-    CompensatedSum loss;
     out.samples.resize(static_cast<std::size_t>(count));
-    Phasors previous;
-    double x = 0.0, v = 0.0, force = 0.0;
+    EnergySample* const samples = out.samples.data();
     for (int i = 0; i < count; ++i) {
         const double t = run.load[i].first;
-        if (i > 0 && flows) {
-            const double pr = previous.firstRe, pi = previous.firstIm;
-            const double ppRe = pr * pr - pi * pi, ppIm = 2.0 * pr * pi;
-            double intervalLoss = re(lossPP, ppRe, ppIm) + lossNorm * (pr * pr + pi * pi);
-            if constexpr (kDrive == Drive::Steady) {
-                const double qr = previous.driveRe, qi = previous.driveIm;
-                const double pqRe = pr * qr - pi * qi, pqIm = pr * qi + pi * qr;
-                const double pqbRe = pr * qr + pi * qi, pqbIm = pi * qr - pr * qi;
-                const double qqRe = qr * qr - qi * qi, qqIm = 2.0 * qr * qi;
-                intervalLoss += re(lossPQ, pqRe, pqIm) + re(lossPQbar, pqbRe, pqbIm) + re(lossQQ, qqRe, qqIm) +
-                                lossConstant;
-                work.Add(re(workPQ, pqRe, pqIm) + re(workPQbar, pqbRe, pqbIm) + re(workQQ, qqRe, qqIm) +
-                         workConstant);
-            }
-            loss.Add(motion.friction * intervalLoss);
+        const Phasors at = phasors.At<kDrive>(t, step, false);
+        const double pr = at.firstRe, pi = at.firstIm, qr = at.driveRe, qi = at.driveIm;
+        double x = xP[0] * pr + xP[1] * pi;
+        double v = vP[0] * pr + vP[1] * pi;
+        if constexpr (kDrive == Drive::Steady) {
+            x += xQ[0] * qr + xQ[1] * qi;
+            v += vQ[0] * qr + vQ[1] * qi;
         }
-        previous = phasors.At<kDrive>(t, step, false);
-        Evaluate<kDrive>(motion, previous, t, x, v, force);
-        out.samples[static_cast<std::size_t>(i)] = {t, 0.5 * motion.mass * v * v, 0.5 * motion.stiffness * x * x,
-                                                    work.Value(), loss.Value()};
+        const double m[10] = {pr * pr, pr * pi, pi * pi, pr * qr, pr * qi, pi * qr, pi * qi, qr * qr, qr * qi, qi * qi};
+        samples[i] = {t, halfMass * v * v, halfStiffness * x * x, driven ? work.At(m, t) : 0.0,
+                      lossy ? loss.At(m, t) : 0.0};
+    }
+}
+
+// The over-damped load (u = e^{λ₁t}, w = e^{λ₂t}) and the critical one
+// (u = e^{−δt}, w = t·e^{−δt}), free or with the steady state: x = a·u + b·w
+// + Re(X·Q), v = α·u + β·w + Re(M·Q). The integrals of u², uw, w², u·Q and
+// w·Q are again quadratic forms in (u, w, Q): for the critical load
+// ∫τ·e^{2dτ} = e^{2dτ}(τ/(2d) − 1/(4d²)) and ∫τ²·e^{2dτ} = e^{2dτ}(τ²/(2d)
+// − τ/(2d²) + 1/(4d³)) with d = −δ, ∫τ·e^{μτ} = e^{μτ}(τ/μ − 1/μ²). The
+// friction's c = 2mδ keeps every coefficient it multiplies within the
+// energy's scale.
+template <Drive kDrive>
+void RealRootsEnergy(const RunResult& run, const SingleMassMotion& motion, RunEnergy& out)
+{
+    const FreeMotion& n = motion.natural;
+    const int count = run.load.Count();
+    const double step = count > 1 ? run.load[1].first - run.load[0].first : 0.0;
+    const bool overDamped = n.regime() == Regime::OverDamped;
+    const double a = n.a(), b = n.b();
+    const double alpha = overDamped ? a * n.lambda1() : b - n.delta() * a;
+    const double beta = overDamped ? b * n.lambda2() : -n.delta() * b;
+    const double w = motion.drive;
+    const Complex forcedShape = kDrive == Drive::Steady ? Complex(motion.ap, -motion.bp) : Complex(0.0);
+    const Complex iw(0.0, w);
+    const Complex forced = forcedShape * iw;  // M
+    // The antiderivatives of u², uw, w² over (u², uw, w²), and of u·Q and w·Q
+    // over (u·Q, w·Q).
+    double uu[3] = {}, uw[3] = {}, ww[3] = {};
+    Complex uQ[2], wQ[2];
+    if (overDamped) {
+        const double l1 = n.lambda1(), l2 = n.lambda2();
+        uu[0] = 1.0 / (2.0 * l1);
+        uw[1] = 1.0 / (l1 + l2);
+        ww[2] = 1.0 / (2.0 * l2);
+        uQ[0] = 1.0 / (l1 + iw);
+        wQ[1] = 1.0 / (l2 + iw);
+    } else {
+        const double d = -n.delta();
+        uu[0] = 1.0 / (2.0 * d);
+        uw[0] = -1.0 / (4.0 * d * d);
+        uw[1] = 1.0 / (2.0 * d);
+        ww[0] = 1.0 / (4.0 * d * d * d);
+        ww[1] = -1.0 / (2.0 * d * d);
+        ww[2] = 1.0 / (2.0 * d);
+        const Complex mu = d + iw;
+        uQ[0] = 1.0 / mu;
+        wQ[0] = -1.0 / (mu * mu);
+        wQ[1] = 1.0 / mu;
+    }
+    // Adds k·∫u·Re(c·Q) or k·∫w·Re(c·Q), that is Re(k·c·(u or w)·Q…).
+    const auto addTimesQ = [](QuadraticForm& form, const Complex (&g)[2], Complex c) {
+        form.AddUQ(c * g[0]);
+        form.AddWQ(c * g[1]);
+    };
+    const bool lossy = motion.friction > 0.0;
+    const bool driven = kDrive == Drive::Steady && motion.force != 0.0;
+    QuadraticForm loss;
+    if (lossy) {
+        const double c = motion.friction;
+        const double squares[3] = {c * alpha * alpha, 2.0 * c * alpha * beta, c * beta * beta};
+        for (int k = 0; k < 3; ++k)
+            loss.of[k] += squares[0] * uu[k] + squares[1] * uw[k] + squares[2] * ww[k];
+        if constexpr (kDrive == Drive::Steady) {
+            addTimesQ(loss, uQ, 2.0 * c * alpha * forced);
+            addTimesQ(loss, wQ, 2.0 * c * beta * forced);
+            loss.AddSquareOfQ(FromStart(0.5 * c * forced * forced, 2.0 * iw));
+            loss.rate = 0.5 * c * std::norm(forced);
+        }
+    }
+    loss.Close(1.0, overDamped ? 1.0 : 0.0);
+    QuadraticForm work;
+    if (driven) {
+        const double f = motion.force;
+        addTimesQ(work, uQ, f * alpha);
+        addTimesQ(work, wQ, f * beta);
+        work.AddSquareOfQ(FromStart(0.5 * f * forced, 2.0 * iw));
+        work.rate = 0.5 * f * forced.real();
+    }
+    work.Close(1.0, overDamped ? 1.0 : 0.0);
+    const double xQ[2] = {forcedShape.real(), -forcedShape.imag()}, vQ[2] = {forced.real(), -forced.imag()};
+    const double halfMass = 0.5 * motion.mass;
+    const double halfStiffness = 0.5 * motion.stiffness;
+
+    const Exponents exponents(motion);
+    SamplePhasors phasors(exponents);
+    out.samples.resize(static_cast<std::size_t>(count));
+    EnergySample* const samples = out.samples.data();
+    for (int i = 0; i < count; ++i) {
+        const double t = run.load[i].first;
+        const Phasors at = phasors.At<kDrive>(t, step, overDamped);
+        const double u = at.firstRe, v2 = overDamped ? at.second : t * at.firstRe;
+        const double qr = at.driveRe, qi = at.driveIm;
+        double x = a * u + b * v2;
+        double v = alpha * u + beta * v2;
+        if constexpr (kDrive == Drive::Steady) {
+            x += xQ[0] * qr + xQ[1] * qi;
+            v += vQ[0] * qr + vQ[1] * qi;
+        }
+        const double m[10] = {u * u, u * v2, v2 * v2, u * qr, u * qi, v2 * qr, v2 * qi, qr * qr, qr * qi, qi * qi};
+        samples[i] = {t, halfMass * v * v, halfStiffness * x * x, driven ? work.At(m, t) : 0.0,
+                      lossy ? loss.At(m, t) : 0.0};
+    }
+}
+
+// The undamped load driven near or at resonance: x = Re(shape·P) +
+// H·sin Σt·S with P = e^{iω₀t}, H = h/(2Σ), S = sin Δt/Δ (t at Δ = 0),
+// ω = Σ + Δ, ω₀ = Σ − Δ, and no friction. The drive's work on the free part
+// is ½F₀·Re(N·[(e^{2iΣt} − 1)/(2iΣ) + S·e^{−iΔt}]), the second term being
+// ∫e^{−2iΔτ}dτ; on the beat, by parts, F₀·[cos ωt·x_b + ω∫sin ωτ·x_b dτ]
+// with ∫₀ᵗ sin ωτ·x_b dτ = H·[S²/4 − (Σ·S·sin(ω + Σ)t − sin²Σt)/(4ωΣ)]:
+// nothing is divided by the small detuning, and at Δ = 0 it is the secular
+// F₀h·[t²/8 + t·sin ωt·cos ωt/(4ω) + sin²ωt/(8ω²)].
+void BeatEnergy(const RunResult& run, const SingleMassMotion& motion, RunEnergy& out)
+{
+    const FreeMotion& n = motion.natural;
+    const int count = run.load.Count();
+    const double step = count > 1 ? run.load[1].first - run.load[0].first : 0.0;
+    const double w = motion.drive;
+    const double sum = motion.sum;
+    const double half = motion.half;
+    const double scale = motion.scale;  // H
+    const Complex shape(n.a(), -n.b());
+    const Complex nat = shape * Complex(0.0, n.dampedFrequency());  // N
+    const Complex twice = FromStart(0.5 * motion.force * nat, Complex(0.0, 2.0 * sum));
+    const double f = motion.force;
+    const double halfMass = 0.5 * motion.mass;
+    const double halfStiffness = 0.5 * motion.stiffness;
+    const Exponents exponents(motion);
+    SamplePhasors phasors(exponents);
+    out.samples.resize(static_cast<std::size_t>(count));
+    EnergySample* const samples = out.samples.data();
+    for (int i = 0; i < count; ++i) {
+        const double t = run.load[i].first;
+        const Phasors at = phasors.At<Drive::Beat>(t, step, false);
+        double beat = t;  // S
+        double beatSine = 0.0, beatCosine = 1.0;
+        if (half != 0.0) {
+            beatSine = std::sin(half * t);
+            beatCosine = std::cos(half * t);
+            beat = beatSine / half;
+        }
+        const double pr = at.firstRe, pi = at.firstIm;
+        const double sr = at.sumRe, si = at.sumIm;
+        const double xb = scale * si * beat;
+        const double x = ReOf(shape, pr, pi) + xb;
+        const double v = ReOf(nat, pr, pi) + scale * (sum * sr * beat + si * beatCosine);
+        double work = 0.0;
+        if (i > 0) {
+            const double sinSumDrive = at.driveIm * sr + at.driveRe * si;  // sin(ω + Σ)t
+            const double free = ReOf(twice, sr * sr - si * si, 2.0 * sr * si) - twice.real() +
+                                0.5 * f * beat * (nat.real() * beatCosine + nat.imag() * beatSine);
+            const double byParts = at.driveRe * xb + w * scale * (beat * beat / 4.0 -
+                                   (sum * beat * sinSumDrive - si * si) / (4.0 * w * sum));
+            work = free + f * byParts;
+        }
+        samples[i] = {t, halfMass * v * v, halfStiffness * x * x, work, 0.0};
     }
 }
 
@@ -498,9 +510,11 @@ double RunEnergy::LargestResidual() const
 
 void ComputeRunEnergy(const RunResult& run, RunEnergy& out)
 {
-    out.samples.clear();
+    // Every path writes each sample it keeps: storage of the same size is
+    // reused without filling it first.
     switch (run.system) {
     case SystemType::None:
+        out.samples.clear();
         return;
     case SystemType::Free:
     case SystemType::Damped:
@@ -512,12 +526,12 @@ void ComputeRunEnergy(const RunResult& run, RunEnergy& out)
             ExactUnderDampedEnergy<Drive::Steady>(run, motion, out);
         else if (underDamped && !motion.beat)
             ExactUnderDampedEnergy<Drive::None>(run, motion, out);
-        else if (motion.steady)
-            SingleMassEnergy<Drive::Steady>(run, motion, out);
         else if (motion.beat)
-            SingleMassEnergy<Drive::Beat>(run, motion, out);
+            BeatEnergy(run, motion, out);
+        else if (motion.steady)
+            RealRootsEnergy<Drive::Steady>(run, motion, out);
         else
-            SingleMassEnergy<Drive::None>(run, motion, out);
+            RealRootsEnergy<Drive::None>(run, motion, out);
         return;
     }
     case SystemType::DynamicDamper:

@@ -34,10 +34,11 @@ struct RunEnergy {
 
 // The energy of `run`, computed on demand rather than kept in every
 // RunResult: the single-mass systems re-evaluate their closed forms at the
-// samples and integrate W and D exactly to rounding (Gauss–Legendre on each
-// sample interval, with as many nodes as the fastest mode needs); the damper
-// reads the velocity and the integrals its integration kept, since only it
-// knows them. Empty for a run without a system.
+// samples, and W and D are their exact integrals from the start, read off
+// the exponentials at each sample (no running sum, so no rounding gathered
+// over a long run). The damper reads the velocity and the integrals its
+// integration kept, since only it knows them. Empty for a run without a
+// system.
 RunEnergy ComputeRunEnergy(const RunResult& run);
 // The same into `out`, whose storage is reused.
 void ComputeRunEnergy(const RunResult& run, RunEnergy& out);

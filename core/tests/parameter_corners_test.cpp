@@ -91,12 +91,13 @@ const std::vector<CornerRecipe>& ExtremeRecipes()
 }
 
 // A corner's values as the form would store them, and what it is called.
-// The damper's balance, of the largest energy. The Merson step holds each
-// value's local error below an absolute merson::kRejectBound / 5, not a
-// relative one: where the drive at ω = 50 makes it halve its steps over 400 s
-// the balance drifts by up to a fifth of the energy (most corners stay
-// below 1e-3 of it, the defaults near 1e-10 at the finest step).
-constexpr double kDamperBalance = 0.2;
+// The damper's balance, of the largest energy. Its steps resolve the fastest
+// part of the motion, a quarter of 1/|λ| at most, where Merson's error of a
+// step is (1/4)⁵/720 ≈ 1.4e-6 of that part's size; what a fast transient or
+// thousands of drive periods gather of it stays below 1e-4 (the worst
+// corners, stiff springs at the coarse steps, near 7e-5; the defaults near
+// 1e-10 at the finest step).
+constexpr double kDamperBalance = 1e-4;
 
 struct Corner {
     std::string name;

@@ -83,6 +83,16 @@ TEST(RunEnergy, SingleMassAgreesWithItsSampledMotion)
         {"driven at resonance", Driven, With(1.0, 1.0, 0.0, 3.0, 1.0), 0.01, 20.0},
         {"driven and damped", DrivenDamped, Parameters{}, 0.01, 40.0},
         {"driven near resonance", DrivenDamped, With(2.0, 2.0, 0.05, 1.0, 1.0), 0.01, 40.0},
+        {"driven, over-damped", DrivenDamped, With(1.0, 1.0, 3.0, 2.0, 1.5), 0.01, 40.0},
+        {"driven, critical", DrivenDamped, With(1.0, 1.0, 2.0, 2.0, 1.5), 0.01, 40.0},
+        // The longest runs: the energy at resonance grows as t², a lightly
+        // damped load takes thousands of times its energy through the drive.
+        {"driven at resonance, longest", Driven, With(1.0, 1.0, 0.0, 3.0, 1.0), 0.01, 400.0},
+        {"driven at a faster resonance, longest", Driven, With(0.5, 8.0, 0.0, 0.5, 4.0), 0.01, 400.0},
+        // Beating: less than a radian of the detuning over the run.
+        {"driven beside resonance, longest", Driven, With(1.0, 1.0, 0.0, 3.0, 1.002), 0.01, 400.0},
+        {"driven near resonance, longest", DrivenDamped, With(2.0, 2.0, 0.05, 1.0, 1.0), 0.01, 400.0},
+        {"damped, longest", Damped, With(50.0, 10.0, 0.05), 0.01, 400.0},
     };
     for (const EnergyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,6 +104,7 @@ TEST(RunEnergy, SingleMassAgreesWithItsSampledMotion)
         const SampledEnergy sampled = FromSamples(run, c.p, friction, force);
         const double scale = energy.LargestEnergy();
         ASSERT_GT(scale, 0.0);
+        EXPECT_LE(energy.LargestResidual(), 1e-9 * scale);
         // The trapezoid sums start at sample 2, the run's at 0.
         const EnergySample& first = energy.samples[2];
         for (std::size_t j = 0; j < sampled.kinetic.size(); ++j) {
@@ -224,6 +235,49 @@ TEST(RunEnergy, DamperBalanceTightensWithTheStep)
             // Far more went through than the balance misses.
             EXPECT_GT(energy.samples.back().dissipated, 10.0 * energy.LargestEnergy());
         }
+    }
+}
+
+// Where the chosen step would not resolve the motion (a drive far above the
+// load's own frequency; friction so heavy that a root lies near −c/m) the
+// balance still closes, and the drive's work per unit time, once the
+// transient has died, is the mean power of the frequency response's
+// closed form.
+TEST(RunEnergy, DamperBalanceHoldsWhereTheStepWouldNotResolveTheMotion)
+{
+    struct FastCase {
+        const char* name;
+        Parameters p;
+        double step;
+    };
+    Parameters fastDrive;
+    fastDrive.driveFrequency = 50.0;
+    Parameters heavyFriction;
+    heavyFriction.mass = 0.1;
+    heavyFriction.stiffness = 0.01;
+    heavyFriction.friction = 10.0;
+    heavyFriction.damperMass = 0.1;
+    heavyFriction.damperFriction = 10.0;
+    for (const FastCase& c : {FastCase{"drive at 50", fastDrive, 0.05}, FastCase{"heavy friction", heavyFriction, 0.1}}) {
+        SCOPED_TRACE(c.name);
+        const RunResult run = ComputeRun(c.p, {DynamicDamper, c.step, 400.0, DiagramKind::Amplitude});
+        const RunEnergy energy = ComputeRunEnergy(run);
+        EXPECT_LE(energy.LargestResidual(), 1e-4 * energy.LargestEnergy());
+        // The work over the last whole drive periods within 100 s, read
+        // between the samples.
+        const double period = 2.0 * M_PI / c.p.driveFrequency;
+        const double to = energy.samples.back().time;
+        const double from = to - std::floor(100.0 / period) * period;
+        const auto workAt = [&](double t) {
+            const auto after = std::lower_bound(energy.samples.begin(), energy.samples.end(), t,
+                                                [](const EnergySample& s, double u) { return s.time < u; });
+            if (after == energy.samples.begin())
+                return after->driveWork;
+            const EnergySample& a = *(after - 1);
+            return a.driveWork + (after->driveWork - a.driveWork) * (t - a.time) / (after->time - a.time);
+        };
+        const double power = MeanPowerAt(run.oscillator, c.p.driveFrequency).drive;
+        EXPECT_NEAR((workAt(to) - workAt(from)) / (to - from), power, 0.01 * power);
     }
 }
 
