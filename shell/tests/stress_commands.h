@@ -109,7 +109,8 @@ public:
             c.action = Pick({"system1", "system2", "system3", "system4", "system5"});
             break;
         case StressKind::Diagram:
-            c.action = Pick({"diagramAmplitude", "diagramPhase", "diagramNyquist"});
+            c.action = Pick({"diagramAmplitude", "diagramPhase", "diagramNyquist", "diagramPower", "diagramEnergy",
+                             "diagramPortrait"});
             break;
         case StressKind::TotalTime:
             // The long ones less often: a long run at a fine step takes a while to compute.

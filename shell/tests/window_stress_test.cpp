@@ -36,6 +36,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "core/mean_power.h"
 #include "core/frequency_response.h"
 #include "core/frequency_sweep.h"
 #include "core/parameter_table.h"
@@ -538,17 +539,12 @@ private:
             expect(id, !playing, playing ? std::nullopt : std::optional(c.Settings().step == step));
         expect(A().totalTimeButton, !playing);
         expect(A().totalTimeOther, !playing);
-        const SystemDescription& system = ::Describe(c.Settings().system);
-        const std::pair<QAction*, DiagramKind> diagrams[] = {{A().diagram[0], DiagramKind::Amplitude},
-                                                        {A().diagram[1], DiagramKind::Phase},
-                                                        {A().diagram[2], DiagramKind::Nyquist}};
-        for (const auto& [id, kind] : diagrams) {
-            if (system.type != SystemType::None && system.diagrams.empty())
-                expect(id, false, false);
-            else if (!idle)
+        for (QAction* id : A().diagram) {
+            const auto kind = static_cast<DiagramKind>(id->data().toInt());
+            if (!idle)
                 expect(id, false);
             else
-                expect(id, system.Offers(kind), system.Offers(kind) && c.Settings().diagram == kind);
+                expect(id, c.OffersDiagram(kind), c.OffersDiagram(kind) && c.Settings().diagram == kind);
         }
         expect(A().sweep, idle && CanSweep(c.Settings().system) && !c.Sweep().IsRunning());
         expect(A().pin, c.Pins().CanPin(c.Result()));
@@ -646,7 +642,10 @@ private:
         const DiagramView* diagram = DiagramPane(*m_window);
         const Plot& plot = diagram->GetPlot();
         const SystemDescription& system = Describe(c.Settings().system);
-        const RunResult* source = system.diagrams.empty() ? run.get() : c.Preview().get();
+        const DiagramKind chosen = c.Settings().diagram;
+        if (chosen == DiagramKind::Energy || chosen == DiagramKind::Power)
+            return EnergyOrPowerProblem(run.get(), c.Preview().get(), system, frame);
+        const RunResult* source = IsCharacteristic(chosen) ? c.Preview().get() : run.get();
         const Series* series =
             source && source->system == system.type ? &source->Diagram(c.Settings().diagram) : nullptr;
         if (!series || series->Count() < 2) {
@@ -688,6 +687,37 @@ private:
         }
         if (point.index < series->Count() && !SamePoint(point.value, (*series)[static_cast<std::size_t>(point.index)]))
             return QStringLiteral("the diagram's characteristic is not the form's");
+        return {};
+    }
+
+    // The energy grows with the run's frames; the power is the form's
+    // theory, the load's share first on the damper's plot.
+    QString EnergyOrPowerProblem(const RunResult* run, const RunResult* preview, const SystemDescription& system,
+                                 int frame) const
+    {
+        const DiagramView* diagram = DiagramPane(*m_window);
+        const Plot& plot = diagram->GetPlot();
+        const auto readout = diagram->ReadoutAt(plot.Frame().center());
+        if (Controller().Settings().diagram == DiagramKind::Energy) {
+            const bool motion = run && run->system == system.type && run->load.Count() >= 2;
+            if (!motion && readout)
+                return QStringLiteral("the energy shows curves without a run");
+            if (motion && readout && readout->lines[0].point.index > std::max(frame, 0))
+                return QStringLiteral("the energy runs past frame %1").arg(frame);
+            return {};
+        }
+        if (!preview || preview->system != system.type)
+            return {};
+        if (!readout || readout->lines.empty())
+            return QStringLiteral("the power shows no curve");
+        const NearestPoint& point = readout->lines[0].point;
+        const PowerPoint expected = MeanPowerAt(preview->oscillator, point.value.first);
+        const double value = system.scene == SceneKind::Damper ? expected.loadFriction : expected.drive;
+        if (!(std::abs(point.value.second - value) <= 1e-9 * std::max(1.0, std::abs(value))))
+            return QStringLiteral("the power is not the form's: %1 at ω = %2, the form's %3")
+                .arg(point.value.second)
+                .arg(point.value.first)
+                .arg(value);
         return {};
     }
 
