@@ -248,6 +248,8 @@ bool MainWindow::ApplyParameterSet(const Parameters& parameters, const RunSettin
     if (m_controller.IsPlaying())
         return false;
     LeaveVariant();
+    // Values from a file or a fit: a measurement drawn so far belongs no longer.
+    m_controller.SetMeasurement(nullptr);
     return TakeParameterSet(parameters, settings);
 }
 
