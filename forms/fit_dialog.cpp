@@ -38,6 +38,8 @@ FittedStart StartOf(const OscillationFit& f)
 FitPlot::FitPlot(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(480, 260);
+    // The cursor tells where an end of the window can be taken hold of.
+    setMouseTracking(true);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
