@@ -22,7 +22,7 @@ double SampleStep(const Series& load)
 }
 
 // Markers a student can still tell apart on a pane.
-constexpr std::size_t kMostOverlayPoints = 300;
+constexpr std::size_t kMostOverlayPoints = 120;
 
 // A record's samples in the model's time and position: the model starts at
 // the window's first instant from the fitted state, about the fitted rest.

@@ -339,6 +339,10 @@ private slots:
         for (const OverlayPoint& p : oscillogram.Overlay())
             QVERIFY(p.x >= 0.0 && p.x <= Controller().Settings().totalTime + 0.05);
         Controller().Stop();
+        // The whole run beside the points, as a student sees it at the end.
+        const int last = Controller().Result()->FrameCount() - 1;
+        Controller().Seek(last);
+        QTRY_COMPARE(Controller().FrameIndex(), last);
         SaveTestImage(m_window->grab().toImage(), QStringLiteral("record_beside_model"));
 
         // Its page in the report: the file, the fit's values and the window.
@@ -442,6 +446,9 @@ private slots:
         QVERIFY2(near(p.forceAmplitude, p.mass * kCurveScale), qPrintable(QString::number(p.forceAmplitude)));
         QTRY_VERIFY(Controller().Result() != nullptr);
         Controller().Stop();
+        const int last = Controller().Result()->FrameCount() - 1;
+        Controller().Seek(last);
+        QTRY_COMPARE(Controller().FrameIndex(), last);
 
         Controller().SetDiagram(DiagramKind::Amplitude);
         QTRY_COMPARE(PlotOf(m_window, 1, 0).Overlay().size(), std::size_t(21));
