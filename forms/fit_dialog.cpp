@@ -296,16 +296,15 @@ void FitDialog::Refit()
 
 std::vector<FitRow> OscillationFitRows(const OscillationFit& f)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("resotron::FitDialog", text); };
     return {
-        {tr("Частота затухающих колебаний, рад/с"), f.dampedFrequency},
-        {tr("Коэффициент затухания δ, 1/с"), f.dampingFactor},
-        {tr("Собственная частота ω₀, рад/с"), f.naturalFrequency},
-        {tr("Добротность Q"), f.qualityFactor},
-        {tr("Логарифмический декремент Λ"), f.logDecrement},
-        {tr("Амплитуда A"), f.amplitude},
-        {tr("Начальная фаза φ, рад"), f.phase},
-        {tr("Смещение нуля c"), f.offset},
+        {QCoreApplication::translate("resotron::FitDialog", "Частота затухающих колебаний, рад/с"), f.dampedFrequency},
+        {QCoreApplication::translate("resotron::FitDialog", "Коэффициент затухания δ, 1/с"), f.dampingFactor},
+        {QCoreApplication::translate("resotron::FitDialog", "Собственная частота ω₀, рад/с"), f.naturalFrequency},
+        {QCoreApplication::translate("resotron::FitDialog", "Добротность Q"), f.qualityFactor},
+        {QCoreApplication::translate("resotron::FitDialog", "Логарифмический декремент Λ"), f.logDecrement},
+        {QCoreApplication::translate("resotron::FitDialog", "Амплитуда A"), f.amplitude},
+        {QCoreApplication::translate("resotron::FitDialog", "Начальная фаза φ, рад"), f.phase},
+        {QCoreApplication::translate("resotron::FitDialog", "Смещение нуля c"), f.offset},
     };
 }
 

@@ -155,14 +155,11 @@ void ResponsePlot::paintEvent(QPaintEvent*)
 
 std::vector<FitRow> ResponseFitRows(const ResponseFit& f)
 {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("resotron::ResponseFitDialog", text);
-    };
     return {
-        {tr("Собственная частота ω₀, рад/с"), f.naturalFrequency},
-        {tr("Коэффициент затухания δ, 1/с"), f.dampingFactor},
-        {tr("Добротность Q"), f.qualityFactor},
-        {tr("Амплитуда силы на единицу массы F₀/m"), f.scale},
+        {QCoreApplication::translate("resotron::ResponseFitDialog", "Собственная частота ω₀, рад/с"), f.naturalFrequency},
+        {QCoreApplication::translate("resotron::ResponseFitDialog", "Коэффициент затухания δ, 1/с"), f.dampingFactor},
+        {QCoreApplication::translate("resotron::ResponseFitDialog", "Добротность Q"), f.qualityFactor},
+        {QCoreApplication::translate("resotron::ResponseFitDialog", "Амплитуда силы на единицу массы F₀/m"), f.scale},
     };
 }
 
