@@ -1,6 +1,7 @@
 // «Импорт измерений...» in the real main window: a logger's export read
 // through the import dialog, the fit, and «Подставить в модель».
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -478,6 +479,72 @@ private slots:
         QCOMPARE(table.columns[0].values[10], 4.0);
         QVERIFY(std::abs(table.columns[3].values[10] - M_PI / 2) < 1e-9); // the lag as given, in radians
         QVERIFY(near(table.columns[4].values[10], table.columns[1].values[10]));
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+    }
+
+    // Through the dialogs as they come, «Подставить в модель» by its role
+    // whatever the language; the dialogs' pictures under `name`.
+    void ImportAndApply(const QString& path, const QString& name)
+    {
+        Choose(path);
+        WhenModal([name](QWidget* modal) {
+            auto* import = qobject_cast<ImportDialog*>(modal);
+            if (!import)
+                return modal->close(), void();
+            SaveTestImage(import->grab().toImage(), name + QStringLiteral("_import"));
+            WhenModal([name](QWidget* next) {
+                SaveTestImage(next->grab().toImage(), name + QStringLiteral("_fit"));
+                auto* buttons = next->findChild<QDialogButtonBox*>();
+                for (QAbstractButton* button : buttons ? buttons->buttons() : QList<QAbstractButton*>{})
+                    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                        return button->click();
+                next->close();
+            });
+            import->accept();
+        });
+        QVERIFY(Trigger(A().importMeasurement));
+        QTRY_VERIFY(Controller().Result() != nullptr);
+        Controller().Stop();
+        const int last = Controller().Result()->FrameCount() - 1;
+        Controller().Seek(last);
+        QTRY_COMPARE(Controller().FrameIndex(), last);
+    }
+
+    // In either language and in a small window as in a large one, the
+    // measurement's legend entry keeps its place beside the model's.
+    void measurementAtEverySize_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("ru large") << QStringLiteral("ru") << QSize(1600, 1000);
+        QTest::newRow("ru small") << QStringLiteral("ru") << QSize(1024, 700);
+        QTest::newRow("en large") << QStringLiteral("en") << QSize(1600, 1000);
+        QTest::newRow("en small") << QStringLiteral("en") << QSize(1024, 700);
+    }
+    void measurementAtEverySize()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        m_window = StartFreshWindow(m_app, m_messages, language);
+        QVERIFY(m_window);
+        m_window->showNormal();
+        m_window->resize(size);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        const QString name = QStringLiteral("%1_%2x%3_x%4")
+                                 .arg(language)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(m_window->devicePixelRatioF());
+        const auto legendWhole = [](const Plot& plot) {
+            return !plot.Overlay().empty() && plot.Layout().legendPlaces.size() == plot.Legend().size();
+        };
+        ImportAndApply(Write(QStringLiteral("swing.csv"), SwingRecord()), QStringLiteral("record_") + name);
+        QTRY_VERIFY(legendWhole(PlotOf(m_window, 1, 1)));
+        SaveTestImage(m_window->grab().toImage(), QStringLiteral("record_") + name + QStringLiteral("_window"));
+        ImportAndApply(Write(QStringLiteral("curve.csv"), ResonanceCurve()), QStringLiteral("curve_") + name);
+        QTRY_VERIFY(legendWhole(PlotOf(m_window, 1, 0)));
+        QVERIFY(Controller().Measurement() && Controller().Measurement()->Curve());
+        SaveTestImage(m_window->grab().toImage(), QStringLiteral("curve_") + name + QStringLiteral("_window"));
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
     }
 
