@@ -93,7 +93,9 @@ void ResponsePlot::paintEvent(QPaintEvent*)
     const QRect all = rect().adjusted(labels + 10, margin, -margin, -margin * 2);
     const bool withPhase = !phases.empty();
     const int phaseHeight = withPhase ? all.height() / 3 : 0;
-    Frame amplitude{QRectF(all.left(), all.top(), all.width(), all.height() - (withPhase ? phaseHeight + margin : 0)),
+    // Two labels' height between the frames: the amplitude's zero and the
+    // phase's stand apart.
+    Frame amplitude{QRectF(all.left(), all.top(), all.width(), all.height() - (withPhase ? phaseHeight + 2 * margin : 0)),
                     w0, w1, 0.0, top};
     DrawFrame(painter, amplitude, metrics, labels, tr("амплитуда"));
     std::optional<Frame> phase;

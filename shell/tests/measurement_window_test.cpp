@@ -572,6 +572,31 @@ private slots:
         QVERIFY(!okEnabled);
         QVERIFY(Controller().CurrentParameters() == before);
 
+        // A curve the fit cannot take: its reason, and no way into the model.
+        Choose(Write(QStringLiteral("short curve.csv"), "omega (rad/s),A (m)\n1,0.1\n2,0.3\n3,0.2\n"));
+        QString curveProblem;
+        bool applyEnabled = true;
+        WhenModal([&](QWidget* modal) {
+            auto* import = qobject_cast<ImportDialog*>(modal);
+            if (!import)
+                return modal->close(), void();
+            WhenModal([&](QWidget* next) {
+                if (auto* fit = qobject_cast<ResponseFitDialog*>(next)) {
+                    curveProblem = fit->Problem();
+                    for (QPushButton* button : fit->findChildren<QPushButton*>())
+                        if (button->text() == QStringLiteral("Подставить в модель"))
+                            applyEnabled = button->isEnabled();
+                }
+                next->close();
+            });
+            import->accept();
+        });
+        QVERIFY(Trigger(A().importMeasurement));
+        QCOMPARE(curveProblem, QStringLiteral("Для подгонки мало точек: 3, нужно не меньше 5"));
+        QVERIFY(!applyEnabled);
+        QVERIFY(Controller().CurrentParameters() == before);
+        QVERIFY(Controller().Measurement() == nullptr);
+
         Choose(m_dir.path());
         QVERIFY(Trigger(A().importMeasurement));
         QCOMPARE(m_messages.size(), 1);
