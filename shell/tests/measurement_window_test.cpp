@@ -445,6 +445,11 @@ private slots:
         QVERIFY2(near(p.stiffness, p.mass * kCurveNatural * kCurveNatural), qPrintable(QString::number(p.stiffness)));
         QVERIFY2(near(p.friction, 2 * p.mass * kCurveDamping), qPrintable(QString::number(p.friction)));
         QVERIFY2(near(p.forceAmplitude, p.mass * kCurveScale), qPrintable(QString::number(p.forceAmplitude)));
+        // The drive entered (1 rad/s) lies below the measured 2 … 6 rad/s: it
+        // moves to the peak, √(ω₀² − 2δ²).
+        QVERIFY2(near(p.driveFrequency, std::sqrt(kCurveNatural * kCurveNatural - 2 * kCurveDamping * kCurveDamping)),
+                 qPrintable(QString::number(p.driveFrequency)));
+        QVERIFY(!(before.driveFrequency >= 2.0));
         QTRY_VERIFY(Controller().Result() != nullptr);
         Controller().Stop();
         const int last = Controller().Result()->FrameCount() - 1;
