@@ -116,6 +116,28 @@ QString ReportTexts(const LabReport& report)
     return page.engine.texts.join('|');
 }
 
+// The report's pages as pictures for a person to look at (A4 at 100 dpi).
+void SaveReportPages(const LabReport& report, const QString& name)
+{
+    if (qEnvironmentVariableIsEmpty("RESOTRON_TEST_IMAGES"))
+        return;
+    QImage page(827, 1169, QImage::Format_RGB32);
+    page.setDotsPerMeterX(3937);
+    page.setDotsPerMeterY(3937);
+    page.fill(Qt::white);
+    int number = 1;
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect printable(60, 50, 707, 1069);
+    painter.translate(printable.topLeft());
+    LayOutLabReport(painter, printable.size(), [&] {
+        SaveTestImage(page, QStringLiteral("%1_page%2").arg(name).arg(number++));
+        page.fill(Qt::white);
+    }, report);
+    painter.end();
+    SaveTestImage(page, QStringLiteral("%1_page%2").arg(name).arg(number));
+}
+
 const Plot& PlotOf(const QWidget* window, int row, int column)
 {
     return qobject_cast<PlotView*>(SplitterOf(window)->Pane(row, column))->GetPlot();
@@ -351,6 +373,7 @@ private slots:
         QVERIFY(report.measurement);
         QCOMPARE(report.measurement->values.size(), std::size_t(8));
         QVERIFY(report.measurement->plot.paint);
+        SaveReportPages(report, QStringLiteral("report_record"));
         const QString texts = ReportTexts(report);
         QVERIFY2(texts.contains(QStringLiteral("|Измерение|")), qPrintable(texts));
         QVERIFY(texts.contains(QStringLiteral("swing.csv")));
@@ -473,6 +496,7 @@ private slots:
         SaveTestImage(m_window->grab().toImage(), QStringLiteral("curve_over_phase"));
 
         const QString texts = ReportTexts(Files()->AssembleReport());
+        SaveReportPages(Files()->AssembleReport(), QStringLiteral("report_curve"));
         QVERIFY2(texts.contains(QStringLiteral("|Измерение|")), qPrintable(texts));
         QVERIFY(texts.contains(QStringLiteral("Амплитуда силы на единицу массы")));
         QVERIFY(texts.contains(QStringLiteral("curve.csv")));
