@@ -258,6 +258,7 @@ bool MainWindow::OpenVariant(const Parameters& parameters, const RunSettings& se
     if (m_controller.IsPlaying())
         return false;
     LeaveVariant();
+    m_controller.SetMeasurement(nullptr);
     std::vector<double Parameters::*> hidden;
     for (const ParameterEntry* entry : sheet.hidden)
         hidden.push_back(entry->member);
