@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numbers>
 
 namespace resotron {
 
@@ -83,6 +84,16 @@ bool NamesTime(const ColumnName& name)
 {
     const std::string lower = LowerAscii(name.quantity);
     return lower == "time" || lower == "zeit" || lower == "t" || lower == "время" || lower == "Время";
+}
+
+double RadianFactor(const ColumnName& name)
+{
+    const std::string unit = LowerAscii(name.unit);
+    if (unit == "hz" || unit == "гц" || unit == "Гц" || unit == "1/s" || unit == "s^-1")
+        return 2.0 * std::numbers::pi;
+    if (unit == "deg" || unit == "°" || unit == "degrees" || unit == "град" || unit == "градусы")
+        return std::numbers::pi / 180.0;
+    return 1.0;
 }
 
 std::vector<int> PairWithTimes(const std::vector<ColumnName>& names, const std::vector<bool>& isTime)

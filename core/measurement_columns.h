@@ -20,6 +20,10 @@ ColumnName ReadColumnName(std::string_view header);
 // Time, Zeit, Время or t.
 bool NamesTime(const ColumnName& name);
 
+// The factor taking a frequency or an angle in the column's unit into rad/s
+// or rad: 2π for Hz (Гц), π/180 for degrees, 1 for anything else.
+double RadianFactor(const ColumnName& name);
+
 // For every column, the time column its samples were taken at: the time
 // column of its own run, else the nearest time column to its left; -1 for a
 // time column itself and for a column with no time before it.

@@ -352,6 +352,14 @@ std::optional<FitWindow> WindowOfSamples(const Samples& samples)
 
 } // namespace
 
+double FittedValue(const OscillationFit& f, double t)
+{
+    const double tau = t - f.window.from;
+    return f.amplitude.value * std::exp(-f.dampingFactor.value * tau) *
+               std::cos(f.dampedFrequency.value * tau + f.phase.value) +
+           f.offset.value + f.drift.value * tau;
+}
+
 std::optional<FitWindow> DefaultFitWindow(std::span<const double> t, std::span<const double> x)
 {
     Samples samples;

@@ -60,6 +60,9 @@ inline constexpr int kMinFitPoints = 20;
 OscillationFitResult FitOscillation(std::span<const double> t, std::span<const double> x,
                                     const OscillationFitOptions& options = {});
 
+// The fitted x at time t: the curve a plot draws over the record.
+double FittedValue(const OscillationFit& fit, double t);
+
 // The window a fit takes when not told: from the largest swing to the end of
 // the record, leaving out a flat dead band at the end where the reading no
 // longer changes. Nullopt for fewer than two usable samples.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/least_squares.h"
+#include "core/oscillator.h"
 
 namespace resotron {
 
@@ -213,6 +214,21 @@ ResponseFitResult FitResponse(const ResponseData& data)
     fit.points = static_cast<int>(m);
     result.fit = fit;
     return result;
+}
+
+double FittedAmplitude(const ResponseFit& fit, double w)
+{
+    return SingleMassOscillator(fit.naturalFrequency.value, fit.dampingFactor.value, fit.scale.value).Magnitude(w);
+}
+
+std::vector<double> PhasesAsArgument(std::span<const double> phases)
+{
+    const bool lags = std::any_of(phases.begin(), phases.end(), [](double p) { return p > 0.0; });
+    std::vector<double> argument(phases.begin(), phases.end());
+    if (lags)
+        for (double& p : argument)
+            p = -p;
+    return argument;
 }
 
 } // namespace resotron

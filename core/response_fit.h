@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/oscillation_fit.h"
 #include "core/translatable.h"
@@ -40,5 +41,12 @@ struct ResponseFitResult {
 inline constexpr int kMinResponsePoints = 5;
 
 ResponseFitResult FitResponse(const ResponseData& data);
+
+// The fitted amplitude at ω: |K(iω)|·h of the program's own oscillator.
+double FittedAmplitude(const ResponseFit& fit, double w);
+
+// A measured phase as the phase diagram shows it, arg K(iω) in [−π, 0]: the
+// column's values are lags when any of them is positive (see ResponseData).
+std::vector<double> PhasesAsArgument(std::span<const double> phases);
 
 } // namespace resotron

@@ -1,11 +1,13 @@
 #include "forms/fit_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -23,14 +25,6 @@ namespace {
 // A record of a million samples is drawn from a few thousand.
 constexpr std::size_t kDrawnSamples = 4000;
 
-double Model(const OscillationFit& f, double t)
-{
-    const double tau = t - f.window.from;
-    return f.amplitude.value * std::exp(-f.dampingFactor.value * tau) *
-               std::cos(f.dampedFrequency.value * tau + f.phase.value) +
-           f.offset.value + f.drift.value * tau;
-}
-
 QString Shown(double value) { return QString::fromStdString(ShownNumber(value, ".")); }
 } // namespace
 
@@ -44,6 +38,8 @@ FittedStart StartOf(const OscillationFit& f)
 FitPlot::FitPlot(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(480, 260);
+    // The cursor tells where an end of the window can be taken hold of.
+    setMouseTracking(true);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -56,6 +52,71 @@ void FitPlot::Show(const std::vector<double>* t, const std::vector<double>* x, c
     m_x = x;
     m_fit = fit;
     update();
+}
+
+void FitPlot::SetWindow(FitWindow window)
+{
+    m_window = window;
+    update();
+}
+
+double FitPlot::EndPixel(bool last) const
+{
+    if (!(m_t1 > m_t0))
+        return -1.0;
+    return m_left + ((last ? m_window.to : m_window.from) - m_t0) / (m_t1 - m_t0) * m_width;
+}
+
+double FitPlot::TimeAt(double pixel) const
+{
+    const double fraction = m_width > 0.0 ? std::clamp((pixel - m_left) / m_width, 0.0, 1.0) : 0.0;
+    return m_t0 + fraction * (m_t1 - m_t0);
+}
+
+int FitPlot::EndNear(double pixel) const
+{
+    if (!(m_t1 > m_t0))
+        return -1;
+    // Within a finger's reach of either line; the nearer when both are.
+    const double reach = std::max(6.0, fontMetrics().height() * 0.5);
+    const double from = std::abs(pixel - EndPixel(false));
+    const double to = std::abs(pixel - EndPixel(true));
+    if (std::min(from, to) > reach)
+        return -1;
+    return to < from ? 1 : 0;
+}
+
+void FitPlot::mousePressEvent(QMouseEvent* event)
+{
+    m_dragged = event->button() == Qt::LeftButton ? EndNear(event->position().x()) : -1;
+    if (m_dragged < 0)
+        QWidget::mousePressEvent(event);
+}
+
+void FitPlot::mouseMoveEvent(QMouseEvent* event)
+{
+    const double x = event->position().x();
+    if (m_dragged < 0) {
+        setCursor(EndNear(x) >= 0 ? Qt::SizeHorCursor : Qt::ArrowCursor);
+        return;
+    }
+    // The ends do not cross: a window needs some length to fit on.
+    const double step = (m_t1 - m_t0) * 1e-3;
+    const double time = TimeAt(x);
+    if (m_dragged == 0)
+        m_window.from = std::min(time, m_window.to - step);
+    else
+        m_window.to = std::max(time, m_window.from + step);
+    update();
+    emit windowDragged(m_window);
+}
+
+void FitPlot::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_dragged < 0 || event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    m_dragged = -1;
+    emit windowChosen(m_window);
 }
 
 void FitPlot::paintEvent(QPaintEvent*)
@@ -95,6 +156,10 @@ void FitPlot::paintEvent(QPaintEvent*)
     const int residualHeight = all.height() / 4;
     const QRect top(all.left(), all.top(), all.width(), all.height() - residualHeight - margin);
     const QRect bottom(all.left(), all.bottom() - residualHeight, all.width(), residualHeight);
+    m_t0 = t0;
+    m_t1 = t1;
+    m_left = top.left();
+    m_width = top.width();
     const auto px = [&](double time) { return top.left() + (time - t0) / (t1 - t0) * top.width(); };
     const auto py = [&](double value) { return top.bottom() - (value - lo) / (hi - lo) * top.height(); };
 
@@ -109,11 +174,14 @@ void FitPlot::paintEvent(QPaintEvent*)
                      tr("%1 с").arg(Shown(t1)));
 
     const std::size_t stride = std::max<std::size_t>(1, t.size() / kDrawnSamples);
-    // The window, shaded; the measured points; the fitted curve, thin, so
-    // that the points show through.
-    if (m_fit)
-        painter.fillRect(QRectF(QPointF(px(m_fit->window.from), top.top()), QPointF(px(m_fit->window.to), top.bottom())),
-                         QColor(255, 200, 0, 40));
+    // The window, shaded, its ends lines to take hold of; the measured
+    // points; the fitted curve, thin, so that the points show through.
+    const double from = px(std::clamp(m_window.from, t0, t1));
+    const double to = px(std::clamp(m_window.to, t0, t1));
+    painter.fillRect(QRectF(QPointF(from, top.top()), QPointF(to, top.bottom())), QColor(255, 200, 0, 40));
+    painter.setPen(QPen(QColor(200, 140, 0), 2, Qt::DashLine));
+    for (const double end : {from, to})
+        painter.drawLine(QPointF(end, top.top()), QPointF(end, bottom.bottom()));
     painter.setPen(QPen(QColor(60, 60, 60), 3));
     for (std::size_t i = 0; i < t.size(); i += stride)
         if (std::isfinite(t[i]) && std::isfinite(x[i]))
@@ -125,7 +193,7 @@ void FitPlot::paintEvent(QPaintEvent*)
     const int steps = std::max(2, top.width() * 2);
     for (int i = 0; i <= steps; ++i) {
         const double time = f.window.from + (f.window.to - f.window.from) * i / steps;
-        const QPointF point(px(time), py(std::clamp(Model(f, time), lo - (hi - lo), hi + (hi - lo))));
+        const QPointF point(px(time), py(std::clamp(FittedValue(f, time), lo - (hi - lo), hi + (hi - lo))));
         i == 0 ? curve.moveTo(point) : curve.lineTo(point);
     }
     painter.setPen(QPen(QColor(210, 30, 30, 220), 1.2));
@@ -193,6 +261,21 @@ FitDialog::FitDialog(std::vector<double> t, std::vector<double> x, const QString
     resize(760, 680);
     for (QDoubleSpinBox* box : {m_from, m_to})
         connect(box, &QDoubleSpinBox::valueChanged, this, &FitDialog::Refit);
+    // While an end is dragged the boxes follow; the fit waits for the release.
+    connect(m_plot, &FitPlot::windowDragged, this, [this](FitWindow window) {
+        const QSignalBlocker blockFrom(m_from), blockTo(m_to);
+        m_from->setValue(window.from);
+        m_to->setValue(window.to);
+    });
+    connect(m_plot, &FitPlot::windowChosen, this, [this](FitWindow window) {
+        {
+            const QSignalBlocker blockFrom(m_from), blockTo(m_to);
+            m_from->setValue(window.from);
+            m_to->setValue(window.to);
+        }
+        Refit();
+    });
+    m_plot->setToolTip(tr("Концы отрезка подгонки можно перетащить мышью"));
     Refit();
 }
 
@@ -203,6 +286,7 @@ void FitDialog::Refit()
     options.to = m_to->value();
     OscillationFitResult result = FitOscillation(m_t, m_x, options);
     m_fit = std::move(result.fit);
+    m_plot->SetWindow({m_from->value(), m_to->value()});
     m_problem = m_fit ? QString() : QString::fromStdString(result.problem.Text(TranslatedText));
     m_apply->setEnabled(m_fit.has_value());
     m_status->setText(m_fit ? tr("Точек: %1, СКО остатков: %2").arg(m_fit->points).arg(Shown(m_fit->rms)) : m_problem);
@@ -210,30 +294,28 @@ void FitDialog::Refit()
     ShowValues();
 }
 
+std::vector<FitRow> OscillationFitRows(const OscillationFit& f)
+{
+    return {
+        {QCoreApplication::translate("resotron::FitDialog", "Частота затухающих колебаний, рад/с"), f.dampedFrequency},
+        {QCoreApplication::translate("resotron::FitDialog", "Коэффициент затухания δ, 1/с"), f.dampingFactor},
+        {QCoreApplication::translate("resotron::FitDialog", "Собственная частота ω₀, рад/с"), f.naturalFrequency},
+        {QCoreApplication::translate("resotron::FitDialog", "Добротность Q"), f.qualityFactor},
+        {QCoreApplication::translate("resotron::FitDialog", "Логарифмический декремент Λ"), f.logDecrement},
+        {QCoreApplication::translate("resotron::FitDialog", "Амплитуда A"), f.amplitude},
+        {QCoreApplication::translate("resotron::FitDialog", "Начальная фаза φ, рад"), f.phase},
+        {QCoreApplication::translate("resotron::FitDialog", "Смещение нуля c"), f.offset},
+    };
+}
+
 void FitDialog::ShowValues()
 {
-    struct Row {
-        QString name;
-        const FitValue OscillationFit::*value;
-    };
-    const Row rows[] = {
-        {tr("Частота затухающих колебаний, рад/с"), &OscillationFit::dampedFrequency},
-        {tr("Коэффициент затухания δ, 1/с"), &OscillationFit::dampingFactor},
-        {tr("Собственная частота ω₀, рад/с"), &OscillationFit::naturalFrequency},
-        {tr("Добротность Q"), &OscillationFit::qualityFactor},
-        {tr("Логарифмический декремент Λ"), &OscillationFit::logDecrement},
-        {tr("Амплитуда A"), &OscillationFit::amplitude},
-        {tr("Начальная фаза φ, рад"), &OscillationFit::phase},
-        {tr("Смещение нуля c"), &OscillationFit::offset},
-    };
-    m_values->setRowCount(m_fit ? int(std::size(rows)) : 0);
-    if (!m_fit)
-        return;
-    for (int r = 0; r < int(std::size(rows)); ++r) {
-        const FitValue& v = (*m_fit).*rows[r].value;
-        m_values->setItem(r, 0, new QTableWidgetItem(rows[r].name));
-        m_values->setItem(r, 1, new QTableWidgetItem(Shown(v.value)));
-        m_values->setItem(r, 2, new QTableWidgetItem(QStringLiteral("± ") + Shown(v.error)));
+    const std::vector<FitRow> rows = m_fit ? OscillationFitRows(*m_fit) : std::vector<FitRow>{};
+    m_values->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        m_values->setItem(r, 0, new QTableWidgetItem(rows[std::size_t(r)].name));
+        m_values->setItem(r, 1, new QTableWidgetItem(Shown(rows[std::size_t(r)].value.value)));
+        m_values->setItem(r, 2, new QTableWidgetItem(QStringLiteral("± ") + Shown(rows[std::size_t(r)].value.error)));
     }
     m_values->resizeColumnToContents(1);
     m_values->resizeColumnToContents(2);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/measurement_columns.h"
 #include "core/number_format.h"
 #include "translations/interface_language.h"
 
@@ -33,7 +34,9 @@ QString ColumnTitle(const MeasurementTable& table, int column)
 
 ImportDialog::ImportDialog(const QString& fileName, std::string text, QWidget* parent)
     : QDialog(parent), m_text(std::move(text)), m_separator(new QComboBox(this)), m_decimal(new QComboBox(this)),
-      m_headerLines(new QSpinBox(this)), m_signal(new QComboBox(this)), m_time(new QLabel(this)),
+      m_headerLines(new QSpinBox(this)), m_kind(new QComboBox(this)), m_signal(new QComboBox(this)),
+      m_time(new QLabel(this)), m_frequency(new QComboBox(this)), m_amplitude(new QComboBox(this)),
+      m_uncertainty(new QComboBox(this)), m_phase(new QComboBox(this)), m_form(new QFormLayout),
       m_status(new QLabel(this)), m_preview(new QTableWidget(this))
 {
     setWindowTitle(tr("Импорт измерений"));
@@ -48,13 +51,20 @@ ImportDialog::ImportDialog(const QString& fileName, std::string text, QWidget* p
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->verticalHeader()->hide();
 
-    auto* form = new QFormLayout;
+    m_kind->addItem(tr("запись колебаний по времени"), int(Kind::Record));
+    m_kind->addItem(tr("резонансная кривая: амплитуда от частоты"), int(Kind::Curve));
+    auto* form = m_form;
     form->addRow(tr("Файл:"), new QLabel(fileName, this));
     form->addRow(tr("Разделитель столбцов:"), m_separator);
     form->addRow(tr("Десятичный знак:"), m_decimal);
     form->addRow(tr("Строк заголовка:"), m_headerLines);
+    form->addRow(tr("Что в таблице:"), m_kind);
     form->addRow(tr("Отклонение:"), m_signal);
     form->addRow(tr("Время:"), m_time);
+    form->addRow(tr("Частота ω:"), m_frequency);
+    form->addRow(tr("Амплитуда:"), m_amplitude);
+    form->addRow(tr("Погрешность амплитуды:"), m_uncertainty);
+    form->addRow(tr("Фаза:"), m_phase);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -71,6 +81,19 @@ ImportDialog::ImportDialog(const QString& fileName, std::string text, QWidget* p
     m_decimal->setCurrentIndex(m_decimal->findData(int(guess.dialect.decimalMark)));
     m_headerLines->setValue(guess.dialect.headerLines);
     Read();
+    // A first column named as a frequency says what the table is.
+    if (m_table && !m_table->columns.empty()) {
+        const ColumnName& first = m_table->columns.front().name;
+        const QString quantity = QString::fromStdString(first.quantity).toLower();
+        if (RadianFactor(first) != 1.0 || quantity.startsWith(QStringLiteral("freq")) ||
+            quantity.startsWith(QStringLiteral("част")) || quantity.startsWith(QStringLiteral("omega")) ||
+            quantity.startsWith(QStringLiteral("ω")) || quantity == QStringLiteral("f") || quantity == QStringLiteral("w"))
+            m_kind->setCurrentIndex(m_kind->findData(int(Kind::Curve)));
+    }
+    ShowKind();
+    connect(m_kind, &QComboBox::currentIndexChanged, this, &ImportDialog::ShowKind);
+    for (QComboBox* box : {m_frequency, m_amplitude, m_uncertainty, m_phase})
+        connect(box, &QComboBox::currentIndexChanged, this, &ImportDialog::CheckCurve);
     for (QComboBox* box : {m_separator, m_decimal})
         connect(box, &QComboBox::currentIndexChanged, this, &ImportDialog::Read);
     connect(m_headerLines, &QSpinBox::valueChanged, this, &ImportDialog::Read);
@@ -116,12 +139,12 @@ void ImportDialog::Read()
         m_table.reset();
     FillColumns();
     ShowPreview();
-    m_ok->setEnabled(m_table.has_value());
-    m_status->setText(m_table ? tr("Прочитано строк: %1, столбцов: %2, серий: %3")
-                                    .arg(m_table->Rows())
-                                    .arg(m_table->columns.size())
-                                    .arg(m_table->runs)
-                              : m_problem);
+    if (m_table)
+        CheckCurve();
+    else {
+        m_ok->setEnabled(false);
+        m_status->setText(m_problem);
+    }
 }
 
 void ImportDialog::FillColumns()
@@ -134,7 +157,78 @@ void ImportDialog::FillColumns()
                 m_signal->addItem(ColumnTitle(*m_table, int(i)), int(i));
     const int time = TimeColumn();
     m_time->setText(m_table && time >= 0 ? ColumnTitle(*m_table, time) : tr("нет"));
+
+    const QSignalBlocker blockFrequency(m_frequency), blockAmplitude(m_amplitude),
+        blockUncertainty(m_uncertainty), blockPhase(m_phase);
+    for (QComboBox* box : {m_frequency, m_amplitude, m_uncertainty, m_phase})
+        box->clear();
+    for (QComboBox* box : {m_uncertainty, m_phase})
+        box->addItem(tr("нет"), -1);
+    if (!m_table)
+        return;
+    const int columns = int(m_table->columns.size());
+    for (int c = 0; c < columns; ++c)
+        for (QComboBox* box : {m_frequency, m_amplitude, m_uncertainty, m_phase})
+            box->addItem(ColumnTitle(*m_table, c), c);
+    // ω, A[, σ][, φ] as a curve's table is usually laid out, or by the names.
+    m_frequency->setCurrentIndex(0);
+    m_amplitude->setCurrentIndex(std::min(1, columns - 1));
+    for (int c = 2; c < columns; ++c) {
+        const QString name = QString::fromStdString(m_table->columns[std::size_t(c)].name.quantity).toLower();
+        const bool phase = name.contains(QStringLiteral("phase")) || name.contains(QStringLiteral("фаз")) ||
+                           name.startsWith(QStringLiteral("φ")) || name.startsWith(QStringLiteral("phi"));
+        QComboBox* box = phase ? m_phase : m_uncertainty;
+        if (box->currentIndex() == 0)
+            box->setCurrentIndex(c + 1);
+    }
 }
+
+void ImportDialog::ShowKind()
+{
+    const bool curve = TableKind() == Kind::Curve;
+    m_form->setRowVisible(m_signal, !curve);
+    m_form->setRowVisible(m_time, !curve);
+    for (QComboBox* box : {m_frequency, m_amplitude, m_uncertainty, m_phase})
+        m_form->setRowVisible(box, curve);
+    CheckCurve();
+}
+
+// A curve needs its frequency and amplitude in two different columns; the
+// optional ones may not repeat either.
+void ImportDialog::CheckCurve()
+{
+    if (!m_table) {
+        m_ok->setEnabled(false);
+        return;
+    }
+    if (TableKind() == Kind::Record) {
+        m_ok->setEnabled(true);
+        m_status->setText(tr("Прочитано строк: %1, столбцов: %2, серий: %3")
+                              .arg(m_table->Rows())
+                              .arg(m_table->columns.size())
+                              .arg(m_table->runs));
+        return;
+    }
+    const int frequency = FrequencyColumn();
+    const int amplitude = AmplitudeColumn();
+    const int uncertainty = UncertaintyColumn();
+    const int phase = PhaseColumn();
+    const bool distinct = frequency != amplitude && uncertainty != frequency && uncertainty != amplitude &&
+                          phase != frequency && phase != amplitude && (phase < 0 || phase != uncertainty);
+    m_ok->setEnabled(distinct);
+    m_status->setText(distinct ? tr("Прочитано точек: %1").arg(m_table->Rows())
+                               : tr("Каждая величина кривой берётся из своего столбца."));
+}
+
+ImportDialog::Kind ImportDialog::TableKind() const { return static_cast<Kind>(m_kind->currentData().toInt()); }
+
+int ImportDialog::FrequencyColumn() const { return m_frequency->count() ? m_frequency->currentData().toInt() : -1; }
+int ImportDialog::AmplitudeColumn() const { return m_amplitude->count() ? m_amplitude->currentData().toInt() : -1; }
+int ImportDialog::UncertaintyColumn() const
+{
+    return m_uncertainty->count() ? m_uncertainty->currentData().toInt() : -1;
+}
+int ImportDialog::PhaseColumn() const { return m_phase->count() ? m_phase->currentData().toInt() : -1; }
 
 void ImportDialog::ShowPreview()
 {

@@ -7,6 +7,7 @@
 #include "core/measurement_table.h"
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QSpinBox;
 class QTableWidget;
@@ -20,12 +21,22 @@ namespace resotron {
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
+    // «Что в таблице»: a swing recorded over time, or a resonance curve
+    // measured point by point.
+    enum class Kind { Record, Curve };
+
     ImportDialog(const QString& fileName, std::string text, QWidget* parent = nullptr);
 
     // After the dialog was accepted: the table and the columns chosen.
     const std::optional<MeasurementTable>& Table() const { return m_table; }
     int SignalColumn() const;
     int TimeColumn() const;
+    Kind TableKind() const;
+    // A curve's columns; -1 for an optional one not chosen.
+    int FrequencyColumn() const;
+    int AmplitudeColumn() const;
+    int UncertaintyColumn() const;
+    int PhaseColumn() const;
     // The current reading's problem, empty while the table reads.
     QString Problem() const { return m_problem; }
 
@@ -33,12 +44,19 @@ public:
     QComboBox* DecimalBox() const { return m_decimal; }
     QSpinBox* HeaderLinesBox() const { return m_headerLines; }
     QComboBox* SignalBox() const { return m_signal; }
+    QComboBox* KindBox() const { return m_kind; }
+    QComboBox* FrequencyBox() const { return m_frequency; }
+    QComboBox* AmplitudeBox() const { return m_amplitude; }
+    QComboBox* UncertaintyBox() const { return m_uncertainty; }
+    QComboBox* PhaseBox() const { return m_phase; }
     QTableWidget* Preview() const { return m_preview; }
 
 private:
     void Read();
     void FillColumns();
     void ShowPreview();
+    void ShowKind();
+    void CheckCurve();
     TableDialect Dialect() const;
 
     std::string m_text;
@@ -47,8 +65,14 @@ private:
     QComboBox* m_separator;
     QComboBox* m_decimal;
     QSpinBox* m_headerLines;
+    QComboBox* m_kind;
     QComboBox* m_signal;
     QLabel* m_time;
+    QComboBox* m_frequency;
+    QComboBox* m_amplitude;
+    QComboBox* m_uncertainty;
+    QComboBox* m_phase;
+    QFormLayout* m_form;
     QLabel* m_status;
     QTableWidget* m_preview;
     QWidget* m_ok;

@@ -80,6 +80,7 @@ DiagramView::DiagramView(RunController& controller, QWidget* parent)
     connect(&controller, &RunController::frameChanged, this, &DiagramView::OnFrameChanged);
     connect(&controller.Sweep(), &SweepRunner::resultChanged, this, &DiagramView::Redraw);
     connect(&controller, &RunController::hiddenValuesChanged, this, &DiagramView::Redraw);
+    connect(&controller, &RunController::measurementChanged, this, &DiagramView::Redraw);
     for (auto signal : {&RunController::runStarted, &RunController::runPaused, &RunController::runEnded})
         connect(&controller, signal, this, [this] {
             UpdateCurrentState();
@@ -167,6 +168,25 @@ void DiagramView::SetTexts(const SystemDescription& system, DiagramKind kind)
 // aside), and where the sweep measures what the plot shows.
 // Only while they were taken for the form's values (the drive frequency
 // aside), and where the sweep measures what the plot shows.
+namespace {
+// An imported resonance curve on the characteristic it was measured as.
+std::vector<OverlayPoint> CurveOverlay(const ImportedMeasurement* measurement, DiagramKind kind)
+{
+    std::vector<OverlayPoint> points;
+    const MeasuredCurve* curve = measurement ? measurement->Curve() : nullptr;
+    if (!curve || !(kind == DiagramKind::Amplitude || (kind == DiagramKind::Phase && !curve->phases.empty())))
+        return points;
+    const std::vector<double> phases = PhasesAsArgument(curve->phases);
+    for (std::size_t i = 0; i < curve->frequencies.size(); ++i)
+        if (kind == DiagramKind::Phase)
+            points.push_back({curve->frequencies[i], phases[i]});
+        else
+            points.push_back({curve->frequencies[i], curve->amplitudes[i],
+                              curve->uncertainties.empty() ? 0.0 : curve->uncertainties[i]});
+    return points;
+}
+} // namespace
+
 std::vector<MeasuredPoint> DiagramView::MeasuredPointsOf(SystemType system, DiagramKind kind) const
 {
     std::vector<MeasuredPoint> points;
@@ -270,16 +290,21 @@ void DiagramView::RedrawSurface()
             return &m_pinSpans[spans++];
         return &own;
     });
+    std::vector<OverlayPoint> imported =
+        portrait || hidesTheory ? std::vector<OverlayPoint>{} : CurveOverlay(Controller().Measurement().get(), kind);
     std::vector<LegendItem> legend;
     if (hidesTheory)
         legend.push_back({colour, tr("измерено по точкам")});
-    else if (!pins.curves.empty() || !measured.empty())
+    else if (!pins.curves.empty() || !measured.empty() || !imported.empty())
         legend.push_back({colour, portrait ? tr("текущий прогон") : tr("теория")});
     if (!measured.empty() && !hidesTheory)
         legend.push_back({Plot::kMeasured, tr("измерено"), LegendItem::Swatch::Dot});
+    if (!imported.empty())
+        legend.push_back({Plot::kOverlay, tr("измерение из файла"), LegendItem::Swatch::Square});
     legend.insert(legend.end(), pins.legend.begin(), pins.legend.end());
     plot.SetPinnedCurves(std::move(pins.curves));
     plot.SetMeasuredPoints(std::move(measured));
+    plot.SetOverlay(std::move(imported));
     plot.SetLegend(std::move(legend));
 
     const int frame = Controller().FrameIndex();

@@ -1,5 +1,6 @@
 #include "plot/oscillogram_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,6 +21,28 @@ double SampleStep(const Series& load)
     return (load[static_cast<std::size_t>(n - 1)].first - load[0].first) / (n - 1);
 }
 
+// Markers a student can still tell apart on a pane.
+constexpr std::size_t kMostOverlayPoints = 120;
+
+// A record's samples in the model's time and position: the model starts at
+// the window's first instant from the fitted state, about the fitted rest.
+std::vector<OverlayPoint> RecordOverlay(const MeasuredRecord& record, double runEnd)
+{
+    const OscillationFit& fit = record.fit;
+    const double end = std::min(fit.window.to, fit.window.from + runEnd);
+    std::vector<std::size_t> inside;
+    for (std::size_t i = 0; i < record.times.size() && i < record.values.size(); ++i)
+        if (record.times[i] >= fit.window.from && record.times[i] <= end && std::isfinite(record.values[i]))
+            inside.push_back(i);
+    const std::size_t stride = std::max<std::size_t>(1, (inside.size() + kMostOverlayPoints - 1) / kMostOverlayPoints);
+    std::vector<OverlayPoint> points;
+    for (std::size_t k = 0; k < inside.size(); k += stride) {
+        const double tau = record.times[inside[k]] - fit.window.from;
+        points.push_back({tau, record.values[inside[k]] - fit.offset.value - fit.drift.value * tau});
+    }
+    return points;
+}
+
 }  // namespace
 
 OscillogramView::OscillogramView(RunController& controller, QWidget* parent)
@@ -30,6 +53,7 @@ OscillogramView::OscillogramView(RunController& controller, QWidget* parent)
     connect(&controller, &RunController::resultChanged, this, &OscillogramView::Redraw);
     connect(&controller, &RunController::hiddenValuesChanged, this, &OscillogramView::Redraw);
     connect(&controller, &RunController::frameChanged, this, &OscillogramView::OnFrameChanged);
+    connect(&controller, &RunController::measurementChanged, this, &OscillogramView::Redraw);
 }
 
 void OscillogramView::SetShowsDriveForce(bool shows)
@@ -115,9 +139,19 @@ void OscillogramView::RedrawSurface()
 
     const SystemType shown = result->system;
     PinnedSeries pins = TakePins([shown](const RunResult& run) { return run.system == shown ? &run.load : nullptr; });
-    // A lone load curve needs no legend until pins stand beside it.
-    if (legend.empty() && !pins.curves.empty())
+    std::vector<OverlayPoint> overlay;
+    if (const auto& measurement = Controller().Measurement())
+        if (const MeasuredRecord* record = measurement->Record()) {
+            const Series& load = result->load;
+            overlay = RecordOverlay(*record, load[static_cast<std::size_t>(load.Count() - 1)].first);
+        }
+    // A lone load curve needs no legend until pins or a measurement stand
+    // beside it.
+    if (legend.empty() && (!pins.curves.empty() || !overlay.empty()))
         legend.push_back({Plot::kBlue, tr("Колебания груза")});
+    if (!overlay.empty())
+        legend.push_back({Plot::kOverlay, tr("Измерение"), LegendItem::Swatch::Square});
+    plot.SetOverlay(std::move(overlay));
     legend.insert(legend.end(), pins.legend.begin(), pins.legend.end());
     plot.SetCurves(curves);
     plot.SetPinnedCurves(std::move(pins.curves));

@@ -165,6 +165,12 @@ void Plot::SetMeasuredPoints(std::vector<MeasuredPoint> points)
     m_stale = true;
 }
 
+void Plot::SetOverlay(std::vector<OverlayPoint> points)
+{
+    m_overlay = std::move(points);
+    m_stale = true;
+}
+
 void Plot::SetPinnedCurves(std::vector<PinnedCurve> pins)
 {
     m_pins = std::move(pins);
@@ -300,6 +306,7 @@ void Plot::DrawPicture(QPainter& painter, int frame)
             DrawPeakMarks(painter);
         DrawBand(painter);
         DrawMeasuredPoints(painter);
+        DrawOverlay(painter);
         DrawDriveMarker(painter);
         return;
     }
@@ -309,6 +316,7 @@ void Plot::DrawPicture(QPainter& painter, int frame)
         DrawPolyline(painter, *c.series, 0, LastIndex(*c.series, frame) - 1, c.colour, kPenWidth);
     }
     DrawNewestSegments(painter, frame);
+    DrawOverlay(painter);
 }
 
 void Plot::DrawStep(QImage& target, int fromFrame, int toFrame)
@@ -374,6 +382,10 @@ void Plot::UpdateScales(QSize pane, bool frameStep)
             alsoX.push_back(p.x);
         else
             measured.Append(p.x, p.y);
+    }
+    for (const OverlayPoint& p : m_overlay) {
+        measured.Append(p.x, p.y + p.error);
+        measured.Append(p.x, p.y - p.error);
     }
     if (!measured.Empty())
         extent.push_back(&measured);
@@ -556,6 +568,11 @@ void Plot::DrawLegend(QPainter& painter)
             StrokeLine(painter, at, at + QPoint(20, 0), kPinPenWidth, item.colour);
             break;
         case LegendItem::Swatch::Dot: DrawDot(painter, at + QPoint(10, 0), 3, item.colour); break;
+        case LegendItem::Swatch::Square:
+            painter.setPen(QPen(item.colour, 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRect(at + QPoint(6, -4), QSize(8, 8)));
+            break;
         }
         painter.setPen(Qt::black);
         DrawTextAt(painter, at.x() + 25, at.y() + (metrics.ascent() - metrics.descent()) / 2, item.text,
@@ -609,6 +626,29 @@ void Plot::DrawMeasuredPoints(QPainter& painter)
             DrawUpArrow(painter, pixel.x(), kMeasured);
         else
             DrawDot(painter, pixel, kDotRadius, kMeasured);
+    }
+}
+
+void Plot::DrawOverlay(QPainter& painter)
+{
+    const int half = kDotRadius + 1;
+    painter.setBrush(Qt::NoBrush);
+    // A white edge keeps the square apart from a curve of any colour.
+    for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 3}, std::pair{kOverlay, 1}}) {
+        painter.setPen(QPen(colour, width));
+        for (const OverlayPoint& p : m_overlay) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y))
+                continue;
+            const QPoint pixel = ToPixel(p.x, p.y);
+            if (p.error > 0.0) {
+                const int low = ToPixel(p.x, p.y - p.error).y(), high = ToPixel(p.x, p.y + p.error).y();
+                painter.drawLine(pixel.x(), low, pixel.x(), pixel.y() + half);
+                painter.drawLine(pixel.x(), pixel.y() - half, pixel.x(), high);
+                painter.drawLine(pixel.x() - half, low, pixel.x() + half, low);
+                painter.drawLine(pixel.x() - half, high, pixel.x() + half, high);
+            }
+            painter.drawRect(QRect(pixel.x() - half, pixel.y() - half, 2 * half, 2 * half));
+        }
     }
 }
 

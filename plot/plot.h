@@ -67,6 +67,15 @@ struct MeasuredPoint {
     bool growing = false;
 };
 
+// A point of a measurement imported from a file, with its uncertainty (0
+// for none): drawn as a hollow square, apart from the points the program
+// measures itself.
+struct OverlayPoint {
+    double x = 0.0;
+    double y = 0.0;
+    double error = 0.0;
+};
+
 // An earlier run kept for comparison, drawn whole, thin and in its colour.
 struct PinnedCurve {
     const Series* series = nullptr; // not owned
@@ -124,6 +133,9 @@ public:
     void DrawCurrentState(QPainter& painter) const;
     void SetMeasuredPoints(std::vector<MeasuredPoint> points);
     void SetPinnedCurves(std::vector<PinnedCurve> pins);
+    // Over the curves, in every style; the scale spans them.
+    void SetOverlay(std::vector<OverlayPoint> points);
+    const std::vector<OverlayPoint>& Overlay() const { return m_overlay; }
     // Under the frame; empty for none.
     void SetLegend(std::vector<LegendItem> legend);
     const std::vector<LegendItem>& Legend() const { return m_legend; }
@@ -182,6 +194,8 @@ public:
     static constexpr QColor kMarker{0, 170, 0};
     // Measured points of the resonance curve.
     static constexpr QColor kMeasured{220, 0, 0};
+    // An imported measurement's points.
+    static constexpr QColor kOverlay{230, 110, 0};
     // The state a playback shows.
     static constexpr QColor kCurrent{0, 0, 0};
     // The warning under the title.
@@ -222,6 +236,7 @@ private:
     void DrawPins(QPainter& painter);
     void DrawPeakMarks(QPainter& painter);
     void DrawMeasuredPoints(QPainter& painter);
+    void DrawOverlay(QPainter& painter);
     void DrawDriveMarker(QPainter& painter);
     void DrawBand(QPainter& painter);
     void DrawNewestSegments(QPainter& painter, int frame);
@@ -238,6 +253,7 @@ private:
     std::optional<HalfPowerBand> m_band;
     std::optional<SeriesPoint> m_current;
     std::vector<MeasuredPoint> m_measured;
+    std::vector<OverlayPoint> m_overlay;
     std::vector<PinnedCurve> m_pins;
     std::vector<LegendItem> m_legend;
 

@@ -18,6 +18,7 @@ struct LegendItem {
         Line,      // a curve of the run
         ThinLine,  // a pinned run's faint curve
         Dot,       // measured points
+        Square,    // points of an imported measurement
     };
     QColor colour;
     QString text;

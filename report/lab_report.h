@@ -47,6 +47,15 @@ struct ReportPane {
     QSizeF logicalSize{800.0, 420.0};  // of the painted pane; its aspect for an image
 };
 
+// A measurement imported from a file and taken into the model: the data with
+// the fit drawn over it and the fitted values with their standard errors.
+struct ReportMeasurement {
+    QString source;  // the file's name and the column fitted
+    QString summary; // points, RMS of the residuals, window
+    ReportPane plot;
+    std::vector<ReportResultRow> values; // name, value, ± error
+};
+
 struct LabReport {
     // The report is written in the interface's language of the moment.
     Q_DECLARE_TR_FUNCTIONS(LabReport)
@@ -57,6 +66,7 @@ public:
     std::vector<ReportResultRow> results;
     std::vector<ReportPane> panes;
     std::vector<ReportSweepRow> sweep; // empty: no sweep table
+    std::optional<ReportMeasurement> measurement;
     // A class's variant: its label ("07") on the first page, and its hidden
     // values and the sweep's theory said to be hidden. Empty otherwise.
     QString variant;

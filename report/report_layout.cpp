@@ -291,6 +291,26 @@ int LayOutLabReport(QPainter& painter, const QSizeF& pageSize, const std::functi
                     {LabReport::tr("φ теоретический, рад"), 0.2, Qt::AlignRight}},
                    rows);
     }
+    if (report.measurement) {
+        const ReportMeasurement& m = *report.measurement;
+        flow.Gap(6);
+        flow.Text(LabReport::tr("Измерение"), Font(12, true));
+        flow.Gap(1);
+        flow.Text(m.source, Font(10));
+        flow.Gap(2);
+        flow.Pane(m.plot);
+        flow.Gap(2);
+        flow.Text(m.summary, Font(10));
+        flow.Gap(3);
+        std::vector<QStringList> rows;
+        for (const ReportResultRow& r : m.values)
+            rows.push_back({r.label, r.theory, r.measured});
+        flow.Table(LabReport::tr("Подгонка измерения"),
+                   {{LabReport::tr("Величина"), 0.5, Qt::AlignLeft},
+                    {LabReport::tr("Значение"), 0.25, Qt::AlignRight},
+                    {LabReport::tr("Погрешность"), 0.25, Qt::AlignRight}},
+                   rows);
+    }
     flow.Finish();
     return flow.Pages();
 }

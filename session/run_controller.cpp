@@ -73,10 +73,19 @@ void RunController::ChooseSystem(SystemType system)
     m_sweep.Clear();
     m_pins.Clear();
     m_formRefused = false;
+    SetMeasurement(nullptr);
     UpdatePreview();
     emit systemChanged(system);
     emit settingsChanged();
     ClearResult();
+}
+
+void RunController::SetMeasurement(std::shared_ptr<const ImportedMeasurement> measurement)
+{
+    if (measurement == m_measurement)
+        return;
+    m_measurement = std::move(measurement);
+    emit measurementChanged();
 }
 
 void RunController::SetParameters(const Parameters& parameters)

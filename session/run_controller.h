@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/imported_measurement.h"
 #include "core/parameters.h"
 #include "core/run_result.h"
 #include "core/run_settings.h"
@@ -116,6 +117,12 @@ public:
     // Drops the run: every pane clears.
     void ClearResult();
 
+    // The measurement last taken into the model, drawn over its runs and
+    // written with them. A change of a value keeps it (it was measured, not
+    // computed); another system drops it. Null for none.
+    void SetMeasurement(std::shared_ptr<const ImportedMeasurement> measurement);
+    const std::shared_ptr<const ImportedMeasurement>& Measurement() const { return m_measurement; }
+
     // The values a class's variant keeps from the student: the run uses
     // them, nothing that shows or writes anything may print them or what
     // follows from them (the theory). Empty outside a variant.
@@ -154,6 +161,7 @@ signals:
     void renderFailed();
     // A variant was opened or left: what shows the theory shows it again, or hides it.
     void hiddenValuesChanged();
+    void measurementChanged();
 
 private:
     // Starts the worker on `run`; `control` says where it begins. A preview's
@@ -197,6 +205,7 @@ private:
     PinnedRuns m_pins;
     std::jthread m_worker;
     std::vector<double Parameters::*> m_hidden;
+    std::shared_ptr<const ImportedMeasurement> m_measurement;
 };
 
 } // namespace resotron

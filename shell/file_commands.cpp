@@ -19,6 +19,8 @@
 #include <limits>
 #include <sstream>
 
+#include "core/imported_measurement.h"
+#include "core/number_format.h"
 #include "core/run_csv.h"
 #include "core/sweep_csv.h"
 #include "core/system_table.h"
@@ -27,8 +29,10 @@
 #include "files/variant_file.h"
 #include "files/parameter_file.h"
 #include "files/recent_files.h"
+#include "forms/fit_dialog.h"
 #include "forms/message_box.h"
 #include "forms/parameter_form.h"
+#include "forms/response_fit_dialog.h"
 #include "forms/results_panel.h"
 #include "gl/scene_view.h"
 #include "plot/plot_view.h"
@@ -49,6 +53,7 @@ QString AnswerFilter() { return FileCommands::tr("Ответы варианта 
 QString PdfFilter() { return FileCommands::tr("Документ PDF (*.pdf)"); }
 QString RunFilter() { return FileCommands::tr("Движение расчёта, CSV (*.csv)"); }
 QString SweepFilter() { return FileCommands::tr("Точки АЧХ, снятые по точкам, CSV (*.csv)"); }
+QString MeasurementFilter() { return FileCommands::tr("Измерение из файла с подгонкой, CSV (*.csv)"); }
 
 QString DiagramFilter(DiagramKind kind)
 {
@@ -332,7 +337,7 @@ bool FileCommands::HasExport() const
 {
     const RunController& controller = (*m_host.controller);
     const std::shared_ptr<const FrequencySweep>& sweep = controller.Sweep().Result();
-    return controller.Result() != nullptr || (sweep && !sweep->points.empty());
+    return controller.Result() != nullptr || (sweep && !sweep->points.empty()) || controller.Measurement();
 }
 
 void FileCommands::OnExport()
@@ -364,6 +369,12 @@ void FileCommands::OnExport()
                     p.theoryAmplitude = p.theoryPhaseLag = std::numeric_limits<double>::quiet_NaN();
             std::ostringstream out;
             WriteSweepCsv(out, points);
+            return out.str();
+        });
+    if (const std::shared_ptr<const ImportedMeasurement> measurement = controller.Measurement())
+        choices.emplace_back(MeasurementFilter(), [measurement] {
+            std::ostringstream out;
+            WriteMeasurementCsv(out, *measurement);
             return out.str();
         });
     if (choices.empty())
@@ -403,6 +414,48 @@ QImage SceneForPaper(SceneView& scene, RunController& controller)
     renderer.EndPlayback();
     renderer.SetPaneSize(scene.size(), scene.devicePixelRatioF());
     return image.isNull() ? scene.grab().toImage() : image;
+}
+
+QString Shown(double value) { return QString::fromStdString(ShownNumber(value, ".")); }
+
+// The measurement's page: the data with its fit, drawn by the fit dialog's
+// own plot, and the values it lists.
+ReportMeasurement MeasurementForReport(std::shared_ptr<const ImportedMeasurement> measurement)
+{
+    ReportMeasurement m;
+    m.source = FileCommands::tr("Файл «%1», столбец «%2»")
+                   .arg(ShownFromFile(QString::fromStdString(measurement->source)),
+                        ShownFromFile(QString::fromStdString(measurement->signal)));
+    std::vector<FitRow> rows;
+    std::shared_ptr<QWidget> plot;
+    if (const MeasuredRecord* record = measurement->Record()) {
+        const OscillationFit& fit = record->fit;
+        rows = OscillationFitRows(fit);
+        m.summary = FileCommands::tr("Точек: %1, СКО остатков: %2, отрезок подгонки от %3 до %4 с")
+                        .arg(fit.points)
+                        .arg(Shown(fit.rms), Shown(fit.window.from), Shown(fit.window.to));
+        auto drawn = std::make_shared<FitPlot>();
+        drawn->SetWindow(fit.window);
+        drawn->Show(&record->times, &record->values, &fit);
+        plot = drawn;
+        m.plot.title = FileCommands::tr("Запись с подогнанной кривой и остатками");
+    } else if (const MeasuredCurve* curve = measurement->Curve()) {
+        rows = ResponseFitRows(curve->fit);
+        m.summary = FileCommands::tr("Точек: %1, СКО остатков: %2").arg(curve->fit.points).arg(Shown(curve->fit.rms));
+        auto drawn = std::make_shared<ResponsePlot>();
+        drawn->Show(curve, &curve->fit);
+        plot = drawn;
+        m.plot.title = FileCommands::tr("Резонансная кривая с подогнанной |K|·F₀/m");
+    }
+    for (const FitRow& row : rows)
+        m.values.push_back({row.name, Shown(row.value.value), QStringLiteral("± ") + Shown(row.value.error)});
+    m.plot.logicalSize = QSizeF(760, 380);
+    // The widget lives as long as the pane, the data as long as the widget.
+    m.plot.paint = [plot, measurement](QPainter& painter, const QRectF& box) {
+        plot->resize(box.size().toSize());
+        plot->render(&painter, box.topLeft().toPoint());
+    };
+    return m;
 }
 
 } // namespace
@@ -449,6 +502,8 @@ LabReport FileCommands::AssembleReport() const
                          QSizeF(plot->size())};
         report.panes.push_back(std::move(drawn));
     }
+    if (const std::shared_ptr<const ImportedMeasurement> measurement = controller.Measurement())
+        report.measurement = MeasurementForReport(measurement);
     return report;
 }
 

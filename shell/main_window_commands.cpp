@@ -248,6 +248,8 @@ bool MainWindow::ApplyParameterSet(const Parameters& parameters, const RunSettin
     if (m_controller.IsPlaying())
         return false;
     LeaveVariant();
+    // Values from a file or a fit: a measurement drawn so far belongs no longer.
+    m_controller.SetMeasurement(nullptr);
     return TakeParameterSet(parameters, settings);
 }
 
@@ -256,6 +258,7 @@ bool MainWindow::OpenVariant(const Parameters& parameters, const RunSettings& se
     if (m_controller.IsPlaying())
         return false;
     LeaveVariant();
+    m_controller.SetMeasurement(nullptr);
     std::vector<double Parameters::*> hidden;
     for (const ParameterEntry* entry : sheet.hidden)
         hidden.push_back(entry->member);

@@ -3,12 +3,16 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 
+#include "core/measurement_columns.h"
 #include "core/number_format.h"
 #include "files/file_access.h"
 #include "forms/fit_dialog.h"
 #include "forms/import_dialog.h"
 #include "forms/message_box.h"
+#include "forms/response_fit_dialog.h"
 #include "session/run_controller.h"
 #include "shell/actions.h"
 
@@ -62,6 +66,30 @@ void MeasurementCommands::OnImport()
     if (import.exec() != QDialog::Accepted || !import.Table())
         return;
     const MeasurementTable& table = *import.Table();
+    if (import.TableKind() == ImportDialog::Kind::Curve) {
+        const auto column = [&](int c, bool radians) {
+            std::vector<double> values;
+            if (c < 0)
+                return values;
+            const MeasuredColumn& source = table.columns[std::size_t(c)];
+            const double factor = radians ? RadianFactor(source.name) : 1.0;
+            values.reserve(source.values.size());
+            for (const double v : source.values)
+                values.push_back(v * factor);
+            return values;
+        };
+        MeasuredCurve curve;
+        curve.frequencies = column(import.FrequencyColumn(), true);
+        curve.amplitudes = column(import.AmplitudeColumn(), false);
+        curve.uncertainties = column(import.UncertaintyColumn(), false);
+        curve.phases = column(import.PhaseColumn(), true);
+        const QString signal = ColumnTitle(table, import.AmplitudeColumn());
+        ResponseFitDialog fit(std::move(curve), signal, m_window);
+        if (fit.exec() == QDialog::Accepted && fit.HasFit())
+            Apply(std::make_shared<const ImportedMeasurement>(
+                ImportedMeasurement{name.toStdString(), signal.toStdString(), fit.Curve()}));
+        return;
+    }
     const int signal = import.SignalColumn();
     const int time = import.TimeColumn();
     if (signal < 0 || time < 0) {
@@ -72,10 +100,66 @@ void MeasurementCommands::OnImport()
     FitDialog fit(table.columns[std::size_t(time)].values, table.columns[std::size_t(signal)].values,
                   ColumnTitle(table, signal), m_window);
     if (fit.exec() == QDialog::Accepted && fit.Fit())
-        ApplyFit(*fit.Fit());
+        Apply(std::make_shared<const ImportedMeasurement>(ImportedMeasurement{
+            name.toStdString(), ColumnTitle(table, signal).toStdString(),
+            MeasuredRecord{table.columns[std::size_t(time)].values, table.columns[std::size_t(signal)].values,
+                           *fit.Fit()}}));
 }
 
-bool MeasurementCommands::ApplyFit(const OscillationFit& fit)
+bool MeasurementCommands::Apply(std::shared_ptr<const ImportedMeasurement> measurement)
+{
+    if (!measurement)
+        return false;
+    if (const MeasuredRecord* record = measurement->Record())
+        return ApplyFit(record->fit, measurement);
+    const MeasuredCurve& curve = *measurement->Curve();
+    double lowest = INFINITY, highest = -INFINITY;
+    for (const double w : curve.frequencies)
+        if (std::isfinite(w)) {
+            lowest = std::min(lowest, w);
+            highest = std::max(highest, w);
+        }
+    return ApplyResponse(curve.fit, lowest, highest, measurement);
+}
+
+bool MeasurementCommands::ApplyResponse(const ResponseFit& fit, double lowest, double highest,
+                                        std::shared_ptr<const ImportedMeasurement> measurement)
+{
+    if (m_controller.IsPlaying())
+        return false;
+    RunSettings settings = m_controller.Settings();
+    settings.system = SystemType::DrivenDamped;
+    Parameters p = m_controller.CurrentParameters();
+    const double w0 = fit.naturalFrequency.value;
+    const double delta = fit.dampingFactor.value;
+    const auto fitted = [](double value) { return RoundToSignificant(value, kShownDigits); };
+    p.stiffness = fitted(p.mass * w0 * w0);
+    p.friction = fitted(2.0 * p.mass * delta);
+    // F₀ = m·h: the model's amplitudes are the measured ones.
+    p.forceAmplitude = fitted(p.mass * fit.scale.value);
+    // A drive outside the measured curve would run where nothing was
+    // measured: it moves to the fitted peak.
+    if (!(p.driveFrequency >= lowest && p.driveFrequency <= highest)) {
+        const double peak = w0 * w0 - 2.0 * delta * delta;
+        p.driveFrequency = fitted(peak > 0.0 ? std::sqrt(peak) : w0);
+    }
+    return StartApplied(p, settings, std::move(measurement));
+}
+
+bool MeasurementCommands::StartApplied(const Parameters& p, const RunSettings& settings,
+                                       std::shared_ptr<const ImportedMeasurement> measurement)
+{
+    if (!m_apply(p, settings))
+        return false;
+    // After the system and the values are in: a change of system drops it.
+    m_controller.SetMeasurement(std::move(measurement));
+    // The form checks the values as for any start: a fitted value out of its
+    // range is one message, and the form keeps it for the student to see.
+    m_actions.start->trigger();
+    return true;
+}
+
+bool MeasurementCommands::ApplyFit(const OscillationFit& fit, std::shared_ptr<const ImportedMeasurement> measurement)
 {
     if (m_controller.IsPlaying())
         return false;
@@ -94,12 +178,7 @@ bool MeasurementCommands::ApplyFit(const OscillationFit& fit)
         p.initialPosition = fitted(start.position);
         p.initialVelocity = fitted(start.velocity);
     }
-    if (!m_apply(p, settings))
-        return false;
-    // The form checks the values as for any start: a fitted value out of its
-    // range is one message, and the form keeps it for the student to see.
-    m_actions.start->trigger();
-    return true;
+    return StartApplied(p, settings, std::move(measurement));
 }
 
 } // namespace resotron

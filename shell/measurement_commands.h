@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
+#include "core/imported_measurement.h"
 #include "core/oscillation_fit.h"
 #include "core/parameters.h"
 #include "core/run_settings.h"
@@ -32,10 +34,19 @@ public:
 
     // The fit into the form of the chosen system (a damped one where the
     // chosen one has no friction), then a run; false when nothing changed.
-    bool ApplyFit(const OscillationFit& fit);
+    bool ApplyFit(const OscillationFit& fit, std::shared_ptr<const ImportedMeasurement> measurement = nullptr);
+    // A resonance curve's fit, measured from `lowest` to `highest` rad/s, into
+    // the driven and damped system (the one whose amplitude response the
+    // fitted |K|·F₀/m is), then a run.
+    bool ApplyResponse(const ResponseFit& fit, double lowest, double highest,
+                       std::shared_ptr<const ImportedMeasurement> measurement = nullptr);
+    // Either fit into the model, the measurement kept beside the run.
+    bool Apply(std::shared_ptr<const ImportedMeasurement> measurement);
 
 private:
     void OnImport();
+    bool StartApplied(const Parameters& p, const RunSettings& settings,
+                      std::shared_ptr<const ImportedMeasurement> measurement);
 
     QWidget* m_window;
     RunController& m_controller;

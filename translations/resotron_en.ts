@@ -706,6 +706,18 @@ variants for a class and their grading:
         <source>энергия</source>
         <translation>energy</translation>
     </message>
+    <message>
+        <source>Измерение</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Подгонка измерения</source>
+        <translation>Fit of the measurement</translation>
+    </message>
+    <message>
+        <source>Погрешность</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>
@@ -2083,6 +2095,10 @@ variants for a class and their grading:
         <source>потери D</source>
         <translation>loss D</translation>
     </message>
+    <message>
+        <source>измерение из файла</source>
+        <translation>measurement from file</translation>
+    </message>
 </context>
 <context>
     <name>resotron::EnergyBars</name>
@@ -2209,6 +2225,30 @@ variants for a class and their grading:
         <source>Энергия и работа сил, CSV (*.csv)</source>
         <translation>Energy and work of the forces, CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Измерение из файла с подгонкой, CSV (*.csv)</source>
+        <translation>Imported measurement with its fit, CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Файл «%1», столбец «%2»</source>
+        <translation>File «%1», column «%2»</translation>
+    </message>
+    <message>
+        <source>Точек: %1, СКО остатков: %2, отрезок подгонки от %3 до %4 с</source>
+        <translation>Points: %1, RMS of the residuals: %2, window of the fit from %3 to %4 s</translation>
+    </message>
+    <message>
+        <source>Запись с подогнанной кривой и остатками</source>
+        <translation>The record with the fitted curve and the residuals</translation>
+    </message>
+    <message>
+        <source>Точек: %1, СКО остатков: %2</source>
+        <translation>Points: %1, RMS of the residuals: %2</translation>
+    </message>
+    <message>
+        <source>Резонансная кривая с подогнанной |K|·F₀/m</source>
+        <translation>The resonance curve with the fitted |K|·F₀/m</translation>
+    </message>
 </context>
 <context>
     <name>resotron::FitDialog</name>
@@ -2279,6 +2319,10 @@ variants for a class and their grading:
     <message>
         <source>Смещение нуля c</source>
         <translation>Zero offset c</translation>
+    </message>
+    <message>
+        <source>Концы отрезка подгонки можно перетащить мышью</source>
+        <translation>Drag the ends of the fit's window with the mouse</translation>
     </message>
 </context>
 <context>
@@ -2380,6 +2424,42 @@ variants for a class and their grading:
     <message>
         <source>Прочитано строк: %1, столбцов: %2, серий: %3</source>
         <translation>Rows read: %1, columns: %2, runs: %3</translation>
+    </message>
+    <message>
+        <source>запись колебаний по времени</source>
+        <translation>an oscillation recorded over time</translation>
+    </message>
+    <message>
+        <source>резонансная кривая: амплитуда от частоты</source>
+        <translation>a resonance curve: amplitude against frequency</translation>
+    </message>
+    <message>
+        <source>Что в таблице:</source>
+        <translation>The table holds:</translation>
+    </message>
+    <message>
+        <source>Частота ω:</source>
+        <translation>Frequency ω:</translation>
+    </message>
+    <message>
+        <source>Амплитуда:</source>
+        <translation>Amplitude:</translation>
+    </message>
+    <message>
+        <source>Погрешность амплитуды:</source>
+        <translation>Amplitude uncertainty:</translation>
+    </message>
+    <message>
+        <source>Фаза:</source>
+        <translation>Phase:</translation>
+    </message>
+    <message>
+        <source>Прочитано точек: %1</source>
+        <translation>Points read: %1</translation>
+    </message>
+    <message>
+        <source>Каждая величина кривой берётся из своего столбца.</source>
+        <translation>Each quantity of the curve comes from a column of its own.</translation>
     </message>
 </context>
 <context>
@@ -2514,6 +2594,10 @@ variants for a class and their grading:
         <source>Осциллограммы груза и демпфера</source>
         <translation>Load and damper oscillograms</translation>
     </message>
+    <message>
+        <source>Измерение</source>
+        <translation>Measurement</translation>
+    </message>
 </context>
 <context>
     <name>resotron::PaneColumns</name>
@@ -2565,6 +2649,68 @@ variants for a class and their grading:
     <message>
         <source>Готово</source>
         <translation>Ready</translation>
+    </message>
+</context>
+<context>
+    <name>resotron::ResponseFitDialog</name>
+    <message>
+        <source>Собственная частота ω₀, рад/с</source>
+        <translation>Natural frequency ω₀, rad/s</translation>
+    </message>
+    <message>
+        <source>Коэффициент затухания δ, 1/с</source>
+        <translation>Damping factor δ, 1/s</translation>
+    </message>
+    <message>
+        <source>Добротность Q</source>
+        <translation>Quality factor Q</translation>
+    </message>
+    <message>
+        <source>Амплитуда силы на единицу массы F₀/m</source>
+        <translation>Force amplitude per unit mass F₀/m</translation>
+    </message>
+    <message>
+        <source>Подгонка резонансной кривой: %1</source>
+        <translation>Fit of the resonance curve: %1</translation>
+    </message>
+    <message>
+        <source>Точек: %1, СКО остатков: %2</source>
+        <translation>Points: %1, RMS of the residuals: %2</translation>
+    </message>
+    <message>
+        <source>Точек: %1, СКО остатков: %2; погрешности из столбца погрешностей</source>
+        <translation>Points: %1, RMS of the residuals: %2; errors from the uncertainty column</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Погрешность</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Подставить в модель</source>
+        <translation>Put into the Model</translation>
+    </message>
+</context>
+<context>
+    <name>resotron::ResponsePlot</name>
+    <message>
+        <source>амплитуда</source>
+        <translation>amplitude</translation>
+    </message>
+    <message>
+        <source>фаза, рад</source>
+        <translation>phase, rad</translation>
+    </message>
+    <message>
+        <source>%1 рад/с</source>
+        <translation>%1 rad/s</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,19 @@ TEST(MeasurementTable, NamesSplitIntoQuantityUnitAndRun)
     EXPECT_EQ(ReadColumnName("Latest: Position (m)").quantity, "Position");
 }
 
+// A resonance curve's frequencies and phases as loggers label them.
+TEST(MeasurementTable, FrequencyAndAngleUnitsTurnIntoRadians)
+{
+    const double pi = 3.14159265358979323846;
+    const std::pair<const char*, double> cases[] = {
+        {"Frequency (Hz)", 2 * pi}, {"f [Гц]", 2 * pi},      {"omega (rad/s)", 1.0},
+        {"Phase (deg)", pi / 180},  {"φ (°)", pi / 180},     {"phase (rad)", 1.0},
+        {"Amplitude (m)", 1.0},     {"Frequency", 1.0},
+    };
+    for (const auto& [header, factor] : cases)
+        EXPECT_DOUBLE_EQ(RadianFactor(ReadColumnName(header)), factor) << header;
+}
+
 // A column found by what a user types: the header, the quantity, a number.
 TEST(MeasurementTable, FindsColumnsByNameOrNumber)
 {

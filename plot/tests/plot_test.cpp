@@ -599,6 +599,36 @@ TEST_F(PlotTest, MeasuredPointsAndGrowingArrows)
     EXPECT_TRUE(IsColour(image, m_diagram.ToPixel(0.5, m_oscillator.Magnitude(0.5)), Plot::kMarker));
 }
 
+// An imported measurement: hollow squares (their middles left blank) with
+// their error bars, inside the scale, on a characteristic and on an
+// oscillogram, which a frame step does not wipe.
+TEST_F(PlotTest, ImportedPointsAreHollowSquaresWithErrorBars)
+{
+    m_oscillator = SingleMassOscillator(1.0, 0.3, 1.0);
+    FillAmplitude(3.0);
+    ShowCharacteristic(false, 0.5);
+    // Above every value of the curve, and with an error bar reaching higher.
+    m_diagram.SetOverlay({{2.0, 2.5, 0.5}, {0.8, 1.0, 0.0}});
+    const QImage diagram = Diagram();
+    SaveTestImage(diagram, "plot_imported_points");
+    EXPECT_GE(m_diagram.YScale().realLastTick, 3.0);
+    const QPoint square = m_diagram.ToPixel(2.0, 2.5);
+    EXPECT_FALSE(IsColour(diagram, square, Plot::kOverlay)); // hollow
+    EXPECT_TRUE(HasColourNear(diagram, square, Plot::kOverlay, 5));
+    const QPoint top = m_diagram.ToPixel(2.0, 3.0);
+    EXPECT_TRUE(HasColourNear(diagram, top, Plot::kOverlay, 1)) << "the error bar's end";
+    EXPECT_FALSE(HasColourNear(diagram, m_diagram.ToPixel(0.8, 1.3), Plot::kOverlay, 1)) << "no bar without an error";
+
+    for (int i = 0; i <= 100; ++i)
+        m_load.Append(i * 0.1, std::sin(i * 0.1));
+    ShowOscillogram(SystemType::Free);
+    m_oscillogram.SetOverlay({{5.0, -1.5}});
+    QImage image = Oscillogram(10);
+    EXPECT_LE(m_oscillogram.YScale().realFirstTick, -1.5);
+    image = OscillogramStep(image, 10, 100);
+    EXPECT_TRUE(HasColourNear(image, m_oscillogram.ToPixel(5.0, -1.5), Plot::kOverlay, 5));
+}
+
 // Pinned runs: thin curves in their own colours behind the run, inside the
 // scale, each with its legend item.
 TEST_F(PlotTest, PinnedCurvesWithTheirLegend)

@@ -1,11 +1,14 @@
 // Random and mutated measurement files: one short message and no table, or a
 // table whose columns agree in length and whose pairs point at time columns;
-// a fit of what was read either gives finite values or says why not.
+// a fit of what was read, as a record or as a resonance curve, either gives
+// finite values or says why not, and its export reads back whole.
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "core/imported_measurement.h"
 #include "core/measurement_table.h"
 #include "core/oscillation_fit.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -42,6 +45,37 @@ void CheckParse(const TableParse& parse)
     }
 }
 
+// The export read back by the importer: a header and one row per entry.
+void CheckExport(const ImportedMeasurement& measurement, std::size_t rows, std::size_t columns)
+{
+    std::ostringstream out;
+    WriteMeasurementCsv(out, measurement);
+    TableParse back = ParseMeasurementTable(out.str(), {ColumnSeparator::Comma, DecimalMark::Point, 1});
+    Require(rows == 0 || (back.table && back.table->Rows() == rows && back.table->columns.size() == columns),
+            "an export reads back with a row per entry");
+}
+
+void CheckCurve(const MeasurementTable& table)
+{
+    if (table.columns.size() < 2)
+        return;
+    MeasuredCurve curve;
+    curve.frequencies = table.columns[0].values;
+    curve.amplitudes = table.columns[1].values;
+    if (table.columns.size() > 2)
+        curve.phases = PhasesAsArgument(table.columns[2].values);
+    const ResponseFitResult result = FitResponse({curve.frequencies, curve.amplitudes, {}, curve.phases});
+    if (!result.fit) {
+        Require(OneShortLine(result.problem), "a refused curve has one short message");
+        return;
+    }
+    const ResponseFit& fit = *result.fit;
+    for (const FitValue& v : {fit.naturalFrequency, fit.dampingFactor, fit.scale})
+        Require(std::isfinite(v.value), "a curve's fitted values are finite");
+    curve.fit = fit;
+    CheckExport({"fuzz.csv", "A", curve}, curve.frequencies.size(), curve.phases.empty() ? 3 : 4);
+}
+
 void CheckFit(const MeasurementTable& table)
 {
     const std::optional<int> signal = table.FirstSignal();
@@ -60,6 +94,11 @@ void CheckFit(const MeasurementTable& table)
     Require(fit.dampedFrequency.value > 0.0 && fit.amplitude.value > 0.0, "a fit has a frequency and an amplitude");
     Require(fit.points >= kMinFitPoints && fit.residuals.size() == static_cast<std::size_t>(fit.points),
             "a fit keeps a residual per point");
+    const std::vector<double>& t = table.columns[static_cast<std::size_t>(x.timeColumn)].values;
+    std::size_t inWindow = 0;
+    for (const double time : t)
+        inWindow += time >= fit.window.from && time <= fit.window.to;
+    CheckExport({"fuzz.csv", "x", MeasuredRecord{t, x.values, fit}}, inWindow, 4);
 }
 
 } // namespace
@@ -71,8 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TableParse parse = ParseMeasurementTable(text, guess.dialect);
     CheckParse(parse);
     Require(guess.found || !parse.table, "a text with no dialect that reads numbers gives no table");
-    if (parse.table)
+    if (parse.table) {
         CheckFit(*parse.table);
+        CheckCurve(*parse.table);
+    }
     // Every dialect a student may pick reads the text or refuses it.
     for (const ColumnSeparator separator :
          {ColumnSeparator::Comma, ColumnSeparator::Semicolon, ColumnSeparator::Tab, ColumnSeparator::Spaces})
