@@ -215,7 +215,7 @@ void DiagramView::RedrawSurface()
     plot.SetNote({});
     if (kind == DiagramKind::Energy && system.Offers(kind)) {
         m_theory = nullptr;
-        DrawEnergy(run);
+        DrawEnergy(run, system);
         return;
     }
     if (kind == DiagramKind::Power && system.Offers(kind)) {
@@ -242,9 +242,7 @@ void DiagramView::RedrawSurface()
         series = &m_measuredCurve;
     }
     if (!series || series->Count() < 2) {
-        SetDrawn(false, -1);
-        plot.Clear(Surface());
-        UpdateCurrentState();
+        ShowNothing();
         return;
     }
     SetTexts(system, kind);
@@ -307,21 +305,15 @@ void DiagramView::RedrawSurface()
     plot.SetOverlay(std::move(imported));
     plot.SetLegend(std::move(legend));
 
-    const int frame = Controller().FrameIndex();
-    plot.Draw(Surface(), frame);
-    SetDrawn(true, frame);
-    UpdateCurrentState();
+    DrawAtTheFrame();
 }
 
-void DiagramView::DrawEnergy(const RunResult* run)
+void DiagramView::DrawEnergy(const RunResult* run, const SystemDescription& system)
 {
     Plot& plot = EditPlot();
-    const SystemDescription& system = Describe(Controller().Settings().system);
     if (!run || run->system != system.type || run->load.Count() < 2) {
         m_energyOf = nullptr;
-        SetDrawn(false, -1);
-        plot.Clear(Surface());
-        UpdateCurrentState();
+        ShowNothing();
         return;
     }
     if (m_energyOf.get() != run) {
@@ -357,10 +349,7 @@ void DiagramView::DrawEnergy(const RunResult* run)
     // What a student checks the motion by: the work in less the loss is the
     // energy gained, to the rounding of the computation.
     plot.SetNote(tr("Баланс: |E − E₀ − (W − D)| ≤ %1 Дж").arg(ShownText(m_energy.largestResidual)));
-    const int frame = Controller().FrameIndex();
-    plot.Draw(Surface(), frame);
-    SetDrawn(true, frame);
-    UpdateCurrentState();
+    DrawAtTheFrame();
 }
 
 void DiagramView::DrawPower(const SystemDescription& system)
@@ -368,18 +357,14 @@ void DiagramView::DrawPower(const SystemDescription& system)
     Plot& plot = EditPlot();
     const RunResult* source = m_theory.get();
     if (!source || source->system != system.type) {
-        SetDrawn(false, -1);
-        plot.Clear(Surface());
-        UpdateCurrentState();
+        ShowNothing();
         return;
     }
     const Oscillator& oscillator = source->oscillator;
     const double w = m_markedFrequency;
     FillPowerCurves(oscillator, w, m_power);
     if (m_power.drive.Count() < 2) {
-        SetDrawn(false, -1);
-        plot.Clear(Surface());
-        UpdateCurrentState();
+        ShowNothing();
         return;
     }
     SetTexts(system, DiagramKind::Power);
@@ -429,8 +414,20 @@ void DiagramView::DrawPower(const SystemDescription& system)
         break;
     }
     plot.SetNote(note);
+    DrawAtTheFrame();
+}
+
+void DiagramView::ShowNothing()
+{
+    SetDrawn(false, -1);
+    EditPlot().Clear(Surface());
+    UpdateCurrentState();
+}
+
+void DiagramView::DrawAtTheFrame()
+{
     const int frame = Controller().FrameIndex();
-    plot.Draw(Surface(), frame);
+    EditPlot().Draw(Surface(), frame);
     SetDrawn(true, frame);
     UpdateCurrentState();
 }

@@ -45,9 +45,11 @@ private:
         return ShowsCurves() &&
                (GetPlot().Style() == PlotStyle::PhasePortrait || GetPlot().Style() == PlotStyle::Oscillogram);
     }
-    void DrawEnergy(const RunResult* run);
+    void DrawEnergy(const RunResult* run, const SystemDescription& system);
     void DrawPower(const SystemDescription& system);
-    void DrawCurves();
+    // An empty pane, or the curves set up to the frame shown.
+    void ShowNothing();
+    void DrawAtTheFrame();
     std::vector<MeasuredPoint> MeasuredPointsOf(SystemType system, DiagramKind kind) const;
     // The state of the frame shown while a playback runs or waits, none
     // otherwise: see Plot::SetCurrentState.

@@ -37,13 +37,22 @@ void RunController::SetHiddenValues(std::vector<double Parameters::*> hidden)
         return;
     m_hidden = std::move(hidden);
     const DiagramKind chosen = m_settings.diagram;
-    if (!OffersDiagram(chosen) && !Describe(m_settings.system).diagrams.empty())
-        m_settings.diagram = Describe(m_settings.system).diagrams.front();
+    TakeAnOfferedDiagram();
     emit hiddenValuesChanged();
     if (m_settings.diagram != chosen) {
         emit settingsChanged();
         emit diagramChanged(m_settings.diagram);
     }
+}
+
+// The energy stays chosen from system to system. A free system shows its
+// phase portrait instead of a characteristic, which waits for the next driven
+// system that has it; otherwise the system's first diagram.
+void RunController::TakeAnOfferedDiagram()
+{
+    const SystemDescription& description = Describe(m_settings.system);
+    if (!description.diagrams.empty() && !OffersDiagram(m_settings.diagram))
+        m_settings.diagram = OffersDiagram(m_characteristic) ? m_characteristic : description.diagrams.front();
 }
 
 bool RunController::OffersDiagram(DiagramKind kind) const
@@ -63,12 +72,7 @@ void RunController::ChooseSystem(SystemType system)
     if (IsCharacteristic(m_settings.diagram))
         m_characteristic = m_settings.diagram;
     m_settings.system = system;
-    // The energy stays chosen from system to system. A free system shows its
-    // phase portrait instead of a characteristic, which waits for the next
-    // driven system that has it; otherwise the system's first diagram.
-    const SystemDescription& description = Describe(system);
-    if (!description.diagrams.empty() && !OffersDiagram(m_settings.diagram))
-        m_settings.diagram = OffersDiagram(m_characteristic) ? m_characteristic : description.diagrams.front();
+    TakeAnOfferedDiagram();
     m_state = system == SystemType::None ? RunState::NoSystem : RunState::Idle;
     m_sweep.Clear();
     m_pins.Clear();

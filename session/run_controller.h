@@ -178,6 +178,8 @@ private:
     void FinishPlayback();
 
     Parameters m_parameters;
+    // Moves the diagram to one the system offers now, if it does not.
+    void TakeAnOfferedDiagram();
     // The characteristic last chosen, for when a driven system follows a free one.
     DiagramKind m_characteristic = DiagramKind::Amplitude;
     RunSettings m_settings;
