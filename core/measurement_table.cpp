@@ -127,7 +127,9 @@ Cell ReadCell(std::string_view cell, DecimalMark mark, double& value)
     return error == std::errc() && end == digits.data() + n ? Cell::Number : Cell::NotANumber;
 }
 
-// A line of numbers and blank cells with at least one number: how many cells.
+// The cells of a line that reads as numbers; 0 when it does not read,
+// kBlankCells when every cell is empty.
+constexpr int kBlankCells = -1;
 int NumberCells(std::string_view line, const TableDialect& dialect, std::vector<std::string_view>& cells)
 {
     SplitCells(line, dialect.separator, cells);
@@ -139,7 +141,8 @@ int NumberCells(std::string_view line, const TableDialect& dialect, std::vector<
             return 0;
         any = any || kind == Cell::Number;
     }
-    return any ? static_cast<int>(cells.size()) : 0;
+    // A line of empty cells (",,") is as blank to the reader as an empty one.
+    return any ? static_cast<int>(cells.size()) : kBlankCells;
 }
 
 // A header line without the '#' that marks a comment in many exports.
@@ -232,6 +235,8 @@ Dialected NumbersIn(const std::vector<std::string_view>& lines, TableDialect dia
         if (IsBlankLine(lines[i]))
             continue;
         const int count = NumberCells(lines[i], dialect, cells);
+        if (count == kBlankCells)
+            continue;
         if (count == 0) {
             found.misread += first < i ? 1 : 0;
             continue;

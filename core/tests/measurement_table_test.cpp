@@ -192,6 +192,21 @@ TEST(MeasurementTable, RefusesWhatIsNoTableOfNumbers)
     EXPECT_EQ(parse.problem.Text(), "В строке 1 больше 256 столбцов");
 }
 
+// A row of empty cells (a spreadsheet's ",,") is a blank line to the guess
+// as to the reader: the guess must not refuse what the reader reads.
+TEST(MeasurementTable, RowsOfEmptyCellsAreBlankLines)
+{
+    const std::vector<std::pair<std::string, std::size_t>> cases{
+        {"4.9\n,\n\n4,\n,", 2}, {"t,x\n0,1\n,\n1,2\n,,\n2,3\n", 3}, {"1;2\n;\n3;4\n;\n", 2}};
+    for (const auto& [text, rows] : cases) {
+        const TableGuess guess = DetectTableDialect(text);
+        ASSERT_TRUE(guess.found) << text;
+        const TableParse parse = ParseMeasurementTable(text, guess.dialect);
+        ASSERT_TRUE(parse.table) << text;
+        EXPECT_EQ(parse.table->Rows(), rows) << text;
+    }
+}
+
 TEST(MeasurementTable, ReportsProgressAndStopsWhenCancelled)
 {
     std::string text = "t,x\n";
