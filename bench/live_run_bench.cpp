@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "session/live_run.h"
+#include "session/recorded_points.h"
 
 using namespace resotron;
 
@@ -28,12 +29,14 @@ void BM_LiveRunHourAtX4(benchmark::State& state)
     double points = 0.0;
     for (auto _ : state) {
         LiveRun run(system, p, 0.05);
+        RecordedPoints kept;
         Parameters knob = p;
         std::size_t afterMinute = 0;
         for (int frame = 1; frame <= kFrames; ++frame) {
             run.AdvanceTo(frame * kFrame);
             if (frame % kFramesAMinute == 0) {
-                run.RecordPoint();
+                if (const LivePointResult taken = run.MeasurePoint(); taken.point)
+                    kept.Add(*taken.point);
                 knob.driveFrequency = 0.5 + (frame / kFramesAMinute % 7) * 0.25;
                 run.Change(knob);
                 if (frame == kFramesAMinute)
@@ -42,7 +45,7 @@ void BM_LiveRunHourAtX4(benchmark::State& state)
         }
         growth = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(afterMinute);
         historyBytes = static_cast<double>(run.History().Bytes());
-        points = static_cast<double>(run.Points().size());
+        points = static_cast<double>(kept.All().size());
         benchmark::DoNotOptimize(run.History().Newest().position);
     }
     state.counters["heap_growth_after_minute_bytes"] = growth;

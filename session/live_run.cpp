@@ -112,36 +112,14 @@ double LiveRun::SettlingDuration() const
     return s.time - s.changeTime;
 }
 
-LivePointResult LiveRun::RecordPoint()
+LivePointResult LiveRun::MeasurePoint() const
 {
     const Settling& s = m_motion.settling();
     // Settled by the newest sample, which is where the fit's periods end.
     const bool settled = s.outcome == Settling::Outcome::Settles && !m_history.Empty() &&
                          s.time <= m_history.Newest().time;
     const LiveSegment segment{s.changeTime, m_segmentStartPhase, settled, s.time};
-    LivePointResult result = MeasureLivePoint(m_history, m_motion.oscillator(), segment);
-    if (result.point) {
-        m_points.push_back(*result.point);
-        emit pointsChanged();
-    }
-    return result;
-}
-
-bool LiveRun::RemovePoint(int index)
-{
-    if (index < 0 || index >= static_cast<int>(m_points.size()))
-        return false;
-    m_points.erase(m_points.begin() + index);
-    emit pointsChanged();
-    return true;
-}
-
-void LiveRun::ClearPoints()
-{
-    if (m_points.empty())
-        return;
-    m_points.clear();
-    emit pointsChanged();
+    return MeasureLivePoint(m_history, m_motion.oscillator(), segment);
 }
 
 } // namespace resotron

@@ -27,7 +27,7 @@ struct LiveChangeMark {
 
 // The experiment that runs without end: the motion sampled at the run's step
 // into a history of the last minute, the knobs turned at any instant, and
-// points of the resonance curve recorded from the last whole drive periods.
+// points of the resonance curve measured from the last whole drive periods.
 // Lives on the interface thread; nothing here needs another.
 class LiveRun : public QObject {
     Q_OBJECT
@@ -68,13 +68,9 @@ public:
     // one that never settles.
     double SettlingDuration() const;
 
-    // Measures a point from the history and keeps it; nothing is kept when
-    // refused.
-    LivePointResult RecordPoint();
-    const std::vector<LivePoint>& Points() const { return m_points; }
-    // False for an index out of range.
-    bool RemovePoint(int index);
-    void ClearPoints();
+    // Measures a point of the resonance curve from the history: the last
+    // whole drive periods of the segment in force.
+    LivePointResult MeasurePoint() const;
 
 signals:
     // New samples are in the history.
@@ -83,7 +79,6 @@ signals:
     void changed();
     // The transient of the segment in force has just died away.
     void settled();
-    void pointsChanged();
 
 private:
     void Sample(double t);
@@ -97,7 +92,6 @@ private:
     std::deque<Settling> m_settlings;
     double m_segmentStartPhase = 0.0;
     bool m_settledSignalled = false;
-    std::vector<LivePoint> m_points;
 };
 
 } // namespace resotron

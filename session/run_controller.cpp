@@ -8,12 +8,28 @@
 #include "core/parameter_difference.h"
 #include "core/system_table.h"
 #include "session/frame_renderer.h"
+#include "session/live_window.h"
 #include "session/playback_control.h"
 #include "session/playback_schedule.h"
 
 namespace resotron {
 
-RunController::RunController(QObject* parent) : QObject(parent) {}
+namespace {
+
+// A tick a screen frame at the pace of a 40 Hz display: more would draw
+// frames no one sees.
+constexpr int kLiveTickMs = 25;
+// A tick late by more (a stall, a dialog) does not make the motion leap.
+constexpr double kLongestLiveTick = 0.25;
+
+} // namespace
+
+RunController::RunController(QObject* parent) : QObject(parent)
+{
+    m_liveTicks.setInterval(kLiveTickMs);
+    m_liveTicks.setTimerType(Qt::PreciseTimer);
+    connect(&m_liveTicks, &QTimer::timeout, this, &RunController::OnLiveTick);
+}
 
 RunController::~RunController() { StopWorker(); }
 
@@ -58,7 +74,10 @@ void RunController::TakeAnOfferedDiagram()
 bool RunController::OffersDiagram(DiagramKind kind) const
 {
     const bool revealing = kind == DiagramKind::Power || kind == DiagramKind::Energy;
-    return Describe(m_settings.system).Offers(kind) && !(HidesTheory() && revealing);
+    // The energy's closed forms run from t = 0 with one set of values; an
+    // experiment's window starts anywhere and spans its changes.
+    const bool spansChanges = kind == DiagramKind::Energy && IsLive();
+    return Describe(m_settings.system).Offers(kind) && !(HidesTheory() && revealing) && !spansChanges;
 }
 
 bool RunController::IsHidden(double Parameters::*member) const
@@ -76,6 +95,9 @@ void RunController::ChooseSystem(SystemType system)
     m_state = system == SystemType::None ? RunState::NoSystem : RunState::Idle;
     m_sweep.Clear();
     m_pins.Clear();
+    m_live.reset();
+    m_liveWindow.reset();
+    m_recorded.Clear();
     m_formRefused = false;
     SetMeasurement(nullptr);
     UpdatePreview();
@@ -103,7 +125,16 @@ void RunController::SetParameters(const Parameters& parameters)
         if (!m_result && !IsPlaying())
             ShowInitialState();
     }
+    // The form lets only the live values change while an experiment runs,
+    // each checked as it is read.
+    const bool changesLive = IsLive() && m_live->Change(parameters).Empty() && m_live->CurrentParameters() != m_runParameters;
     emit parametersChanged();
+    if (changesLive) {
+        emit liveChanged();
+        // At once, not at the next tick: the mark and the new theory appear
+        // together.
+        ShowLiveWindow(IsPaused() ? 0.0 : m_settings.totalTime);
+    }
 }
 
 void RunController::RefuseFormTexts()
@@ -186,6 +217,85 @@ bool RunController::Start()
     return true;
 }
 
+bool RunController::StartExperiment()
+{
+    if (m_state != RunState::Idle || !m_preview)
+        return false;
+    StopWorker();
+    m_live = std::make_unique<LiveRun>(m_settings.system, m_parameters, m_settings.step,
+                                       std::max(kLiveHistorySeconds, m_settings.totalTime));
+    connect(m_live.get(), &LiveRun::settled, this, &RunController::liveSettled);
+    m_liveRunning = true;
+    m_runParameters = m_parameters;
+    m_state = RunState::Playing;
+    m_formRefused = false;
+    const DiagramKind chosen = m_settings.diagram;
+    TakeAnOfferedDiagram();
+    if (m_settings.diagram != chosen) {
+        UpdatePreview();
+        emit settingsChanged();
+        emit diagramChanged(m_settings.diagram);
+    }
+    m_liveWindow = LiveWindow(*m_live, m_settings.totalTime, *m_preview);
+    m_result = m_liveWindow;
+    m_frame = m_result->FrameCount() - 1;
+    emit resultChanged();
+    emit runStarted();
+    emit frameChanged(m_frame);
+    RenderLiveFrame();
+    m_liveClock.start();
+    m_liveTicks.start();
+    return true;
+}
+
+void RunController::OnLiveTick()
+{
+    if (!IsLive() || IsPaused())
+        return;
+    const double wall = std::min(m_liveClock.restart() / 1000.0, kLongestLiveTick);
+    const double period = PlaybackSchedule::FramePeriod(m_speed);
+    // Real time is a model second a second; a fixed pace a step a period.
+    const double rate = period > 0.0 ? m_settings.step / period : 1.0;
+    m_live->AdvanceTo(m_live->Time() + wall * rate);
+    ShowLiveWindow(m_settings.totalTime);
+}
+
+void RunController::ShowLiveWindow(double width)
+{
+    if (!m_live || !m_preview)
+        return;
+    m_liveWindow = LiveWindow(*m_live, width, *m_preview);
+    m_result = m_liveWindow;
+    m_runParameters = m_live->CurrentParameters();
+    m_frame = m_result->FrameCount() - 1;
+    m_seekTarget = -1;
+    emit liveAdvanced();
+    emit frameChanged(m_frame);
+    // A paused picture must be the newest; a running one may skip a frame.
+    RenderLiveFrame(IsPaused());
+}
+
+void RunController::RenderLiveFrame(bool now)
+{
+    if (!m_renderer || !m_result || m_frame < 0 || (m_liveSceneDrawing && !now))
+        return;
+    StopWorker();
+    auto control = std::make_shared<PlaybackControl>();
+    control->seekTo = m_frame;
+    m_liveSceneDrawing = true;
+    StartWorker(std::move(control), m_result, m_runParameters, true);
+}
+
+LivePointResult RunController::RecordPoint()
+{
+    if (!IsLive())
+        return {};
+    LivePointResult result = m_live->MeasurePoint();
+    if (result.point)
+        m_recorded.Add(*result.point);
+    return result;
+}
+
 void RunController::Stop()
 {
     // What the worker has queued and not yet delivered belongs to a playback
@@ -199,8 +309,14 @@ void RunController::Pause()
 {
     if (m_state != RunState::Playing)
         return;
-    m_control->Tell([](PlaybackControl& c) { c.paused = true; });
     m_state = RunState::Paused;
+    if (IsLive()) {
+        m_liveTicks.stop();
+        // The scrubber reaches back over the whole history.
+        ShowLiveWindow(0.0);
+    } else {
+        m_control->Tell([](PlaybackControl& c) { c.paused = true; });
+    }
     emit runPaused();
 }
 
@@ -208,8 +324,14 @@ void RunController::Resume()
 {
     if (m_state != RunState::Paused)
         return;
-    m_control->Tell([](PlaybackControl& c) { c.paused = false; });
     m_state = RunState::Playing;
+    if (IsLive()) {
+        ShowLiveWindow(m_settings.totalTime);
+        m_liveClock.restart();
+        m_liveTicks.start();
+    } else {
+        m_control->Tell([](PlaybackControl& c) { c.paused = false; });
+    }
     emit runResumed();
 }
 
@@ -221,6 +343,12 @@ void RunController::Seek(int frame)
     if (frames == 0)
         return;
     frame = std::clamp(frame, 0, frames - 1);
+    if (IsLive()) {
+        m_frame = frame;
+        emit frameChanged(frame);
+        RenderLiveFrame(true);
+        return;
+    }
     if (m_state == RunState::Idle && (!m_worker.joinable() || m_previewWorker)) {
         // After the end no worker is left: one is started that waits on the
         // frame asked for, and serves the seeks that follow until the run goes.
@@ -296,6 +424,7 @@ bool RunController::ReleaseRenderer()
 void RunController::StopWorker()
 {
     m_control.reset();
+    m_liveSceneDrawing = false;
     m_seekTarget = -1;
     if (!m_worker.joinable())
         return;
@@ -329,7 +458,7 @@ void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const Run
     // whoever draws next.
     if (preview) {
         if (frames > 0)
-            show(0);
+            show(std::clamp(control->seekTo, 0, frames - 1));
         if (renderer)
             renderer->EndPlayback();
         return;
@@ -389,8 +518,9 @@ void RunController::OnWorkerFrame(int generation, int frame, const QImage& image
 {
     if (generation != m_generation)
         return;
-    // The preview's instant is no frame of a run.
+    // The preview's instant, or an experiment's frame, is shown as it comes.
     if (preview) {
+        m_liveSceneDrawing = false;
         if (!image.isNull())
             emit frameRendered(image);
         return;
@@ -414,6 +544,8 @@ void RunController::OnWorkerEnded(int generation, bool renderFailed)
 
 void RunController::FinishPlayback()
 {
+    m_liveTicks.stop();
+    m_liveRunning = false;
     m_state = RunState::Idle;
     emit runEnded();
 }

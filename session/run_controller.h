@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
+#include <QTimer>
 #include <memory>
 #include <stop_token>
 #include <thread>
@@ -11,9 +13,11 @@
 #include "core/parameters.h"
 #include "core/run_result.h"
 #include "core/run_settings.h"
+#include "session/live_run.h"
 #include "session/pinned_runs.h"
 #include "session/playback_pace.h"
 #include "session/playback_speed.h"
+#include "session/recorded_points.h"
 #include "session/sweep_runner.h"
 
 namespace resotron {
@@ -102,6 +106,25 @@ public:
     // Computes a run of the current parameters and settings and plays it
     // back. False (nothing changes) without a system or while playing.
     bool Start();
+    // The experiment: the motion runs from the form's initial state without
+    // end at the chosen speed, and the live values (the drive's frequency and
+    // force, the frictions) set while it runs take effect at that instant.
+    // The panes show its last total-time window as the run, the newest sample
+    // as the frame; paused, the whole history. Stop, Pause, Resume, Seek and
+    // StepFrame work on it as on a playback. False as Start.
+    bool StartExperiment();
+    // An experiment is under way, running or paused.
+    bool IsLive() const { return m_liveRunning && IsPlaying(); }
+    // The run shown is a window of an experiment, under way or stopped.
+    bool ShowsExperiment() const { return m_result && m_result == m_liveWindow; }
+    // The experiment under way or the last one stopped; null before one.
+    const LiveRun* Live() const { return m_live.get(); }
+    // Measures a point of the resonance curve on the experiment under way
+    // and keeps it in Recorded(); a refusal keeps nothing.
+    LivePointResult RecordPoint();
+    // «Мои измерения»: the points taken by hand, kept until another system.
+    RecordedPoints& Recorded() { return m_recorded; }
+    const RecordedPoints& Recorded() const { return m_recorded; }
     // Ends a playback now; the panes keep the frame they show.
     void Stop();
     // Holds a running playback on the frame it shows, and lets it go on.
@@ -157,6 +180,13 @@ signals:
     // A scene image of the frame that frameChanged names next.
     void frameRendered(const QImage& image);
     void runEnded();
+    // The experiment moved on: Result() is its newer window; frameChanged
+    // follows with the newest sample.
+    void liveAdvanced();
+    // A live value took effect; its mark is the newest of Live()->Changes().
+    void liveChanged();
+    // The transient after the last change has died away.
+    void liveSettled();
     // The scene could not be drawn; the playback was ended.
     void renderFailed();
     // A variant was opened or left: what shows the theory shows it again, or hides it.
@@ -176,6 +206,13 @@ private:
     void OnWorkerFrame(int generation, int frame, const QImage& image, bool preview);
     void OnWorkerEnded(int generation, bool renderFailed);
     void FinishPlayback();
+    void OnLiveTick();
+    // The experiment's window of `width` model seconds (the whole history
+    // for 0) into Result(), its newest sample the frame, and to the panes.
+    void ShowLiveWindow(double width);
+    // The scene of the shown window's frame, drawn by a one-picture worker;
+    // skipped while the last one is still drawing, unless asked for `now`.
+    void RenderLiveFrame(bool now = false);
 
     Parameters m_parameters;
     // Moves the diagram to one the system offers now, if it does not.
@@ -208,6 +245,15 @@ private:
     std::jthread m_worker;
     std::vector<double Parameters::*> m_hidden;
     std::shared_ptr<const ImportedMeasurement> m_measurement;
+    std::unique_ptr<LiveRun> m_live;
+    bool m_liveRunning = false;
+    std::shared_ptr<const RunResult> m_liveWindow;
+    // Paces the experiment: a tick a screen frame, the model time advanced
+    // by the wall time since the last at the chosen speed.
+    QTimer m_liveTicks;
+    QElapsedTimer m_liveClock;
+    bool m_liveSceneDrawing = false;
+    RecordedPoints m_recorded;
 };
 
 } // namespace resotron

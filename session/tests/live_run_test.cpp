@@ -10,6 +10,7 @@
 #include "core/piecewise_motion.h"
 #include "core/run_settings.h"
 #include "session/live_run.h"
+#include "session/recorded_points.h"
 
 using namespace resotron;
 
@@ -234,7 +235,7 @@ private slots:
         QCOMPARE(settled.count(), 1);
         QVERIFY(run.Settled());
 
-        const LivePointResult result = run.RecordPoint();
+        const LivePointResult result = run.MeasurePoint();
         QVERIFY(result.point);
         const LivePoint& point = *result.point;
         const Textbook oracle = SingleMass(knob);
@@ -247,7 +248,6 @@ private slots:
         QVERIFY(std::fabs(point.theoryAmplitude - oracle.amplitude) <= 1e-9 * oracle.amplitude);
         QVERIFY(std::fabs(point.theoryPhaseLag - oracle.phaseLag) <= 1e-9);
         QVERIFY(point.periods >= 3);
-        QCOMPARE(run.Points().size(), std::size_t(1));
     }
 
     void DamperPointMatchesItsTheory()
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(run.Change(knob).Empty());
         QVERIFY(run.CurrentSettling().outcome == Settling::Outcome::Settles);
         AdvanceInFrames(run, run.CurrentSettling().time + 30.0);
-        const LivePointResult result = run.RecordPoint();
+        const LivePointResult result = run.MeasurePoint();
         QVERIFY(result.point && result.point->settled);
         QVERIFY(std::fabs(result.point->amplitude - result.point->theoryAmplitude) <= 0.01 * result.point->theoryAmplitude);
         QVERIFY(std::fabs(result.point->phaseLag - result.point->theoryPhaseLag) <= 0.01);
@@ -279,43 +279,44 @@ private slots:
         const double period = 2.0 * std::numbers::pi / 2.0;
         // One whole period is not enough to fit.
         AdvanceInFrames(run, start + 1.5 * period);
-        const LivePointResult early = run.RecordPoint();
+        const LivePointResult early = run.MeasurePoint();
         QVERIFY(!early.point);
         QVERIFY(early.refusal == LivePointRefusal::TooFewPeriods);
-        QVERIFY(run.Points().empty());
 
         AdvanceInFrames(run, start + 4.5 * period);
         QVERIFY(run.CurrentSettling().time > run.Time());
-        const LivePointResult result = run.RecordPoint();
+        const LivePointResult result = run.MeasurePoint();
         QVERIFY(result.point);
         QVERIFY(!result.point->settled);
-        QCOMPARE(run.Points().size(), std::size_t(1));
-        QVERIFY(!run.Points()[0].settled);
     }
 
     void RemovingPoints()
     {
         LiveRun run(SystemType::DrivenDamped, Parameters{}, 0.05);
-        QSignalSpy points(&run, &LiveRun::pointsChanged);
+        RecordedPoints kept;
+        QSignalSpy points(&kept, &RecordedPoints::changed);
         Parameters knob = run.CurrentParameters();
         for (const double w : {0.8, 1.2, 1.6}) {
             knob.driveFrequency = w;
             QVERIFY(run.Change(knob).Empty());
             AdvanceInFrames(run, run.CurrentSettling().time + 20.0);
-            QVERIFY(run.RecordPoint().point);
+            const LivePointResult result = run.MeasurePoint();
+            QVERIFY(result.point);
+            kept.Add(*result.point);
         }
         QCOMPARE(points.count(), 3);
-        QVERIFY(!run.RemovePoint(-1));
-        QVERIFY(!run.RemovePoint(3));
+        QVERIFY(!kept.Remove(-1));
+        QVERIFY(!kept.Remove(3));
         QCOMPARE(points.count(), 3);
-        QVERIFY(run.RemovePoint(1));
-        QCOMPARE(run.Points().size(), std::size_t(2));
-        QCOMPARE(run.Points()[0].frequency, 0.8);
-        QCOMPARE(run.Points()[1].frequency, 1.6);
-        QVERIFY(run.RemovePoint(1));
-        QVERIFY(run.RemovePoint(0));
-        QVERIFY(run.Points().empty());
-        QVERIFY(!run.RemovePoint(0));
+        QVERIFY(kept.Remove(1));
+        QCOMPARE(kept.All().size(), std::size_t(2));
+        QCOMPARE(kept.All()[0].frequency, 0.8);
+        QCOMPARE(kept.All()[1].frequency, 1.6);
+        QVERIFY(kept.Remove(1));
+        QVERIFY(kept.Remove(0));
+        QVERIFY(kept.Empty());
+        QVERIFY(!kept.Remove(0));
+        kept.Clear();
         QCOMPARE(points.count(), 6);
     }
 
@@ -329,7 +330,7 @@ private slots:
             QVERIFY(!run.Settled());
             QVERIFY(std::isnan(run.SettlingDuration()));
             QCOMPARE(settled.count(), 0);
-            const LivePointResult result = run.RecordPoint();
+            const LivePointResult result = run.MeasurePoint();
             if (type == SystemType::Free) {
                 QVERIFY(!result.point);
                 QVERIFY(result.refusal == LivePointRefusal::NoDrive);
@@ -345,15 +346,14 @@ private slots:
             QVERIFY(std::fabs(result.point->amplitude - oracle.amplitude) <= 0.01 * oracle.amplitude);
         }
         // Driven at its own frequency the swing grows without a steady state:
-        // no amplitude to record, and nothing kept.
+        // no amplitude to record.
         Parameters atResonance;
         atResonance.driveFrequency = std::sqrt(atResonance.stiffness / atResonance.mass);
         LiveRun run(SystemType::Driven, atResonance, 0.05);
         AdvanceInFrames(run, 60.0);
-        const LivePointResult result = run.RecordPoint();
+        const LivePointResult result = run.MeasurePoint();
         QVERIFY(!result.point);
         QVERIFY(result.refusal == LivePointRefusal::NoFit);
-        QVERIFY(run.Points().empty());
     }
 };
 
