@@ -115,7 +115,13 @@ ParameterForm::ParameterForm(SystemType system, RunController& controller, QWidg
     for (const FieldRule& rule : FormFields(system)) {
         QLineEdit* field = Field(rule.member);
         m_fields.push_back(field);
-        connect(field, &QLineEdit::returnPressed, this, &ParameterForm::startRequested);
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+            if (m_controller.IsLive())
+                ApplyLiveValues();
+            else
+                emit startRequested();
+        });
+        connect(field, &QLineEdit::editingFinished, this, &ParameterForm::ApplyLiveValues);
         // The theory follows every text the form can read; a shown run is
         // marked as no longer describing the form.
         connect(field, &QLineEdit::textEdited, this, &ParameterForm::PushTexts);
@@ -156,6 +162,7 @@ ParameterForm::ParameterForm(SystemType system, RunController& controller, QWidg
         }
         page->addLayout(slide);
         connect(m_frequencySlider, &QSlider::valueChanged, this, &ParameterForm::OnFrequencySlid);
+        connect(m_frequencySlider, &QSlider::sliderReleased, this, &ParameterForm::ApplyLiveValues);
     }
     page->addStretch(1);
     RetranslateUi();
@@ -165,6 +172,8 @@ ParameterForm::ParameterForm(SystemType system, RunController& controller, QWidg
     // twice, and the fields must still follow the playback.
     connect(&m_controller, &RunController::runStarted, this, &ParameterForm::FollowRunState);
     connect(&m_controller, &RunController::runEnded, this, &ParameterForm::FollowRunState);
+    connect(&m_controller, &RunController::runPaused, this, &ParameterForm::FollowRunState);
+    connect(&m_controller, &RunController::runResumed, this, &ParameterForm::FollowRunState);
     connect(&m_controller, &RunController::hiddenValuesChanged, this, &ParameterForm::FollowHiddenValues);
     FollowRunState();
 }
@@ -271,10 +280,26 @@ void ParameterForm::ShowSliderValue(double w)
 void ParameterForm::FollowRunState()
 {
     m_inputsLocked = m_controller.IsPlaying();
-    for (QLineEdit* field : m_fields)
-        field->setEnabled(!m_inputsLocked);
+    // An experiment keeps its live values open: the mass, the stiffness and
+    // the initial state are the bench's own and stay as they were.
+    const bool live = m_controller.IsLive();
+    for (const auto& [member, field] : m_fieldOf)
+        field->setEnabled(!m_inputsLocked || (live && IsLiveParameter(member)));
     if (m_frequencySlider)
-        m_frequencySlider->setEnabled(!m_inputsLocked && !m_controller.IsHidden(&Parameters::driveFrequency));
+        m_frequencySlider->setEnabled((!m_inputsLocked || live) && !m_controller.IsHidden(&Parameters::driveFrequency));
+}
+
+void ParameterForm::ApplyLiveValues()
+{
+    if (!m_controller.IsLive() || m_exchanging || !TextsDifferFrom(m_controller.CurrentParameters()))
+        return;
+    // Read as a start reads them: a refused text is told about and changes
+    // nothing; the knob goes back to the value in force.
+    if (const std::optional<Parameters> parameters = ReadParameters()) {
+        m_controller.SetParameters(*parameters);
+        return;
+    }
+    LoadParameters(m_controller.CurrentParameters());
 }
 
 void ParameterForm::PushTexts()
@@ -315,6 +340,13 @@ void ParameterForm::OnFrequencySlid(int position)
     const double w = std::stod(QString::number(SliderFrequency(position, rule->minimum, rule->maximum), 'g', 3).toStdString());
     m_frequencyField->setText(FormatDouble(w));
     ShowSliderValue(w);
+    // A drag turns the knob once, where it is let go: every position on
+    // the way would be a change of its own.
+    if (m_controller.IsLive()) {
+        if (!m_frequencySlider->isSliderDown())
+            ApplyLiveValues();
+        return;
+    }
     PushTexts();
 }
 

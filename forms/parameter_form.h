@@ -36,7 +36,8 @@ public:
     QLineEdit* Field(double Parameters::*member) const;
     // Every field, in the form's order of checks.
     const std::vector<QLineEdit*>& Fields() const { return m_fields; }
-    // True while the fields are disabled, that is while a playback runs.
+    // True while a playback or an experiment runs: the fields are disabled,
+    // all but the live values during an experiment.
     bool InputsLocked() const { return m_inputsLocked; }
     // The drive frequency's slider of a driven system; null on the others.
     QSlider* FrequencySlider() const { return m_frequencySlider; }
@@ -59,6 +60,8 @@ protected:
 
 private:
     void FollowRunState();
+    // During an experiment: the live values typed or slid take effect now.
+    void ApplyLiveValues();
     void OnFrequencyFocusLost();
     void OnFrequencyEdited(const QString& text);
     void OnFrequencySlid(int position);

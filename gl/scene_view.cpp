@@ -110,7 +110,9 @@ void SceneView::paintEvent(QPaintEvent* event)
         return;
     painter.drawImage(frame.topLeft(), m_frame);
     const std::shared_ptr<const RunResult>& run = m_controller.Result();
-    if (m_showsEnergyBars && run && m_controller.FrameIndex() >= 0) {
+    // The bars' closed forms start at t = 0 with one set of values; an
+    // experiment's window does neither.
+    if (m_showsEnergyBars && run && !m_controller.ShowsExperiment() && m_controller.FrameIndex() >= 0) {
         if (m_energyBars.Run() != run)
             m_energyBars.SetRun(run);
         m_energyBars.Paint(painter, EnergyBars::AreaIn(rect()), m_controller.FrameIndex());

@@ -76,7 +76,7 @@ bool RunController::OffersDiagram(DiagramKind kind) const
     const bool revealing = kind == DiagramKind::Power || kind == DiagramKind::Energy;
     // The energy's closed forms run from t = 0 with one set of values; an
     // experiment's window starts anywhere and spans its changes.
-    const bool spansChanges = kind == DiagramKind::Energy && IsLive();
+    const bool spansChanges = kind == DiagramKind::Energy && ShowsExperiment();
     return Describe(m_settings.system).Offers(kind) && !(HidesTheory() && revealing) && !spansChanges;
 }
 
@@ -229,6 +229,8 @@ bool RunController::StartExperiment()
     m_runParameters = m_parameters;
     m_state = RunState::Playing;
     m_formRefused = false;
+    m_liveWindow = LiveWindow(*m_live, m_settings.totalTime, *m_preview);
+    m_result = m_liveWindow;
     const DiagramKind chosen = m_settings.diagram;
     TakeAnOfferedDiagram();
     if (m_settings.diagram != chosen) {
@@ -236,14 +238,12 @@ bool RunController::StartExperiment()
         emit settingsChanged();
         emit diagramChanged(m_settings.diagram);
     }
-    m_liveWindow = LiveWindow(*m_live, m_settings.totalTime, *m_preview);
-    m_result = m_liveWindow;
     m_frame = m_result->FrameCount() - 1;
     emit resultChanged();
     emit runStarted();
     emit frameChanged(m_frame);
     RenderLiveFrame();
-    m_liveClock.start();
+    m_liveTickAt = m_pace->Now();
     m_liveTicks.start();
     return true;
 }
@@ -252,12 +252,19 @@ void RunController::OnLiveTick()
 {
     if (!IsLive() || IsPaused())
         return;
-    const double wall = std::min(m_liveClock.restart() / 1000.0, kLongestLiveTick);
+    const auto now = m_pace->Now();
+    const double wall = std::min(std::chrono::duration<double>(now - std::exchange(m_liveTickAt, now)).count(),
+                                 kLongestLiveTick);
     const double period = PlaybackSchedule::FramePeriod(m_speed);
     // Real time is a model second a second; a fixed pace a step a period.
     const double rate = period > 0.0 ? m_settings.step / period : 1.0;
+    const std::size_t samples = m_live->History().Size();
+    const double newest = m_live->History().Newest().time;
     m_live->AdvanceTo(m_live->Time() + wall * rate);
-    ShowLiveWindow(m_settings.totalTime);
+    // A tick that brought no sample (a slow pace on a coarse step) has
+    // nothing new to draw.
+    if (m_live->History().Size() != samples || m_live->History().Newest().time != newest)
+        ShowLiveWindow(m_settings.totalTime);
 }
 
 void RunController::ShowLiveWindow(double width)
@@ -327,7 +334,7 @@ void RunController::Resume()
     m_state = RunState::Playing;
     if (IsLive()) {
         ShowLiveWindow(m_settings.totalTime);
-        m_liveClock.restart();
+        m_liveTickAt = m_pace->Now();
         m_liveTicks.start();
     } else {
         m_control->Tell([](PlaybackControl& c) { c.paused = false; });
@@ -386,7 +393,7 @@ bool RunController::StartSweep(const SweepRange& range)
     return m_sweep.Start(m_settings.system, m_parameters, m_settings.step, range);
 }
 
-bool RunController::PinCurrentRun() { return m_pins.Pin(m_result, m_runParameters); }
+bool RunController::PinCurrentRun() { return !ShowsExperiment() && m_pins.Pin(m_result, m_runParameters); }
 
 void RunController::ClearResult()
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QTimer>
@@ -76,14 +75,14 @@ public:
     // as SweepRunner::Start refuses.
     bool StartSweep(const SweepRange& range);
     // Keeps the current run beside the next ones; false without a run, for
-    // one pinned already, or with every place taken.
+    // one pinned already, an experiment's window, or with every place taken.
     bool PinCurrentRun();
 
     // The scene's renderer, or null. Stops a playback first. The renderer
     // must outlive its registration.
     void SetRenderer(FrameRenderer* renderer);
-    // The clock playbacks keep their pace by; null for the steady clock, the
-    // default. Stops a playback first.
+    // The clock playbacks and experiments keep their pace by; null for the
+    // steady clock, the default. Stops a playback first.
     void SetPace(std::shared_ptr<PlaybackPace> pace);
 
     // A system change: stops, drops the run, the sweep and the pins, forces
@@ -249,9 +248,9 @@ private:
     bool m_liveRunning = false;
     std::shared_ptr<const RunResult> m_liveWindow;
     // Paces the experiment: a tick a screen frame, the model time advanced
-    // by the wall time since the last at the chosen speed.
+    // by the pace's time since the last tick at the chosen speed.
     QTimer m_liveTicks;
-    QElapsedTimer m_liveClock;
+    PlaybackPace::Clock::time_point m_liveTickAt;
     bool m_liveSceneDrawing = false;
     RecordedPoints m_recorded;
 };

@@ -160,6 +160,10 @@ Actions::Actions(QObject* parent) : QObject(parent)
 
     start = make("start", ":/images/start.svg");
     keys(start, {QKeySequence(Qt::Key_F5)});
+    experiment = make("experiment", ":/images/experiment.svg");
+    keys(experiment, {QKeySequence(Qt::Key_F6)});
+    recordPoint = make("recordPoint", ":/images/record_point.svg");
+    keys(recordPoint, {QKeySequence(Qt::Key_Insert)});
     stop = make("stop", ":/images/stop.svg");
     keys(stop, {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_F5)});
     pause = make("pause", ":/images/pause.svg");
@@ -317,6 +321,12 @@ void Actions::Retranslate()
         tr("Показать на модели кинетическую T и потенциальную U энергию, работу силы W и потери на трение D"));
 
     set(start, tr("&Запуск модели"), tr("Запуск модели (F5)"), tr("Запуск модели"));
+    set(experiment, tr("&Эксперимент"),
+        tr("Эксперимент: движение идёт без конца, а частоту, силу и трение можно менять на ходу (F6)"),
+        tr("Эксперимент"));
+    set(recordPoint, tr("Записать &точку"),
+        tr("Записать точку АЧХ: частоту воздействия, амплитуду и фазу за последние периоды (Insert)"),
+        tr("Записать точку"));
     set(stop, tr("&Останов модели"), tr("Останов модели (Esc или Shift+F5)"), tr("Останов модели"));
     set(pause, tr("&Пауза"), tr("Приостановить воспроизведение или продолжить его (Пробел)"), tr("Пауза"));
     set(frameBack, tr("Кадр &назад"), tr("На кадр назад во время паузы (Стрелка влево)"), tr("Кадр назад"));
@@ -436,14 +446,19 @@ void Actions::Refresh(const RunController& controller, const WindowFacts& window
         }
     }
     sweep->setEnabled(idle && CanSweep(settings.system) && !controller.Sweep().IsRunning());
-    pin->setEnabled(controller.Pins().CanPin(controller.Result()));
+    // An experiment's window is a moment of a motion that goes on, with its
+    // own time axis: nothing to lay over the next runs.
+    pin->setEnabled(!controller.ShowsExperiment() && controller.Pins().CanPin(controller.Result()));
     clearPins->setEnabled(!controller.Pins().All().empty());
     driveForce->setEnabled(window.drawsDriveForce.has_value() && described.driven);
     driveForce->setChecked(window.drawsDriveForce.value_or(false));
-    energyBars->setEnabled(window.showsEnergyBars.has_value() && settings.system != SystemType::None);
+    energyBars->setEnabled(window.showsEnergyBars.has_value() && settings.system != SystemType::None &&
+                           !controller.ShowsExperiment());
     energyBars->setChecked(window.showsEnergyBars.value_or(false));
 
     start->setEnabled(idle);
+    experiment->setEnabled(idle && window.hasForm);
+    recordPoint->setEnabled(controller.IsLive() && described.driven);
     stop->setEnabled(playing);
     pause->setEnabled(playing);
     pause->setChecked(controller.IsPaused());

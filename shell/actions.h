@@ -84,6 +84,8 @@ public:
 
     // «Старт/Стоп»
     QAction* start;
+    QAction* experiment;
+    QAction* recordPoint;
     QAction* stop;
     QAction* pause;
     QAction* frameBack;

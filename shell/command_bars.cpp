@@ -89,7 +89,9 @@ void FillMainMenu(QMenuBar* bar, const Actions& actions)
     diagrams->addActions({actions.driveForce, actions.energyBars});
 
     QMenu* run = AddMenu(bar, "runMenu");
-    run->addActions({actions.start, actions.stop, actions.pause});
+    run->addActions({actions.start, actions.experiment, actions.stop, actions.pause});
+    run->addSeparator();
+    run->addAction(actions.recordPoint);
     run->addSeparator();
     run->addActions({actions.frameBack, actions.frameForward});
     run->addSeparator();
@@ -132,9 +134,10 @@ void FillMainToolBar(QToolBar* bar, const Actions& actions)
     }
     bar->addAction(actions.sweep);
     bar->addSeparator();
-    bar->addActions({actions.start, actions.stop, actions.pause, actions.speedButton});
-    bar->addSeparator();
-    bar->addActions({actions.helpContents, actions.about});
+    bar->addActions({actions.start, actions.experiment, actions.stop, actions.pause, actions.speedButton});
+    // The guide (F1) and «О программе» stay in their menu: the bar fills the
+    // smallest window beside the style bar.
+    bar->addAction(actions.recordPoint);
 }
 
 void FillStyleBar(QToolBar* bar, const Actions& actions)

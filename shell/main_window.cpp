@@ -30,6 +30,7 @@
 #include "shell/help_window.h"
 #include "shell/lock_key_indicator.h"
 #include "shell/lock_keys.h"
+#include "shell/live_status.h"
 #include "shell/prompt_pane.h"
 #include "shell/sweep_commands.h"
 #include "shell/time_bar.h"
@@ -192,6 +193,9 @@ void MainWindow::CreatePanels()
     auto* prompt = new PromptPane(m_controller, status);
     prompt->setObjectName(QStringLiteral("prompt"));
     status->addWidget(prompt, 1);
+    auto* settling = new LiveStatus(m_controller, status);
+    settling->setObjectName(QStringLiteral("liveStatus"));
+    status->addPermanentWidget(settling);
     status->addPermanentWidget(new LockKeyIndicator(QStringLiteral("capsLock"), LockKey::kCaps, tr("CAP"), status));
     status->addPermanentWidget(new LockKeyIndicator(QStringLiteral("numLock"), LockKey::kNum, tr("NUM"), status));
     status->addPermanentWidget(

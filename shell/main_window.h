@@ -104,6 +104,8 @@ private:
     QWidget* BarOf(const QAction* toggle) const;
 
     void OnModelStart();
+    void OnExperimentStart();
+    void OnRecordPoint();
     void OnModelPause();
     void ShowSpeed();
     void OnSystemType(SystemType type);

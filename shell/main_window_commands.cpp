@@ -59,6 +59,8 @@ void MainWindow::ConnectCommands()
     command(a.driveForce, [this] { OnDriveForce(); });
     command(a.energyBars, [this] { m_scene->SetShowsEnergyBars(!m_scene->ShowsEnergyBars()); });
     command(a.start, [this] { OnModelStart(); });
+    command(a.experiment, [this] { OnExperimentStart(); });
+    command(a.recordPoint, [this] { OnRecordPoint(); });
     command(a.stop, [this] { m_controller.Stop(); });
     command(a.pause, [this] { OnModelPause(); });
     command(a.frameBack, [this] { m_controller.StepFrame(-1); });
@@ -145,6 +147,46 @@ void MainWindow::OnModelStart()
     }
     m_controller.SetParameters(*parameters);
     m_controller.Start();
+}
+
+void MainWindow::OnExperimentStart()
+{
+    if (!m_form || m_controller.State() != RunState::Idle)
+        return;
+    const std::optional<Parameters> parameters = m_form->ReadParameters();
+    if (!parameters) {
+        m_controller.RefuseFormTexts();
+        return;
+    }
+    m_controller.SetParameters(*parameters);
+    m_controller.StartExperiment();
+}
+
+void MainWindow::OnRecordPoint()
+{
+    const LivePointResult taken = m_controller.RecordPoint();
+    if (taken.point) {
+        // Kept and marked: the student sees how far off an early point is.
+        if (!taken.point->settled)
+            ShowMessageBox(this, tr("Записать точку"),
+                           tr("Колебания ещё не установились: точка записана и отмечена в таблице «Мои "
+                              "измерения». Дождитесь надписи «Установилось», чтобы амплитуда была точной."),
+                           QMessageBox::Warning);
+        return;
+    }
+    QString why;
+    switch (taken.refusal) {
+    case LivePointRefusal::NoDrive:
+        why = tr("В системе нет внешней силы: точку АЧХ записать нельзя.");
+        break;
+    case LivePointRefusal::TooFewPeriods:
+        why = tr("После изменения прошло слишком мало периодов силы: подождите немного и запишите точку снова.");
+        break;
+    case LivePointRefusal::NoFit:
+        why = tr("Установившихся колебаний нет: без трения на собственной частоте амплитуда растёт без предела.");
+        break;
+    }
+    ShowMessageBox(this, tr("Записать точку"), why, QMessageBox::Information);
 }
 
 void MainWindow::OnSystemType(SystemType type)

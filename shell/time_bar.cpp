@@ -37,6 +37,9 @@ TimeBar::TimeBar(RunController& controller, QWidget* parent)
     connect(m_slider, &QSlider::valueChanged, this, [this](int frame) { m_controller.Seek(frame); });
 
     connect(&m_controller, &RunController::resultChanged, this, &TimeBar::FollowRun);
+    // An experiment's window moves on each tick, and is the whole history
+    // while paused.
+    connect(&m_controller, &RunController::liveAdvanced, this, &TimeBar::FollowRun);
     connect(&m_controller, &RunController::systemChanged, this, &TimeBar::FollowRun);
     connect(&m_controller, &RunController::runStarted, this, &TimeBar::FollowRun);
     connect(&m_controller, &RunController::runPaused, this, &TimeBar::FollowRun);

@@ -1861,6 +1861,30 @@ variants for a class and their grading:
         <source>Отобразить фазовый портрет</source>
         <translation>Show the phase portrait</translation>
     </message>
+    <message>
+        <source>&amp;Эксперимент</source>
+        <translation>E&amp;xperiment</translation>
+    </message>
+    <message>
+        <source>Эксперимент: движение идёт без конца, а частоту, силу и трение можно менять на ходу (F6)</source>
+        <translation>Experiment: the motion runs without end, and the frequency, the force and the friction can be changed as it runs (F6)</translation>
+    </message>
+    <message>
+        <source>Эксперимент</source>
+        <translation>Experiment</translation>
+    </message>
+    <message>
+        <source>Записать &amp;точку</source>
+        <translation>Record P&amp;oint</translation>
+    </message>
+    <message>
+        <source>Записать точку АЧХ: частоту воздействия, амплитуду и фазу за последние периоды (Insert)</source>
+        <translation>Record a point of the amplitude response: the drive frequency, the amplitude and the phase over the last periods (Insert)</translation>
+    </message>
+    <message>
+        <source>Записать точку</source>
+        <translation>Record Point</translation>
+    </message>
 </context>
 <context>
     <name>resotron::AnswersPanel</name>
@@ -2322,7 +2346,7 @@ variants for a class and their grading:
     </message>
     <message>
         <source>Концы отрезка подгонки можно перетащить мышью</source>
-        <translation>Drag the ends of the fit's window with the mouse</translation>
+        <translation>Drag the ends of the fit&apos;s window with the mouse</translation>
     </message>
 </context>
 <context>
@@ -2463,6 +2487,21 @@ variants for a class and their grading:
     </message>
 </context>
 <context>
+    <name>resotron::LiveStatus</name>
+    <message>
+        <source>Без трения колебания не установятся</source>
+        <translation>Without friction the oscillations never settle</translation>
+    </message>
+    <message>
+        <source>Установилось за %1 с</source>
+        <translation>Settled in %1 s</translation>
+    </message>
+    <message>
+        <source>Устанавливается…</source>
+        <translation>Settling…</translation>
+    </message>
+</context>
+<context>
     <name>resotron::MainWindow</name>
     <message>
         <source>Результаты</source>
@@ -2507,6 +2546,26 @@ variants for a class and their grading:
     <message>
         <source>Шаг расчёта слишком велик для собственных колебаний: кривая искажена</source>
         <translation>The time step is too large for the natural oscillation: the curve is distorted</translation>
+    </message>
+    <message>
+        <source>Записать точку</source>
+        <translation>Record Point</translation>
+    </message>
+    <message>
+        <source>Колебания ещё не установились: точка записана и отмечена в таблице «Мои измерения». Дождитесь надписи «Установилось», чтобы амплитуда была точной.</source>
+        <translation>The oscillations have not settled yet: the point is recorded and marked in the «My Measurements» table. Wait for «Settled» for an accurate amplitude.</translation>
+    </message>
+    <message>
+        <source>В системе нет внешней силы: точку АЧХ записать нельзя.</source>
+        <translation>The system has no driving force: no point of the amplitude response can be recorded.</translation>
+    </message>
+    <message>
+        <source>После изменения прошло слишком мало периодов силы: подождите немного и запишите точку снова.</source>
+        <translation>Too few drive periods have passed since the change: wait a little and record the point again.</translation>
+    </message>
+    <message>
+        <source>Установившихся колебаний нет: без трения на собственной частоте амплитуда растёт без предела.</source>
+        <translation>There are no steady oscillations: without friction at the natural frequency the amplitude grows without bound.</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,8 @@ const QSet<QString>& RussianAllowedWords()
         QStringLiteral("png"),    QStringLiteral("svg"),       QStringLiteral("csv"),
         QStringLiteral("pdf"),    QStringLiteral("GNU"),       QStringLiteral("GPL"),
         QStringLiteral("Ctrl"),   QStringLiteral("Shift"),     QStringLiteral("Esc"),
+        // The key as its cap reads, and as Qt names it.
+        QStringLiteral("Insert"), QStringLiteral("Ins"),
         // The licence's SPDX identifier, GPL-3.0-or-later.
         QStringLiteral("later"),
     };

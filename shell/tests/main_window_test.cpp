@@ -276,14 +276,14 @@ void MainWindowTest::barsAndTheirPlaces()
     QCOMPARE(titles, (QStringList{"&Файл", "&Тип системы", "&Шаг интегрирования", "&Время расчета", "&Диаграммы", "&Старт/Стоп",
                                   "&Настройки", "С&правка"}));
 
-    // The buttons in six groups.
+    // The buttons in five groups.
     QList<QAction*> layout;
     for (QAction* action : toolBar->actions())
         layout << (action->isSeparator() ? nullptr : action);
     QCOMPARE(layout, (QList<QAction*>{A().system[0], A().system[1], A().system[2], A().system[3], A().system[4], nullptr,
                                  A().step[0], A().step[1], A().step[2], nullptr, A().totalTimeButton, nullptr,
                                  A().diagram[0], A().diagram[1], A().diagram[2], A().sweep, nullptr, A().start,
-                                 A().stop, A().pause, A().speedButton, nullptr, A().helpContents, A().about}));
+                                 A().experiment, A().stop, A().pause, A().speedButton, A().recordPoint}));
     QStringList labels;
     for (QAction* action : styleBar->actions())
         labels << ButtonOf(styleBar, action)->text();
@@ -315,13 +315,16 @@ void MainWindowTest::barsAndTheirPlaces()
                                 A().speed[5]}));
     QCOMPARE(speed->text(), QStringLiteral("×1"));
 
-    // "Старт/Стоп": start, stop, pause, the frame steps and the speeds.
+    // "Старт/Стоп": start, the experiment, stop, pause, a point of the
+    // experiment, the frame steps and the speeds.
     QMenu* run = MainMenuOf(m_window)->actions()[5]->menu();
     items.clear();
     for (QAction* action : run->actions())
         items << (action->isSeparator() ? nullptr : action->menu() ? nullptr : action);
-    QCOMPARE(items, (QList<QAction*>{A().start, A().stop, A().pause, nullptr, A().frameBack, A().frameForward, nullptr,
-                                     nullptr}));
+    QCOMPARE(items, (QList<QAction*>{A().start, A().experiment, A().stop, A().pause, nullptr, A().recordPoint, nullptr,
+                                     A().frameBack, A().frameForward, nullptr, nullptr}));
+    QCOMPARE(A().experiment->shortcut(), QKeySequence(Qt::Key_F6));
+    QCOMPARE(A().recordPoint->shortcut(), QKeySequence(Qt::Key_Insert));
     QCOMPARE(run->actions().back()->menu()->title(), QStringLiteral("С&корость"));
     QCOMPARE(run->actions().back()->menu()->actions(), A().speeds->actions());
     QCOMPARE(A().pause->text(), QStringLiteral("&Пауза"));
@@ -413,7 +416,9 @@ void MainWindowTest::commandStatesAcrossRunStates()
     add({A().driveForce}, false, true, true, true);
     // The bars show once a system is chosen, with or without a run.
     add({A().energyBars}, false, true, true, true);
-    add({A().start}, false, true, false, false);
+    add({A().start, A().experiment}, false, true, false, false);
+    // A point is taken on an experiment under way, not on a playback.
+    add({A().recordPoint}, false, false, false, false);
     add({A().stop, A().pause}, false, false, true, true);
     add({A().frameBack, A().frameForward}, false, false, false, true);
     add({A().speedButton, A().speed[0], A().speed[1], A().speed[2], A().speed[3], A().speed[4],

@@ -432,10 +432,10 @@ void ShellPartsTest::everyMenuCommandHasItsPrompt()
         seen.insert(action);
     }
     // With the two languages of «Язык / Language».
-    QCOMPARE(seen.size(), qsizetype(70));
+    QCOMPARE(seen.size(), qsizetype(72));
     QCOMPARE(exits, 1);
     // Every action but the two buttons' own is in the main menu.
-    QCOMPARE(actions.All().size(), qsizetype(72));
+    QCOMPARE(actions.All().size(), qsizetype(74));
     QVERIFY(!seen.contains(actions.totalTimeButton) && !seen.contains(actions.speedButton));
 
     // The total-time button's drop-down holds the same eleven items as «Время расчета».
@@ -504,7 +504,7 @@ void ShellPartsTest::toolbarsHaveNineteenAndFourButtonsWithImages()
     for (QAction* action : main.actions())
         action->isSeparator() ? ++groups : ++buttons;
     QCOMPARE(buttons, 19);
-    QCOMPARE(groups, 6);
+    QCOMPARE(groups, 5);
     QCOMPARE(styles.actions().size(), qsizetype(4));
     QCOMPARE(styles.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 

@@ -37,6 +37,8 @@ enum class StressKind {
     Enter,
     Report,
     Defaults,
+    Experiment,
+    RecordPoint,
     Count,
 };
 
@@ -72,6 +74,8 @@ inline constexpr std::array<StressKindInfo, static_cast<int>(StressKind::Count)>
     {"enter", 4},
     {"report", 2},
     {"defaults", 2},
+    {"experiment", 4},
+    {"record-point", 3},
 }};
 
 inline const char* StressKindName(StressKind kind) { return kStressKinds[static_cast<std::size_t>(kind)].name; }
@@ -195,6 +199,12 @@ public:
             break;
         case StressKind::Defaults:
             c.action = "defaults";
+            break;
+        case StressKind::Experiment:
+            c.action = "experiment";
+            break;
+        case StressKind::RecordPoint:
+            c.action = "recordPoint";
             break;
         case StressKind::Count:
             break;

@@ -39,6 +39,7 @@
 #include "core/mean_power.h"
 #include "core/frequency_response.h"
 #include "core/frequency_sweep.h"
+#include "core/parameter_catalogue.h"
 #include "core/parameter_table.h"
 #include "core/system_table.h"
 #include "forms/parameter_form.h"
@@ -263,14 +264,22 @@ private:
         RunController& c = Controller();
         connect(&c, &RunController::frameRendered, m_window, [this](const QImage& image) {
             const std::shared_ptr<const RunResult>& run = Controller().Result();
-            if (run && !run->load.Empty())
+            // An experiment's scene comes after the frame it shows, and the
+            // pane takes it as it comes.
+            if (Controller().ShowsExperiment()) {
+                m_sceneImage = image;
+                m_sceneCurrent = true;
+            } else if (run && !run->load.Empty()) {
                 m_pendingImage = image;
-            else
+            } else {
                 m_previewImage = image;
+            }
         });
         connect(&c, &RunController::frameChanged, m_window, [this](int frame) {
-            m_sceneImage = std::exchange(m_pendingImage, QImage());
             m_sceneFrame = frame;
+            if (Controller().ShowsExperiment())
+                return;
+            m_sceneImage = std::exchange(m_pendingImage, QImage());
             m_sceneCurrent = true;
         });
         connect(&c, &RunController::resultChanged, m_window, [this] {
@@ -481,21 +490,28 @@ private:
         m_answer.Disarm();
     }
 
-    // The form is locked exactly while a playback is under way, running or paused.
+    // The form is locked exactly while a playback is under way, running or
+    // paused; an experiment leaves its live values and the slider open.
     QString FormProblem() const
     {
         const bool playing = Controller().IsPlaying();
+        const bool live = Controller().IsLive();
         ParameterForm* form = FormOf(m_window);
         if (!form)
             return Controller().State() == RunState::NoSystem ? QString() : QStringLiteral("no form for the system");
         if (form->InputsLocked() != playing)
             return QStringLiteral("the form's lock is %1 while playing is %2").arg(form->InputsLocked()).arg(playing);
-        for (const QLineEdit* field : form->Fields())
-            if (field->isEnabled() == playing)
-                return QStringLiteral("a field is %1 while playing is %2")
+        for (const FieldRule& rule : FormFields(form->System())) {
+            const QLineEdit* field = form->Field(rule.member);
+            const bool open = !playing || (live && IsLiveParameter(rule.member));
+            if (field->isEnabled() != open)
+                return QStringLiteral("the field %1 is %2 while playing is %3, live %4")
+                    .arg(field->objectName())
                     .arg(field->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"))
-                    .arg(playing);
-        if (const QSlider* slider = form->FrequencySlider(); slider && slider->isEnabled() == playing)
+                    .arg(playing)
+                    .arg(live);
+        }
+        if (const QSlider* slider = form->FrequencySlider(); slider && slider->isEnabled() != (!playing || live))
             return QStringLiteral("the ω slider is enabled=%1 while playing is %2").arg(slider->isEnabled()).arg(playing);
         return {};
     }
@@ -520,6 +536,8 @@ private:
                               .arg(*checked);
         };
         expect(A().start, idle);
+        expect(A().experiment, idle && FormOf(m_window));
+        expect(A().recordPoint, c.IsLive() && Describe(c.Settings().system).driven);
         expect(A().report, c.Result() != nullptr);
         expect(A().print, c.Result() != nullptr);
         expect(A().defaults, c.Settings().system != SystemType::None && !playing);
@@ -547,7 +565,7 @@ private:
                 expect(id, c.OffersDiagram(kind), c.OffersDiagram(kind) && c.Settings().diagram == kind);
         }
         expect(A().sweep, idle && CanSweep(c.Settings().system) && !c.Sweep().IsRunning());
-        expect(A().pin, c.Pins().CanPin(c.Result()));
+        expect(A().pin, !c.ShowsExperiment() && c.Pins().CanPin(c.Result()));
         expect(A().clearPins, !c.Pins().All().empty());
         const std::pair<QAction*, PlaybackSpeed> speeds[] = {
             {A().speed[0], PlaybackSpeed::Quarter}, {A().speed[1], PlaybackSpeed::Half},
@@ -702,7 +720,7 @@ private:
             const bool motion = run && run->system == system.type && run->load.Count() >= 2;
             if (!motion && readout)
                 return QStringLiteral("the energy shows curves without a run");
-            if (motion && readout && readout->lines[0].point.index > std::max(frame, 0))
+            if (motion && readout && !readout->lines.empty() && readout->lines[0].point.index > std::max(frame, 0))
                 return QStringLiteral("the energy runs past frame %1").arg(frame);
             return {};
         }
