@@ -22,6 +22,9 @@ struct SystemDescription;
 // marks the state of the frame shown on the phase portrait, and on a
 // characteristic a ring marks the load's amplitude and phase of the moment,
 // which settles onto the drive frequency's dot as the transient dies away.
+// The points the student took by hand in experiments stand over the
+// amplitude and phase responses, hollow, until the system changes. An
+// experiment's phase portrait is its window's trail, fading with age.
 // Any system can show instead the energy of its run against time, growing
 // with the playback, and a driven one the drive's mean power against ω with
 // its half-power band.
@@ -51,6 +54,7 @@ private:
     void ShowNothing();
     void DrawAtTheFrame();
     std::vector<MeasuredPoint> MeasuredPointsOf(SystemType system, DiagramKind kind) const;
+    std::vector<HandPoint> HandPointsOf(DiagramKind kind, const Oscillator* oscillator) const;
     // The state of the frame shown while a playback runs or waits, none
     // otherwise: see Plot::SetCurrentState.
     void UpdateCurrentState();

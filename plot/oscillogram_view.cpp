@@ -6,6 +6,7 @@
 
 #include "core/sampling_check.h"
 #include "core/system_table.h"
+#include "plot/shown_text.h"
 #include "session/run_controller.h"
 #include "translations/interface_language.h"
 
@@ -43,6 +44,21 @@ std::vector<OverlayPoint> RecordOverlay(const MeasuredRecord& record, double run
     return points;
 }
 
+// The smallest of 1, 2, 2.5, 5 times a power of ten that is at least `value`
+// (positive): a held range moves between a few round sizes, never by a hair.
+double RoundUp(double value)
+{
+    const double decade = std::pow(10.0, std::floor(std::log10(value)));
+    for (const double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (m * decade >= value * (1.0 - 1e-12))
+            return m * decade;
+    return 10.0 * decade;
+}
+
+// How long (model seconds) the window must have needed a smaller range before
+// the range shrinks.
+constexpr double kShrinkAfter = 2.0;
+
 }  // namespace
 
 OscillogramView::OscillogramView(RunController& controller, QWidget* parent)
@@ -54,6 +70,92 @@ OscillogramView::OscillogramView(RunController& controller, QWidget* parent)
     connect(&controller, &RunController::hiddenValuesChanged, this, &OscillogramView::Redraw);
     connect(&controller, &RunController::frameChanged, this, &OscillogramView::OnFrameChanged);
     connect(&controller, &RunController::measurementChanged, this, &OscillogramView::Redraw);
+    // Each tick a new window: its curves, scales and marks all move on.
+    connect(&controller, &RunController::liveAdvanced, this, &OscillogramView::Redraw);
+}
+
+// The window's largest swing decides the range, but not tick by tick: the
+// range jumps up at once to the next round size, so that no swing leaves the
+// frame, and goes down only when the window has needed a smaller round size
+// for kShrinkAfter seconds. A beat or a decaying transient then rescales the
+// picture a few times, not forty times a second, and the round sizes keep
+// the tick labels the same between rescalings. The range is symmetric: every
+// system swings about its rest at x = 0, and the time axis stays in the
+// middle where the eye expects it.
+double OscillogramView::HeldSwing(const RunResult& window)
+{
+    double largest = 0.0;
+    for (const Series* s : {&window.load, &window.natural, &window.forced, &window.damper})
+        for (int i = 0; i < s->Count(); ++i)
+            if (std::isfinite((*s)[static_cast<std::size_t>(i)].second))
+                largest = std::max(largest, std::abs((*s)[static_cast<std::size_t>(i)].second));
+    if (!(largest > 0.0) || !std::isfinite(largest))
+        return m_heldSwing;
+    const double needed = RoundUp(largest * 1.05);
+    const double now = window.load[static_cast<std::size_t>(window.load.Count() - 1)].first;
+    if (Controller().Live() != m_heldFor || needed > m_heldSwing) {
+        m_heldFor = Controller().Live();
+        m_heldSwing = needed;
+        m_smaller = false;
+    } else if (needed < m_heldSwing) {
+        if (!m_smaller) {
+            m_smaller = true;
+            m_smallerSince = now;
+        } else if (now - m_smallerSince >= kShrinkAfter || now < m_smallerSince) {
+            m_heldSwing = needed;
+            m_smaller = false;
+        }
+    } else {
+        m_smaller = false;
+    }
+    return m_heldSwing;
+}
+
+void OscillogramView::SetUpExperiment(const RunResult* shown)
+{
+    Plot& plot = EditPlot();
+    const LiveRun* run = Controller().Live();
+    if (!shown || !run) {
+        plot.SetFixedXWindow(std::nullopt);
+        plot.SetYSpan(std::nullopt);
+        plot.SetTimeMarks({});
+        plot.SetNote({});
+        m_heldFor = nullptr;
+        m_heldSwing = 0.0;
+        return;
+    }
+    // The axis spans the window's width from the first tick on: [0, W] while
+    // the history is shorter, then [t − W, t]; paused, the whole history.
+    const RunResult& window = *shown;
+    const Series& load = window.load;
+    const double first = load[0].first;
+    const double last = load[static_cast<std::size_t>(load.Count() - 1)].first;
+    const double width = Controller().Settings().totalTime;
+    const double end = std::max(last, width);
+    plot.SetFixedXWindow(std::pair{std::min(first, end - width), end});
+    const double swing = HeldSwing(window);
+    if (swing > 0.0)
+        plot.SetYSpan(std::pair{-swing, swing});
+    else
+        plot.SetYSpan(std::nullopt);
+
+    std::vector<TimeMark> marks;
+    const std::string sign = InterfaceDecimalSign().toStdString();
+    // A change takes effect at the motion's instant, up to a step after the
+    // newest sample: its line stands at that sample.
+    for (const LiveChangeMark& mark : run->Changes())
+        if (mark.time >= first - 1e-9)
+            marks.push_back({std::min(mark.time, last), QString::fromStdString(mark.Text(sign))});
+    plot.SetTimeMarks(std::move(marks));
+
+    QString note;
+    if (run->CurrentSettling().outcome == Settling::Outcome::Never)
+        note = tr("Без трения колебания не установятся");
+    else if (run->Settled())
+        note = tr("Установилось за %1 с").arg(ShownText(run->SettlingDuration()));
+    else
+        note = tr("Устанавливается…");
+    plot.SetNote(note);
 }
 
 void OscillogramView::SetShowsDriveForce(bool shows)
@@ -89,6 +191,7 @@ void OscillogramView::RedrawSurface()
     const RunResult* result = TakeRun();
     if (!result || result->load.Count() < 2) {
         m_driveForceRun = nullptr;
+        SetUpExperiment(nullptr);
         SetDrawn(false, -1);
         plot.Clear(Surface());
         return;
@@ -127,8 +230,11 @@ void OscillogramView::RedrawSurface()
             curves.push_back({&result->natural, Plot::kRed});
     }
     plot.SetXName(tr("t, с"));
-    // F/k would give a hidden stiffness away by its swing.
-    if (system.driven && m_showsDriveForce && !Controller().HidesTheory()) {
+    const bool experiment = Controller().ShowsExperiment();
+    SetUpExperiment(experiment ? result : nullptr);
+    // F/k would give a hidden stiffness away by its swing. An experiment's
+    // generator keeps its phase across a change of ω, which cos ωt does not.
+    if (system.driven && m_showsDriveForce && !Controller().HidesTheory() && !experiment) {
         if (const Series* force = DriveForce(*result, parameters)) {
             names.y[curves.size()] = QStringLiteral("F/k");
             curves.push_back({force, Plot::kMagenta});

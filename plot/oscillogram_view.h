@@ -5,12 +5,18 @@
 
 namespace resotron {
 
+class LiveRun;
+
 // The oscillogram pane: the load's displacement against time, with the
 // natural and forced parts of a driven motion or the damper's displacement,
 // and on request the drive force F(t)/k of a driven system. Pinned runs show
 // their load faintly behind. It grows with the frames of a playback and
 // starts again at an earlier one. A sampling step too coarse for the run's
 // fastest oscillation is named in red under the title.
+//
+// An experiment's window scrolls: the time axis is always the window's width,
+// the knobs turned within it are marked, and the note under the title says
+// whether the motion has settled since the last change.
 class OscillogramView : public PlotView {
     Q_OBJECT
 public:
@@ -25,6 +31,10 @@ protected:
 
 private:
     void OnFrameChanged(int frame);
+    // Scales, marks and note of an experiment's window; null for a run.
+    void SetUpExperiment(const RunResult* window);
+    // The vertical half-range the window is drawn in: see the definition.
+    double HeldSwing(const RunResult& window);
     // The drive force over the run's samples: F₀·cos(ωt)/k, in the units of x.
     const Series* DriveForce(const RunResult& run, const Parameters& p);
 
@@ -33,6 +43,12 @@ private:
     // What m_driveForce was computed for.
     const RunResult* m_driveForceRun = nullptr;
     Parameters m_driveForceParameters;
+    // The experiment the held swing belongs to, the swing, and since when
+    // (model time) the window has needed less.
+    const LiveRun* m_heldFor = nullptr;
+    double m_heldSwing = 0.0;
+    double m_smallerSince = 0.0;
+    bool m_smaller = false;
 };
 
 } // namespace resotron
