@@ -237,6 +237,34 @@ std::vector<HandPoint> DiagramView::HandPointsOf(DiagramKind kind, const Oscilla
     return points;
 }
 
+// The window's trail grows and shrinks as the swing does; the frame holds
+// still as the oscillogram's does (see HeldRange), about the rest at the
+// origin.
+void DiagramView::HoldPortraitRange(const Series& portrait)
+{
+    if (m_heldFor != Controller().Live()) {
+        m_heldFor = Controller().Live();
+        m_heldX.Reset();
+        m_heldV.Reset();
+    }
+    double x = 0.0, v = 0.0;
+    for (int i = 0; i < portrait.Count(); ++i) {
+        const SeriesPoint& p = portrait[static_cast<std::size_t>(i)];
+        if (std::isfinite(p.first) && std::isfinite(p.second)) {
+            x = std::max(x, std::abs(p.first));
+            v = std::max(v, std::abs(p.second));
+        }
+    }
+    const Series& load = Controller().Result()->load;
+    const double now = load.Empty() ? 0.0 : load[static_cast<std::size_t>(load.Count() - 1)].first;
+    const double hx = m_heldX.Update(x, now);
+    const double hv = m_heldV.Update(v, now);
+    if (hx > 0.0 && hv > 0.0)
+        EditPlot().SetSpan(ZoomRange{-hx, hx, -hv, hv});
+    else
+        EditPlot().SetSpan(std::nullopt);
+}
+
 void DiagramView::RedrawSurface()
 {
     Plot& plot = EditPlot();
@@ -351,6 +379,10 @@ void DiagramView::RedrawSurface()
     plot.SetOverlay(std::move(imported));
     plot.SetHandPoints(std::move(hand));
     plot.SetFadingBands(portrait && Controller().ShowsExperiment() ? kTrailBands : 1);
+    if (portrait && Controller().ShowsExperiment())
+        HoldPortraitRange(*series);
+    else
+        plot.SetSpan(std::nullopt);
     plot.SetLegend(std::move(legend));
 
     DrawAtTheFrame();

@@ -4,6 +4,7 @@
 
 #include "core/series.h"
 #include "plot/energy_curves.h"
+#include "plot/held_range.h"
 #include "plot/plot_view.h"
 #include "plot/power_curves.h"
 #include "session/pinned_runs.h"
@@ -75,6 +76,12 @@ private:
     EnergyCurves m_energy;
     std::shared_ptr<const RunResult> m_energyOf;
     PowerCurves m_power;
+    // An experiment's portrait: the ranges of x and v held between ticks,
+    // and the experiment they belong to.
+    HeldRange m_heldX;
+    HeldRange m_heldV;
+    const void* m_heldFor = nullptr;
+    void HoldPortraitRange(const Series& portrait);
 };
 
 } // namespace resotron

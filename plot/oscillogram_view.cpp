@@ -44,21 +44,6 @@ std::vector<OverlayPoint> RecordOverlay(const MeasuredRecord& record, double run
     return points;
 }
 
-// The smallest of 1, 2, 2.5, 5 times a power of ten that is at least `value`
-// (positive): a held range moves between a few round sizes, never by a hair.
-double RoundUp(double value)
-{
-    const double decade = std::pow(10.0, std::floor(std::log10(value)));
-    for (const double m : {1.0, 2.0, 2.5, 5.0, 10.0})
-        if (m * decade >= value * (1.0 - 1e-12))
-            return m * decade;
-    return 10.0 * decade;
-}
-
-// How long (model seconds) the window must have needed a smaller range before
-// the range shrinks.
-constexpr double kShrinkAfter = 2.0;
-
 }  // namespace
 
 OscillogramView::OscillogramView(RunController& controller, QWidget* parent)
@@ -74,42 +59,20 @@ OscillogramView::OscillogramView(RunController& controller, QWidget* parent)
     connect(&controller, &RunController::liveAdvanced, this, &OscillogramView::Redraw);
 }
 
-// The window's largest swing decides the range, but not tick by tick: the
-// range jumps up at once to the next round size, so that no swing leaves the
-// frame, and goes down only when the window has needed a smaller round size
-// for kShrinkAfter seconds. A beat or a decaying transient then rescales the
-// picture a few times, not forty times a second, and the round sizes keep
-// the tick labels the same between rescalings. The range is symmetric: every
-// system swings about its rest at x = 0, and the time axis stays in the
-// middle where the eye expects it.
-double OscillogramView::HeldSwing(const RunResult& window)
+namespace {
+
+// The largest |x| of every curve drawn.
+double LargestSwing(const RunResult& window)
 {
     double largest = 0.0;
     for (const Series* s : {&window.load, &window.natural, &window.forced, &window.damper})
         for (int i = 0; i < s->Count(); ++i)
             if (std::isfinite((*s)[static_cast<std::size_t>(i)].second))
                 largest = std::max(largest, std::abs((*s)[static_cast<std::size_t>(i)].second));
-    if (!(largest > 0.0) || !std::isfinite(largest))
-        return m_heldSwing;
-    const double needed = RoundUp(largest * 1.05);
-    const double now = window.load[static_cast<std::size_t>(window.load.Count() - 1)].first;
-    if (Controller().Live() != m_heldFor || needed > m_heldSwing) {
-        m_heldFor = Controller().Live();
-        m_heldSwing = needed;
-        m_smaller = false;
-    } else if (needed < m_heldSwing) {
-        if (!m_smaller) {
-            m_smaller = true;
-            m_smallerSince = now;
-        } else if (now - m_smallerSince >= kShrinkAfter || now < m_smallerSince) {
-            m_heldSwing = needed;
-            m_smaller = false;
-        }
-    } else {
-        m_smaller = false;
-    }
-    return m_heldSwing;
+    return largest;
 }
+
+}  // namespace
 
 void OscillogramView::SetUpExperiment(const RunResult* shown)
 {
@@ -117,11 +80,10 @@ void OscillogramView::SetUpExperiment(const RunResult* shown)
     const LiveRun* run = Controller().Live();
     if (!shown || !run) {
         plot.SetFixedXWindow(std::nullopt);
-        plot.SetYSpan(std::nullopt);
+        plot.SetSpan(std::nullopt);
         plot.SetTimeMarks({});
         plot.SetNote({});
         m_heldFor = nullptr;
-        m_heldSwing = 0.0;
         return;
     }
     // The axis spans the window's width from the first tick on: [0, W] while
@@ -133,11 +95,19 @@ void OscillogramView::SetUpExperiment(const RunResult* shown)
     const double width = Controller().Settings().totalTime;
     const double end = std::max(last, width);
     plot.SetFixedXWindow(std::pair{std::min(first, end - width), end});
-    const double swing = HeldSwing(window);
+    // Held (see HeldRange) rather than the window's own extent, which moves
+    // at every tick as swings enter and leave it; symmetric, since every
+    // system swings about its rest at x = 0 and the time axis then stays in
+    // the middle where the eye expects it.
+    if (m_heldFor != run) {
+        m_heldFor = run;
+        m_swing.Reset();
+    }
+    const double swing = m_swing.Update(LargestSwing(window), last);
     if (swing > 0.0)
-        plot.SetYSpan(std::pair{-swing, swing});
+        plot.SetSpan(ZoomRange{first, first, -swing, swing});
     else
-        plot.SetYSpan(std::nullopt);
+        plot.SetSpan(std::nullopt);
 
     std::vector<TimeMark> marks;
     const std::string sign = InterfaceDecimalSign().toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/parameters.h"
+#include "plot/held_range.h"
 #include "plot/plot_view.h"
 
 namespace resotron {
@@ -33,8 +34,7 @@ private:
     void OnFrameChanged(int frame);
     // Scales, marks and note of an experiment's window; null for a run.
     void SetUpExperiment(const RunResult* window);
-    // The vertical half-range the window is drawn in: see the definition.
-    double HeldSwing(const RunResult& window);
+
     // The drive force over the run's samples: F₀·cos(ωt)/k, in the units of x.
     const Series* DriveForce(const RunResult& run, const Parameters& p);
 
@@ -43,12 +43,9 @@ private:
     // What m_driveForce was computed for.
     const RunResult* m_driveForceRun = nullptr;
     Parameters m_driveForceParameters;
-    // The experiment the held swing belongs to, the swing, and since when
-    // (model time) the window has needed less.
+    // The experiment's vertical range, and the experiment it belongs to.
+    HeldRange m_swing;
     const LiveRun* m_heldFor = nullptr;
-    double m_heldSwing = 0.0;
-    double m_smallerSince = 0.0;
-    bool m_smaller = false;
 };
 
 } // namespace resotron

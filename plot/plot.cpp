@@ -206,9 +206,9 @@ void Plot::SetFixedXWindow(const std::optional<std::pair<double, double>>& windo
     m_stale = true;
 }
 
-void Plot::SetYSpan(const std::optional<std::pair<double, double>>& span)
+void Plot::SetSpan(const std::optional<ZoomRange>& span)
 {
-    m_ySpan = span;
+    m_span = span;
     m_stale = true;
 }
 
@@ -440,11 +440,9 @@ void Plot::UpdateScales(QSize pane, bool frameStep)
     }
     for (const HandPoint& p : m_hand)
         measured.Append(p.x, p.y);
-    // The held vertical span, at the first instant the curves show.
-    if (m_ySpan && !m_curves[0].series->Empty()) {
-        const double x0 = (*m_curves[0].series)[0].first;
-        measured.Append(x0, m_ySpan->first);
-        measured.Append(x0, m_ySpan->second);
+    if (m_span) {
+        measured.Append(m_span->xMin, m_span->yMin);
+        measured.Append(m_span->xMax, m_span->yMax);
     }
     if (!measured.Empty())
         extent.push_back(&measured);

@@ -163,11 +163,11 @@ public:
     // Where the last drawing put each mark's label (empty for one left
     // without), in the order of the marks.
     const std::vector<QRect>& TimeMarkLabels() const { return m_markLabels; }
-    // A window the whole data is shown in instead of its own extent: the
-    // horizontal one exactly, with round ticks inside; the vertical one is
-    // spanned beside the data. None for the data's extent.
+    // The horizontal window shown exactly, with round ticks inside, instead
+    // of the data's extent; none for the extent.
     void SetFixedXWindow(const std::optional<std::pair<double, double>>& window);
-    void SetYSpan(const std::optional<std::pair<double, double>>& span);
+    // A window the scales span beside the data, none for the data alone.
+    void SetSpan(const std::optional<ZoomRange>& span);
     // The first curve of a growing plot drawn in `bands` parts, the oldest
     // lightest: a trail that fades. 1 for one colour.
     void SetFadingBands(int bands);
@@ -303,7 +303,7 @@ private:
     std::vector<TimeMark> m_marks;
     std::vector<QRect> m_markLabels;
     std::optional<std::pair<double, double>> m_fixedX;
-    std::optional<std::pair<double, double>> m_ySpan;
+    std::optional<ZoomRange> m_span;
     int m_fadingBands = 1;
 
     // The scales of the whole data, and those shown.
