@@ -449,6 +449,9 @@ void Plot::UpdateScales(QSize pane, bool frameStep)
     // The dot whole inside the frame, not halved by its edge.
     if (m_marker && m_style == PlotStyle::Characteristic)
         alsoX.push_back(m_marker->point.first * 1.03);
+    if (m_style == PlotStyle::Characteristic)
+        for (const HandPoint& p : m_hand)
+            alsoX.push_back(p.x * 1.03);
 
     ScaleOptions options;
     options.square = m_style == PlotStyle::PhasePortrait;
@@ -765,7 +768,7 @@ void Plot::DrawTimeMarks(QPainter& painter)
     const QRect& inner = m_layout.inner;
     const QRect frame = Frame();
     painter.save();
-    QPen pen(kTimeMark, 1, Qt::DashLine);
+    QPen pen(kTimeMark, 1, Qt::SolidLine);
     pen.setCosmetic(true);
     painter.setPen(pen);
     std::vector<int> xs(m_marks.size(), std::numeric_limits<int>::min());

@@ -232,8 +232,9 @@ public:
     // The points the student took by hand, settled and not.
     static constexpr QColor kHand{20, 20, 140};
     static constexpr QColor kHandEarly{140, 140, 140};
-    // The lines and labels of the knobs turned in an experiment.
-    static constexpr QColor kTimeMark{90, 90, 90};
+    // The lines and labels of the knobs turned in an experiment: apart from
+    // the black dotted grid and from every curve's colour.
+    static constexpr QColor kTimeMark{120, 40, 170};
     // An imported measurement's points.
     static constexpr QColor kOverlay{230, 110, 0};
     // The state a playback shows.

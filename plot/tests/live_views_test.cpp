@@ -26,11 +26,11 @@ void Spin(int ms)
     loop.exec();
 }
 
-bool IsMarkGrey(QRgb c)
+bool IsMarkColour(QRgb c)
 {
     const QColor k = Plot::kTimeMark;
-    return std::abs(qRed(c) - k.red()) < 40 && std::abs(qGreen(c) - k.green()) < 40 &&
-           std::abs(qBlue(c) - k.blue()) < 40 && std::abs(qRed(c) - qBlue(c)) < 20;
+    return std::abs(qRed(c) - k.red()) < 30 && std::abs(qGreen(c) - k.green()) < 30 &&
+           std::abs(qBlue(c) - k.blue()) < 30;
 }
 
 // The pixel column a time falls on, from the axis's window and the frame
@@ -153,10 +153,10 @@ TEST_F(LiveViewsTest, AChangeIsALabelledLineAtItsTime)
     const QImage image = m_oscillogram.Snapshot();
     const int column = ColumnOf(plot, changed);
     const QRect frame = plot.Frame();
-    // A dashed line: grey over much of the frame's height where no curve passes.
-    const int grey = CountPixels(image, IsMarkGrey, QRect(column - 1, frame.top() + 30, 3, frame.height() - 60));
+    // A line over much of the frame's height, where no curve passes.
+    const int grey = CountPixels(image, IsMarkColour, QRect(column - 1, frame.top() + 30, 3, frame.height() - 60));
     EXPECT_GT(grey, frame.height() / 5) << "column " << column;
-    EXPECT_EQ(CountPixels(image, IsMarkGrey, QRect(column - 40, frame.top() + 30, 30, frame.height() - 60)), 0);
+    EXPECT_EQ(CountPixels(image, IsMarkColour, QRect(column - 40, frame.top() + 30, 30, frame.height() - 60)), 0);
     // Its label beside it, at the top of the frame.
     const QRect label = plot.TimeMarkLabels()[0];
     EXPECT_NEAR(label.left(), column, 4);
@@ -167,7 +167,7 @@ TEST_F(LiveViewsTest, AChangeIsALabelledLineAtItsTime)
     Save(m_oscillogram, QStringLiteral("live_beats"), {QSize(1600, 1000), QSize(1000, 450), QSize(500, 300)});
     // The mark scrolls with its time.
     ASSERT_EQ(plot.TimeMarks().size(), 1u);
-    EXPECT_GT(CountPixels(m_oscillogram.Snapshot(), IsMarkGrey,
+    EXPECT_GT(CountPixels(m_oscillogram.Snapshot(), IsMarkColour,
                           QRect(ColumnOf(plot, changed) - 1, frame.top() + 30, 3, frame.height() - 60)),
               frame.height() / 5);
 }
