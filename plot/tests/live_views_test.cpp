@@ -265,6 +265,12 @@ TEST_F(LiveViewsTest, TheNoteSaysWhetherTheMotionHasSettled)
     m_controller.Stop();
     EXPECT_EQ(m_oscillogram.GetPlot().Note(), QStringLiteral("Устанавливается…"));
     EXPECT_FALSE(m_oscillogram.GetPlot().TimeMarks().empty());
+    // A computed run after it says nothing of the experiment.
+    ASSERT_TRUE(m_controller.Start());
+    m_controller.Stop();
+    EXPECT_TRUE(m_oscillogram.GetPlot().Note().isEmpty());
+    EXPECT_TRUE(m_oscillogram.GetPlot().TimeMarks().empty());
+    EXPECT_DOUBLE_EQ(m_oscillogram.GetPlot().XScale().realFirstTick, 0.0);
 }
 
 TEST_F(LiveViewsTest, ThePhasePortraitsTrailFades)
