@@ -200,8 +200,9 @@ TEST_F(LiveViewsTest, ChangesCloseTogetherKeepTheirLabelsApart)
     Save(m_oscillogram, QStringLiteral("live_close_changes"), {QSize(1000, 450), QSize(500, 300)});
 }
 
-// Beats swell and ebb every few seconds: the range must hold the whole
-// window without following each swell.
+// A swing that swells near resonance, then dwindles after the drive is
+// moved far above it while the large swings scroll out of the window: the
+// range must hold the whole window without following it tick by tick.
 TEST_F(LiveViewsTest, TheVerticalRangeHoldsTheWindowAndDoesNotFollowEachTick)
 {
     StartDamped(0.1);
@@ -216,22 +217,29 @@ TEST_F(LiveViewsTest, TheVerticalRangeHoldsTheWindowAndDoesNotFollowEachTick)
         ticks.push_back({load[static_cast<std::size_t>(load.Count() - 1)].first, plot.YScale().realLastTick,
                          plot.YScale().realFirstTick, LargestSwing(*m_controller.Result())});
     });
-    RunTo(45.0);
-    ASSERT_GT(ticks.size(), 30u);
-    int changes = 0;
-    double lastChange = -1e9;
+    RunTo(25.0);
+    Turn(&Parameters::driveFrequency, 3.0);
+    RunTo(60.0);
+    // However slowly the machine ticks, a tick moves on by at most a quarter second of wall time.
+    ASSERT_GT(ticks.size(), 8u);
+    int shrunk = 0;
     for (std::size_t i = 0; i < ticks.size(); ++i) {
+        // Nothing leaves the frame: a range grows at the tick that needs it.
         EXPECT_LE(ticks[i].swing, ticks[i].top) << "at t = " << ticks[i].time;
         EXPECT_GE(-ticks[i].swing, ticks[i].bottom) << "at t = " << ticks[i].time;
-        if (i == 0 || ticks[i].top == ticks[i - 1].top)
+        if (i == 0 || !(ticks[i].top < ticks[i - 1].top))
             continue;
-        ++changes;
-        if (ticks[i].top < ticks[i - 1].top) {
-            EXPECT_GE(ticks[i].time - lastChange, 2.0) << "shrank at t = " << ticks[i].time;
-        }
-        lastChange = ticks[i].time;
+        ++shrunk;
+        // Down only once the window has fitted the smaller range for a while.
+        for (std::size_t j = 0; j < i; ++j)
+            if (ticks[i].time - ticks[j].time < 1.9) {
+                EXPECT_LE(ticks[j].swing, ticks[i].top)
+                    << "shrank at t = " << ticks[i].time << " below the swing at t = " << ticks[j].time;
+            }
     }
-    EXPECT_LE(changes, 8) << "of " << ticks.size() << " ticks";
+    EXPECT_GT(shrunk, 0);
+    // Down to the small swing in the end, not held at the resonance's.
+    EXPECT_LT(ticks.back().top, 4.0 * ticks.back().swing);
 }
 
 TEST_F(LiveViewsTest, TheNoteSaysWhetherTheMotionHasSettled)
@@ -389,6 +397,26 @@ TEST_F(LiveViewsTest, PointsTakenByHandStandHollowOnTheResponses)
     // Another system takes them away.
     m_controller.ChooseSystem(SystemType::Driven);
     EXPECT_TRUE(plot.HandPoints().empty());
+}
+
+// The damper: two masses, no parts; the range holds both, and the
+// damper's friction is a knob like the others.
+TEST_F(LiveViewsTest, TheDampersWindowHoldsBothMassesAndItsKnob)
+{
+    m_controller.ChooseSystem(SystemType::DynamicDamper);
+    ASSERT_TRUE(m_controller.StartExperiment());
+    RunTo(3.0);
+    Turn(&Parameters::damperFriction, 0.4);
+    const Plot& plot = m_oscillogram.GetPlot();
+    ASSERT_EQ(plot.TimeMarks().size(), 1u);
+    EXPECT_EQ(plot.TimeMarks()[0].label.toStdString(),
+              m_controller.Live()->Changes().back().Text(InterfaceDecimalSign().toStdString()));
+    EXPECT_EQ(plot.CurveCount(), 2);
+    const double swing = LargestSwing(*m_controller.Result());
+    EXPECT_GT(swing, 0.0);
+    EXPECT_LE(swing, plot.YScale().realLastTick);
+    EXPECT_GE(-swing, plot.YScale().realFirstTick);
+    EXPECT_DOUBLE_EQ(plot.XScale().realLastTick - plot.XScale().realFirstTick, m_controller.Settings().totalTime);
 }
 
 TEST_F(LiveViewsTest, TheDriveMarkerFollowsTheKnobWhileLive)
