@@ -1,5 +1,6 @@
 #include "plot/held_range.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -31,9 +32,15 @@ double HeldRange::Update(double largest, double now)
         if (!m_smaller) {
             m_smaller = true;
             m_smallerSince = now;
-        } else if (now - m_smallerSince >= m_shrinkAfter || now < m_smallerSince) {
-            m_held = needed;
-            m_smaller = false;
+            m_smallerPeak = needed;
+        } else {
+            m_smallerPeak = std::max(m_smallerPeak, needed);
+            // Down to what the whole while has needed, not to the last tick's:
+            // a swing that ebbs in steps comes down in steps as calm.
+            if (now - m_smallerSince >= m_shrinkAfter || now < m_smallerSince) {
+                m_held = m_smallerPeak;
+                m_smaller = false;
+            }
         }
     } else {
         m_smaller = false;

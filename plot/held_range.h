@@ -5,7 +5,7 @@ namespace resotron {
 // The half-range a scrolling plot is drawn in, held between ticks: it jumps
 // up at once to the next round size when a swing would leave it, and comes
 // down only when the swing has needed a smaller round size for
-// `shrinkAfter` seconds of model time. A beat or a decaying transient then
+// `shrinkAfter` seconds of model time, to the largest it needed meanwhile. A beat or a decaying transient then
 // rescales the picture a few times, not at every tick, and the round sizes
 // keep the tick labels still between rescalings.
 class HeldRange {
@@ -23,6 +23,7 @@ private:
     double m_shrinkAfter;
     double m_held = 0.0;
     double m_smallerSince = 0.0;
+    double m_smallerPeak = 0.0;
     bool m_smaller = false;
 };
 

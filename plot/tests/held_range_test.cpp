@@ -42,6 +42,11 @@ TEST(HeldRange, GrowsAtOnceAndShrinksOnlyAfterTheSwingHasStayedSmaller)
     // Time running backwards (a new window after a pause) does not hold it for ever.
     EXPECT_DOUBLE_EQ(range.Update(0.5, 6.0), 1.2);
     EXPECT_DOUBLE_EQ(range.Update(0.5, 1.0), 0.6);
+    // Down to the largest the while needed, not to the last tick's.
+    EXPECT_DOUBLE_EQ(range.Update(5.5, 8.0), 6.0);
+    EXPECT_DOUBLE_EQ(range.Update(1.0, 10.0), 6.0);
+    EXPECT_DOUBLE_EQ(range.Update(3.0, 11.0), 6.0);
+    EXPECT_DOUBLE_EQ(range.Update(1.0, 12.1), 4.0);
     range.Reset();
     EXPECT_DOUBLE_EQ(range.Update(0.05, 7.0), 0.06);
 }
