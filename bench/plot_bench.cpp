@@ -187,6 +187,57 @@ BENCHMARK(BM_CharacteristicRedraw)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // Text drawing needs a GUI application; nothing is shown on a screen.
+// One tick of an experiment's scrolling oscillogram on the largest pane: a
+// new 20 s window at step 0.01 (2 001 samples in each of the three curves)
+// copied out of the motion, as the session hands it over, with the time axis
+// fixed to the window, the held vertical range, three knobs' marks and the
+// settling note, drawn whole. A tick comes every 25 ms.
+void BM_LiveWindowFrame(benchmark::State& state)
+{
+    RunSettings settings;
+    settings.system = SystemType::DrivenDamped;
+    settings.step = 0.01;
+    settings.totalTime = 400;
+    Parameters p;
+    p.friction = 0.1;
+    const RunResult motion = ComputeRun(p, settings);
+    constexpr int kWindow = 2001;
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    Plot plot{PlotStyle::Oscillogram, QStringLiteral("Осциллограмма движения груза, собственные и вынужденные колебания"),
+              QStringLiteral("t, с"), QStringLiteral("x, м")};
+    plot.SetLegend({{Plot::kRed, QStringLiteral("Собственные колебания")},
+                    {Plot::kGreen, QStringLiteral("Вынужденные колебания")},
+                    {Plot::kBlue, QStringLiteral("Результирующие колебания")}});
+    plot.SetNote(QStringLiteral("Устанавливается…"));
+    Series load, natural, forced;
+    int first = 0;
+    for (auto _ : state) {
+        if (first + kWindow > motion.load.Count())
+            first = 0;
+        for (Series* s : {&load, &natural, &forced})
+            s->Clear();
+        for (int i = first; i < first + kWindow; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            load.Append(motion.load[at].first, motion.load[at].second);
+            natural.Append(motion.natural[at].first, motion.natural[at].second);
+            forced.Append(motion.forced[at].first, motion.forced[at].second);
+        }
+        const double start = load[0].first;
+        const double end = load[static_cast<std::size_t>(kWindow - 1)].first;
+        plot.SetCurves({{&load, Plot::kBlue}, {&natural, Plot::kRed}, {&forced, Plot::kGreen}});
+        plot.SetFixedXWindow(std::pair{start, end});
+        plot.SetSpan(ZoomRange{start, start, -8.0, 8.0});
+        plot.SetTimeMarks({{start + 3.0, QStringLiteral("ω = 1.350")},
+                           {start + 3.2, QStringLiteral("F₀ = 2.000")},
+                           {start + 12.0, QStringLiteral("c = 0.1000")}});
+        plot.Draw(image, kWindow - 1);
+        // A tick of 25 ms at step 0.01 moves on by at least a few samples.
+        first += 7;
+    }
+    state.counters["points_per_curve"] = kWindow;
+}
+BENCHMARK(BM_LiveWindowFrame)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -268,6 +268,7 @@ plot_rows = (
     ("BM_PhasePortraitFullRedraw", "phase portrait full redraw", 50.0, "interface bound 50 ms"),
     ("BM_CharacteristicRedraw", "characteristic redraw (slider move), 6 pinned + 40 points", 50.0, "interface bound 50 ms"),
     ("BM_Background", "first frame's background (grid, labels, legend)", 50.0, "interface bound 50 ms"),
+    ("BM_LiveWindowFrame", "experiment tick: a new 20 s window (3 × 2 001 points, 3 marks) on a 1600 × 1000 pane", 25.0, "tick 25 ms"),
 )
 for name, what, bound, against in plot_rows:
     b = plot.get(name)

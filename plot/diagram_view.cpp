@@ -9,6 +9,7 @@
 #include "core/frequency_sweep.h"
 #include "core/system_table.h"
 #include "plot/shown_text.h"
+#include "session/recorded_points.h"
 #include "session/run_controller.h"
 #include "session/sweep_runner.h"
 
@@ -66,6 +67,9 @@ std::complex<double> MomentaryResponse(const RunResult& run, int i, double w)
     return std::complex<double>(at(i).second, -v / w) * std::polar(1.0, -w * t);
 }
 
+// Enough steps for the eye to read an age, few enough to keep each visible.
+constexpr int kTrailBands = 6;
+
 }  // namespace
 
 DiagramView::DiagramView(RunController& controller, QWidget* parent)
@@ -81,6 +85,13 @@ DiagramView::DiagramView(RunController& controller, QWidget* parent)
     connect(&controller.Sweep(), &SweepRunner::resultChanged, this, &DiagramView::Redraw);
     connect(&controller, &RunController::hiddenValuesChanged, this, &DiagramView::Redraw);
     connect(&controller, &RunController::measurementChanged, this, &DiagramView::Redraw);
+    connect(&controller.Recorded(), &RecordedPoints::changed, this, &DiagramView::Redraw);
+    // An experiment's phase portrait is a new window each tick; a
+    // characteristic stays, and only its ring moves with the frame.
+    connect(&controller, &RunController::liveAdvanced, this, [this] {
+        if (GetPlot().Style() == PlotStyle::PhasePortrait || !ShowsCurves())
+            Redraw();
+    });
     for (auto signal : {&RunController::runStarted, &RunController::runPaused, &RunController::runEnded})
         connect(&controller, signal, this, [this] {
             UpdateCurrentState();
@@ -204,6 +215,56 @@ std::vector<MeasuredPoint> DiagramView::MeasuredPointsOf(SystemType system, Diag
     return points;
 }
 
+// The points taken by hand on the amplitude or phase response: φ is the
+// lag behind the drive, so the plot's arg K is −φ, put on the curve's own
+// branch where one is drawn.
+std::vector<HandPoint> DiagramView::HandPointsOf(DiagramKind kind, const Oscillator* oscillator) const
+{
+    std::vector<HandPoint> points;
+    if (kind != DiagramKind::Amplitude && kind != DiagramKind::Phase)
+        return points;
+    for (const LivePoint& p : Controller().Recorded().All()) {
+        double y = p.amplitude;
+        if (kind == DiagramKind::Phase) {
+            y = -p.phaseLag;
+            const double curve = oscillator ? CharacteristicAt(*oscillator, kind, p.frequency).second
+                                            : std::numeric_limits<double>::quiet_NaN();
+            if (std::isfinite(curve))
+                y = curve + std::remainder(y - curve, 2.0 * std::numbers::pi);
+        }
+        points.push_back({p.frequency, y, p.settled});
+    }
+    return points;
+}
+
+// The window's trail grows and shrinks as the swing does; the frame holds
+// still as the oscillogram's does (see HeldRange), about the rest at the
+// origin.
+void DiagramView::HoldPortraitRange(const Series& portrait)
+{
+    if (m_heldFor != Controller().Live()) {
+        m_heldFor = Controller().Live();
+        m_heldX.Reset();
+        m_heldV.Reset();
+    }
+    double x = 0.0, v = 0.0;
+    for (int i = 0; i < portrait.Count(); ++i) {
+        const SeriesPoint& p = portrait[static_cast<std::size_t>(i)];
+        if (std::isfinite(p.first) && std::isfinite(p.second)) {
+            x = std::max(x, std::abs(p.first));
+            v = std::max(v, std::abs(p.second));
+        }
+    }
+    const Series& load = Controller().Result()->load;
+    const double now = load.Empty() ? 0.0 : load[static_cast<std::size_t>(load.Count() - 1)].first;
+    const double hx = m_heldX.Update(x, now);
+    const double hv = m_heldV.Update(v, now);
+    if (hx > 0.0 && hv > 0.0)
+        EditPlot().SetSpan(ZoomRange{-hx, hx, -hv, hv});
+    else
+        EditPlot().SetSpan(std::nullopt);
+}
+
 void DiagramView::RedrawSurface()
 {
     Plot& plot = EditPlot();
@@ -233,6 +294,10 @@ void DiagramView::RedrawSurface()
     // set: only what a sweep measured is drawn, joined in order.
     const bool hidesTheory = !portrait && Controller().HidesTheory();
     std::vector<MeasuredPoint> measured;
+    // The student's own measurement, drawn in a variant as well.
+    std::vector<HandPoint> hand =
+        portrait ? std::vector<HandPoint>{}
+                 : HandPointsOf(kind, hidesTheory || !m_theory ? nullptr : &m_theory->oscillator);
     if (hidesTheory) {
         m_measuredCurve.Clear();
         measured = MeasuredPointsOf(system.type, kind);
@@ -241,7 +306,9 @@ void DiagramView::RedrawSurface()
                 m_measuredCurve.Append(p.x, p.y);
         series = &m_measuredCurve;
     }
-    if (!series || series->Count() < 2) {
+    // A variant without a sweep still shows the points taken by hand alone.
+    const bool handAlone = hidesTheory && !hand.empty();
+    if (!series || (series->Count() < 2 && !handAlone)) {
         ShowNothing();
         return;
     }
@@ -276,7 +343,8 @@ void DiagramView::RedrawSurface()
     const SystemType shown = system.type;
     // A pinned characteristic that stops short of the frequency axis's end
     // goes on to it.
-    const double axisEnd = !portrait && kind != DiagramKind::Nyquist ? (*series)[series->Count() - 1].first : 0.0;
+    const double axisEnd =
+        !portrait && kind != DiagramKind::Nyquist && !series->Empty() ? (*series)[series->Count() - 1].first : 0.0;
     std::size_t spans = 0;
     PinnedSeries pins = TakePins([&](const RunResult& pinned) -> const Series* {
         // A pinned run's characteristic is the theory of the same hidden values.
@@ -291,18 +359,30 @@ void DiagramView::RedrawSurface()
     std::vector<OverlayPoint> imported =
         portrait || hidesTheory ? std::vector<OverlayPoint>{} : CurveOverlay(Controller().Measurement().get(), kind);
     std::vector<LegendItem> legend;
-    if (hidesTheory)
-        legend.push_back({colour, tr("измерено по точкам")});
-    else if (!pins.curves.empty() || !measured.empty() || !imported.empty())
+    if (hidesTheory) {
+        if (!series->Empty())
+            legend.push_back({colour, tr("измерено по точкам")});
+    }
+    else if (!pins.curves.empty() || !measured.empty() || !imported.empty() || !hand.empty())
         legend.push_back({colour, portrait ? tr("текущий прогон") : tr("теория")});
     if (!measured.empty() && !hidesTheory)
         legend.push_back({Plot::kMeasured, tr("измерено"), LegendItem::Swatch::Dot});
+    if (std::any_of(hand.begin(), hand.end(), [](const HandPoint& p) { return p.settled; }))
+        legend.push_back({Plot::kHand, tr("Мои измерения"), LegendItem::Swatch::Ring});
+    if (std::any_of(hand.begin(), hand.end(), [](const HandPoint& p) { return !p.settled; }))
+        legend.push_back({Plot::kHandEarly, tr("Мои измерения до установления"), LegendItem::Swatch::DashedRing});
     if (!imported.empty())
         legend.push_back({Plot::kOverlay, tr("измерение из файла"), LegendItem::Swatch::Square});
     legend.insert(legend.end(), pins.legend.begin(), pins.legend.end());
     plot.SetPinnedCurves(std::move(pins.curves));
     plot.SetMeasuredPoints(std::move(measured));
     plot.SetOverlay(std::move(imported));
+    plot.SetHandPoints(std::move(hand));
+    plot.SetFadingBands(portrait && Controller().ShowsExperiment() ? kTrailBands : 1);
+    if (portrait && Controller().ShowsExperiment())
+        HoldPortraitRange(*series);
+    else
+        plot.SetSpan(std::nullopt);
     plot.SetLegend(std::move(legend));
 
     DrawAtTheFrame();
@@ -455,9 +535,10 @@ void DiagramView::OnDiagramChanged()
 
 void DiagramView::OnParametersChanged()
 {
-    // The characteristic follows the form (which a playback locks); a phase
-    // portrait only veils itself.
-    if (!Controller().IsPlaying() && !ShowsGrowingCurves() &&
+    // The characteristic follows the form (which a playback locks, but an
+    // experiment leaves its live values to turn); a phase portrait only
+    // veils itself.
+    if ((!Controller().IsPlaying() || Controller().IsLive()) && !ShowsGrowingCurves() &&
         (Controller().Preview() != m_theory || Controller().CurrentParameters().driveFrequency != m_markedFrequency))
         Redraw();
 }

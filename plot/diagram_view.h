@@ -4,6 +4,7 @@
 
 #include "core/series.h"
 #include "plot/energy_curves.h"
+#include "plot/held_range.h"
 #include "plot/plot_view.h"
 #include "plot/power_curves.h"
 #include "session/pinned_runs.h"
@@ -22,6 +23,9 @@ struct SystemDescription;
 // marks the state of the frame shown on the phase portrait, and on a
 // characteristic a ring marks the load's amplitude and phase of the moment,
 // which settles onto the drive frequency's dot as the transient dies away.
+// The points the student took by hand in experiments stand over the
+// amplitude and phase responses, hollow, until the system changes. An
+// experiment's phase portrait is its window's trail, fading with age.
 // Any system can show instead the energy of its run against time, growing
 // with the playback, and a driven one the drive's mean power against ω with
 // its half-power band.
@@ -51,6 +55,7 @@ private:
     void ShowNothing();
     void DrawAtTheFrame();
     std::vector<MeasuredPoint> MeasuredPointsOf(SystemType system, DiagramKind kind) const;
+    std::vector<HandPoint> HandPointsOf(DiagramKind kind, const Oscillator* oscillator) const;
     // The state of the frame shown while a playback runs or waits, none
     // otherwise: see Plot::SetCurrentState.
     void UpdateCurrentState();
@@ -71,6 +76,12 @@ private:
     EnergyCurves m_energy;
     std::shared_ptr<const RunResult> m_energyOf;
     PowerCurves m_power;
+    // An experiment's portrait: the ranges of x and v held between ticks,
+    // and the experiment they belong to.
+    HeldRange m_heldX;
+    HeldRange m_heldV;
+    const void* m_heldFor = nullptr;
+    void HoldPortraitRange(const Series& portrait);
 };
 
 } // namespace resotron

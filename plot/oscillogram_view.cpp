@@ -6,6 +6,7 @@
 
 #include "core/sampling_check.h"
 #include "core/system_table.h"
+#include "plot/shown_text.h"
 #include "session/run_controller.h"
 #include "translations/interface_language.h"
 
@@ -54,6 +55,77 @@ OscillogramView::OscillogramView(RunController& controller, QWidget* parent)
     connect(&controller, &RunController::hiddenValuesChanged, this, &OscillogramView::Redraw);
     connect(&controller, &RunController::frameChanged, this, &OscillogramView::OnFrameChanged);
     connect(&controller, &RunController::measurementChanged, this, &OscillogramView::Redraw);
+    // Each tick a new window: its curves, scales and marks all move on.
+    connect(&controller, &RunController::liveAdvanced, this, &OscillogramView::Redraw);
+}
+
+namespace {
+
+// The largest |x| of every curve drawn.
+double LargestSwing(const RunResult& window)
+{
+    double largest = 0.0;
+    for (const Series* s : {&window.load, &window.natural, &window.forced, &window.damper})
+        for (int i = 0; i < s->Count(); ++i)
+            if (std::isfinite((*s)[static_cast<std::size_t>(i)].second))
+                largest = std::max(largest, std::abs((*s)[static_cast<std::size_t>(i)].second));
+    return largest;
+}
+
+}  // namespace
+
+void OscillogramView::SetUpExperiment(const RunResult* shown)
+{
+    Plot& plot = EditPlot();
+    const LiveRun* run = Controller().Live();
+    if (!shown || !run) {
+        plot.SetFixedXWindow(std::nullopt);
+        plot.SetSpan(std::nullopt);
+        plot.SetTimeMarks({});
+        plot.SetNote({});
+        m_heldFor = nullptr;
+        return;
+    }
+    // The axis spans the window's width from the first tick on: [0, W] while
+    // the history is shorter, then [t − W, t]; paused, the whole history.
+    const RunResult& window = *shown;
+    const Series& load = window.load;
+    const double first = load[0].first;
+    const double last = load[static_cast<std::size_t>(load.Count() - 1)].first;
+    const double width = Controller().Settings().totalTime;
+    const double end = std::max(last, width);
+    plot.SetFixedXWindow(std::pair{std::min(first, end - width), end});
+    // Held (see HeldRange) rather than the window's own extent, which moves
+    // at every tick as swings enter and leave it; symmetric, since every
+    // system swings about its rest at x = 0 and the time axis then stays in
+    // the middle where the eye expects it.
+    if (m_heldFor != run) {
+        m_heldFor = run;
+        m_swing.Reset();
+    }
+    const double swing = m_swing.Update(LargestSwing(window), last);
+    if (swing > 0.0)
+        plot.SetSpan(ZoomRange{first, first, -swing, swing});
+    else
+        plot.SetSpan(std::nullopt);
+
+    std::vector<TimeMark> marks;
+    const std::string sign = InterfaceDecimalSign().toStdString();
+    // A change takes effect at the motion's instant, up to a step after the
+    // newest sample: its line stands at that sample.
+    for (const LiveChangeMark& mark : run->Changes())
+        if (mark.time >= first - 1e-9)
+            marks.push_back({std::min(mark.time, last), QString::fromStdString(mark.Text(sign))});
+    plot.SetTimeMarks(std::move(marks));
+
+    QString note;
+    if (run->CurrentSettling().outcome == Settling::Outcome::Never)
+        note = tr("Без трения колебания не установятся");
+    else if (run->Settled())
+        note = tr("Установилось за %1 с").arg(ShownText(run->SettlingDuration()));
+    else
+        note = tr("Устанавливается…");
+    plot.SetNote(note);
 }
 
 void OscillogramView::SetShowsDriveForce(bool shows)
@@ -89,6 +161,7 @@ void OscillogramView::RedrawSurface()
     const RunResult* result = TakeRun();
     if (!result || result->load.Count() < 2) {
         m_driveForceRun = nullptr;
+        SetUpExperiment(nullptr);
         SetDrawn(false, -1);
         plot.Clear(Surface());
         return;
@@ -127,8 +200,11 @@ void OscillogramView::RedrawSurface()
             curves.push_back({&result->natural, Plot::kRed});
     }
     plot.SetXName(tr("t, с"));
-    // F/k would give a hidden stiffness away by its swing.
-    if (system.driven && m_showsDriveForce && !Controller().HidesTheory()) {
+    const bool experiment = Controller().ShowsExperiment();
+    SetUpExperiment(experiment ? result : nullptr);
+    // F/k would give a hidden stiffness away by its swing. An experiment's
+    // generator keeps its phase across a change of ω, which cos ωt does not.
+    if (system.driven && m_showsDriveForce && !Controller().HidesTheory() && !experiment) {
         if (const Series* force = DriveForce(*result, parameters)) {
             names.y[curves.size()] = QStringLiteral("F/k");
             curves.push_back({force, Plot::kMagenta});

@@ -34,6 +34,16 @@ constexpr int kYLabelGap = 7;
 
 bool IsFinite(const SeriesPoint& p) { return std::isfinite(p.first) && std::isfinite(p.second); }
 
+// `colour` mixed with white: `weight` 1 the colour itself, 0 white. Opaque,
+// so that a trail crossing itself does not darken where it overlaps.
+QColor Faded(const QColor& colour, double weight)
+{
+    const auto mix = [weight](int c) { return static_cast<int>(std::lround(255.0 - weight * (255.0 - c))); };
+    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
+}
+
+constexpr int kHandRadius = 5;
+
 QPen DottedPen() { return QPen(Qt::black, 0, Qt::DotLine); }
 
 // The point a frame reaches on a series.
@@ -178,6 +188,36 @@ void Plot::SetPinnedCurves(std::vector<PinnedCurve> pins)
     m_stale = true;
 }
 
+void Plot::SetHandPoints(std::vector<HandPoint> points)
+{
+    m_hand = std::move(points);
+    m_stale = true;
+}
+
+void Plot::SetTimeMarks(std::vector<TimeMark> marks)
+{
+    m_marks = std::move(marks);
+    m_stale = true;
+}
+
+void Plot::SetFixedXWindow(const std::optional<std::pair<double, double>>& window)
+{
+    m_fixedX = window;
+    m_stale = true;
+}
+
+void Plot::SetSpan(const std::optional<ZoomRange>& span)
+{
+    m_span = span;
+    m_stale = true;
+}
+
+void Plot::SetFadingBands(int bands)
+{
+    m_fadingBands = std::max(1, bands);
+    m_stale = true;
+}
+
 void Plot::SetLegend(std::vector<LegendItem> legend)
 {
     m_legend = std::move(legend);
@@ -307,13 +347,19 @@ void Plot::DrawPicture(QPainter& painter, int frame)
         DrawBand(painter);
         DrawMeasuredPoints(painter);
         DrawOverlay(painter);
+        DrawHandPoints(painter);
         DrawDriveMarker(painter);
         return;
     }
+    // Under the curves, which they must not hide.
+    DrawTimeMarks(painter);
     // The first curve, the motion itself, on top of its parts.
     for (int i = m_curveCount - 1; i >= 0; --i) {
         const PlotCurve& c = m_curves[static_cast<std::size_t>(i)];
-        DrawPolyline(painter, *c.series, 0, LastIndex(*c.series, frame) - 1, c.colour, kPenWidth);
+        if (i == 0 && m_fadingBands > 1)
+            DrawFadingCurve(painter, c, frame);
+        else
+            DrawPolyline(painter, *c.series, 0, LastIndex(*c.series, frame) - 1, c.colour, kPenWidth);
     }
     DrawNewestSegments(painter, frame);
     DrawOverlay(painter);
@@ -328,6 +374,11 @@ void Plot::DrawStep(QImage& target, int fromFrame, int toFrame)
     // A characteristic is complete from the first picture on.
     if (DrawnWhole() || !BeginDrawing(target))
         return;
+    // Every band of a fading trail moves on with the frame.
+    if (m_fadingBands > 1) {
+        Draw(target, toFrame);
+        return;
+    }
     UpdateScales(LogicalSize(target), true);
     QPainter painter(&target);
     ClipToFrame(painter);
@@ -387,11 +438,20 @@ void Plot::UpdateScales(QSize pane, bool frameStep)
         measured.Append(p.x, p.y + p.error);
         measured.Append(p.x, p.y - p.error);
     }
+    for (const HandPoint& p : m_hand)
+        measured.Append(p.x, p.y);
+    if (m_span) {
+        measured.Append(m_span->xMin, m_span->yMin);
+        measured.Append(m_span->xMax, m_span->yMax);
+    }
     if (!measured.Empty())
         extent.push_back(&measured);
     // The dot whole inside the frame, not halved by its edge.
     if (m_marker && m_style == PlotStyle::Characteristic)
         alsoX.push_back(m_marker->point.first * 1.03);
+    if (m_style == PlotStyle::Characteristic)
+        for (const HandPoint& p : m_hand)
+            alsoX.push_back(p.x * 1.03);
 
     ScaleOptions options;
     options.square = m_style == PlotStyle::PhasePortrait;
@@ -405,6 +465,8 @@ void Plot::UpdateScales(QSize pane, bool frameStep)
         options.xEndSlack = first[static_cast<std::size_t>(first.Count() - 1)].first -
                             first[static_cast<std::size_t>(first.Count() - 2)].first;
     ComputeScales(extent, options, m_fullX, m_fullY);
+    if (m_fixedX && m_fixedX->second > m_fixedX->first)
+        m_fullX = ScaleWindow(m_fixedX->first, m_fixedX->second);
     m_x = m_zoom ? ScaleWindow(m_zoom->xMin, m_zoom->xMax) : m_fullX;
     m_y = m_zoom ? ScaleWindow(m_zoom->yMin, m_zoom->yMax) : m_fullY;
 
@@ -573,6 +635,19 @@ void Plot::DrawLegend(QPainter& painter)
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(QRect(at + QPoint(6, -4), QSize(8, 8)));
             break;
+        case LegendItem::Swatch::Ring:
+        case LegendItem::Swatch::DashedRing: {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPen pen(item.colour, 2);
+            if (item.swatch == LegendItem::Swatch::DashedRing)
+                pen.setDashPattern({2.0, 1.5});
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(QPointF(at + QPoint(10, 0)), kHandRadius, kHandRadius);
+            painter.restore();
+            break;
+        }
         }
         painter.setPen(Qt::black);
         DrawTextAt(painter, at.x() + 25, at.y() + (metrics.ascent() - metrics.descent()) / 2, item.text,
@@ -649,6 +724,111 @@ void Plot::DrawOverlay(QPainter& painter)
             }
             painter.drawRect(QRect(pixel.x() - half, pixel.y() - half, 2 * half, 2 * half));
         }
+    }
+}
+
+void Plot::DrawHandPoints(QPainter& painter)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    // The early ones first: a settled point at the same place stays on top.
+    for (const bool settled : {false, true})
+        for (const HandPoint& p : m_hand) {
+            if (p.settled != settled || !std::isfinite(p.x) || !std::isfinite(p.y))
+                continue;
+            const QPoint pixel = ToPixel(p.x, p.y);
+            // Above a capped peak: the arrow says where it went.
+            if (pixel.y() < TopPixel()) {
+                DrawUpArrow(painter, pixel.x(), settled ? kHand : kHandEarly);
+                painter.setBrush(Qt::NoBrush);
+                continue;
+            }
+            const QPointF at(pixel);
+            // A white rim parts the ring from the curve it sits on.
+            painter.setPen(QPen(Qt::white, 4));
+            painter.drawEllipse(at, kHandRadius, kHandRadius);
+            QPen pen(settled ? kHand : kHandEarly, 2, settled ? Qt::SolidLine : Qt::DashLine);
+            if (!settled)
+                pen.setDashPattern({2.0, 1.5});
+            painter.setPen(pen);
+            painter.drawEllipse(at, kHandRadius, kHandRadius);
+        }
+    painter.restore();
+}
+
+// Each label right of its line, or left where the frame ends; a label that
+// would touch one already placed goes a row lower, and past the last row it
+// is left out: the line stays and the read-out of the time still names it.
+void Plot::DrawTimeMarks(QPainter& painter)
+{
+    m_markLabels.assign(m_marks.size(), QRect());
+    if (m_marks.empty())
+        return;
+    const QRect& inner = m_layout.inner;
+    const QRect frame = Frame();
+    painter.save();
+    QPen pen(kTimeMark, 1, Qt::SolidLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    std::vector<int> xs(m_marks.size(), std::numeric_limits<int>::min());
+    for (std::size_t i = 0; i < m_marks.size(); ++i) {
+        const double x = m_marks[i].x;
+        if (!std::isfinite(x) || x < m_x.realFirstTick || x > m_x.realLastTick)
+            continue;
+        xs[i] = ToPixel(x, 0.0).x();
+        painter.drawLine(xs[i], frame.top() + 1, xs[i], frame.bottom() - 1);
+    }
+    painter.setFont(m_fonts.label);
+    const QFontMetrics metrics(m_fonts.label);
+    const int rowHeight = metrics.height();
+    constexpr int kRows = 3;
+    // The axis's arrowhead and name sit at the top left.
+    const int top = frame.top() + 2;
+    std::vector<QRect> placed;
+    // The newest first: it is the one the student has just turned.
+    for (std::size_t k = m_marks.size(); k-- > 0;) {
+        if (xs[k] == std::numeric_limits<int>::min() || m_marks[k].label.isEmpty())
+            continue;
+        const int width = metrics.horizontalAdvance(m_marks[k].label) + 6;
+        int left = xs[k] + 2;
+        if (left + width > inner.right())
+            left = xs[k] - 2 - width;
+        left = std::max(left, frame.left() + 2);
+        for (int row = 0; row < kRows; ++row) {
+            const QRect box(left, top + row * rowHeight, width, rowHeight);
+            if (std::any_of(placed.begin(), placed.end(), [&](const QRect& r) { return r.intersects(box.adjusted(-2, 0, 2, 0)); }))
+                continue;
+            placed.push_back(box);
+            m_markLabels[k] = box;
+            break;
+        }
+    }
+    for (std::size_t k = 0; k < m_marks.size(); ++k) {
+        const QRect& box = m_markLabels[k];
+        if (box.isNull())
+            continue;
+        // Over the curves' white, readable wherever they pass.
+        painter.fillRect(box, QColor(255, 255, 255, 215));
+        painter.setPen(kTimeMark);
+        DrawTextAt(painter, box.left() + 3, box.top() + metrics.ascent(), m_marks[k].label, TextAlign::Left);
+    }
+    painter.restore();
+}
+
+// Older parts lighter: the band boundaries move with the frame, so the
+// newest stretch is always the darkest, whatever the trail's length.
+void Plot::DrawFadingCurve(QPainter& painter, const PlotCurve& curve, int frame)
+{
+    const int last = LastIndex(*curve.series, frame) - 1;
+    if (last < 1)
+        return;
+    const int bands = m_fadingBands;
+    for (int b = 0; b < bands; ++b) {
+        const int begin = static_cast<int>(static_cast<long long>(last) * b / bands);
+        const int end = static_cast<int>(static_cast<long long>(last) * (b + 1) / bands);
+        const double weight = 0.15 + 0.85 * (b + 1) / bands;
+        DrawPolyline(painter, *curve.series, begin, end, Faded(curve.colour, weight), kPenWidth);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "plot/axis_scale.h"
@@ -76,6 +77,23 @@ struct OverlayPoint {
     double error = 0.0;
 };
 
+// A point of the resonance curve the student took by hand in an experiment:
+// a hollow circle, apart from the sweep's filled dots and an imported
+// measurement's squares; one taken before the transient had died is grey
+// and dashed, so that its distance from the curve reads as a warning.
+struct HandPoint {
+    double x = 0.0;
+    double y = 0.0;
+    bool settled = true;
+};
+
+// A knob turned during an experiment: a thin vertical line at `x`, its
+// label near the frame's top.
+struct TimeMark {
+    double x = 0.0;
+    QString label;
+};
+
 // An earlier run kept for comparison, drawn whole, thin and in its colour.
 struct PinnedCurve {
     const Series* series = nullptr; // not owned
@@ -136,6 +154,23 @@ public:
     // Over the curves, in every style; the scale spans them.
     void SetOverlay(std::vector<OverlayPoint> points);
     const std::vector<OverlayPoint>& Overlay() const { return m_overlay; }
+    // Over the curves of a characteristic; the scale spans them.
+    void SetHandPoints(std::vector<HandPoint> points);
+    const std::vector<HandPoint>& HandPoints() const { return m_hand; }
+    // Lines across the frame at times of an oscillogram, labelled at the top.
+    void SetTimeMarks(std::vector<TimeMark> marks);
+    const std::vector<TimeMark>& TimeMarks() const { return m_marks; }
+    // Where the last drawing put each mark's label (empty for one left
+    // without), in the order of the marks.
+    const std::vector<QRect>& TimeMarkLabels() const { return m_markLabels; }
+    // The horizontal window shown exactly, with round ticks inside, instead
+    // of the data's extent; none for the extent.
+    void SetFixedXWindow(const std::optional<std::pair<double, double>>& window);
+    // A window the scales span beside the data, none for the data alone.
+    void SetSpan(const std::optional<ZoomRange>& span);
+    // The first curve of a growing plot drawn in `bands` parts, the oldest
+    // lightest: a trail that fades. 1 for one colour.
+    void SetFadingBands(int bands);
     // Under the frame; empty for none.
     void SetLegend(std::vector<LegendItem> legend);
     const std::vector<LegendItem>& Legend() const { return m_legend; }
@@ -194,6 +229,12 @@ public:
     static constexpr QColor kMarker{0, 170, 0};
     // Measured points of the resonance curve.
     static constexpr QColor kMeasured{220, 0, 0};
+    // The points the student took by hand, settled and not.
+    static constexpr QColor kHand{20, 20, 140};
+    static constexpr QColor kHandEarly{140, 140, 140};
+    // The lines and labels of the knobs turned in an experiment: apart from
+    // the black dotted grid and from every curve's colour.
+    static constexpr QColor kTimeMark{120, 40, 170};
     // An imported measurement's points.
     static constexpr QColor kOverlay{230, 110, 0};
     // The state a playback shows.
@@ -237,6 +278,9 @@ private:
     void DrawPeakMarks(QPainter& painter);
     void DrawMeasuredPoints(QPainter& painter);
     void DrawOverlay(QPainter& painter);
+    void DrawHandPoints(QPainter& painter);
+    void DrawTimeMarks(QPainter& painter);
+    void DrawFadingCurve(QPainter& painter, const PlotCurve& curve, int frame);
     void DrawDriveMarker(QPainter& painter);
     void DrawBand(QPainter& painter);
     void DrawNewestSegments(QPainter& painter, int frame);
@@ -256,6 +300,12 @@ private:
     std::vector<OverlayPoint> m_overlay;
     std::vector<PinnedCurve> m_pins;
     std::vector<LegendItem> m_legend;
+    std::vector<HandPoint> m_hand;
+    std::vector<TimeMark> m_marks;
+    std::vector<QRect> m_markLabels;
+    std::optional<std::pair<double, double>> m_fixedX;
+    std::optional<ZoomRange> m_span;
+    int m_fadingBands = 1;
 
     // The scales of the whole data, and those shown.
     AxisScale m_fullX;

@@ -19,6 +19,8 @@ struct LegendItem {
         ThinLine,  // a pinned run's faint curve
         Dot,       // measured points
         Square,    // points of an imported measurement
+        Ring,      // points taken by hand
+        DashedRing, // points taken by hand before the transient had died
     };
     QColor colour;
     QString text;

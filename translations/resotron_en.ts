@@ -2123,6 +2123,14 @@ variants for a class and their grading:
         <source>измерение из файла</source>
         <translation>measurement from file</translation>
     </message>
+    <message>
+        <source>Мои измерения</source>
+        <translation>My measurements</translation>
+    </message>
+    <message>
+        <source>Мои измерения до установления</source>
+        <translation>My measurements before settling</translation>
+    </message>
 </context>
 <context>
     <name>resotron::EnergyBars</name>
@@ -2656,6 +2664,18 @@ variants for a class and their grading:
     <message>
         <source>Измерение</source>
         <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Без трения колебания не установятся</source>
+        <translation>Without friction the oscillations never settle</translation>
+    </message>
+    <message>
+        <source>Установилось за %1 с</source>
+        <translation>Settled in %1 s</translation>
+    </message>
+    <message>
+        <source>Устанавливается…</source>
+        <translation>Settling…</translation>
     </message>
 </context>
 <context>
