@@ -171,7 +171,7 @@ void RecordedPointsTable::Refresh()
 
     const HandCurveQuality q = HandCurveHalfPowerQuality(points);
     QString text = q.quality ? tr("Q по моим измерениям: %1").arg(Shown(*q.quality))
-                             : tr("Q по моим измерениям: нет (%1)")
+                             : tr("Q по моим измерениям: нет — %1")
                                    .arg(QCoreApplication::translate(kHandCurveTextContext, q.reason));
     const SystemType system = m_controller.Settings().system;
     const double theory = ComputeTheory(m_controller.CurrentParameters(), system).qualityFactor;

@@ -2769,8 +2769,8 @@ variants for a class and their grading:
         <translation>Q from my measurements: %1</translation>
     </message>
     <message>
-        <source>Q по моим измерениям: нет (%1)</source>
-        <translation>Q from my measurements: none (%1)</translation>
+        <source>Q по моим измерениям: нет — %1</source>
+        <translation>Q from my measurements: none — %1</translation>
     </message>
     <message>
         <source>%1 (теория %2)</source>

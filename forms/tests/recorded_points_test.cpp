@@ -152,7 +152,7 @@ private slots:
         scene.controller.Recorded().Add(p);
         QCOMPARE(scene.Text(0, 3), QStringLiteral("∞"));
         QCOMPARE(scene.view->QualityLine()->text(),
-                 QStringLiteral("Q по моим измерениям: нет (нужно не меньше трёх точек) (теория %1)").arg(Formatted(4.0)));
+                 QStringLiteral("Q по моим измерениям: нет — нужно не меньше трёх точек (теория %1)").arg(Formatted(4.0)));
     }
 
     void deleteRemovesTheSelectedPoint()
@@ -180,7 +180,7 @@ private slots:
         QTest::keyClick(table, Qt::Key_Delete);
         QCOMPARE(scene.Frequencies(), (std::vector<double>{5, 1, 6}));
         QCOMPARE(scene.view->QualityLine()->text(),
-                 QStringLiteral("Q по моим измерениям: нет (пик на краю: снимите точки по обе стороны от него) (теория %1)")
+                 QStringLiteral("Q по моим измерениям: нет — пик на краю: снимите точки по обе стороны от него (теория %1)")
                      .arg(Formatted(4.0)));
         for (int row = table->rowCount() - 1; row >= 0; --row) {
             table->selectRow(row);
@@ -221,7 +221,7 @@ private slots:
         SaveTestImage(Picture(scene.panel), QStringLiteral("recorded_points_en"));
         scene.controller.Recorded().Set({Point(1, 1)});
         QCOMPARE(scene.view->QualityLine()->text(),
-                 QStringLiteral("Q from my measurements: none (at least three points are needed) (theory %1)")
+                 QStringLiteral("Q from my measurements: none — at least three points are needed (theory %1)")
                      .arg(Formatted(4.0)));
         QVERIFY(translation.Install(InterfaceLanguage::Russian));
         QCoreApplication::processEvents();
