@@ -257,8 +257,9 @@ void FileCommands::OnSaveParameters()
     if (choice.path.isEmpty())
         return;
     const QString path = WithSuffix(choice.path, ParameterFilter());
+    const RunController& controller = (*m_host.controller);
     if (const std::optional<QString> problem =
-            SaveParameterFile(path, {*parameters, (*m_host.controller).Settings(), (*m_host.controller).Recorded().All()})) {
+            SaveParameterFile(path, {*parameters, controller.Settings(), controller.Recorded().All()})) {
         ShowProblem(*problem);
         return;
     }
