@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -12,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "core/hand_curve.h"
 #include "core/parameter_catalogue.h"
 #include "core/parameter_table.h"
 #include "core/system_table.h"
@@ -39,6 +41,12 @@ const QString kParametersKey = QStringLiteral("parameters");
 const QString kStepKey = QStringLiteral("step");
 const QString kTotalTimeKey = QStringLiteral("totalTime");
 const QString kDiagramKey = QStringLiteral("diagram");
+const QString kPointsKey = QStringLiteral("points");
+const QString kOmegaKey = QStringLiteral("omega");
+const QString kAmplitudeKey = QStringLiteral("amplitude");
+const QString kPhaseLagKey = QStringLiteral("phase_lag");
+const QString kSettledKey = QStringLiteral("settled");
+const QString kTimeKey = QStringLiteral("time");
 
 QString Quoted(const QString& text) { return Tr(QT_TRANSLATE_NOOP("ParameterFile", "«%1»")).arg(text); }
 
@@ -228,6 +236,74 @@ QString DecodeSettings(const QJsonObject& root, RunSettings& settings)
     return {};
 }
 
+// The hand-taken points, when the file has them; their theory from the
+// values already read.
+QString DecodePoints(const QJsonObject& root, const ParameterSet& set, std::vector<LivePoint>& points)
+{
+    points.clear();
+    const QJsonValue value = root.value(kPointsKey);
+    if (value.isUndefined())
+        return {};
+    if (!value.isArray())
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "поле %1 должно быть списком точек")).arg(Quoted(kPointsKey));
+    const SystemType system = set.settings.system;
+    const QJsonArray entries = value.toArray();
+    if (!entries.isEmpty() && system != SystemType::Driven && system != SystemType::DrivenDamped &&
+        system != SystemType::DynamicDamper)
+        return Tr(QT_TRANSLATE_NOOP("ParameterFile", "точки резонансной кривой есть только у систем с внешней силой, "
+                                                     "а в файле система %1"))
+            .arg(Quoted(SystemName(Describe(system))));
+    const Oscillator oscillator = DescribeOscillator(set.parameters, system);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const auto failed = [&](const QString& problem) {
+            points.clear();
+            return Tr(QT_TRANSLATE_NOOP("ParameterFile", "точка %1 поля %2: %3"))
+                .arg(i + 1)
+                .arg(Quoted(kPointsKey), problem);
+        };
+        if (!entries[i].isObject())
+            return failed(Tr(QT_TRANSLATE_NOOP("ParameterFile", "должна быть объектом")));
+        const QJsonObject entry = entries[i].toObject();
+        LivePoint point;
+        // ω above zero, A and the time not below it, φ any finite number.
+        enum class Range { Positive, NotNegative, Any };
+        struct Field {
+            const QString& key;
+            double LivePoint::*member;
+            Range range;
+        };
+        for (const Field& field : {Field{kOmegaKey, &LivePoint::frequency, Range::Positive},
+                                   Field{kAmplitudeKey, &LivePoint::amplitude, Range::NotNegative},
+                                   Field{kPhaseLagKey, &LivePoint::phaseLag, Range::Any},
+                                   Field{kTimeKey, &LivePoint::time, Range::NotNegative}}) {
+            QString problem;
+            const std::optional<double> number = Number(entry, field.key, problem);
+            if (!number)
+                return failed(problem);
+            // JSON has no infinity, but a number past double's range reads as one.
+            if (!std::isfinite(*number))
+                return failed(Tr(QT_TRANSLATE_NOOP("ParameterFile", "значение поля %1 слишком велико")).arg(Quoted(field.key)));
+            if (field.range == Range::Positive && !(*number > 0.0))
+                return failed(Tr(QT_TRANSLATE_NOOP("ParameterFile", "значение поля %1 должно быть больше 0"))
+                                  .arg(Quoted(field.key)));
+            if (field.range == Range::NotNegative && *number < 0.0)
+                return failed(Tr(QT_TRANSLATE_NOOP("ParameterFile", "значение поля %1 не может быть отрицательным"))
+                                  .arg(Quoted(field.key)));
+            point.*field.member = *number;
+        }
+        const QJsonValue settled = entry.value(kSettledKey);
+        if (!settled.isBool())
+            return failed(settled.isUndefined()
+                              ? Tr(QT_TRANSLATE_NOOP("ParameterFile", "нет поля %1")).arg(Quoted(kSettledKey))
+                              : Tr(QT_TRANSLATE_NOOP("ParameterFile", "поле %1 должно быть true или false"))
+                                    .arg(Quoted(kSettledKey)));
+        point.settled = settled.toBool();
+        FillPointTheory(point, oscillator);
+        points.push_back(point);
+    }
+    return {};
+}
+
 QString FileLabel(const QString& path);
 
 // The first problem of the contents, or nothing with `set` filled in.
@@ -260,7 +336,9 @@ QString DecodeRoot(const QJsonObject& root, ParameterSet& set)
     set.settings.system = static_cast<SystemType>(*system);
     if (problem = DecodeParameters(root, set.settings.system, set.parameters); !problem.isEmpty())
         return problem;
-    return DecodeSettings(root, set.settings);
+    if (problem = DecodeSettings(root, set.settings); !problem.isEmpty())
+        return problem;
+    return DecodePoints(root, set, set.points);
 }
 
 } // namespace
@@ -311,6 +389,18 @@ QByteArray EncodeParameterFile(const ParameterSet& set)
     };
     if (set.settings.diagram != DiagramKind::PhasePortrait && Describe(system).Offers(set.settings.diagram))
         root.insert(kDiagramKey, QLatin1String(DiagramName(set.settings.diagram)));
+    if (!set.points.empty()) {
+        QJsonArray points;
+        for (const LivePoint& p : set.points)
+            points.append(QJsonObject{
+                {kOmegaKey, p.frequency},
+                {kAmplitudeKey, p.amplitude},
+                {kPhaseLagKey, p.phaseLag},
+                {kSettledKey, p.settled},
+                {kTimeKey, p.time},
+            });
+        root.insert(kPointsKey, points);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -4,7 +4,9 @@
 #include <QJsonObject>
 #include <QString>
 #include <optional>
+#include <vector>
 
+#include "core/live_point.h"
 #include "core/parameters.h"
 #include "core/run_settings.h"
 
@@ -12,11 +14,16 @@ namespace resotron {
 
 // A parameter set as «Открыть…» and «Сохранить параметры…» exchange it: a
 // small versioned JSON file (.resotron) with the system, the values of its
-// form, the step, the total time and the diagram.
+// form, the step, the total time and the diagram, and the points of the
+// resonance curve the student took by hand («Мои измерения»), when there are
+// any.
 
 struct ParameterSet {
     Parameters parameters;
     RunSettings settings;
+    // Only the measured part is kept in the file: the theory beside each
+    // point is computed again from the file's values when it is read.
+    std::vector<LivePoint> points;
 };
 
 inline constexpr const char* kParameterFileSuffix = "resotron";
@@ -26,7 +33,8 @@ inline constexpr int kParameterFileVersion = 1;
 inline constexpr qint64 kMaxParameterFileSize = 64 * 1024;
 
 // The file's contents for a set: the system's form values (no others), step,
-// time and, for a system that offers characteristics, the diagram.
+// time, for a system that offers characteristics, the diagram, and the
+// points when there are some (ω, A, φ, settled and the time of each).
 QByteArray EncodeParameterFile(const ParameterSet& set);
 
 // Writes EncodeParameterFile's contents. The file is replaced only once it is
@@ -46,7 +54,7 @@ ParameterFileLoad DecodeParameterFile(const QByteArray& bytes, const ParameterSe
 
 // Reads and checks a file: every value through the form's own rules, the
 // step and total time against what the program offers, the diagram against
-// the system. The loaded set is `current` with the file's values put in:
+// the system, each point's numbers (a driven system's only). The loaded set is `current` with the file's values put in:
 // values of other forms, and the diagram of a system without
 // characteristics, stay as they were. Any problem gives nothing and a
 // message naming the file and the first problem found. Only a regular file

@@ -18,6 +18,7 @@
 
 #include "core/number_format.h"
 #include "core/run_quantities.h"
+#include "forms/recorded_points_table.h"
 #include "session/run_controller.h"
 #include "session/stale_run.h"
 
@@ -289,7 +290,8 @@ private:
 
 ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
     : QWidget(parent), m_controller(controller), m_table(new QTableWidget(0, kColumns, this)),
-      m_pointsButton(new QPushButton(this)), m_staleNote(new QLabel(this))
+      m_pointsButton(new QPushButton(this)), m_staleNote(new QLabel(this)),
+      m_recorded(new RecordedPointsTable(controller, this))
 {
     RetranslateHeadings();
     m_table->verticalHeader()->hide();
@@ -317,6 +319,7 @@ ResultsPanel::ResultsPanel(RunController& controller, QWidget* parent)
     layout->addWidget(m_table);
     m_pointsButton->setEnabled(false);
     layout->addWidget(m_pointsButton);
+    layout->addWidget(m_recorded);
 
     connect(&m_controller, &RunController::resultChanged, this, &ResultsPanel::Measure);
     connect(&m_controller, &RunController::systemChanged, this, &ResultsPanel::Refresh);

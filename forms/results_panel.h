@@ -13,6 +13,7 @@ class QTableWidget;
 
 namespace resotron {
 
+class RecordedPointsTable;
 class RunController;
 
 // The results of the chosen system: one row per quantity that applies to it,
@@ -21,6 +22,8 @@ class RunController;
 // cell says why a quantity does not apply, or «—» when it could not be
 // measured. Q is also measured from the half-power width of a sweep taken
 // for the form's values, whose points a button under the table asks to show.
+// Under it, the points the student took by hand («Мои измерения»), when
+// there are any.
 // The panel must not outlive the controller.
 class ResultsPanel : public QWidget {
     Q_OBJECT
@@ -30,6 +33,7 @@ public:
     // Columns: the quantity with its unit, theory, measured.
     QTableWidget* Table() const { return m_table; }
     QPushButton* SweepPointsButton() const { return m_pointsButton; }
+    RecordedPointsTable* RecordedPointsView() const { return m_recorded; }
     // The sweep whose points describe the current run; null without one.
     std::shared_ptr<const FrequencySweep> ShownSweep() const;
 
@@ -52,6 +56,7 @@ private:
     QPushButton* m_pointsButton;
     // Over the table while the run measured no longer describes the form.
     QLabel* m_staleNote;
+    RecordedPointsTable* m_recorded;
     MeasuredQuantities m_measured;
 };
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/live_point.h"
 #include "core/parameters.h"
 #include "core/run_settings.h"
 
@@ -18,8 +19,8 @@ namespace resotron {
 
 // The report of a lab session as «Отчёт…» writes it to PDF and «Печать…»
 // prints it: the system and its equation, the parameters with units, the
-// results panel's theory and measured columns, the three panes and the
-// sweep table if one was taken.
+// results panel's theory and measured columns, the three panes, the sweep
+// table if one was taken and the student's own points if there are any.
 
 // One row of the results panel, as the panel shows it.
 struct ReportResultRow {
@@ -56,6 +57,14 @@ struct ReportMeasurement {
     std::vector<ReportResultRow> values; // name, value, ± error
 };
 
+// The points of the resonance curve the student took by hand on live runs
+// («Мои измерения»), with the theory beside each, and Q from their
+// half-power width beside the theory's.
+struct ReportHandCurve {
+    std::vector<LivePoint> points;
+    double theoryQuality = 0.0; // NaN where the system has none to give
+};
+
 struct LabReport {
     // The report is written in the interface's language of the moment.
     Q_DECLARE_TR_FUNCTIONS(LabReport)
@@ -67,6 +76,7 @@ public:
     std::vector<ReportPane> panes;
     std::vector<ReportSweepRow> sweep; // empty: no sweep table
     std::optional<ReportMeasurement> measurement;
+    std::optional<ReportHandCurve> handCurve; // none, or with points
     // A class's variant: its label ("07") on the first page, and its hidden
     // values and the sweep's theory said to be hidden. Empty otherwise.
     QString variant;

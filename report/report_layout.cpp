@@ -5,7 +5,9 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
+#include "core/hand_curve.h"
 #include "core/system_table.h"
 #include "report/report_text.h"
 
@@ -290,6 +292,46 @@ int LayOutLabReport(QPainter& painter, const QSizeF& pageSize, const std::functi
                     {LabReport::tr("φ измеренный, рад"), 0.2, Qt::AlignRight},
                     {LabReport::tr("φ теоретический, рад"), 0.2, Qt::AlignRight}},
                    rows);
+    }
+    if (report.handCurve && !report.handCurve->points.empty()) {
+        const ReportHandCurve& curve = *report.handCurve;
+        // A variant's theory follows from its hidden values.
+        const bool theoryShown = report.hidden.empty();
+        flow.Gap(6);
+        std::vector<QStringList> rows;
+        bool early = false;
+        // In order of ω, as the curve runs and the panel lists them.
+        std::vector<LivePoint> points = curve.points;
+        std::stable_sort(points.begin(), points.end(),
+                         [](const LivePoint& a, const LivePoint& b) { return a.frequency < b.frequency; });
+        for (const LivePoint& p : points) {
+            early = early || !p.settled;
+            rows.push_back({ReportNumber(p.frequency) + (p.settled ? QString() : QStringLiteral(" *")),
+                            ReportNumber(p.amplitude), theoryShown ? ReportNumber(p.theoryAmplitude) : hidden,
+                            ReportNumber(p.phaseLag), theoryShown ? ReportNumber(p.theoryPhaseLag) : hidden});
+        }
+        flow.Table(LabReport::tr("Мои измерения"),
+                   {{LabReport::tr("ω, рад/с"), 0.2, Qt::AlignRight},
+                    {LabReport::tr("A измеренная, м"), 0.2, Qt::AlignRight},
+                    {LabReport::tr("A теоретическая, м"), 0.2, Qt::AlignRight},
+                    {LabReport::tr("φ измеренный, рад"), 0.2, Qt::AlignRight},
+                    {LabReport::tr("φ теоретический, рад"), 0.2, Qt::AlignRight}},
+                   rows);
+        flow.Gap(1.5);
+        if (early)
+            flow.Text(LabReport::tr("* Точка записана до установления колебаний."), Font(9));
+        const HandCurveQuality q = HandCurveHalfPowerQuality(curve.points);
+        const QString measured = q.quality ? ReportNumber(*q.quality)
+                                           : LabReport::tr("нет (%1)").arg(QCoreApplication::translate(
+                                                 kHandCurveTextContext, q.reason));
+        if (!theoryShown)
+            flow.Text(LabReport::tr("Добротность по моим измерениям Q = %1, теория: %2.").arg(measured, hidden), Font(10));
+        else if (std::isnan(curve.theoryQuality))
+            flow.Text(LabReport::tr("Добротность по моим измерениям Q = %1.").arg(measured), Font(10));
+        else
+            flow.Text(LabReport::tr("Добротность по моим измерениям Q = %1, теория: %2.")
+                          .arg(measured, ReportNumber(curve.theoryQuality)),
+                      Font(10));
     }
     if (report.measurement) {
         const ReportMeasurement& m = *report.measurement;

@@ -19,9 +19,11 @@
 #include <limits>
 #include <sstream>
 
+#include "core/hand_curve.h"
 #include "core/imported_measurement.h"
 #include "core/number_format.h"
 #include "core/run_csv.h"
+#include "core/run_quantities.h"
 #include "core/sweep_csv.h"
 #include "core/system_table.h"
 #include "files/answer_file.h"
@@ -36,6 +38,7 @@
 #include "forms/results_panel.h"
 #include "gl/scene_view.h"
 #include "plot/plot_view.h"
+#include "session/recorded_points.h"
 #include "session/run_controller.h"
 #include "session/stale_run.h"
 #include "shell/actions.h"
@@ -54,6 +57,7 @@ QString PdfFilter() { return FileCommands::tr("Документ PDF (*.pdf)"); }
 QString RunFilter() { return FileCommands::tr("Движение расчёта, CSV (*.csv)"); }
 QString SweepFilter() { return FileCommands::tr("Точки АЧХ, снятые по точкам, CSV (*.csv)"); }
 QString MeasurementFilter() { return FileCommands::tr("Измерение из файла с подгонкой, CSV (*.csv)"); }
+QString HandPointsFilter() { return FileCommands::tr("Мои измерения, CSV (*.csv)"); }
 
 QString DiagramFilter(DiagramKind kind)
 {
@@ -217,6 +221,8 @@ bool FileCommands::OpenParameterFile(const QString& path)
                                     : m_host.applyParameterSet(load.set->parameters, load.set->settings);
     if (!taken)
         return false;
+    // After the system is chosen, which lets the points of the one before go.
+    controller.Recorded().Set(load.set->points);
     Remember(path);
     return true;
 }
@@ -251,8 +257,9 @@ void FileCommands::OnSaveParameters()
     if (choice.path.isEmpty())
         return;
     const QString path = WithSuffix(choice.path, ParameterFilter());
+    const RunController& controller = (*m_host.controller);
     if (const std::optional<QString> problem =
-            SaveParameterFile(path, {*parameters, (*m_host.controller).Settings()})) {
+            SaveParameterFile(path, {*parameters, controller.Settings(), controller.Recorded().All()})) {
         ShowProblem(*problem);
         return;
     }
@@ -337,7 +344,8 @@ bool FileCommands::HasExport() const
 {
     const RunController& controller = (*m_host.controller);
     const std::shared_ptr<const FrequencySweep>& sweep = controller.Sweep().Result();
-    return controller.Result() != nullptr || (sweep && !sweep->points.empty()) || controller.Measurement();
+    return controller.Result() != nullptr || (sweep && !sweep->points.empty()) || controller.Measurement() ||
+           !controller.Recorded().Empty();
 }
 
 void FileCommands::OnExport()
@@ -375,6 +383,15 @@ void FileCommands::OnExport()
         choices.emplace_back(MeasurementFilter(), [measurement] {
             std::ostringstream out;
             WriteMeasurementCsv(out, *measurement);
+            return out.str();
+        });
+    if (!controller.Recorded().Empty())
+        choices.emplace_back(HandPointsFilter(), [points = controller.Recorded().All(), hidesTheory]() mutable {
+            if (hidesTheory)
+                for (LivePoint& p : points)
+                    p.theoryAmplitude = p.theoryPhaseLag = std::numeric_limits<double>::quiet_NaN();
+            std::ostringstream out;
+            WriteHandPointsCsv(out, points);
             return out.str();
         });
     if (choices.empty())
@@ -504,6 +521,10 @@ LabReport FileCommands::AssembleReport() const
     }
     if (const std::shared_ptr<const ImportedMeasurement> measurement = controller.Measurement())
         report.measurement = MeasurementForReport(measurement);
+    if (!controller.Recorded().Empty())
+        report.handCurve = ReportHandCurve{
+            controller.Recorded().All(),
+            ComputeTheory(controller.CurrentParameters(), controller.Settings().system).qualityFactor};
     return report;
 }
 

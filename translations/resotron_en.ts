@@ -593,6 +593,29 @@ variants for a class and their grading:
     </message>
 </context>
 <context>
+    <name>HandCurve</name>
+    <message>
+        <source>нужно не меньше трёх точек</source>
+        <translation>at least three points are needed</translation>
+    </message>
+    <message>
+        <source>пик на краю: снимите точки по обе стороны от него</source>
+        <translation>the peak is at an end: take points on both sides of it</translation>
+    </message>
+    <message>
+        <source>слева от пика нет точки ниже A_max/√2</source>
+        <translation>no point left of the peak is below A_max/√2</translation>
+    </message>
+    <message>
+        <source>справа от пика нет точки ниже A_max/√2</source>
+        <translation>no point right of the peak is below A_max/√2</translation>
+    </message>
+    <message>
+        <source>полоса половинной мощности не имеет ширины</source>
+        <translation>the half-power band has no width</translation>
+    </message>
+</context>
+<context>
     <name>LabReport</name>
     <message>
         <source>Отчёт: </source>
@@ -717,6 +740,26 @@ variants for a class and their grading:
     <message>
         <source>Погрешность</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Мои измерения</source>
+        <translation>My measurements</translation>
+    </message>
+    <message>
+        <source>* Точка записана до установления колебаний.</source>
+        <translation>* The point was taken before the steady state.</translation>
+    </message>
+    <message>
+        <source>нет (%1)</source>
+        <translation>none (%1)</translation>
+    </message>
+    <message>
+        <source>Добротность по моим измерениям Q = %1, теория: %2.</source>
+        <translation>Quality factor from my measurements Q = %1, theory: %2.</translation>
+    </message>
+    <message>
+        <source>Добротность по моим измерениям Q = %1.</source>
+        <translation>Quality factor from my measurements Q = %1.</translation>
     </message>
 </context>
 <context>
@@ -863,6 +906,34 @@ variants for a class and their grading:
     <message>
         <source>неизвестная диаграмма %1 (допустимы amplitude, phase, nyquist, power, energy и portrait)</source>
         <translation>unknown diagram %1 (amplitude, phase, nyquist, power, energy and portrait are allowed)</translation>
+    </message>
+    <message>
+        <source>поле %1 должно быть списком точек</source>
+        <translation>the field %1 must be a list of points</translation>
+    </message>
+    <message>
+        <source>точки резонансной кривой есть только у систем с внешней силой, а в файле система %1</source>
+        <translation>only systems with a driving force have points of the resonance curve, and the file&apos;s system is %1</translation>
+    </message>
+    <message>
+        <source>точка %1 поля %2: %3</source>
+        <translation>point %1 of the field %2: %3</translation>
+    </message>
+    <message>
+        <source>должна быть объектом</source>
+        <translation>it must be an object</translation>
+    </message>
+    <message>
+        <source>значение поля %1 должно быть больше 0</source>
+        <translation>the value of the field %1 must be greater than 0</translation>
+    </message>
+    <message>
+        <source>значение поля %1 не может быть отрицательным</source>
+        <translation>the value of the field %1 cannot be negative</translation>
+    </message>
+    <message>
+        <source>поле %1 должно быть true или false</source>
+        <translation>the field %1 must be true or false</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2352,10 @@ variants for a class and their grading:
         <source>Резонансная кривая с подогнанной |K|·F₀/m</source>
         <translation>The resonance curve with the fitted |K|·F₀/m</translation>
     </message>
+    <message>
+        <source>Мои измерения, CSV (*.csv)</source>
+        <translation>My measurements, CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>resotron::FitDialog</name>
@@ -2728,6 +2803,57 @@ variants for a class and their grading:
     <message>
         <source>Готово</source>
         <translation>Ready</translation>
+    </message>
+</context>
+<context>
+    <name>resotron::RecordedPointsTable</name>
+    <message>
+        <source>Мои измерения</source>
+        <translation>My measurements</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Удалить выбранную точку</source>
+        <translation>Remove the selected point</translation>
+    </message>
+    <message>
+        <source>ω, рад/с</source>
+        <translation>ω, rad/s</translation>
+    </message>
+    <message>
+        <source>A, м</source>
+        <translation>A, m</translation>
+    </message>
+    <message>
+        <source>φ, рад</source>
+        <translation>φ, rad</translation>
+    </message>
+    <message>
+        <source>A теор., м</source>
+        <translation>A theory, m</translation>
+    </message>
+    <message>
+        <source>φ теор., рад</source>
+        <translation>φ theory, rad</translation>
+    </message>
+    <message>
+        <source>Записана до установления</source>
+        <translation>Taken before the steady state</translation>
+    </message>
+    <message>
+        <source>Q по моим измерениям: %1</source>
+        <translation>Q from my measurements: %1</translation>
+    </message>
+    <message>
+        <source>Q по моим измерениям: нет — %1</source>
+        <translation>Q from my measurements: none — %1</translation>
+    </message>
+    <message>
+        <source>%1 (теория %2)</source>
+        <translation>%1 (theory %2)</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/frequency_sweep.h"
+#include "core/hand_curve.h"
 #include "core/measurement_table.h"
 #include "core/oscillation_fit.h"
 #include "core/response_fit.h"
@@ -75,6 +76,26 @@ std::vector<Text> CoreTexts()
     texts.push_back({sampling.context, sampling.source});
     for (const Message& refusal : MeasuredDataRefusals())
         texts.push_back({refusal.context, refusal.source});
+    // Why hand-taken points give no Q: too few, the peak at an end, no crossing
+    // on the left or on the right, all at one frequency.
+    const auto point = [](double w, double a) {
+        LivePoint p;
+        p.frequency = w;
+        p.amplitude = a;
+        return p;
+    };
+    const std::vector<std::vector<LivePoint>> refused{
+        {},
+        {point(1, 1), point(2, 2), point(3, 3)},
+        {point(1, 0.9), point(2, 1), point(3, 0.1)},
+        {point(1, 0.1), point(2, 1), point(3, 0.9)},
+        {point(2, 0.1), point(2, 1), point(2, 0.1)},
+    };
+    for (const std::vector<LivePoint>& points : refused) {
+        const char* reason = HandCurveHalfPowerQuality(points).reason;
+        EXPECT_NE(reason, nullptr);
+        texts.push_back({kHandCurveTextContext, reason});
+    }
     return texts;
 }
 

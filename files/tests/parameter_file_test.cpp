@@ -4,7 +4,10 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <numbers>
 
 #include "core/parameter_catalogue.h"
 #include "core/parameter_table.h"
@@ -56,6 +59,11 @@ QJsonObject ValidObject(SystemType system = SystemType::DrivenDamped)
     if (!Describe(system).diagrams.empty())
         root.insert("diagram", "amplitude");
     return root;
+}
+
+QJsonObject PointObject(double omega, double amplitude, double lag, bool settled, double time)
+{
+    return {{"omega", omega}, {"amplitude", amplitude}, {"phase_lag", lag}, {"settled", settled}, {"time", time}};
 }
 
 QByteArray Json(const QJsonObject& root) { return QJsonDocument(root).toJson(); }
@@ -145,6 +153,66 @@ private slots:
         QCOMPARE(written.size(), static_cast<qsizetype>(fields.size()));
     }
 
+    // The points go with the values and come back measured as they were,
+    // with the theory computed again from the file's values.
+    void pointsRoundTrip()
+    {
+        ParameterSet saved = SampleSet(SystemType::DrivenDamped);
+        const Parameters& p = saved.parameters;
+        const auto point = [](double w, double a, double lag, bool settled, double time) {
+            LivePoint live;
+            live.frequency = w;
+            live.amplitude = a;
+            live.phaseLag = lag;
+            live.settled = settled;
+            live.time = time;
+            // Not written: the file's values give the theory anew.
+            live.theoryAmplitude = live.theoryPhaseLag = -1.0;
+            return live;
+        };
+        saved.points = {point(0.1 / 3.0, 2.0 / 7.0, 0.1, true, 40.05), point(1.75, 1e-9, 3.0, false, 1e5),
+                        point(0.9, 0.0, -0.25, true, 0.0)};
+        const QString path = m_dir.filePath(QStringLiteral("points.resotron"));
+        QCOMPARE(SaveParameterFile(path, saved), std::nullopt);
+
+        ParameterSet current = Elsewhere();
+        current.points = {point(5, 5, 5, true, 5)};
+        const ParameterFileLoad loaded = LoadParameterFile(path, current);
+        QVERIFY2(loaded.set.has_value(), qPrintable(loaded.message));
+        QCOMPARE(loaded.set->points.size(), saved.points.size());
+        const double h = p.forceAmplitude / p.mass;
+        const double w0 = std::sqrt(p.stiffness / p.mass);
+        const double delta = p.friction / (2.0 * p.mass);
+        for (std::size_t i = 0; i < saved.points.size(); ++i) {
+            const LivePoint& in = saved.points[i];
+            const LivePoint& out = loaded.set->points[i];
+            QCOMPARE(out.frequency, in.frequency);
+            QCOMPARE(out.amplitude, in.amplitude);
+            QCOMPARE(out.phaseLag, in.phaseLag);
+            QCOMPARE(out.settled, in.settled);
+            QCOMPARE(out.time, in.time);
+            const double w = in.frequency;
+            const double detuning = w0 * w0 - w * w;
+            QVERIFY(std::fabs(out.theoryAmplitude - h / std::hypot(detuning, 2.0 * delta * w)) <= 1e-12 * out.theoryAmplitude);
+            QVERIFY(std::fabs(out.theoryPhaseLag - std::atan2(2.0 * delta * w, detuning)) <= 1e-12);
+        }
+
+        // A file without points takes none, whatever was there before, and
+        // a set without points writes no field for them.
+        saved.points.clear();
+        const QByteArray plain = EncodeParameterFile(saved);
+        QVERIFY(!QJsonDocument::fromJson(plain).object().contains("points"));
+        const ParameterFileLoad none = DecodeParameterFile(plain, current);
+        QVERIFY2(none.set.has_value(), qPrintable(none.message));
+        QVERIFY(none.set->points.empty());
+        // The undamped load's theory at ω₀ has no steady amplitude.
+        ParameterSet driven = SampleSet(SystemType::Driven);
+        driven.points = {point(std::sqrt(driven.parameters.stiffness / driven.parameters.mass), 1.0, 1.5, false, 3.0)};
+        const ParameterFileLoad resonance = DecodeParameterFile(EncodeParameterFile(driven), current);
+        QVERIFY2(resonance.set.has_value(), qPrintable(resonance.message));
+        QCOMPARE(resonance.set->points.front().theoryAmplitude, std::numeric_limits<double>::infinity());
+    }
+
     void exactlyTheSizeLimitStillLoads()
     {
         const ParameterFileLoad loaded = LoadParameterFile(Write("limit.resotron", Padded(64 * 1024)), Elsewhere());
@@ -229,6 +297,41 @@ private slots:
         row("too long a time", Changed([](QJsonObject& r) { r["totalTime"] = 401; }), "общее время расчета 401 с");
         row("too short a time", Changed([](QJsonObject& r) { r["totalTime"] = 4; }), "общее время расчета 4 с");
         row("a fractional time", Changed([](QJsonObject& r) { r["totalTime"] = 20.5; }), "общее время расчета 20.5 с");
+        // The hand-taken points: the whole entry or nothing, and the first problem named with its point.
+        const auto withPoints = [](QJsonArray points, SystemType system = SystemType::DrivenDamped) {
+            points.prepend(PointObject(1.0, 0.5, 0.2, true, 30.0));
+            return Changed(
+                [&](QJsonObject& r) {
+                    r["points"] = points;
+                    if (!Describe(system).Offers(DiagramKind::Amplitude))
+                        r.remove("diagram");
+                },
+                system);
+        };
+        const auto without = [](const char* key) {
+            QJsonObject point = PointObject(1.5, 0.5, 0.2, true, 30.0);
+            point.remove(key);
+            return QJsonArray{point};
+        };
+        row("points as an object", Changed([](QJsonObject& r) { r["points"] = QJsonObject{{"omega", 1}}; }),
+            "поле «points» должно быть списком точек");
+        row("a point as a number", withPoints({2.5}), "точка 2 поля «points»: должна быть объектом");
+        row("a point without omega", withPoints(without("omega")), "точка 2 поля «points»: нет поля «omega»");
+        row("a point without its lag", withPoints(without("phase_lag")), "точка 2 поля «points»: нет поля «phase_lag»");
+        row("a point without settled", withPoints(without("settled")), "точка 2 поля «points»: нет поля «settled»");
+        row("a point without time", withPoints(without("time")), "точка 2 поля «points»: нет поля «time»");
+        row("omega zero", withPoints({PointObject(0.0, 0.5, 0.2, true, 1.0)}),
+            "точка 2 поля «points»: значение поля «omega» должно быть больше 0");
+        row("negative amplitude", withPoints({PointObject(1.0, -0.5, 0.2, true, 1.0)}),
+            "точка 2 поля «points»: значение поля «amplitude» не может быть отрицательным");
+        row("negative time", withPoints({PointObject(1.0, 0.5, 0.2, true, -1.0)}),
+            "точка 2 поля «points»: значение поля «time» не может быть отрицательным");
+        row("amplitude as text", withPoints({QJsonObject{{"omega", 1}, {"amplitude", "0.5"}, {"phase_lag", 0}, {"settled", true}, {"time", 1}}}),
+            "точка 2 поля «points»: поле «amplitude» должно быть числом");
+        row("settled as a number", withPoints({QJsonObject{{"omega", 1}, {"amplitude", 0.5}, {"phase_lag", 0}, {"settled", 1}, {"time", 1}}}),
+            "точка 2 поля «points»: поле «settled» должно быть true или false");
+        row("points on a system without a drive", withPoints({}, SystemType::Damped),
+            "точки резонансной кривой есть только у систем с внешней силой, а в файле система «Затухающий осциллятор»");
     }
 
     void badFile()

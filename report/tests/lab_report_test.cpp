@@ -317,6 +317,50 @@ private slots:
         QVERIFY(english.contains(Squeezed("Student:")));
     }
 
+    // The student's own points: the section comes with them, each row measured
+    // beside theory, the early one marked, and the two Q values under it.
+    void handCurveSection()
+    {
+        LabReport report = SampleReport(SystemType::DrivenDamped, 0);
+        QVERIFY(!ReportText(report).contains(Squeezed("Мои измерения")));
+        const auto point = [](double w, double a, bool settled) {
+            LivePoint p;
+            p.frequency = w;
+            p.amplitude = a;
+            p.phaseLag = 0.125 * w;
+            p.theoryAmplitude = 1.25 * a;
+            p.theoryPhaseLag = 0.375 * w;
+            p.settled = settled;
+            return p;
+        };
+        // Crossings of √2 at 2 + (√2 − 1) and 3 + 2(2 − √2)/1.5: Q = 3/(their difference).
+        report.handCurve = ReportHandCurve{{point(5, 0.5, true), point(1, 0.2, true), point(3, 2, false),
+                                            point(2, 1, true), point(6, 1.9, true)},
+                                           4.0};
+        const double q = 3.0 / (3.0 + 2.0 * (2.0 - std::sqrt(2.0)) / 1.5 - 2.0 - (std::sqrt(2.0) - 1.0));
+        const QString text = ReportText(report);
+        for (const QString& expected :
+             {Squeezed("Мои измерения"), QStringLiteral("3*2") + ReportNumber(2.5) + QStringLiteral("0.375") +
+                                              ReportNumber(1.125),
+              Squeezed("* Точка записана до установления колебаний."),
+              Squeezed("Добротность по моим измерениям Q = ") + ReportNumber(q) + QStringLiteral(",теория:4.")})
+            QVERIFY2(text.contains(expected), qPrintable(expected));
+        const std::vector<QImage> pages = RenderPages(report);
+        QVERIFY(HasInk(pages.back()));
+        if (const QString saveTo = qEnvironmentVariable("RESOTRON_TEST_IMAGES"); !saveTo.isEmpty())
+            pages.back().save(QDir(saveTo).filePath(QStringLiteral("report-hand-curve.png")));
+
+        // A variant's theory is hidden; a system without Q says only the points'.
+        report.hidden = {&Parameters::friction};
+        const QString hidden = ReportText(report);
+        QVERIFY(hidden.contains(QStringLiteral("3*") + ReportNumber(2) + Squeezed("скрыто")));
+        QVERIFY(hidden.contains(Squeezed("по моим измерениям Q = ") + ReportNumber(q) + Squeezed(", теория: скрыто.")));
+        report.hidden.clear();
+        report.handCurve->theoryQuality = std::numeric_limits<double>::quiet_NaN();
+        report.handCurve->points.resize(2);
+        QVERIFY(ReportText(report).contains(Squeezed("Добротность по моим измерениям Q = нет (нужно не меньше трёх точек).")));
+    }
+
     void unwritablePathGivesAMessage()
     {
         for (const QString& path : {m_dir.filePath(QStringLiteral("нет такой папки/отчёт.pdf")),

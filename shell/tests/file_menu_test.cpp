@@ -29,10 +29,12 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/hand_curve.h"
 #include "files/file_access.h"
 #include "files/recent_files.h"
 #include "files/saved_session.h"
 #include "forms/parameter_form.h"
+#include "forms/recorded_points_table.h"
 #include "forms/results_panel.h"
 #include "gl/scene_view.h"
 #include "plot/diagram_view.h"
@@ -463,6 +465,85 @@ private slots:
         Run(A().exportData);
         QCOMPARE(m_messages.size(), 1);
         QVERIFY(m_messages.front().contains(QStringLiteral("run.csv")));
+    }
+
+    // The hand-taken points go with «Сохранить параметры» and come back with
+    // «Открыть», in their own CSV and in the report.
+    void handPointsThroughTheFileMenu()
+    {
+        QVERIFY(Run(A().system[3]));
+        QVERIFY(PlayShortRun());
+        const Oscillator oscillator = DescribeOscillator(Controller().CurrentParameters(), SystemType::DrivenDamped);
+        std::vector<LivePoint> points;
+        for (const double w : {0.5, 1.9, 1.25}) {
+            LivePoint p;
+            p.frequency = w;
+            p.amplitude = 1.0 / (1.0 + (w - 1.25) * (w - 1.25));
+            p.phaseLag = 0.5 * w;
+            p.settled = w != 1.9;
+            p.time = 20.0 * w;
+            FillPointTheory(p, oscillator);
+            points.push_back(p);
+        }
+        // Before any point, none is offered.
+        Run(A().exportData);
+        QVERIFY(OfferedFilter(QStringLiteral("Мои измерения")).isEmpty());
+        QVERIFY(!Files().AssembleReport().handCurve);
+        Controller().Recorded().Set(points);
+        QVERIFY(ResultsOf(m_window)->RecordedPointsView()->isVisibleTo(ResultsOf(m_window)));
+
+        QStringList header;
+        const auto rows = CsvRows(Export(QStringLiteral("mine.csv"), QStringLiteral("Мои измерения")), header);
+        QCOMPARE(header, (QStringList{"omega_rad_per_s", "amplitude_m", "phase_lag_rad", "theory_amplitude_m",
+                                      "theory_phase_lag_rad", "settled", "time_s"}));
+        QCOMPARE(rows.size(), points.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i][0], points[i].frequency);
+            QCOMPARE(rows[i][1], points[i].amplitude);
+            QCOMPARE(rows[i][3], points[i].theoryAmplitude);
+            QCOMPARE(rows[i][5], points[i].settled ? 1.0 : 0.0);
+        }
+        const LabReport report = Files().AssembleReport();
+        QVERIFY(report.handCurve);
+        QCOMPARE(report.handCurve->points.size(), points.size());
+
+        const QString path = File(QStringLiteral("mine.resotron"));
+        Answer(path);
+        QVERIFY(Run(A().saveParameters));
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+        // Another system lets the points go; the file brings them back.
+        QVERIFY(Run(A().system[2]));
+        QVERIFY(Controller().Recorded().Empty());
+        QVERIFY(!ResultsOf(m_window)->RecordedPointsView()->isVisibleTo(ResultsOf(m_window)));
+        Answer(path);
+        QVERIFY(Run(A().open));
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+        const std::vector<LivePoint>& opened = Controller().Recorded().All();
+        QCOMPARE(opened.size(), points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            QCOMPARE(opened[i].frequency, points[i].frequency);
+            QCOMPARE(opened[i].amplitude, points[i].amplitude);
+            QCOMPARE(opened[i].settled, points[i].settled);
+            QCOMPARE(opened[i].theoryAmplitude, points[i].theoryAmplitude);
+        }
+        QCOMPARE(ResultsOf(m_window)->RecordedPointsView()->Table()->rowCount(), 3);
+
+        // A file whose points are damaged changes nothing: one message, the points kept.
+        QFile damaged(File(QStringLiteral("damaged.resotron")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        QByteArray bytes = ReadAll(path);
+        bytes.replace("\"settled\": true", "\"settled\": \"yes\"");
+        damaged.write(bytes);
+        damaged.close();
+        QVERIFY(Run(A().system[2]));
+        Controller().Recorded().Set(points);
+        Answer(damaged.fileName());
+        Run(A().open);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.front().contains(QStringLiteral("поле «settled» должно быть true или false")),
+                 qPrintable(m_messages.front()));
+        QCOMPARE(Controller().Settings().system, SystemType::Driven);
+        QCOMPARE(Controller().Recorded().All().size(), points.size());
     }
 
     void phasePortraitExport()

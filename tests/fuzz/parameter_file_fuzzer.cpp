@@ -1,6 +1,6 @@
 // Random and mutated parameter files: one message and nothing taken, or a
 // whole set that every form rule accepts and that saves and reads back the
-// same.
+// same, with its hand-taken points.
 #include <QByteArray>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/hand_curve.h"
+#include "core/oscillator.h"
 #include "core/parameter_catalogue.h"
 #include "core/parameter_table.h"
 #include "core/system_table.h"
@@ -68,6 +70,33 @@ void CheckLoaded(const ParameterSet& set, const ParameterSet& current)
         if (!OnForm(system, member))
             Require(SameBits(set.parameters.*member, current.parameters.*member), "values of other forms stay");
     }
+
+    Require(set.points.empty() || (system != SystemType::Free && system != SystemType::Damped),
+            "only a driven system has points");
+    const Oscillator oscillator = DescribeOscillator(set.parameters, system);
+    for (const LivePoint& point : set.points) {
+        Require(std::isfinite(point.frequency) && point.frequency > 0.0, "a point's ω is finite and positive");
+        Require(std::isfinite(point.amplitude) && point.amplitude >= 0.0, "a point's A is finite and not negative");
+        Require(std::isfinite(point.phaseLag), "a point's φ is finite");
+        Require(std::isfinite(point.time) && point.time >= 0.0, "a point's time is finite and not negative");
+        LivePoint theory = point;
+        FillPointTheory(theory, oscillator);
+        Require(SameBits(theory.theoryAmplitude, point.theoryAmplitude) &&
+                    SameBits(theory.theoryPhaseLag, point.theoryPhaseLag),
+                "a point's theory is the loaded values' own");
+    }
+}
+
+bool SamePoints(const std::vector<LivePoint>& a, const std::vector<LivePoint>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!SameBits(a[i].frequency, b[i].frequency) || !SameBits(a[i].amplitude, b[i].amplitude) ||
+            !SameBits(a[i].phaseLag, b[i].phaseLag) || !SameBits(a[i].time, b[i].time) ||
+            a[i].settled != b[i].settled || !SameBits(a[i].theoryAmplitude, b[i].theoryAmplitude))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -86,6 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLoaded(*load.set, current);
 
     const ParameterFileLoad again = DecodeParameterFile(EncodeParameterFile(*load.set), current);
-    Require(again.set.has_value() && again.set->parameters == load.set->parameters && again.set->settings == load.set->settings, "a loaded set saves and reads back the same");
+    Require(again.set.has_value() && again.set->parameters == load.set->parameters &&
+                again.set->settings == load.set->settings && SamePoints(again.set->points, load.set->points),
+            "a loaded set saves and reads back the same");
     return 0;
 }
