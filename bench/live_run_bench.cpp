@@ -5,9 +5,11 @@
 // end: the goal is memory flat within 5 MB after that minute.
 #include <malloc.h>
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include "session/live_run.h"
+#include "session/run_controller.h"
 #include "session/recorded_points.h"
 
 using namespace resotron;
@@ -55,6 +57,60 @@ void BM_LiveRunHourAtX4(benchmark::State& state)
 }
 BENCHMARK(BM_LiveRunHourAtX4)->DenseRange(2, 5)->Unit(benchmark::kMillisecond);
 
+// A clock that leaps a quarter of a second at each look: every tick of the
+// experiment finds the longest step a tick takes.
+class LeapingPace final : public PlaybackPace {
+public:
+    Clock::time_point Now() override { return m_now += std::chrono::milliseconds(250); }
+    bool WaitUntil(std::unique_lock<std::mutex>&, std::condition_variable_any&, std::stop_token, Clock::time_point,
+                   const std::function<bool()>&) override
+    {
+        return true;
+    }
+
+private:
+    Clock::time_point m_now{};
+};
+
+// A knob turned during an experiment, up to the window the panes draw next:
+// the change applied at the instant, the new theory computed, the window of
+// the last 20 s at step 0.01 rebuilt and handed to the panes (no panes here:
+// the drawing of that window is plot_bench's BM_LiveWindowFrame).
+void BM_LiveChangeToWindow(benchmark::State& state)
+{
+    const auto system = static_cast<SystemType>(state.range(0));
+    RunController controller;
+    controller.ChooseSystem(system);
+    controller.SetStep(0.01);
+    controller.SetTotalTime(20.0);
+    Parameters p = controller.CurrentParameters();
+    if (system == SystemType::DynamicDamper)
+        p.damperFriction = 0.5;
+    controller.SetParameters(p);
+    controller.SetSpeed(PlaybackSpeed::Times4);
+    controller.SetPace(std::make_shared<LeapingPace>());
+    controller.StartExperiment();
+    // Half a minute of history, tick by tick.
+    while (controller.Live()->Time() < 30.0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    int turn = 0;
+    for (auto _ : state) {
+        p.driveFrequency = 0.8 + 0.05 * (turn++ % 10);
+        controller.SetParameters(p);
+        benchmark::DoNotOptimize(controller.Result().get());
+    }
+    state.counters["window_points"] = controller.Result()->FrameCount();
+    controller.Stop();
+}
+BENCHMARK(BM_LiveChangeToWindow)->DenseRange(3, 5)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -175,6 +175,15 @@ for system in range(2, 6):
             at_most(ms(b) / 22500, 40.0))
     else:
         missing("core", what, "live_run_bench gave no figure")
+# A knob turned: the change, the new theory and the window handed to the
+# panes; the panes' drawing of such a window is plot_bench's tick below.
+for system in range(3, 6):
+    b = live_run.get(f"BM_LiveChangeToWindow/{system}")
+    what = f"experiment: a knob turned to the next window of 20 s at step 0.01 (2 001 points), system {system}"
+    if b:
+        row("core", what, fmt(ms(b)), "within one tick of 25 ms, with the window's drawing", at_most(ms(b), 25.0))
+    else:
+        missing("core", what, "live_run_bench gave no figure")
 # The energy of a run: at most 20 % on top of the largest run, the damper's
 # (the slowest); the damper's integrals against its motion alone.
 largest = core_runs.get("BM_LargestRun/5")

@@ -229,7 +229,7 @@ bool RunController::StartExperiment()
     m_runParameters = m_parameters;
     m_state = RunState::Playing;
     m_formRefused = false;
-    m_liveWindow = LiveWindow(*m_live, m_settings.totalTime, *m_preview);
+    m_liveWindow = m_liveWindows.Next(*m_live, m_settings.totalTime, *m_preview);
     m_result = m_liveWindow;
     const DiagramKind chosen = m_settings.diagram;
     TakeAnOfferedDiagram();
@@ -271,7 +271,7 @@ void RunController::ShowLiveWindow(double width)
 {
     if (!m_live || !m_preview)
         return;
-    m_liveWindow = LiveWindow(*m_live, width, *m_preview);
+    m_liveWindow = m_liveWindows.Next(*m_live, width, *m_preview);
     m_result = m_liveWindow;
     m_runParameters = m_live->CurrentParameters();
     m_frame = m_result->FrameCount() - 1;
@@ -286,11 +286,26 @@ void RunController::RenderLiveFrame(bool now)
 {
     if (!m_renderer || !m_result || m_frame < 0 || (m_liveSceneDrawing && !now))
         return;
-    StopWorker();
-    auto control = std::make_shared<PlaybackControl>();
-    control->seekTo = m_frame;
     m_liveSceneDrawing = true;
-    StartWorker(std::move(control), m_result, m_runParameters, true);
+    const auto seek = [this](PlaybackControl& c) {
+        c.seekTo = m_frame;
+        c.seekRun = m_result;
+        c.seekParameters = m_runParameters;
+    };
+    // One worker for the whole experiment, paused, drawing each window it is
+    // handed: a thread and a context hand-over a frame would cost more than
+    // the picture.
+    if (m_liveWorker && m_control && m_worker.joinable()) {
+        m_control->Tell(seek);
+        return;
+    }
+    StopWorker();
+    m_liveSceneDrawing = true;
+    auto control = std::make_shared<PlaybackControl>();
+    control->paused = true;
+    seek(*control);
+    StartWorker(std::move(control), m_result, m_runParameters);
+    m_liveWorker = true;
 }
 
 LivePointResult RunController::RecordPoint()
@@ -432,6 +447,7 @@ void RunController::StopWorker()
 {
     m_control.reset();
     m_liveSceneDrawing = false;
+    m_liveWorker = false;
     m_seekTarget = -1;
     if (!m_worker.joinable())
         return;
@@ -453,7 +469,7 @@ void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const Run
             this, [this, generation] { OnWorkerEnded(generation, true); }, Qt::QueuedConnection);
         return;
     }
-    const int frames = result->FrameCount();
+    int frames = result->FrameCount();
     auto show = [&](int frame) {
         QImage image = renderer ? renderer->RenderFrame(*result, parameters, frame) : QImage();
         QMetaObject::invokeMethod(
@@ -479,7 +495,13 @@ void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const Run
     };
     while (!stop.stop_requested()) {
         if (control->seekTo >= 0) {
-            shown = std::exchange(control->seekTo, -1);
+            if (control->seekRun) {
+                result = std::exchange(control->seekRun, nullptr);
+                parameters = control->seekParameters;
+                frames = result->FrameCount();
+                schedule = PlaybackSchedule(result->load, frames, control->speed);
+            }
+            shown = std::clamp(std::exchange(control->seekTo, -1), 0, std::max(frames - 1, 0));
             const auto at = pace.Now();
             lock.unlock();
             show(shown);
@@ -527,6 +549,13 @@ void RunController::OnWorkerFrame(int generation, int frame, const QImage& image
         return;
     // The preview's instant, or an experiment's frame, is shown as it comes.
     if (preview) {
+        m_liveSceneDrawing = false;
+        if (!image.isNull())
+            emit frameRendered(image);
+        return;
+    }
+    // An experiment's scene follows the frames the panes already show.
+    if (m_liveWorker) {
         m_liveSceneDrawing = false;
         if (!image.isNull())
             emit frameRendered(image);

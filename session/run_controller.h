@@ -13,6 +13,7 @@
 #include "core/run_result.h"
 #include "core/run_settings.h"
 #include "session/live_run.h"
+#include "session/live_window.h"
 #include "session/pinned_runs.h"
 #include "session/playback_pace.h"
 #include "session/playback_speed.h"
@@ -247,11 +248,14 @@ private:
     std::unique_ptr<LiveRun> m_live;
     bool m_liveRunning = false;
     std::shared_ptr<const RunResult> m_liveWindow;
+    LiveWindows m_liveWindows;
     // Paces the experiment: a tick a screen frame, the model time advanced
     // by the pace's time since the last tick at the chosen speed.
     QTimer m_liveTicks;
     PlaybackPace::Clock::time_point m_liveTickAt;
     bool m_liveSceneDrawing = false;
+    // The worker under way draws an experiment's windows as they are handed over.
+    bool m_liveWorker = false;
     RecordedPoints m_recorded;
 };
 

@@ -404,8 +404,7 @@ void Actions::Refresh(const RunController& controller, const WindowFacts& window
     saveParameters->setEnabled(window.hasForm && !window.inVariant);
     saveImage->setEnabled(window.hasPicturePane);
     copy->setEnabled(window.hasPicturePane);
-    const std::shared_ptr<const FrequencySweep>& swept = controller.Sweep().Result();
-    exportData->setEnabled(controller.Result() != nullptr || (swept && !swept->points.empty()));
+    exportData->setEnabled(window.hasExport);
     // A report describes a run: none of empty panes.
     report->setEnabled(controller.Result() != nullptr);
     print->setEnabled(controller.Result() != nullptr);

@@ -20,6 +20,9 @@ struct WindowFacts {
     bool hasPicturePane = false;
     // A class's variant is open: its values are not saved as parameters.
     bool inVariant = false;
+    // Something «Экспорт данных» can write: a run, a sweep, a measurement or
+    // points taken by hand.
+    bool hasExport = false;
     // Whether the oscillogram draws F(t)/k; empty before it exists.
     std::optional<bool> drawsDriveForce;
     // Whether the scene shows the energy bars; empty before it exists.

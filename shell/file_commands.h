@@ -63,6 +63,9 @@ public:
     void WatchPane(QWidget* pane);
     // The pane the student clicked last: scene, oscillogram or diagram.
     QWidget* ActivePane() const;
+    // «Экспорт данных» has something to write: a run, a sweep, a
+    // measurement or points taken by hand.
+    bool HasExport() const;
 
 signals:
     // The recent files' items were shown anew.
@@ -87,7 +90,6 @@ private:
     void Forget(const QString& path);
     void ShowRecentFiles();
     void ShowProblem(const QString& text);
-    bool HasExport() const;
 
     FileCommandHost m_host;
     Actions& m_actions;

@@ -89,6 +89,7 @@ void MainWindow::ConnectCommands()
     connect(&m_controller.Sweep(), &SweepRunner::started, this, refresh);
     connect(&m_controller.Sweep(), &SweepRunner::ended, this, refresh);
     connect(&m_controller.Pins(), &PinnedRuns::changed, this, refresh);
+    connect(&m_controller.Recorded(), &RecordedPoints::changed, this, refresh);
     connect(m_fileCommands, &FileCommands::recentFilesChanged, this, refresh);
     // A bar can also go by its own close button or the bars' context menu.
     for (QToolBar* bar : {m_menuBarBar, m_toolBar, m_styleBar, static_cast<QToolBar*>(m_timeBar)})
@@ -108,6 +109,7 @@ void MainWindow::RefreshCommands()
     state.hasForm = m_form != nullptr;
     state.hasPicturePane = m_fileCommands && m_fileCommands->ActivePane() != nullptr;
     state.inVariant = m_variant.has_value();
+    state.hasExport = m_fileCommands && m_fileCommands->HasExport();
     if (const auto* oscillogram = qobject_cast<OscillogramView*>(m_panes ? m_panes->Pane(1, 1) : nullptr))
         state.drawsDriveForce = oscillogram->ShowsDriveForce();
     if (m_scene)

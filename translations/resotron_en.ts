@@ -2636,7 +2636,7 @@ variants for a class and their grading:
     </message>
     <message>
         <source>Колебания ещё не установились: точка записана и отмечена в таблице «Мои измерения». Дождитесь надписи «Установилось», чтобы амплитуда была точной.</source>
-        <translation>The oscillations have not settled yet: the point is recorded and marked in the «My Measurements» table. Wait for «Settled» for an accurate amplitude.</translation>
+        <translation>The oscillations have not settled yet: the point is recorded and marked in the «My measurements» table. Wait for «Settled» for an accurate amplitude.</translation>
     </message>
     <message>
         <source>В системе нет внешней силы: точку АЧХ записать нельзя.</source>

@@ -6,17 +6,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <unistd.h>
 
 #include "core/number_format.h"
 #include "forms/parameter_form.h"
+#include "forms/recorded_points_table.h"
+#include "forms/results_panel.h"
+#include "plot/diagram_view.h"
+#include "shell/file_commands.h"
 #include "session/run_controller.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
@@ -94,6 +103,56 @@ private:
         QVERIFY(Controller().IsLive());
     }
 
+    // «Мои измерения», the hollow markers on the amplitude response and the
+    // exported CSV all say what the controller recorded.
+    void CheckTableMarkersAndExportAgree()
+    {
+        std::vector<LivePoint> points = Controller().Recorded().All();
+        std::sort(points.begin(), points.end(),
+                  [](const LivePoint& a, const LivePoint& b) { return a.frequency < b.frequency; });
+        const QTableWidget* table = ResultsOf(m_window)->RecordedPointsView()->Table();
+        QCOMPARE(table->rowCount(), static_cast<int>(points.size()));
+        std::vector<HandPoint> markers = DiagramPane(*m_window)->GetPlot().HandPoints();
+        QCOMPARE(markers.size(), points.size());
+        std::sort(markers.begin(), markers.end(), [](const HandPoint& a, const HandPoint& b) { return a.x < b.x; });
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const int row = static_cast<int>(i);
+            const double w = table->item(row, 0)->text().section(QLatin1Char(' '), 0, 0).toDouble();
+            QVERIFY2(std::abs(w - points[i].frequency) <= 1e-3 * points[i].frequency, qPrintable(table->item(row, 0)->text()));
+            QVERIFY(std::abs(table->item(row, 1)->text().toDouble() - points[i].amplitude) <= 1e-3 * points[i].amplitude);
+            QCOMPARE(markers[i].x, points[i].frequency);
+            QCOMPARE(markers[i].y, points[i].amplitude);
+            QCOMPARE(markers[i].settled, points[i].settled);
+        }
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mine.csv"));
+        QString offered;
+        FilesOf(m_window)->SetFileChooser([&](const FileRequest& request) {
+            for (const QString& filter : request.filters)
+                if (filter.startsWith(QStringLiteral("Мои измерения")))
+                    offered = filter;
+            return FileChoice{path, offered};
+        });
+        QVERIFY(Trigger(A().exportData));
+        QVERIFY(!offered.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+        QCOMPARE(lines.takeFirst(), QByteArray("omega_rad_per_s,amplitude_m,phase_lag_rad,theory_amplitude_m,"
+                                               "theory_phase_lag_rad,settled,time_s"));
+        QCOMPARE(lines.size(), static_cast<qsizetype>(points.size()));
+        const std::vector<LivePoint>& taken = Controller().Recorded().All();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QList<QByteArray> cells = lines[i].split(',');
+            const LivePoint& point = taken[static_cast<std::size_t>(i)];
+            QCOMPARE(cells[0].toDouble(), point.frequency);
+            QCOMPARE(cells[1].toDouble(), point.amplitude);
+            QCOMPARE(cells[2].toDouble(), point.phaseLag);
+            QCOMPARE(cells[5].toInt(), point.settled ? 1 : 0);
+        }
+    }
+
 private slots:
     void init();
     void cleanup();
@@ -102,6 +161,7 @@ private slots:
     void pausedScrubberReachesBackOverTheHistory();
     void refusedValueChangesNothing();
     void freeSwingNeverSettles();
+    void anHourAtX4KeepsTheMemoryFlat();
 };
 
 void ExperimentWindowTest::init()
@@ -199,6 +259,7 @@ void ExperimentWindowTest::knobTurnedPointsRecordedAndKept()
     for (QLineEdit* field : form->Fields())
         QVERIFY(field->isEnabled());
     QCOMPARE(Controller().Recorded().All().size(), std::size_t(4));
+    CheckTableMarkersAndExportAgree();
     // Another system is another bench: its points start afresh.
     QVERIFY(Trigger(A().system[2]));
     QVERIFY(Controller().Recorded().Empty() && !Controller().Live());
@@ -283,6 +344,50 @@ void ExperimentWindowTest::freeSwingNeverSettles()
     QVERIFY(!Controller().Recorded().All()[0].settled);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains(QStringLiteral("не установились")), qPrintable(m_messages[0]));
+}
+
+// The resident memory of this process.
+long RssKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// An hour of model time at ×4 in the window, a knob turned and a point taken
+// every minute: the history, the windows and the panes hold as much after
+// the hour as after its first minute.
+void ExperimentWindowTest::anHourAtX4KeepsTheMemoryFlat()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's quarantine grows the memory by design");
+#endif
+    QVERIFY(Trigger(A().system[3]));
+    QVERIFY(Trigger(A().step[1]));
+    QVERIFY(Trigger(A().speed[4]));
+    QVERIFY(Trigger(A().experiment));
+    long afterMinute = -1;
+    long largest = 0;
+    int minute = 0;
+    while (Live().Time() < 3600.0) {
+        const double before = Live().Time();
+        m_pace->Advance(250ms);
+        QTRY_VERIFY_WITH_TIMEOUT(Live().Time() > before, kTimeoutMs);
+        if (Live().Time() < 60.0 * (minute + 1))
+            continue;
+        ++minute;
+        QTest::keyClick(m_window, Qt::Key_Insert);
+        MoveKnobTo(300 + (minute % 7) * 50);
+        if (minute == 1)
+            afterMinute = RssKiB();
+        largest = std::max(largest, RssKiB());
+    }
+    QVERIFY(afterMinute > 0);
+    qInfo("resident after the first minute %ld KiB, at most %ld KiB over the hour", afterMinute, largest);
+    QVERIFY2(largest - afterMinute <= 5 * 1024,
+             qPrintable(QStringLiteral("grew by %1 KiB").arg(largest - afterMinute)));
+    QCOMPARE(Controller().Recorded().All().size(), std::size_t(minute));
 }
 
 QTEST_MAIN(ExperimentWindowTest)

@@ -92,8 +92,11 @@ constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr int kDefaultCommands = 5000;
 constexpr int kCloses = 100;
 // The peak RSS of the last quarter may exceed that of the first measured one
-// by this much: glibc's arenas and Qt's caches settle by some megabytes.
-constexpr long kRssMarginKiB = 24 * 1024;
+// by this much: glibc's arenas and Qt's caches settle by some megabytes, and
+// the first experiment of 400 s at the finest step (its history and its
+// whole-history window while paused) may come in any quarter. That an
+// experiment itself keeps its memory flat is the experiment suite's check.
+constexpr long kRssMarginKiB = 40 * 1024;
 // The commands printed before a failure.
 constexpr std::size_t kHistory = 40;
 
