@@ -348,8 +348,11 @@ void ResultsPanel::changeEvent(QEvent* event)
 void ResultsPanel::Measure()
 {
     const std::shared_ptr<const RunResult>& run = m_controller.Result();
-    // The motion is measured against the values it was computed with.
-    m_measured = run ? MeasureRun(m_controller.RunParameters(), *run) : MeasuredQuantities{};
+    // The motion is measured against the values it was computed with. An
+    // experiment's window spans its changes: its measurements are the
+    // points taken by hand.
+    m_measured = run && !m_controller.ShowsExperiment() ? MeasureRun(m_controller.RunParameters(), *run)
+                                                         : MeasuredQuantities{};
     Refresh();
 }
 

@@ -128,6 +128,10 @@ void RunController::SetParameters(const Parameters& parameters)
     // The form lets only the live values change while an experiment runs,
     // each checked as it is read.
     const bool changesLive = IsLive() && m_live->Change(parameters).Empty() && m_live->CurrentParameters() != m_runParameters;
+    // The motion shown runs with the new values from now on: nothing that
+    // follows the values may call it stale.
+    if (changesLive)
+        m_runParameters = m_live->CurrentParameters();
     emit parametersChanged();
     if (changesLive) {
         emit liveChanged();

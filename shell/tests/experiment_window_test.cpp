@@ -215,6 +215,9 @@ void ExperimentWindowTest::knobTurnedPointsRecordedAndKept()
                  QStringLiteral("ω = ") + QString::fromStdString(ShownNumber(w, ".")));
         QCOMPARE(Live().Changes().back().time, Live().Time());
         QCOMPARE(LiveStatusLabel()->text(), QStringLiteral("Устанавливается…"));
+        // The motion runs with the values the form holds: nothing is stale.
+        QVERIFY(!Controller().ShownRunIsStale());
+        QVERIFY(!PartOf<QLabel>(ResultsOf(m_window), "staleNote")->isVisibleTo(ResultsOf(m_window)));
         for (int i = 0; i < 40 && !Live().Settled(); ++i)
             AdvanceModel(5.0);
         QVERIFY(Live().Settled());
