@@ -181,9 +181,14 @@ ParameterForm::ParameterForm(SystemType system, RunController& controller, QWidg
 ParameterForm::~ParameterForm()
 {
     // Deleting the form (a system change) moves the focus out of the field;
-    // the text typed there is dropped, not read.
+    // the text typed there is dropped, not read, and no field or slider may
+    // reach the form while it goes.
     if (m_frequencyField)
         m_frequencyField->removeEventFilter(this);
+    for (const auto& [member, field] : m_fieldOf)
+        field->disconnect(this);
+    if (m_frequencySlider)
+        m_frequencySlider->disconnect(this);
 }
 
 QLineEdit* ParameterForm::Field(double Parameters::*member) const
