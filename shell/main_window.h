@@ -103,6 +103,9 @@ private:
     void Retranslate();
     QWidget* BarOf(const QAction* toggle) const;
 
+    // Before a start: the form's texts read through its checks into the
+    // controller; false, with the form's message, when one is refused.
+    bool TakeFormValues();
     void OnModelStart();
     void OnExperimentStart();
     void OnRecordPoint();

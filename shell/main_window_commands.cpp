@@ -137,31 +137,30 @@ void MainWindow::ShowSpeed()
     m_actions.speedButton->setIconText(m_actions.SpeedAction(m_controller.Speed())->text());
 }
 
-void MainWindow::OnModelStart()
+bool MainWindow::TakeFormValues()
 {
     if (!m_form || m_controller.State() != RunState::Idle)
-        return;
+        return false;
     // A refused start keeps the run shown, marked as not describing the form.
     const std::optional<Parameters> parameters = m_form->ReadParameters();
     if (!parameters) {
         m_controller.RefuseFormTexts();
-        return;
+        return false;
     }
     m_controller.SetParameters(*parameters);
-    m_controller.Start();
+    return true;
+}
+
+void MainWindow::OnModelStart()
+{
+    if (TakeFormValues())
+        m_controller.Start();
 }
 
 void MainWindow::OnExperimentStart()
 {
-    if (!m_form || m_controller.State() != RunState::Idle)
-        return;
-    const std::optional<Parameters> parameters = m_form->ReadParameters();
-    if (!parameters) {
-        m_controller.RefuseFormTexts();
-        return;
-    }
-    m_controller.SetParameters(*parameters);
-    m_controller.StartExperiment();
+    if (TakeFormValues())
+        m_controller.StartExperiment();
 }
 
 void MainWindow::OnRecordPoint()

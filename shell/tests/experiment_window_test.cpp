@@ -380,7 +380,9 @@ void ExperimentWindowTest::anHourAtX4KeepsTheMemoryFlat()
         if (Live().Time() < 60.0 * (minute + 1))
             continue;
         ++minute;
-        QTest::keyClick(m_window, Qt::Key_Insert);
+        // The command itself: a key needs the window active, which a
+        // minute-long run on a shared display may not keep.
+        QVERIFY(Trigger(A().recordPoint));
         MoveKnobTo(300 + (minute % 7) * 50);
         if (minute == 1)
             afterMinute = RssKiB();
