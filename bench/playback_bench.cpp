@@ -30,10 +30,13 @@
 #include <random>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "forms/message_box.h"
 #include "gl/scene_view.h"
 #include "plot/diagram_view.h"
 #include "plot/oscillogram_view.h"
+#include "session/playback_pace.h"
 #include "session/run_controller.h"
 #include "shell/actions.h"
 #include "shell/application.h"
@@ -200,6 +203,68 @@ void ScrubCost(Application& program, QJsonObject& figures)
                           {"worst_ms", costs.back()}};
 }
 
+// The CPU the whole process spent, every thread of it (the GL driver's own
+// threads too), in seconds.
+double ProcessCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The share of one core that a ×1 playback (system 4, T = 50 s, step 0.05,
+// 10 s on the screen) and an experiment at ×1 (8 s) cost, with the window
+// drawing every pane as the student sees it at `size`, on a screen that
+// refreshes `refreshRate` times a second (1000: every frame drawn, as the
+// program did before it drew no more than the screen shows).
+QJsonObject CpuAtTimes1(Application& program, QSize size, double refreshRate)
+{
+    MainWindow& window = *program.Window();
+    window.resize(size);
+    QTest::qWait(300);
+    Actions& actions = program.Commands();
+    RunController& controller = program.Controller();
+    controller.SetPace(std::make_shared<RealPace>(refreshRate));
+    if (!Execute(actions.system[3]) || !Execute(TotalTime(actions, 50)) || !Execute(actions.step[1])
+        || !Execute(actions.SpeedAction(PlaybackSpeed::Times1)))
+        return {};
+    int shown = 0;
+    QObject receiver;
+    QObject::connect(&controller, &RunController::frameRendered, &receiver, [&] { ++shown; });
+    QElapsedTimer timer;
+    const double cpuBefore = ProcessCpuSeconds();
+    timer.start();
+    if (!Execute(actions.start))
+        return {};
+    if (controller.IsPlaying())
+        WaitFor(controller, &RunController::runEnded);
+    const double playbackWall = timer.nsecsElapsed() / 1e9;
+    const double playbackShare = (ProcessCpuSeconds() - cpuBefore) / playbackWall;
+    const double playbackFps = shown / playbackWall;
+
+    shown = 0;
+    const double liveCpuBefore = ProcessCpuSeconds();
+    timer.restart();
+    if (!Execute(actions.experiment))
+        return {};
+    QTest::qWait(8000);
+    const double liveWall = timer.nsecsElapsed() / 1e9;
+    const double liveShare = (ProcessCpuSeconds() - liveCpuBefore) / liveWall;
+    const double liveFps = shown / liveWall;
+    Execute(actions.stop);
+    QCoreApplication::processEvents();
+    const QString windowSize = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
+    std::printf("CPU at x1, window %s, screen at %.0f Hz: playback %.0f %% of a core (%.0f scenes a second), "
+                "experiment %.0f %% (%.0f scenes a second); goal at most 25 %%\n",
+                qPrintable(windowSize), refreshRate, 100 * playbackShare, playbackFps, 100 * liveShare, liveFps);
+    return QJsonObject{{"window", windowSize},
+                       {"refresh_hz", refreshRate},
+                       {"playback_core_share", playbackShare},
+                       {"playback_scenes_per_s", playbackFps},
+                       {"experiment_core_share", liveShare},
+                       {"experiment_scenes_per_s", liveFps}};
+}
+
 struct Latency {
     double startCommand = 0; // the command handler's own time: the run computed, the worker started
     double firstImage = 0;   // frameRendered reaching the window
@@ -262,6 +327,16 @@ int main(int argc, char** argv)
     const QWidget* scene = window.findChild<SceneView*>();
     std::printf("window %dx%d, 3D pane %dx%d\n", window.width(), window.height(), scene->width(), scene->height());
     Actions& actions = program.Commands();
+    // --cpu: only the CPU at ×1, for a quick look while working on it.
+    const struct {
+        QSize size;
+        double refreshRate;
+    } cpuCases[] = {{window.size(), 60.0}, {QSize(1600, 1000), 60.0}, {QSize(1600, 1000), 1000.0}};
+    if (QCoreApplication::arguments().contains(QStringLiteral("--cpu"))) {
+        for (const auto& c : cpuCases)
+            CpuAtTimes1(program, c.size, c.refreshRate);
+        return 0;
+    }
 
     QJsonArray playbacks;
     for (int index = 0; index < 5; ++index)
@@ -275,6 +350,10 @@ int main(int argc, char** argv)
         return 1;
     QJsonObject scrub;
     ScrubCost(program, scrub);
+    QJsonArray cpu;
+    for (const auto& c : cpuCases)
+        cpu.append(CpuAtTimes1(program, c.size, c.refreshRate));
+    program.Controller().SetPace(std::make_shared<RealPace>());
 
     if (!Execute(actions.system[3]) || !Execute(TotalTime(actions, 400)) || !Execute(actions.step[0]))
         return 1;
@@ -305,6 +384,7 @@ int main(int argc, char** argv)
                               {"playbacks", playbacks},
                               {"speeds", speeds},
                               {"scrub", scrub},
+                              {"cpu_x1", cpu},
                               {"start", start}};
         QFile out(jsonFile);
         if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(all).toJson()) < 0) {

@@ -332,6 +332,17 @@ if playback:
         row("playback", f"scrub while paused, system 4, {s['frames']} frames, {s['seeks']} seeks: median",
             fmt(s["median_ms"]), "interface bound 50 ms", at_most(s["median_ms"], 50.0))
         row("playback", "scrub: worst seek", fmt(s["worst_ms"]), "interface bound 50 ms", at_most(s["worst_ms"], 50.0))
+    # The peer: the same window drawing every frame, as the program did before
+    # it drew no more than the screen shows (a 1000 Hz screen draws them all).
+    for c in playback.get("cpu_x1", []):
+        if not c:
+            continue
+        screen = f"a {c['refresh_hz']:.0f} Hz screen" + (" (every frame drawn: the peer)" if c["refresh_hz"] >= 1000 else "")
+        for kind, label in (("playback", "×1 playback, system 4, T = 50 s, step 0.05"), ("experiment", "experiment at ×1, 8 s")):
+            share = 100 * c[f"{kind}_core_share"]
+            row("playback", f"CPU of a {label}, window {c['window']}, {screen}: {c[f'{kind}_scenes_per_s']:.0f} scenes a second",
+                f"{share:.0f} % of a core", "goal at most 25 %; before, a ×1 playback about 50 %",
+                "—" if c["refresh_hz"] >= 1000 else at_most(share, 25.0))
     st = playback["start"]
     row("start", f"start command to first frame, system 4, T = 400 s, step 0.01 ({st['frames']} frames), median of {st['repeats']}",
         fmt(st["first_frame_median_ms"]), "100 ms, a response felt as immediate", at_most(st["first_frame_median_ms"], 100.0))

@@ -11,8 +11,8 @@ constexpr double kNormalPeriod = 0.010;
 
 } // namespace
 
-PlaybackSchedule::PlaybackSchedule(const Series& times, int frames, PlaybackSpeed speed)
-    : m_times(&times), m_frames(frames), m_speed(speed)
+PlaybackSchedule::PlaybackSchedule(const Series& times, int frames, PlaybackSpeed speed, Clock::duration shortestGap)
+    : m_times(&times), m_frames(frames), m_speed(speed), m_shortestGap(shortestGap)
 {
 }
 
@@ -65,8 +65,15 @@ PlaybackSchedule::Clock::time_point PlaybackSchedule::Due(int frame) const
 int PlaybackSchedule::Next(int shown, Clock::time_point now) const
 {
     int next = shown + 1;
-    // Up to the program's own pace every frame is shown; faster ones drop
-    // frames rather than fall behind.
+    // Frames closer together than the screen refreshes: an even stride, and
+    // the last frame always shown.
+    if (m_shortestGap > Clock::duration::zero() && shown >= 0 && shown + 1 < m_frames) {
+        const auto from = Due(shown);
+        while (next + 1 < m_frames && Due(next) - from < m_shortestGap)
+            ++next;
+    }
+    // Up to the program's own pace every frame due is shown; faster ones
+    // drop frames rather than fall behind.
     const bool maySkip = m_speed == PlaybackSpeed::Times2 || m_speed == PlaybackSpeed::Times4 ||
                          m_speed == PlaybackSpeed::RealTime;
     if (!maySkip)

@@ -16,16 +16,21 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // `times` holds the frames' model times in its first coordinate; `frames`
-    // of them are played.
-    PlaybackSchedule(const Series& times, int frames, PlaybackSpeed speed);
+    // of them are played. Frames due closer together than `shortestGap` (the
+    // screen's refresh period) are thinned to an even stride: a picture the
+    // screen never shows is not worth drawing.
+    PlaybackSchedule(const Series& times, int frames, PlaybackSpeed speed,
+                     Clock::duration shortestGap = Clock::duration::zero());
 
     PlaybackSpeed Speed() const { return m_speed; }
     void Anchor(int frame, Clock::time_point shownAt);
     // The moment `frame` is due; for frame == frames, the end of the last
     // frame's own time, when the playback is over.
     Clock::time_point Due(int frame) const;
-    // The frame to show after `shown`: the next one, or at the faster paces a
-    // later one when the frames in between are already overdue at `now`.
+    // The frame to show after `shown`: the first one due at least the
+    // shortest gap after it (never past the last frame), or at the faster
+    // paces a later one when the frames in between are already overdue at
+    // `now`.
     int Next(int shown, Clock::time_point now) const;
 
     // Model seconds a frame lasts at a fixed pace; 0 for real time.
@@ -37,6 +42,7 @@ private:
     const Series* m_times;
     int m_frames;
     PlaybackSpeed m_speed;
+    Clock::duration m_shortestGap;
     int m_anchorFrame = 0;
     Clock::time_point m_anchorTime{};
 };

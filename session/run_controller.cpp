@@ -230,6 +230,7 @@ bool RunController::StartExperiment()
                                        std::max(kLiveHistorySeconds, m_settings.totalTime));
     connect(m_live.get(), &LiveRun::settled, this, &RunController::liveSettled);
     m_liveRunning = true;
+    ++m_experimentNumber;
     m_runParameters = m_parameters;
     m_state = RunState::Playing;
     m_formRefused = false;
@@ -492,7 +493,7 @@ void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const Run
     }
 
     std::unique_lock lock(control->mutex);
-    PlaybackSchedule schedule(result->load, frames, control->speed);
+    PlaybackSchedule schedule(result->load, frames, control->speed, pace.ShortestFrameGap());
     int shown = -1;
     const auto changed = [&] {
         return control->paused || control->seekTo >= 0 || control->speed != schedule.Speed();
@@ -503,7 +504,7 @@ void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const Run
                 result = std::exchange(control->seekRun, nullptr);
                 parameters = control->seekParameters;
                 frames = result->FrameCount();
-                schedule = PlaybackSchedule(result->load, frames, control->speed);
+                schedule = PlaybackSchedule(result->load, frames, control->speed, pace.ShortestFrameGap());
             }
             shown = std::clamp(std::exchange(control->seekTo, -1), 0, std::max(frames - 1, 0));
             const auto at = pace.Now();
@@ -519,7 +520,7 @@ void RunController::PlaybackLoop(std::stop_token stop, std::shared_ptr<const Run
             continue;
         }
         if (control->speed != schedule.Speed()) {
-            schedule = PlaybackSchedule(result->load, frames, control->speed);
+            schedule = PlaybackSchedule(result->load, frames, control->speed, pace.ShortestFrameGap());
             schedule.Anchor(shown, pace.Now());
         }
         // The first frame at once; then each when it is due, and the end when

@@ -119,6 +119,8 @@ public:
     bool ShowsExperiment() const { return m_result && m_result == m_liveWindow; }
     // The experiment under way or the last one stopped; null before one.
     const LiveRun* Live() const { return m_live.get(); }
+    // Counts the experiments started: the windows of one share its number.
+    int ExperimentNumber() const { return m_experimentNumber; }
     // Measures a point of the resonance curve on the experiment under way
     // and keeps it in Recorded(); a refusal keeps nothing.
     LivePointResult RecordPoint();
@@ -233,6 +235,7 @@ private:
     int m_seekTarget = -1;
     FrameRenderer* m_renderer = nullptr;
     std::shared_ptr<PlaybackPace> m_pace = std::make_shared<RealPace>();
+    int m_experimentNumber = 0;
     // Counts workers; a worker's queued calls carry the count it started with,
     // so that nothing from a worker that has been stopped is taken.
     int m_generation = 0;

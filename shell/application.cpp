@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 
 #include "res/resources.h"
+#include "session/playback_pace.h"
 #include "shell/about_dialog.h"
 #include "shell/actions.h"
 #include "shell/main_window.h"
@@ -77,6 +79,9 @@ bool Application::InitInstance()
         return false;
     }
     m_window = window;
+    // Playbacks draw no more pictures than the window's screen shows.
+    if (const QScreen* screen = window->screen())
+        m_controller.SetPace(std::make_shared<RealPace>(screen->refreshRate()));
     window->SetLanguage(m_translation.Language());
     window->InitialUpdateFrame();
     m_windowSettings = std::make_unique<WindowSettings>(*m_store.settings, m_controller, *m_actions);

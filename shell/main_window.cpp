@@ -32,6 +32,7 @@
 #include "shell/lock_keys.h"
 #include "shell/live_status.h"
 #include "shell/prompt_pane.h"
+#include "shell/quiet_slot.h"
 #include "shell/sweep_commands.h"
 #include "shell/time_bar.h"
 
@@ -189,10 +190,10 @@ void MainWindow::CreatePanels()
     measurements->setObjectName(QStringLiteral("measurementCommands"));
     connect(m_results, &ResultsPanel::sweepPointsRequested, m_sweepCommands, &SweepCommands::ShowPoints);
     connect(m_answers, &AnswersPanel::saveRequested, this, &MainWindow::OnSaveAnswers);
-    // The prompt pane: prompts show over it.
+    // The prompt pane: prompts show over it. It reads each frame's values.
     auto* prompt = new PromptPane(m_controller, status);
     prompt->setObjectName(QStringLiteral("prompt"));
-    status->addWidget(prompt, 1);
+    status->addWidget(new QuietSlot(prompt, status), 1);
     auto* settling = new LiveStatus(m_controller, status);
     settling->setObjectName(QStringLiteral("liveStatus"));
     status->addPermanentWidget(settling);

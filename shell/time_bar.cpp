@@ -27,8 +27,6 @@ TimeBar::TimeBar(RunController& controller, QWidget* parent)
     m_slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     addWidget(m_slider);
     m_time = new QLabel(this);
-    // Wide enough for the longest time, so the slider does not jump.
-    m_time->setMinimumWidth(m_time->fontMetrics().horizontalAdvance(TimeText(-8888.88)));
     m_time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     addWidget(m_time);
 
@@ -53,7 +51,16 @@ TimeBar::TimeBar(RunController& controller, QWidget* parent)
 void TimeBar::Retranslate()
 {
     setWindowTitle(tr("Шкала времени"));
+    FitTimeLabel();
     m_slider->setToolTip(tr("Кадр расчета: перетащите во время паузы или после окончания"));
+}
+
+void TimeBar::FitTimeLabel()
+{
+    // Wide enough for the longest time, so the slider does not jump; and of
+    // a fixed size, so a new time each frame does not lay the window out.
+    const QFontMetrics metrics = m_time->fontMetrics();
+    m_time->setFixedSize(metrics.horizontalAdvance(TimeText(-8888.88)), metrics.height());
 }
 
 void TimeBar::changeEvent(QEvent* event)
@@ -62,6 +69,8 @@ void TimeBar::changeEvent(QEvent* event)
         Retranslate();
         ShowFrame(m_controller.FrameIndex());
     }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitTimeLabel();
     QToolBar::changeEvent(event);
 }
 

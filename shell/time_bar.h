@@ -25,6 +25,7 @@ protected:
 
 private:
     void Retranslate();
+    void FitTimeLabel();
     // Range, position and availability from the controller.
     void FollowRun();
     void ShowFrame(int frame);

@@ -654,6 +654,70 @@ private slots:
         QCOMPARE(r.frames, Sequence(0, 22));
     }
 
+    // A screen refreshing every 16.7 ms: frames due closer together are
+    // thinned to an even stride, the last frame always shown.
+    void ScheduleDrawsNoMoreFramesThanTheScreenShows()
+    {
+        Series times;
+        for (int i = 0; i <= 100; ++i)
+            times.Append(i * 0.01, 0.0);
+        using Clock = PlaybackSchedule::Clock;
+        const Clock::time_point t0{};
+        const auto screen = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+        const struct {
+            PlaybackSpeed speed;
+            int stride; // the first frame at least 16.7 ms after the one shown
+        } cases[] = {
+            {PlaybackSpeed::Quarter, 1},  // 40 ms a frame
+            {PlaybackSpeed::Half, 1},     // 20 ms
+            {PlaybackSpeed::Times1, 2},   // 10 ms: 50 pictures a second
+            {PlaybackSpeed::Times2, 4},   // 5 ms
+            {PlaybackSpeed::Times4, 7},   // 2.5 ms: 57 a second
+            {PlaybackSpeed::RealTime, 2}, // the samples 10 ms apart
+        };
+        for (const auto& c : cases) {
+            PlaybackSchedule schedule(times, 101, c.speed, screen);
+            schedule.Anchor(0, t0);
+            // On time: the stride, from any frame.
+            QCOMPARE(schedule.Next(0, t0), c.stride);
+            QCOMPARE(schedule.Next(30, schedule.Due(30)), 30 + c.stride);
+            // Near the end the last frame is never stepped over, and after
+            // it comes the end.
+            QCOMPARE(schedule.Next(99, schedule.Due(99)), 100);
+            QCOMPARE(schedule.Next(100, schedule.Due(100)), 101);
+        }
+        // Without a screen's gap every frame is shown at the program's pace.
+        PlaybackSchedule everyFrame(times, 101, PlaybackSpeed::Times1);
+        everyFrame.Anchor(0, t0);
+        QCOMPARE(everyFrame.Next(0, t0), 1);
+    }
+
+    void PlaybackOnAScreenShowsEveryOtherFrameAtTheProgramsPace()
+    {
+        RunController c;
+        CountingRenderer renderer;
+        c.SetRenderer(&renderer);
+        const auto pace = std::make_shared<TestPace>(
+            TestPace::Mode::Held,
+            std::chrono::duration_cast<TestPace::Clock::duration>(std::chrono::duration<double>(1.0 / 60)));
+        c.SetPace(pace);
+        c.ChooseSystem(SystemType::Damped);
+        ForgetPreview(c, renderer);
+        Recorder r(c);
+        QVERIFY(c.Start());
+        QVERIFY(pace->Settle());
+        pace->Advance(100ms);
+        QVERIFY(pace->Settle());
+        QCOMPARE(r.frames, (std::vector<int>{0, 2, 4, 6, 8, 10}));
+        // Each shown frame has its picture, and none is drawn in between.
+        QCOMPARE(r.imageFrames, r.frames);
+        QCOMPARE(renderer.rendered.load(), 6);
+        pace->Advance(10s);
+        QVERIFY(WaitForRunEnd(c));
+        QCOMPARE(r.frames.back(), 400);
+        QCOMPARE(r.frames.size(), std::size_t{201});
+    }
+
     void ScheduleKeepsThePaceAndCatchesUp()
     {
         Series times;

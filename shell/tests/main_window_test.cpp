@@ -230,8 +230,8 @@ void MainWindowTest::startUpWindow()
     QCOMPARE(&Controller(), &m_app->Controller());
     QCOMPARE(m_window->Style(), InterfaceStyle::kStudio2005);
 
-    // The status bar: the prompt pane first, and the lock indicators.
-    auto* ready = m_window->statusBar()->findChild<QLabel*>();
+    // The status bar: the prompt pane and the lock indicators.
+    auto* ready = m_window->statusBar()->findChild<QLabel*>(QStringLiteral("prompt"));
     QVERIFY(ready);
     QCOMPARE(ready, static_cast<QLabel*>(PromptOf(m_window)));
     QCOMPARE(ready->text(), QStringLiteral("Готово"));

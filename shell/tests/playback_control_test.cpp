@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
 #include <chrono>
@@ -183,6 +184,7 @@ private slots:
     void stopWhilePaused();
     void aFieldKeepsItsArrowsAndSpace();
     void speedIsKeptBetweenRuns();
+    void framesLeaveTheWindowsLayoutAlone();
 };
 
 void PlaybackControlTest::init()
@@ -417,6 +419,35 @@ void PlaybackControlTest::speedIsKeptBetweenRuns()
     QCOMPARE(speed.count(), 2);
     QVERIFY((A().speed[4])->isChecked());
     QCOMPARE(SpeedButtonOf(m_window)->text(), QStringLiteral("×4"));
+}
+
+// Each frame writes new values into the status bar and the time bar; none of
+// that may lay the window out again, a cost paid a hundred times a second.
+void PlaybackControlTest::framesLeaveTheWindowsLayoutAlone()
+{
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    CHECKED(StartRun(4));
+    CHECKED(PlayTo(2));
+    QApplication::processEvents();
+    const QString before = PromptOf(m_window)->text();
+    for (QWidget* watched : {static_cast<QWidget*>(m_window.data()), static_cast<QWidget*>(m_window->statusBar()),
+                             static_cast<QWidget*>(ScrubberOf(m_window))})
+        watched->installEventFilter(&requests);
+    CHECKED(PlayTo(20));
+    QApplication::processEvents();
+    QCOMPARE(requests.count, 0);
+    // The values still change, and the prompt has the width it is given.
+    QVERIFY(PromptOf(m_window)->text() != before);
+    CHECKED(CheckReadout(20));
+    QVERIFY(PromptOf(m_window)->isVisible());
+    QVERIFY(PromptOf(m_window)->width() > m_window->statusBar()->width() / 3);
 }
 
 QTEST_MAIN(PlaybackControlTest)

@@ -7,7 +7,7 @@
 
 namespace resotron {
 
-TestPace::TestPace(Mode mode) : m_mode(mode) {}
+TestPace::TestPace(Mode mode, Clock::duration shortestGap) : m_mode(mode), m_shortestGap(shortestGap) {}
 
 void TestPace::SetMode(Mode mode)
 {

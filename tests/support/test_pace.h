@@ -15,7 +15,9 @@ class TestPace final : public PlaybackPace {
 public:
     enum class Mode { Instant, Held };
 
-    explicit TestPace(Mode mode = Mode::Instant);
+    // `shortestGap`: the refresh period of the screen it stands for; zero
+    // draws every frame that falls due.
+    explicit TestPace(Mode mode = Mode::Instant, Clock::duration shortestGap = Clock::duration::zero());
 
     // Any thread. Held to Instant lets a waiting worker go on at once.
     void SetMode(Mode mode);
@@ -33,10 +35,12 @@ public:
     Clock::time_point Now() override;
     bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable_any& wake, std::stop_token stop,
                    Clock::time_point due, const std::function<bool()>& interrupted) override;
+    Clock::duration ShortestFrameGap() const override { return m_shortestGap; }
 
 private:
     std::mutex m_mutex;
     Mode m_mode;
+    const Clock::duration m_shortestGap;
     // Far from the steady clock's epoch, so that nothing mistakes it for it.
     Clock::time_point m_now = Clock::time_point{} + std::chrono::hours(1000);
     // Counts the worker's looks at the clock that found nothing due and
