@@ -268,7 +268,9 @@ void DiagramView::HoldPortraitRange(const Series& portrait)
 void DiagramView::RedrawSurface()
 {
     Plot& plot = EditPlot();
-    const RunResult* run = TakeRun();
+    // A characteristic zoomed on its peak stays so while the knob turns;
+    // the trail of the phase portrait too.
+    const RunResult* run = TakeRun(true);
     m_markedFrequency = Controller().CurrentParameters().driveFrequency;
     const DiagramKind kind = Controller().Settings().diagram;
     const SystemDescription& system = Describe(Controller().Settings().system);

@@ -54,11 +54,14 @@ PlotView::PinnedSeries PlotView::TakePins(const std::function<const Series*(cons
     return pins;
 }
 
-const RunResult* PlotView::TakeRun()
+const RunResult* PlotView::TakeRun(bool keepOverExperiment)
 {
-    if (m_controller.Result() != m_shown)
+    const int experiment = m_controller.ShowsExperiment() ? m_controller.ExperimentNumber() : 0;
+    const bool sameExperiment = keepOverExperiment && experiment != 0 && experiment == m_shownExperiment;
+    if (m_controller.Result() != m_shown && !sameExperiment)
         m_plot.ResetZoom();
     m_shown = m_controller.Result();
+    m_shownExperiment = experiment;
     return m_shown.get();
 }
 

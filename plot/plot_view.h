@@ -46,8 +46,9 @@ public:
 protected:
     Plot& EditPlot() { return m_plot; }
     RunController& Controller() const { return m_controller; }
-    // Takes the run to show; another run than the one shown drops the zoom.
-    const RunResult* TakeRun();
+    // Takes the run to show; another run than the one shown drops the zoom,
+    // unless `keepOverExperiment` and both are windows of one experiment.
+    const RunResult* TakeRun(bool keepOverExperiment = false);
     // The pinned runs' series that `pick` takes of each (a pin it gives none
     // of is left out), each in its place's colour, with a legend item naming
     // what sets the pin apart from the run shown. The pins' runs are kept
@@ -86,6 +87,8 @@ private:
     RunController& m_controller;
     // The run the plot's curves point into, kept while they do.
     std::shared_ptr<const RunResult> m_shown;
+    // The experiment whose window is shown; 0 for a run.
+    int m_shownExperiment = 0;
     std::vector<std::shared_ptr<const RunResult>> m_shownPins;
     Plot m_plot;
     bool m_showsCurves = false;

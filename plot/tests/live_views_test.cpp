@@ -432,3 +432,32 @@ TEST_F(LiveViewsTest, TheDriveMarkerFollowsTheKnobWhileLive)
 }
 
 }  // namespace
+
+namespace {
+
+// A characteristic zoomed on its peak stays zoomed while the experiment's
+// windows follow one another and the knob turns; the next experiment, like
+// the next run, shows the whole curve again.
+TEST_F(LiveViewsTest, AZoomedCharacteristicStaysZoomedThroughAnExperiment)
+{
+    StartDamped(0.3);
+    m_controller.SetDiagram(DiagramKind::Amplitude);
+    Spin(60);
+    const ZoomRange peak{0.8, 1.2, 0.0, 2.0};
+    m_diagram.SetZoom(peak);
+    ASSERT_TRUE(m_diagram.GetPlot().Zoom());
+    const double before = m_controller.Live()->Time();
+    RunTo(before + 1.0);
+    Turn(&Parameters::driveFrequency, 1.1);
+    Spin(60);
+    ASSERT_TRUE(m_diagram.GetPlot().Zoom());
+    EXPECT_DOUBLE_EQ(m_diagram.GetPlot().Zoom()->xMin, peak.xMin);
+    EXPECT_DOUBLE_EQ(m_diagram.GetPlot().Zoom()->xMax, peak.xMax);
+
+    m_controller.Stop();
+    ASSERT_TRUE(m_controller.StartExperiment());
+    Spin(60);
+    EXPECT_FALSE(m_diagram.GetPlot().Zoom());
+}
+
+}  // namespace
