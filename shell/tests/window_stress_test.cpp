@@ -91,10 +91,14 @@ constexpr qint64 kDeadlockMs = 30 * kAnswerLimitMs;
 constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr int kDefaultCommands = 5000;
 constexpr int kCloses = 100;
-// The peak RSS of the last quarter may exceed that of the first measured one
-// by this much: glibc's arenas and Qt's caches settle by some megabytes, and
-// the first experiment of 400 s at the finest step (its history and its
-// whole-history window while paused) may come in any quarter. That an
+// The lowest RSS of the last quarter may exceed that of the first measured
+// one by this much. The lowest, not the highest: a leak raises both, but the
+// highest also rises whenever the largest state the commands can reach (an
+// experiment of 400 s at the finest step with its whole-history window, a
+// pin of such a run) first comes in a later quarter, and the software GL
+// driver keeps every shader it compiles in maps of its own. Under heaptrack
+// the same commands leave 0.3 MB unfreed at the end while the highest RSS
+// rises by 30 to 50 MB from the first quarter to the last. That an
 // experiment itself keeps its memory flat is the experiment suite's check.
 constexpr long kRssMarginKiB = 40 * 1024;
 // The commands printed before a failure.
@@ -862,21 +866,24 @@ private slots:
         const std::size_t quarter = rss.size() / 4;
         QVERIFY(quarter > 0);
         long peaks[4];
+        long floors[4];
         for (std::size_t q = 0; q < 4; ++q) {
             const auto from = rss.begin() + static_cast<std::ptrdiff_t>(q * quarter);
-            peaks[q] = *std::max_element(from, q == 3 ? rss.end() : from + static_cast<std::ptrdiff_t>(quarter));
+            const auto to = q == 3 ? rss.end() : from + static_cast<std::ptrdiff_t>(quarter);
+            peaks[q] = *std::max_element(from, to);
+            floors[q] = *std::min_element(from, to);
         }
-        const long firstPeak = peaks[0];
-        const long lastPeak = peaks[3];
-        qInfo("RSS KiB: start %ld, peaks of the measured quarters %ld %ld %ld %ld, end %ld (margin %ld)", m_rssStart,
-              peaks[0], peaks[1], peaks[2], peaks[3], m_rssEnd, kRssMarginKiB);
+        qInfo("RSS KiB: start %ld, lowest of the measured quarters %ld %ld %ld %ld, highest %ld %ld %ld %ld, end %ld "
+              "(margin %ld)",
+              m_rssStart, floors[0], floors[1], floors[2], floors[3], peaks[0], peaks[1], peaks[2], peaks[3], m_rssEnd,
+              kRssMarginKiB);
         if (kAddressSanitizer)
             qInfo("AddressSanitizer's quarantine grows the RSS by design: not checked");
         else
-            QVERIFY2(lastPeak <= firstPeak + kRssMarginKiB,
-                     qPrintable(QStringLiteral("RSS grew from a peak of %1 KiB to %2 KiB (seed %3)")
-                                    .arg(firstPeak)
-                                    .arg(lastPeak)
+            QVERIFY2(floors[3] <= floors[0] + kRssMarginKiB,
+                     qPrintable(QStringLiteral("RSS grew from a lowest of %1 KiB to %2 KiB (seed %3)")
+                                    .arg(floors[0])
+                                    .arg(floors[3])
                                     .arg(m_seed)));
     }
 
