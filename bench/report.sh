@@ -338,9 +338,9 @@ if playback:
         if not c:
             continue
         screen = f"a {c['refresh_hz']:.0f} Hz screen" + (" (every frame drawn: the peer)" if c["refresh_hz"] >= 1000 else "")
-        for kind, label in (("playback", "×1 playback, system 4, T = 50 s, step 0.05"), ("experiment", "experiment at ×1, 8 s")):
+        for kind, label in (("playback", "a ×1 playback, system 4, T = 50 s, step 0.05"), ("experiment", "an experiment at ×1, 8 s")):
             share = 100 * c[f"{kind}_core_share"]
-            row("playback", f"CPU of a {label}, window {c['window']}, {screen}: {c[f'{kind}_scenes_per_s']:.0f} scenes a second",
+            row("playback", f"CPU of {label}, window {c['window']}, {screen}: {c[f'{kind}_scenes_per_s']:.0f} scenes a second",
                 f"{share:.0f} % of a core", "goal at most 25 %; before, a ×1 playback about 50 %",
                 "—" if c["refresh_hz"] >= 1000 else at_most(share, 25.0))
     st = playback["start"]
