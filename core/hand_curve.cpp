@@ -87,15 +87,6 @@ HandCurveQuality HandCurveHalfPowerQuality(std::span<const LivePoint> points)
     return result;
 }
 
-void FillPointTheory(LivePoint& point, const Oscillator& oscillator)
-{
-    const std::complex<double> k = oscillator.LoadResponse(point.frequency);
-    const bool finite = std::isfinite(std::abs(k));
-    point.theoryAmplitude = finite ? std::abs(k) : std::numeric_limits<double>::infinity();
-    // An undamped load driven at ω₀ lags by a quarter period as its swing grows.
-    point.theoryPhaseLag = finite ? LagInRange(-std::arg(k)) : std::numbers::pi / 2.0;
-}
-
 void WriteHandPointsCsv(std::ostream& out, std::span<const LivePoint> points)
 {
     out << "omega_rad_per_s,amplitude_m,phase_lag_rad,theory_amplitude_m,theory_phase_lag_rad,settled,time_s\n";

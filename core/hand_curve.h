@@ -30,9 +30,6 @@ struct HandCurveQuality {
 // sees the Q the points themselves give, coarse or not.
 HandCurveQuality HandCurveHalfPowerQuality(std::span<const LivePoint> points);
 
-// The theory beside a point at its frequency, from the oscillator it is
-// compared with: |K(iω)|·F₀/m (infinite at an undamped resonance) and the lag.
-void FillPointTheory(LivePoint& point, const Oscillator& oscillator);
 
 // The points as CSV, one row each in the order given, with the header
 // omega_rad_per_s,amplitude_m,phase_lag_rad,theory_amplitude_m,

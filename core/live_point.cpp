@@ -1,6 +1,7 @@
 #include "core/live_point.h"
 
 #include <cmath>
+#include <complex>
 #include <limits>
 #include <numbers>
 
@@ -18,6 +19,15 @@ bool HasDrive(SystemType system)
 }
 
 } // namespace
+
+void FillPointTheory(LivePoint& point, const Oscillator& oscillator)
+{
+    const std::complex<double> k = oscillator.LoadResponse(point.frequency);
+    const bool finite = std::isfinite(std::abs(k));
+    point.theoryAmplitude = finite ? std::abs(k) : std::numeric_limits<double>::infinity();
+    // An undamped load driven at ω₀ lags by a quarter period as its swing grows.
+    point.theoryPhaseLag = finite ? LagInRange(-std::arg(k)) : std::numbers::pi / 2.0;
+}
 
 LivePointResult MeasureLivePoint(const LiveHistory& history, const Oscillator& oscillator,
                                  const LiveSegment& segment)
@@ -79,9 +89,7 @@ LivePointResult MeasureLivePoint(const LiveHistory& history, const Oscillator& o
     point.phaseResolution = fit->phaseResolution;
     point.periods = periods;
     point.settled = segment.settled;
-    const std::complex<double> k = oscillator.LoadResponse(w);
-    point.theoryAmplitude = std::isfinite(std::abs(k)) ? std::abs(k) : std::numeric_limits<double>::infinity();
-    point.theoryPhaseLag = std::isfinite(std::abs(k)) ? LagInRange(-std::arg(k)) : std::numbers::pi / 2.0;
+    FillPointTheory(point, oscillator);
     result.point = point;
     return result;
 }

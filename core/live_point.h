@@ -43,6 +43,10 @@ struct LiveSegment {
     double settlingTime = 0.0; // with settled
 };
 
+// The theory beside a point at its frequency, from the oscillator it is
+// compared with: |K(iω)|·F₀/m (infinite at an undamped resonance) and the lag.
+void FillPointTheory(LivePoint& point, const Oscillator& oscillator);
+
 // Fits x ≈ A·cos(θ − φ) over the last whole drive periods that the history
 // holds of the segment, after its settling when it has settled; θ is the
 // drive's phase, continuous across changes.
